@@ -1,0 +1,79 @@
+#include "standInGnuplot.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string makeFolder()
+{
+    std::string pattern = "/tmp/tabor-standin-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a folder for the stand-in gnuplot");
+    return pattern;
+}
+
+} // namespace
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+standInGnuplot::standInGnuplot(noGnuplot)
+    : folder(makeFolder())
+{
+    if (const char *path = std::getenv("PATH")) {
+        hadPath = true;
+        savedPath = path;
+    }
+    setenv("PATH", folder.c_str(), 1);
+}
+
+standInGnuplot::standInGnuplot(const std::string &body)
+    : standInGnuplot(noGnuplot{})
+{
+    const std::string script = folder + "/gnuplot";
+    {
+        std::ofstream out(script);
+        out << "#!/bin/sh\n"
+            << (body.empty() ? "cat >> \"" + recording() + "\"\n" : body);
+    }
+    chmod(script.c_str(), 0755);
+    const std::string path = folder + (hadPath ? ":" + savedPath : std::string());
+    setenv("PATH", path.c_str(), 1);
+}
+
+standInGnuplot::~standInGnuplot()
+{
+    if (hadPath)
+        setenv("PATH", savedPath.c_str(), 1);
+    else
+        unsetenv("PATH");
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+std::string standInGnuplot::received() const
+{
+    return readFile(recording());
+}
+
+std::string standInGnuplot::realGnuplot()
+{
+    // $0 is the script, so its folder is the stand-in's folder.
+    return "exec /usr/bin/gnuplot 2>>\"$(dirname \"$0\")/errors\"\n";
+}
+
+std::string standInGnuplot::errors() const
+{
+    return readFile(folder + "/errors");
+}
