@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+class QLineEdit;
+
+// The terminal option " size H,V" for the sizes typed in the two fields,
+// or nothing when either is empty (gnuplot's default canvas then).
+std::string canvasSize(const QLineEdit *horizontal, const QLineEdit *vertical);

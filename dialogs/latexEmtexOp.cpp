@@ -1,0 +1,36 @@
+#include "latexEmtexOp.h"
+
+#include "gnuBridge.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+latexEmtexOp::latexEmtexOp(QWidget *parent, const char *name)
+    : latexEmtexOpData(parent, name)
+{
+    setWindowTitle("LaTeX/EmTeX Options");
+}
+
+latexEmtexOp::~latexEmtexOp() = default;
+
+void latexEmtexOp::setTermType(std::string name)
+{
+    termType = std::move(name);
+}
+
+void latexEmtexOp::setGnuBridge(gnuBridge *target)
+{
+    bridge = target;
+}
+
+void latexEmtexOp::setTerm()
+{
+    const std::string font = ComboBox_1->currentText().toStdString();
+    const std::string size = ComboBox_2->currentText().toStdString();
+    const std::string other = LineEdit_1->text().toStdString();
+    std::string terminal = termType + " " + font;
+    if (font != "default")
+        terminal += " " + (other.empty() ? size : other);
+    bridge->setTerminal(terminal);
+    accept();
+}

@@ -1,0 +1,27 @@
+#include "pbmOp.h"
+
+#include "canvasSize.h"
+#include "gnuBridge.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+pbmOp::pbmOp(QWidget *parent, const char *name)
+    : pbmOpData(parent, name)
+{
+    setWindowTitle("PBM Options");
+}
+
+pbmOp::~pbmOp() = default;
+
+void pbmOp::setGnuBridge(gnuBridge *target)
+{
+    bridge = target;
+}
+
+void pbmOp::setTerm()
+{
+    bridge->setTerminal("pbm " + ComboBox_1->currentText().toStdString() + " " +
+                        ComboBox_2->currentText().toStdString() + canvasSize(LineEdit_1, LineEdit_2));
+    accept();
+}

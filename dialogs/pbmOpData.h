@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+
+// Form of the pbm terminal's options dialog.
+class pbmOpData : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit pbmOpData(QWidget *parent = nullptr, const char *name = nullptr);
+
+    QComboBox *ComboBox_1;
+    QComboBox *ComboBox_2;
+    QLineEdit *LineEdit_1;
+    QLineEdit *LineEdit_2;
+
+public slots:
+    virtual void setTerm() {}
+};

@@ -1,0 +1,34 @@
+#include "psOpt.h"
+
+#include "canvasSize.h"
+#include "gnuBridge.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+psOpt::psOpt(QWidget *parent, const char *name)
+    : psOptData(parent, name)
+{
+    setWindowTitle("Postscript Options");
+}
+
+psOpt::~psOpt() = default;
+
+void psOpt::setGnuBridge(gnuBridge *target)
+{
+    bridge = target;
+}
+
+void psOpt::setTerm()
+{
+    const std::string mode = ComboBox_1->currentText().toStdString();
+    std::string terminal = "postscript " + mode;
+    // gnuplot takes no further option after "default".
+    if (mode != "default") {
+        terminal += " " + ComboBox_2->currentText().toStdString() + " " + ComboBox_3->currentText().toStdString() +
+                    " " + gnuBridge::quoted(LineEdit_1->text().toStdString()) + " " +
+                    LineEdit_2->text().toStdString() + canvasSize(LineEdit_3, LineEdit_4);
+    }
+    bridge->setTerminal(terminal);
+    accept();
+}

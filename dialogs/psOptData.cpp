@@ -1,0 +1,28 @@
+#include "psOptData.h"
+
+#include "formBuilder.h"
+
+#include <QPushButton>
+
+psOptData::psOptData(QWidget *parent, const char *name)
+    : QDialog(parent, formBuilder::titleBarOnly)
+{
+    formBuilder form(this, name);
+    form.label("Label_1", {10, 10, 40, 30}, "Mode:");
+    ComboBox_1 = form.comboBox("ComboBox_1", {60, 10, 100, 30}, {"default", "landscape", "portrait", "eps"}, 4);
+    form.label("Label_2", {10, 50, 40, 30}, "Color:");
+    ComboBox_2 = form.comboBox("ComboBox_2", {60, 50, 100, 30}, {"monochrome", "color"}, 10);
+    form.label("Label_3", {10, 90, 50, 30}, "Dashed:");
+    ComboBox_3 = form.comboBox("ComboBox_3", {60, 90, 100, 30}, {"dashed", "solid"}, 2);
+    form.label("Label_4", {180, 10, 70, 30}, "Font name:");
+    LineEdit_1 = form.lineEdit("LineEdit_1", {250, 10, 80, 30}, "Helvetica");
+    form.label("Label_5", {180, 50, 60, 30}, "Font size:");
+    LineEdit_2 = form.lineEdit("LineEdit_2", {250, 50, 30, 30}, "14");
+    form.label("Label_6", {10, 140, 100, 30}, "Horizontal Size:");
+    LineEdit_3 = form.lineEdit("LineEdit_3", {130, 140, 30, 30}, "10");
+    form.label("Label_7", {180, 140, 80, 30}, "Vertical size:");
+    LineEdit_4 = form.lineEdit("LineEdit_4", {280, 140, 30, 30}, "7");
+    connect(form.okButton({40, 190, 100, 30}), &QPushButton::clicked, this, &psOptData::setTerm);
+    form.cancelButton({210, 190, 100, 30});
+    form.finish({340, 230});
+}

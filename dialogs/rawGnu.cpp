@@ -1,0 +1,24 @@
+#include "rawGnu.h"
+
+#include "gnuBridge.h"
+
+#include <QPlainTextEdit>
+
+rawGnu::rawGnu(QWidget *parent, const char *name)
+    : rawGnuData(parent, name)
+{
+    setWindowTitle("Raw Gnuplot Command");
+}
+
+rawGnu::~rawGnu() = default;
+
+void rawGnu::setGnuBridge(gnuBridge *target)
+{
+    bridge = target;
+}
+
+void rawGnu::doCommand()
+{
+    bridge->doRawCommand(MultiLineEdit_1->toPlainText().toStdString());
+    accept();
+}

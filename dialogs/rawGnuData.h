@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+
+// Form of the raw command dialog.
+class rawGnuData : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit rawGnuData(QWidget *parent = nullptr, const char *name = nullptr);
+
+    QPlainTextEdit *MultiLineEdit_1;
+
+public slots:
+    virtual void doCommand() {}
+};

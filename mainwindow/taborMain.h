@@ -1,0 +1,76 @@
+#pragma once
+
+#include "taborMainData.h"
+
+class QLineEdit;
+
+// Tabor's main window: every action of the menus and buttons, each a
+// call on the form's gnuBridge that keeps the marks and labels in step.
+class taborMain : public taborMainData
+{
+    Q_OBJECT
+
+public:
+    explicit taborMain(QWidget *parent = nullptr, const char *name = nullptr);
+
+public slots:
+    void plot() override;
+    void dataFileOpen() override;
+    void save() override;
+    void load() override;
+    void taborQuit() override;
+    void setFilePoints() override;
+    void setFileLines() override;
+    void setFileLinesPoints() override;
+    void setFileImpulses() override;
+    void setFileDots() override;
+    void setFileSteps() override;
+    void setFileErrorbars() override;
+    void setFileBoxes() override;
+    void setFuncPoints() override;
+    void setFuncLines() override;
+    void setFuncLinesPoints() override;
+    void setFuncImpulses() override;
+    void setFuncDots() override;
+    void setFuncSteps() override;
+    void setFuncErrorbars() override;
+    void setFuncBoxes() override;
+    void setFilePlotType2d() override;
+    void setFilePlotType3d() override;
+    void setFuncPlotType2d() override;
+    void setFuncPlotType3d() override;
+    void setTermBfig() override;
+    void setTermCorel() override;
+    void setTermDxf() override;
+    void setTermEepic() override;
+    void setTermEmtex() override;
+    void setTermFig() override;
+    void setTermLatex() override;
+    void setTermPbm() override;
+    void setTermPostscript() override;
+    void setTermPslatex() override;
+    void setTermPstricks() override;
+    void setTermTable() override;
+    void setTermTexdraw() override;
+    void setTermTgif() override;
+    void setTermTpic() override;
+    void setTermX11() override;
+    void setPlotSize() override;
+    void rawGnuInput() override;
+
+private:
+    void uncheckFileStyles();
+    void uncheckFuncStyles();
+    void uncheckTerminals();
+
+    void chooseFileStyle(QAction *item);
+    void chooseFuncStyle(QAction *item);
+    void choosePlotType(QMenu *popup, QAction *item, void (gnuBridge::*setter)(std::string));
+    void chooseTerminal(QAction *item);
+    // Runs a terminal's options dialog; when it is accepted the item
+    // takes the mark and Label_20 shows the whole terminal string.
+    template <class Dialog>
+    void chooseTerminalWith(Dialog &dialog, QAction *item);
+    void chooseLatexTerminal(const char *name, QAction *item);
+    void markTerminal(QAction *item, const std::string &shown);
+};

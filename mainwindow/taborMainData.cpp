@@ -1,0 +1,291 @@
+#include "taborMainData.h"
+
+#include "formBuilder.h"
+#include "gnuBridge.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+using slot = void (taborMainData::*)();
+using item = QAction *taborMainData::*;
+
+// An item that the data file's popup and the function's popup both have.
+struct pairedRow {
+    const char *text;
+    const char *word;
+    slot fileSlot;
+    item fileId;
+    slot funcSlot;
+    item funcId;
+};
+
+const pairedRow styles[] = {
+    {"&Points", "points", &taborMainData::setFilePoints, &taborMainData::filePointsId,
+     &taborMainData::setFuncPoints, &taborMainData::funcPointsId},
+    {"&Lines", "lines", &taborMainData::setFileLines, &taborMainData::fileLinesId,
+     &taborMainData::setFuncLines, &taborMainData::funcLinesId},
+    {"Li&nespoints", "linespoints", &taborMainData::setFileLinesPoints, &taborMainData::fileLinesPointsId,
+     &taborMainData::setFuncLinesPoints, &taborMainData::funcLinesPointsId},
+    {"&Impulses", "impulses", &taborMainData::setFileImpulses, &taborMainData::fileImpulsesId,
+     &taborMainData::setFuncImpulses, &taborMainData::funcImpulsesId},
+    {"&Dots", "dots", &taborMainData::setFileDots, &taborMainData::fileDotsId,
+     &taborMainData::setFuncDots, &taborMainData::funcDotsId},
+    {"S&teps", "steps", &taborMainData::setFileSteps, &taborMainData::fileStepsId,
+     &taborMainData::setFuncSteps, &taborMainData::funcStepsId},
+    {"&Errorbars", "errorbars", &taborMainData::setFileErrorbars, &taborMainData::fileErrorbarsId,
+     &taborMainData::setFuncErrorbars, &taborMainData::funcErrorbarsId},
+    {"&Boxes", "boxes", &taborMainData::setFileBoxes, &taborMainData::fileBoxesId,
+     &taborMainData::setFuncBoxes, &taborMainData::funcBoxesId},
+};
+
+const pairedRow plotTypes[] = {
+    {"&2D", "plot", &taborMainData::setFilePlotType2d, &taborMainData::file2dId,
+     &taborMainData::setFuncPlotType2d, &taborMainData::func2dId},
+    {"&3D", "splot", &taborMainData::setFilePlotType3d, &taborMainData::file3dId,
+     &taborMainData::setFuncPlotType3d, &taborMainData::func3dId},
+};
+
+struct terminalRow {
+    const char *word;
+    slot target;
+    item id;
+};
+
+const terminalRow terminals[] = {
+    {"bfig", &taborMainData::setTermBfig, &taborMainData::termBfigId},
+    {"corel", &taborMainData::setTermCorel, &taborMainData::termCorelId},
+    {"dxf", &taborMainData::setTermDxf, &taborMainData::termDxfId},
+    {"eepic", &taborMainData::setTermEepic, &taborMainData::termEepicId},
+    {"emtex", &taborMainData::setTermEmtex, &taborMainData::termEmtexId},
+    {"fig", &taborMainData::setTermFig, &taborMainData::termFigId},
+    {"latex", &taborMainData::setTermLatex, &taborMainData::termLatexId},
+    {"pbm", &taborMainData::setTermPbm, &taborMainData::termPbmId},
+    {"postscript", &taborMainData::setTermPostscript, &taborMainData::termPostscriptId},
+    {"pslatex", &taborMainData::setTermPslatex, &taborMainData::termPslatexId},
+    {"pstricks", &taborMainData::setTermPstricks, &taborMainData::termPstricksId},
+    {"table", &taborMainData::setTermTable, &taborMainData::termTableId},
+    {"texdraw", &taborMainData::setTermTexdraw, &taborMainData::termTexdrawId},
+    {"tgif", &taborMainData::setTermTgif, &taborMainData::termTgifId},
+    {"tpic", &taborMainData::setTermTpic, &taborMainData::termTpicId},
+    {"x11", &taborMainData::setTermX11, &taborMainData::termX11Id},
+};
+
+constexpr Qt::WindowFlags mainWindowStyle = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                            Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                            Qt::WindowCloseButtonHint;
+
+QMenu *titled(QMenu *popup, const char *title)
+{
+    popup->setTitle(QString::fromUtf8(title));
+    return popup;
+}
+
+void reportNoGnuplot()
+{
+    QMessageBox box(QMessageBox::Critical, "Tabor", "Could not open pipe to Gnuplot!\nApplication will now exit",
+                    QMessageBox::NoButton, nullptr);
+    box.setDefaultButton(box.addButton("OK", QMessageBox::AcceptRole));
+    box.exec();
+}
+
+} // namespace
+
+taborMainData::taborMainData(QWidget *parent, const char *name)
+    : QDialog(parent, mainWindowStyle)
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    setModal(true);
+
+    bridge = new gnuBridge;
+    bridge->setFilePlotType("plot");
+    bridge->setFuncPlotType("plot");
+    bridge->setFileStyleType("points");
+    bridge->setFuncStyleType("lines");
+    bridge->setTerminal("x11");
+    if (!bridge->openGnuPipe()) {
+        reportNoGnuplot();
+        return;
+    }
+    started = true;
+    buildWidgets();
+}
+
+// The bridge and its pipe outlive the window on purpose: only Quit
+// closes the pipe, and the process end releases the rest.
+taborMainData::~taborMainData() = default;
+
+void taborMainData::buildWidgets()
+{
+    formBuilder form(this, nullptr);
+    QPushButton *plotButton = form.pushButton("PushButton_1", {150, 480, 40, 27}, "Plot", true);
+    QPushButton *quitButton = form.pushButton("PushButton_3", {220, 480, 40, 27}, "Quit", false);
+    Label_2 = form.displayLabel("Label_2", {100, 40, 28, 30}, "none");
+    buildMenus();
+    CheckBox_1 = form.checkBox("CheckBox_1", {10, 30, 80, 30}, "Filename");
+    CheckBox_2 = form.checkBox("CheckBox_2", {10, 70, 80, 30}, "Function");
+    LineEdit_1 = form.lineEdit("LineEdit_1", {100, 70, 290, 30});
+    form.label("Label_4", {10, 110, 60, 30}, "Variable X:");
+    LineEdit_2 = form.lineEdit("LineEdit_2", {80, 110, 40, 30});
+    form.label("Label_5", {130, 110, 30, 30}, "Start:");
+    LineEdit_3 = form.lineEdit("LineEdit_3", {170, 110, 90, 30});
+    form.label("Label_6", {270, 110, 30, 30}, "End:");
+    LineEdit_4 = form.lineEdit("LineEdit_4", {300, 110, 90, 30});
+    form.label("Label_10", {10, 150, 60, 30}, "Variable Y:");
+    LineEdit_8 = form.lineEdit("LineEdit_8", {80, 150, 40, 30});
+    form.label("Label_12", {130, 150, 30, 30}, "Start:");
+    LineEdit_9 = form.lineEdit("LineEdit_9", {170, 150, 90, 30});
+    form.label("Label_13", {270, 150, 30, 30}, "End:");
+    LineEdit_10 = form.lineEdit("LineEdit_10", {300, 150, 90, 30});
+    form.label("Label_14", {10, 190, 60, 30}, "Variable Z:");
+    form.label("Label_15", {130, 190, 40, 30}, "Start:");
+    LineEdit_12 = form.lineEdit("LineEdit_12", {170, 190, 90, 30});
+    form.label("Label_16", {270, 190, 30, 30}, "End:");
+    LineEdit_13 = form.lineEdit("LineEdit_13", {300, 190, 90, 30});
+    form.label("Label_22", {320, 230, 20, 20}, "X");
+    form.label("Label_23", {370, 230, 20, 20}, "Y");
+    form.label("Label_7", {10, 260, 60, 30}, "X Label:");
+    LineEdit_7 = form.lineEdit("LineEdit_7", {70, 260, 220, 30});
+    LineEdit_15 = form.lineEdit("LineEdit_15", {300, 260, 40, 30});
+    LineEdit_16 = form.lineEdit("LineEdit_16", {350, 260, 40, 30});
+    form.label("Label_8", {10, 300, 50, 30}, "Y Label:");
+    LineEdit_6 = form.lineEdit("LineEdit_6", {70, 300, 220, 30});
+    LineEdit_17 = form.lineEdit("LineEdit_17", {300, 300, 40, 30});
+    LineEdit_18 = form.lineEdit("LineEdit_18", {350, 300, 40, 30});
+    form.label("Label_9", {10, 340, 50, 30}, "Z Label:");
+    LineEdit_5 = form.lineEdit("LineEdit_5", {70, 340, 220, 30});
+    LineEdit_19 = form.lineEdit("LineEdit_19", {300, 340, 40, 30});
+    LineEdit_20 = form.lineEdit("LineEdit_20", {350, 340, 40, 30});
+    form.label("Label_21", {10, 380, 50, 30}, "Title:");
+    LineEdit_14 = form.lineEdit("LineEdit_14", {70, 380, 220, 30});
+    LineEdit_21 = form.lineEdit("LineEdit_21", {300, 380, 40, 30});
+    LineEdit_22 = form.lineEdit("LineEdit_22", {350, 380, 40, 30});
+    form.label("Label_17", {10, 420, 50, 30}, "Output:");
+    Label_18 = form.displayLabel("Label_18", {70, 430, 33, 30}, "stdout");
+    form.label("Label_19", {10, 450, 60, 30}, "Terminal:");
+    Label_20 = form.displayLabel("Label_20", {70, 460, 23, 30}, "x11");
+
+    connect(plotButton, &QPushButton::clicked, this, &taborMainData::plot);
+    connect(quitButton, &QPushButton::clicked, this, &taborMainData::taborQuit);
+    form.finish({400, 520});
+}
+
+void taborMainData::buildMenus()
+{
+    auto *menuBar = new QMenuBar(this);
+    menuBar->setObjectName("MenuBar_2");
+    menuBar->setGeometry(0, 0, 400, 30);
+    menuBar->setMinimumSize(10, 10);
+    menuBar->setMaximumSize(32767, 32767);
+
+    fileMenu = new QMenu(this);
+    addItem(fileMenu, "&Open", &taborMainData::dataFileOpen);
+    addItem(fileMenu, "&Save", &taborMainData::save);
+    addItem(fileMenu, "&Load", &taborMainData::load);
+    addItem(fileMenu, "&Raw Gnu", &taborMainData::rawGnuInput);
+    addItem(fileMenu, "&Plot", &taborMainData::plot);
+    fileMenu->addSeparator();
+    addItem(fileMenu, "&Quit", &taborMainData::taborQuit);
+
+    // One popup from one column of a table of items: the data file's or
+    // the function's, with the given item checked.
+    auto pairedPopup = [this](const auto &rows, slot pairedRow::*slotColumn, item pairedRow::*idColumn,
+                              item checked) {
+        auto *popup = new QMenu(this);
+        for (const pairedRow &row : rows)
+            this->*(row.*idColumn) = addItem(popup, row.text, row.*slotColumn, row.word);
+        makeCheckable(popup, this->*checked);
+        return popup;
+    };
+    fileStyleMenu = pairedPopup(styles, &pairedRow::fileSlot, &pairedRow::fileId, &taborMainData::filePointsId);
+    funcStyleMenu = pairedPopup(styles, &pairedRow::funcSlot, &pairedRow::funcId, &taborMainData::funcLinesId);
+    auto *styleMenu = new QMenu(this);
+    styleMenu->addMenu(titled(fileStyleMenu, "F&ile"));
+    styleMenu->addMenu(titled(funcStyleMenu, "F&unction"));
+
+    filePlotTypeMenu = pairedPopup(plotTypes, &pairedRow::fileSlot, &pairedRow::fileId, &taborMainData::file2dId);
+    funcPlotTypeMenu = pairedPopup(plotTypes, &pairedRow::funcSlot, &pairedRow::funcId, &taborMainData::func2dId);
+    auto *plotTypeMenu = new QMenu(this);
+    plotTypeMenu->addMenu(titled(filePlotTypeMenu, "F&ile"));
+    plotTypeMenu->addMenu(titled(funcPlotTypeMenu, "F&unction"));
+
+    termMenu = new QMenu(this);
+    for (const terminalRow &row : terminals)
+        this->*row.id = addItem(termMenu, row.word, row.target, row.word);
+    makeCheckable(termMenu, termX11Id);
+
+    auto *optionsMenu = new QMenu(this);
+    optionsMenu->addMenu(titled(styleMenu, "&Style"));
+    optionsMenu->addMenu(titled(plotTypeMenu, "&Plot Type"));
+    optionsMenu->addMenu(titled(termMenu, "&Terminal"));
+    addItem(optionsMenu, "&Output", &taborMainData::getOutput);
+    addItem(optionsMenu, "&Reset Output", &taborMainData::resetOutput);
+    addItem(optionsMenu, "Plot S&ize", &taborMainData::setPlotSize);
+    addItem(optionsMenu, "Reset Si&ze", &taborMainData::resetSize);
+
+    menuBar->addMenu(titled(fileMenu, "&File"));
+    menuBar->addMenu(titled(optionsMenu, "&Options"));
+}
+
+QAction *taborMainData::addItem(QMenu *popup, const char *text, slot target, const char *word)
+{
+    QAction *action = popup->addAction(QString::fromUtf8(text));
+    if (word)
+        action->setData(QString::fromUtf8(word));
+    // Marks change only through the actions themselves, so the toggle that
+    // Qt applies to a checkable item before it triggers is undone first.
+    connect(action, &QAction::triggered, action, [action](bool checked) {
+        if (action->isCheckable())
+            action->setChecked(!checked);
+    });
+    connect(action, &QAction::triggered, this, target);
+    return action;
+}
+
+void taborMainData::makeCheckable(QMenu *popup, QAction *checked)
+{
+    for (QAction *action : popup->actions())
+        action->setCheckable(true);
+    checked->setChecked(true);
+}
+
+std::string taborMainData::wordOf(const QAction *item)
+{
+    return item->data().toString().toStdString();
+}
+
+void taborMainData::uncheckAll(QMenu *popup)
+{
+    for (QAction *action : popup->actions())
+        action->setChecked(false);
+}
+
+void taborMainData::getOutput()
+{
+    const QString name = QFileDialog::getSaveFileName();
+    if (name.isEmpty())
+        return;
+    bridge->setOutput(name.toStdString());
+    formBuilder::showInDisplayLabel(Label_18, name);
+}
+
+void taborMainData::resetOutput()
+{
+    bridge->setOutput("");
+    formBuilder::showInDisplayLabel(Label_18, "stdout");
+}
+
+void taborMainData::resetSize()
+{
+    bridge->setHorizSize("");
+    bridge->setVertSize("");
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class gnuBridge;
+
+// Form of Tabor's main window. It creates the one gnuBridge and starts
+// gnuplot before any widget exists; then it builds the widgets at their
+// fixed places and the menus, whose checkable items are reached through
+// the ...Id actions.
+class taborMainData : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit taborMainData(QWidget *parent = nullptr, const char *name = nullptr);
+    ~taborMainData() override;
+
+    // False when gnuplot could not be started; the form then holds no
+    // widgets and the program is to end.
+    bool gnuplotStarted() const { return started; }
+
+    gnuBridge *bridge = nullptr;
+    QLabel *Label_2 = nullptr;
+    QLabel *Label_18 = nullptr;
+    QLabel *Label_20 = nullptr;
+    QCheckBox *CheckBox_1 = nullptr;
+    QCheckBox *CheckBox_2 = nullptr;
+    QLineEdit *LineEdit_1 = nullptr;
+    QLineEdit *LineEdit_2 = nullptr;
+    QLineEdit *LineEdit_3 = nullptr;
+    QLineEdit *LineEdit_4 = nullptr;
+    QLineEdit *LineEdit_5 = nullptr;
+    QLineEdit *LineEdit_6 = nullptr;
+    QLineEdit *LineEdit_7 = nullptr;
+    QLineEdit *LineEdit_8 = nullptr;
+    QLineEdit *LineEdit_9 = nullptr;
+    QLineEdit *LineEdit_10 = nullptr;
+    QLineEdit *LineEdit_12 = nullptr;
+    QLineEdit *LineEdit_13 = nullptr;
+    QLineEdit *LineEdit_15 = nullptr;
+    QLineEdit *LineEdit_16 = nullptr;
+    QLineEdit *LineEdit_17 = nullptr;
+    QLineEdit *LineEdit_18 = nullptr;
+    QLineEdit *LineEdit_19 = nullptr;
+    QLineEdit *LineEdit_20 = nullptr;
+    QLineEdit *LineEdit_14 = nullptr;
+    QLineEdit *LineEdit_21 = nullptr;
+    QLineEdit *LineEdit_22 = nullptr;
+    QMenu *fileMenu = nullptr;
+    QMenu *fileStyleMenu = nullptr;
+    QMenu *funcStyleMenu = nullptr;
+    QMenu *filePlotTypeMenu = nullptr;
+    QMenu *funcPlotTypeMenu = nullptr;
+    QMenu *termMenu = nullptr;
+    QAction *filePointsId = nullptr;
+    QAction *fileLinesId = nullptr;
+    QAction *fileLinesPointsId = nullptr;
+    QAction *fileImpulsesId = nullptr;
+    QAction *fileDotsId = nullptr;
+    QAction *fileStepsId = nullptr;
+    QAction *fileErrorbarsId = nullptr;
+    QAction *fileBoxesId = nullptr;
+    QAction *funcPointsId = nullptr;
+    QAction *funcLinesId = nullptr;
+    QAction *funcLinesPointsId = nullptr;
+    QAction *funcImpulsesId = nullptr;
+    QAction *funcDotsId = nullptr;
+    QAction *funcStepsId = nullptr;
+    QAction *funcErrorbarsId = nullptr;
+    QAction *funcBoxesId = nullptr;
+    QAction *file2dId = nullptr;
+    QAction *file3dId = nullptr;
+    QAction *func2dId = nullptr;
+    QAction *func3dId = nullptr;
+    QAction *termBfigId = nullptr;
+    QAction *termCorelId = nullptr;
+    QAction *termDxfId = nullptr;
+    QAction *termEepicId = nullptr;
+    QAction *termEmtexId = nullptr;
+    QAction *termFigId = nullptr;
+    QAction *termLatexId = nullptr;
+    QAction *termPbmId = nullptr;
+    QAction *termPostscriptId = nullptr;
+    QAction *termPslatexId = nullptr;
+    QAction *termPstricksId = nullptr;
+    QAction *termTableId = nullptr;
+    QAction *termTexdrawId = nullptr;
+    QAction *termTgifId = nullptr;
+    QAction *termTpicId = nullptr;
+    QAction *termX11Id = nullptr;
+
+public slots:
+    virtual void plot() {}
+    virtual void dataFileOpen() {}
+    virtual void save() {}
+    virtual void load() {}
+    virtual void taborQuit() {}
+    virtual void setFilePoints() {}
+    virtual void setFileLines() {}
+    virtual void setFileLinesPoints() {}
+    virtual void setFileImpulses() {}
+    virtual void setFileDots() {}
+    virtual void setFileSteps() {}
+    virtual void setFileErrorbars() {}
+    virtual void setFileBoxes() {}
+    virtual void setFuncPoints() {}
+    virtual void setFuncLines() {}
+    virtual void setFuncLinesPoints() {}
+    virtual void setFuncImpulses() {}
+    virtual void setFuncDots() {}
+    virtual void setFuncSteps() {}
+    virtual void setFuncErrorbars() {}
+    virtual void setFuncBoxes() {}
+    virtual void setFilePlotType2d() {}
+    virtual void setFilePlotType3d() {}
+    virtual void setFuncPlotType2d() {}
+    virtual void setFuncPlotType3d() {}
+    virtual void setTermBfig() {}
+    virtual void setTermCorel() {}
+    virtual void setTermDxf() {}
+    virtual void setTermEepic() {}
+    virtual void setTermEmtex() {}
+    virtual void setTermFig() {}
+    virtual void setTermLatex() {}
+    virtual void setTermPbm() {}
+    virtual void setTermPostscript() {}
+    virtual void setTermPslatex() {}
+    virtual void setTermPstricks() {}
+    virtual void setTermTable() {}
+    virtual void setTermTexdraw() {}
+    virtual void setTermTgif() {}
+    virtual void setTermTpic() {}
+    virtual void setTermX11() {}
+    virtual void setPlotSize() {}
+    virtual void rawGnuInput() {}
+
+    void getOutput();
+    void resetOutput();
+    void resetSize();
+
+protected:
+    using slot = void (taborMainData::*)();
+    // The word an item stands for ("points", "splot", "x11", ...).
+    static std::string wordOf(const QAction *item);
+    static void uncheckAll(QMenu *popup);
+
+private:
+    void buildWidgets();
+    void buildMenus();
+    QAction *addItem(QMenu *popup, const char *text, slot target, const char *word = nullptr);
+    static void makeCheckable(QMenu *popup, QAction *checked);
+
+    bool started = false;
+};
