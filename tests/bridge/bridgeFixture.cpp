@@ -63,31 +63,13 @@ void applySettings(gnuBridge &bridge, const settingList &settings)
 }
 
 bridgeFixture::bridgeFixture()
-    : pipe(std::tmpfile())
 {
     bridge.setFilePlotType("plot");
     bridge.setFuncPlotType("plot");
     bridge.setFileStyleType("points");
     bridge.setFuncStyleType("lines");
     bridge.setTerminal("x11");
-    bridge.attachPipe(pipe);
+    bridge.attachPipe(pipe.stream());
     bridge.setEchoStream(echo);
 }
 
-bridgeFixture::~bridgeFixture()
-{
-    std::fclose(pipe);
-}
-
-std::string bridgeFixture::piped() const
-{
-    // Everything written was flushed by the bridge, so the file holds it.
-    std::rewind(pipe);
-    std::string content;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        content.append(buffer, n);
-    std::fseek(pipe, 0, SEEK_END);
-    return content;
-}

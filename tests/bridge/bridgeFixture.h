@@ -1,8 +1,8 @@
 #pragma once
 
+#include "capturedPipe.h"
 #include "gnuBridge.h"
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,17 +20,16 @@ class bridgeFixture
 {
 public:
     bridgeFixture();
-    ~bridgeFixture();
     bridgeFixture(const bridgeFixture &) = delete;
     bridgeFixture &operator=(const bridgeFixture &) = delete;
 
-    std::string piped() const;
+    std::string piped() const { return pipe.text(); }
     std::string echoed() const { return echo.str(); }
 
     gnuBridge bridge;
 
 private:
-    FILE *pipe;
+    capturedPipe pipe;
     std::ostringstream echo;
 };
 

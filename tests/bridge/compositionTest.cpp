@@ -282,15 +282,15 @@ TEST(bridgeState, newBridgeHoldsNothing)
 {
     gnuBridge bridge;
     std::ostringstream echo;
-    FILE *pipe = std::tmpfile();
-    bridge.attachPipe(pipe);
+    capturedPipe pipe;
+    bridge.attachPipe(pipe.stream());
     bridge.setEchoStream(echo);
     EXPECT_EQ(bridge.getTerminal(), "");
     bridge.doPlot();
     // Empty plot types and styles, empty terminal, both flags off.
     EXPECT_EQ(echo.str(), "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal \nset size \nset title\n"
                           "No file or function to plot!\n\n");
-    std::fclose(pipe);
+    EXPECT_EQ(pipe.text(), "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal \nset size \nset title\n");
 }
 
 TEST(bridgeState, plottingChangesNoSetting)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Acts on the next modal window (a dialog, a file chooser, a message
+// box) from the event loop that runs it, then closes it if the action
+// left it open. Call it before the code that opens the window.
+void whenModal(std::function<void(QWidget *)> act);

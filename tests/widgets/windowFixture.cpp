@@ -1,0 +1,33 @@
+#include "windowFixture.h"
+
+#include "gnuBridge.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+windowFixture::windowFixture()
+    : window(std::make_unique<taborMain>())
+{
+    window->bridge->closeGnuPipe();
+    window->bridge->attachPipe(pipe.stream());
+    window->bridge->setEchoStream(echo);
+}
+
+windowFixture::~windowFixture() = default;
+
+std::string windowFixture::plotLines()
+{
+    const size_t before = piped().size();
+    window->findChild<QPushButton *>("PushButton_1")->click();
+    return piped().substr(before);
+}
+
+QStringList windowFixture::checkedItems(const QMenu *popup)
+{
+    QStringList checked;
+    for (const QAction *action : popup->actions())
+        if (action->isChecked())
+            checked << action->text();
+    return checked;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "capturedPipe.h"
+#include "standInGnuplot.h"
+#include "taborMain.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+class QAction;
+class QMenu;
+
+// A main window started on a recording stand-in for gnuplot, whose
+// bridge then writes into a temporary file and echoes into a string, so
+// that a test reads both at once.
+class windowFixture
+{
+public:
+    windowFixture();
+    ~windowFixture();
+    windowFixture(const windowFixture &) = delete;
+    windowFixture &operator=(const windowFixture &) = delete;
+
+    std::string piped() const { return pipe.text(); }
+    std::string echoed() const { return echo.str(); }
+    // Presses Plot and returns the lines it wrote into the pipe.
+    std::string plotLines();
+
+    // The checked items of a popup, by text.
+    static QStringList checkedItems(const QMenu *popup);
+
+    standInGnuplot gnuplot;
+    std::unique_ptr<taborMain> window;
+
+private:
+    capturedPipe pipe;
+    std::ostringstream echo;
+};
