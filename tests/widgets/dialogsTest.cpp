@@ -1,0 +1,637 @@
+// The option dialogs: their forms, what OK stores in the bridge, Cancel,
+// and the main window actions that open them.
+#include "capturedPipe.h"
+#include "gnuBridge.h"
+#include "latexEmtexOp.h"
+#include "modalHelper.h"
+#include "pbmOp.h"
+#include "psOpt.h"
+#include "rawGnu.h"
+#include "sizeOp.h"
+#include "windowFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+class dialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void form_data();
+    void form();
+    void dialogWindow_data();
+    void dialogWindow();
+    void latexTerminal_data();
+    void latexTerminal();
+    void pbmTerminal_data();
+    void pbmTerminal();
+    void postscriptTerminal_data();
+    void postscriptTerminal();
+    void cancelStoresNothing_data();
+    void cancelStoresNothing();
+    void plotSize_data();
+    void plotSize();
+    void rawCommand_data();
+    void rawCommand();
+    void acceptedTerminalTakesTheMark_data();
+    void acceptedTerminalTakesTheMark();
+    void cancelledTerminalKeepsTheMark_data();
+    void cancelledTerminalKeepsTheMark();
+    void directTerminalDropsTheOptions();
+    void secondOpeningStartsFromTheDefaults_data();
+    void secondOpeningStartsFromTheDefaults();
+    void dialogIsGoneOnceClosed();
+};
+
+namespace {
+
+template <class Dialog>
+std::unique_ptr<QDialog> make(gnuBridge *bridge)
+{
+    auto dialog = std::make_unique<Dialog>();
+    dialog->setGnuBridge(bridge);
+    return dialog;
+}
+
+std::unique_ptr<QDialog> makeDialog(const QString &kind, gnuBridge *bridge = nullptr)
+{
+    if (kind == "latexEmtexOp")
+        return make<latexEmtexOp>(bridge);
+    if (kind == "pbmOp")
+        return make<pbmOp>(bridge);
+    if (kind == "psOpt")
+        return make<psOpt>(bridge);
+    if (kind == "sizeOp")
+        return make<sizeOp>(bridge);
+    return make<rawGnu>(bridge);
+}
+
+struct formRow {
+    const char *dialog;
+    const char *name;
+    const char *kind;
+    QRect geometry;
+    // Items of a combo box are separated by |.
+    const char *text;
+    int maxVisibleItems;
+};
+
+const formRow formRows[] = {
+    {"latexEmtexOp", "Label_1", "QLabel", {10, 10, 30, 30}, "Font:", 0},
+    {"latexEmtexOp", "ComboBox_1", "QComboBox", {50, 10, 70, 28}, "default|courier|roman", 3},
+    {"latexEmtexOp", "Label_2", "QLabel", {130, 10, 30, 30}, "Size:", 0},
+    {"latexEmtexOp", "ComboBox_2", "QComboBox", {170, 10, 50, 30}, "10|11|12", 3},
+    {"latexEmtexOp", "Label_3", "QLabel", {230, 10, 40, 30}, "Other:", 0},
+    {"latexEmtexOp", "LineEdit_1", "QLineEdit", {280, 10, 30, 30}, "", 0},
+    {"latexEmtexOp", "PushButton_1", "QPushButton", {80, 50, 60, 30}, "OK", 0},
+    {"latexEmtexOp", "PushButton_2", "QPushButton", {180, 50, 60, 30}, "Cancel", 0},
+    {"pbmOp", "Label_1", "QLabel", {10, 10, 60, 30}, "Font size:", 0},
+    {"pbmOp", "ComboBox_1", "QComboBox", {80, 10, 100, 30}, "small|medium|large", 3},
+    {"pbmOp", "Label_2", "QLabel", {10, 50, 70, 30}, "Colormode:", 0},
+    {"pbmOp", "ComboBox_2", "QComboBox", {80, 50, 100, 30}, "monochrome|gray|color", 3},
+    {"pbmOp", "Label_4", "QLabel", {210, 10, 100, 30}, "Horizontal Size:", 0},
+    {"pbmOp", "LineEdit_1", "QLineEdit", {310, 10, 40, 30}, "640", 0},
+    {"pbmOp", "Label_5", "QLabel", {210, 50, 80, 30}, "Vertical Size:", 0},
+    {"pbmOp", "LineEdit_2", "QLineEdit", {310, 50, 40, 30}, "480", 0},
+    {"pbmOp", "PushButton_1", "QPushButton", {80, 90, 100, 30}, "OK", 0},
+    {"pbmOp", "PushButton_2", "QPushButton", {210, 90, 100, 30}, "Cancel", 0},
+    {"psOpt", "Label_1", "QLabel", {10, 10, 40, 30}, "Mode:", 0},
+    {"psOpt", "ComboBox_1", "QComboBox", {60, 10, 100, 30}, "default|landscape|portrait|eps", 4},
+    {"psOpt", "Label_2", "QLabel", {10, 50, 40, 30}, "Color:", 0},
+    {"psOpt", "ComboBox_2", "QComboBox", {60, 50, 100, 30}, "monochrome|color", 10},
+    {"psOpt", "Label_3", "QLabel", {10, 90, 50, 30}, "Dashed:", 0},
+    {"psOpt", "ComboBox_3", "QComboBox", {60, 90, 100, 30}, "dashed|solid", 2},
+    {"psOpt", "Label_4", "QLabel", {180, 10, 70, 30}, "Font name:", 0},
+    {"psOpt", "LineEdit_1", "QLineEdit", {250, 10, 80, 30}, "Helvetica", 0},
+    {"psOpt", "Label_5", "QLabel", {180, 50, 60, 30}, "Font size:", 0},
+    {"psOpt", "LineEdit_2", "QLineEdit", {250, 50, 30, 30}, "14", 0},
+    {"psOpt", "Label_6", "QLabel", {10, 140, 100, 30}, "Horizontal Size:", 0},
+    {"psOpt", "LineEdit_3", "QLineEdit", {130, 140, 30, 30}, "10", 0},
+    {"psOpt", "Label_7", "QLabel", {180, 140, 80, 30}, "Vertical size:", 0},
+    {"psOpt", "LineEdit_4", "QLineEdit", {280, 140, 30, 30}, "7", 0},
+    {"psOpt", "PushButton_1", "QPushButton", {40, 190, 100, 30}, "OK", 0},
+    {"psOpt", "PushButton_2", "QPushButton", {210, 190, 100, 30}, "Cancel", 0},
+    {"sizeOp", "Label_1", "QLabel", {10, 10, 95, 30}, "Horizontal Size:", 0},
+    {"sizeOp", "LineEdit_1", "QLineEdit", {110, 10, 30, 30}, "", 0},
+    {"sizeOp", "Label_2", "QLabel", {150, 10, 90, 30}, "Vertical Size:", 0},
+    {"sizeOp", "LineEdit_2", "QLineEdit", {240, 10, 30, 30}, "", 0},
+    {"sizeOp", "PushButton_1", "QPushButton", {10, 50, 100, 30}, "OK", 0},
+    {"sizeOp", "PushButton_2", "QPushButton", {170, 50, 100, 30}, "Cancel", 0},
+    {"rawGnu", "MultiLineEdit_1", "QPlainTextEdit", {10, 10, 380, 180}, "", 0},
+    {"rawGnu", "PushButton_1", "QPushButton", {70, 200, 100, 30}, "OK", 0},
+    {"rawGnu", "PushButton_2", "QPushButton", {230, 200, 100, 30}, "Cancel", 0},
+};
+
+QString textOf(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<const QPushButton *>(widget))
+        return button->text();
+    if (auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text();
+    if (auto *editor = qobject_cast<const QPlainTextEdit *>(widget))
+        return editor->toPlainText();
+    if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items.join('|');
+    }
+    return QString();
+}
+
+template <class Widget>
+Widget *child(QWidget *dialog, const char *name)
+{
+    auto *widget = dialog->findChild<Widget *>(name);
+    if (!widget)
+        qFatal("no %s in %s", name, dialog->metaObject()->className());
+    return widget;
+}
+
+// Sets the dialog's fields: combo boxes by item text, the rest by text.
+void fill(QWidget *dialog, const QList<QPair<QString, QString>> &fields)
+{
+    for (const auto &[name, value] : fields) {
+        auto *widget = dialog->findChild<QWidget *>(name);
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            const int index = combo->findText(value);
+            if (index < 0)
+                qFatal("no item %s", qPrintable(value));
+            combo->setCurrentIndex(index);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            edit->setText(value);
+        } else if (auto *editor = qobject_cast<QPlainTextEdit *>(widget)) {
+            editor->setPlainText(value);
+        } else {
+            qFatal("no field %s", qPrintable(name));
+        }
+    }
+}
+
+using fieldList = QList<QPair<QString, QString>>;
+
+// A bridge with sizes set beforehand, so that a dialog that must not
+// touch them shows it.
+struct bridgeProbe {
+    bridgeProbe()
+    {
+        bridge.attachPipe(pipe.stream());
+        bridge.setEchoStream(echo);
+        bridge.setTerminal("x11");
+        bridge.setHorizSize("0.5");
+        bridge.setVertSize("0.8");
+    }
+    std::string sizeLine()
+    {
+        const size_t before = pipe.text().size();
+        bridge.doPlot();
+        const std::string lines = pipe.text().substr(before);
+        const size_t at = lines.find("set size");
+        return lines.substr(at, lines.find('\n', at) - at);
+    }
+    capturedPipe pipe;
+    std::ostringstream echo;
+    gnuBridge bridge;
+};
+
+} // namespace
+
+void dialogsTest::form_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxVisibleItems");
+    for (const formRow &row : formRows)
+        QTest::addRow("%s.%s", row.dialog, row.name)
+            << row.dialog << row.name << row.kind << row.geometry << row.text << row.maxVisibleItems;
+}
+
+void dialogsTest::form()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, maxVisibleItems);
+    const auto form = makeDialog(dialog);
+    auto *widget = form->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget(), form.get());
+    QCOMPARE(widget->metaObject()->className(), kind);
+    QCOMPARE(textOf(widget), text);
+    QCOMPARE(widget->pos(), geometry.topLeft());
+    QCOMPARE(widget->height(), geometry.height());
+    if (qobject_cast<QLabel *>(widget))
+        QCOMPARE(widget->width(), qMax(geometry.width(), widget->sizeHint().width()));
+    else
+        QCOMPARE(widget->width(), geometry.width());
+    QCOMPARE(widget->minimumSize(), QSize(10, 10));
+    QCOMPARE(widget->maximumSize(), QSize(32767, 32767));
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        QCOMPARE(combo->currentIndex(), 0);
+        QVERIFY(!combo->isEditable());
+        QCOMPARE(combo->maxVisibleItems(), maxVisibleItems);
+    }
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        QCOMPARE(button->autoDefault(), name == "PushButton_1");
+    if (name == "Label_2" && dialog == "sizeOp")
+        QCOMPARE(qobject_cast<QLabel *>(widget)->margin(), 1);
+}
+
+void dialogsTest::dialogWindow_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("titleBarOnly");
+    QTest::addColumn<QString>("superClass");
+    QTest::newRow("latexEmtexOp") << "latexEmtexOp" << "LaTeX/EmTeX Options" << QSize(320, 90) << false << "latexEmtexOpData";
+    QTest::newRow("pbmOp") << "pbmOp" << "PBM Options" << QSize(360, 130) << true << "pbmOpData";
+    QTest::newRow("psOpt") << "psOpt" << "Postscript Options" << QSize(340, 230) << true << "psOptData";
+    QTest::newRow("sizeOp") << "sizeOp" << "Plot Size" << QSize(280, 90) << true << "sizeOpData";
+    QTest::newRow("rawGnu") << "rawGnu" << "Raw Gnuplot Command" << QSize(400, 240) << true << "rawGnuData";
+}
+
+void dialogsTest::dialogWindow()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(bool, titleBarOnly);
+    QFETCH(QString, superClass);
+    const auto form = makeDialog(dialog);
+    QCOMPARE(form->windowTitle(), caption);
+    QCOMPARE(form->size(), size);
+    QCOMPARE(form->minimumSize(), QSize(0, 0));
+    QCOMPARE(form->maximumSize(), QSize(32767, 32767));
+    QVERIFY(form->isModal());
+    QCOMPARE(form->metaObject()->superClass()->className(), superClass);
+    const Qt::WindowFlags flags = form->windowFlags();
+    QCOMPARE(bool(flags & Qt::CustomizeWindowHint), titleBarOnly);
+    if (titleBarOnly) {
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
+    }
+    // The OK button sits first in the focus order of every dialog.
+    QCOMPARE(form->findChildren<QPushButton *>().first()->objectName(), QString("PushButton_1"));
+}
+
+void dialogsTest::latexTerminal_data()
+{
+    QTest::addColumn<QString>("termType");
+    QTest::addColumn<fieldList>("fields");
+    QTest::addColumn<QString>("terminal");
+    QTest::newRow("defaults") << "latex" << fieldList{} << "latex default";
+    QTest::newRow("emtexDefaults") << "emtex" << fieldList{} << "emtex default";
+    QTest::newRow("courier10") << "latex" << fieldList{{"ComboBox_1", "courier"}} << "latex courier 10";
+    QTest::newRow("roman12") << "emtex" << fieldList{{"ComboBox_1", "roman"}, {"ComboBox_2", "12"}} << "emtex roman 12";
+    QTest::newRow("otherSizeWins") << "latex" << fieldList{{"ComboBox_1", "roman"}, {"LineEdit_1", "9"}} << "latex roman 9";
+    QTest::newRow("otherSizeAsTyped") << "emtex" << fieldList{{"ComboBox_1", "courier"}, {"LineEdit_1", " 8"}}
+                                      << "emtex courier  8";
+    QTest::newRow("defaultFontDropsSizes")
+        << "latex" << fieldList{{"ComboBox_2", "12"}, {"LineEdit_1", "9"}} << "latex default";
+    QTest::newRow("noTermType") << "" << fieldList{} << " default";
+}
+
+void dialogsTest::latexTerminal()
+{
+    QFETCH(QString, termType);
+    QFETCH(fieldList, fields);
+    QFETCH(QString, terminal);
+    bridgeProbe probe;
+    latexEmtexOp dialog;
+    if (!termType.isEmpty())
+        dialog.setTermType(termType.toStdString());
+    dialog.setGnuBridge(&probe.bridge);
+    fill(&dialog, fields);
+    child<QPushButton>(&dialog, "PushButton_1")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(QString::fromStdString(probe.bridge.getTerminal()), terminal);
+    QCOMPARE(probe.sizeLine(), std::string("set size 0.5,0.8"));
+}
+
+void dialogsTest::pbmTerminal_data()
+{
+    QTest::addColumn<fieldList>("fields");
+    QTest::addColumn<QString>("terminal");
+    QTest::newRow("defaults") << fieldList{} << "pbm small monochrome size 640,480";
+    QTest::newRow("largeColor") << fieldList{{"ComboBox_1", "large"}, {"ComboBox_2", "color"}}
+                                << "pbm large color size 640,480";
+    QTest::newRow("mediumGray") << fieldList{{"ComboBox_1", "medium"}, {"ComboBox_2", "gray"}, {"LineEdit_1", "320"},
+                                             {"LineEdit_2", "200"}}
+                                << "pbm medium gray size 320,200";
+    QTest::newRow("clearedSize") << fieldList{{"LineEdit_2", ""}} << "pbm small monochrome";
+}
+
+void dialogsTest::pbmTerminal()
+{
+    QFETCH(fieldList, fields);
+    QFETCH(QString, terminal);
+    bridgeProbe probe;
+    pbmOp dialog;
+    dialog.setGnuBridge(&probe.bridge);
+    fill(&dialog, fields);
+    child<QPushButton>(&dialog, "PushButton_1")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(QString::fromStdString(probe.bridge.getTerminal()), terminal);
+    // The canvas size is the terminal's; the scale stays as it was.
+    QCOMPARE(probe.sizeLine(), std::string("set size 0.5,0.8"));
+}
+
+void dialogsTest::postscriptTerminal_data()
+{
+    QTest::addColumn<fieldList>("fields");
+    QTest::addColumn<QString>("terminal");
+    QTest::newRow("defaults") << fieldList{} << "postscript default";
+    QTest::newRow("defaultDropsTheRest") << fieldList{{"ComboBox_2", "color"}, {"ComboBox_3", "solid"},
+                                                      {"LineEdit_1", "Times"}, {"LineEdit_3", "5"}}
+                                         << "postscript default";
+    QTest::newRow("landscape") << fieldList{{"ComboBox_1", "landscape"}}
+                               << "postscript landscape monochrome dashed 'Helvetica' 14 size 10,7";
+    QTest::newRow("epsColorSolid") << fieldList{{"ComboBox_1", "eps"}, {"ComboBox_2", "color"}, {"ComboBox_3", "solid"}}
+                                   << "postscript eps color solid 'Helvetica' 14 size 10,7";
+    QTest::newRow("emptyFontAndSizes")
+        << fieldList{{"ComboBox_1", "portrait"}, {"ComboBox_3", "solid"}, {"LineEdit_1", ""}, {"LineEdit_2", ""},
+                     {"LineEdit_4", ""}}
+        << "postscript portrait monochrome solid '' ";
+    QTest::newRow("quoteInFontName") << fieldList{{"ComboBox_1", "eps"}, {"LineEdit_1", "Bitstream's Sans"}}
+                                     << "postscript eps monochrome dashed 'Bitstream''s Sans' 14 size 10,7";
+}
+
+void dialogsTest::postscriptTerminal()
+{
+    QFETCH(fieldList, fields);
+    QFETCH(QString, terminal);
+    bridgeProbe probe;
+    psOpt dialog;
+    dialog.setGnuBridge(&probe.bridge);
+    fill(&dialog, fields);
+    child<QPushButton>(&dialog, "PushButton_1")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(QString::fromStdString(probe.bridge.getTerminal()), terminal);
+    QCOMPARE(probe.sizeLine(), std::string("set size 0.5,0.8"));
+}
+
+void dialogsTest::cancelStoresNothing_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<fieldList>("fields");
+    QTest::newRow("latexEmtexOp") << "latexEmtexOp" << fieldList{{"ComboBox_1", "roman"}};
+    QTest::newRow("pbmOp") << "pbmOp" << fieldList{{"ComboBox_2", "color"}};
+    QTest::newRow("psOpt") << "psOpt" << fieldList{{"ComboBox_1", "eps"}};
+    QTest::newRow("sizeOp") << "sizeOp" << fieldList{{"LineEdit_1", "2"}, {"LineEdit_2", "3"}};
+    QTest::newRow("rawGnu") << "rawGnu" << fieldList{{"MultiLineEdit_1", "set grid"}};
+}
+
+void dialogsTest::cancelStoresNothing()
+{
+    QFETCH(QString, dialog);
+    QFETCH(fieldList, fields);
+    bridgeProbe probe;
+    const auto form = makeDialog(dialog, &probe.bridge);
+    fill(form.get(), fields);
+    child<QPushButton>(form.get(), "PushButton_2")->click();
+    QCOMPARE(form->result(), int(QDialog::Rejected));
+    QCOMPARE(probe.bridge.getTerminal(), std::string("x11"));
+    QCOMPARE(probe.pipe.text(), std::string());
+    QCOMPARE(probe.sizeLine(), std::string("set size 0.5,0.8"));
+}
+
+void dialogsTest::plotSize_data()
+{
+    QTest::addColumn<QString>("horizontal");
+    QTest::addColumn<QString>("vertical");
+    QTest::addColumn<QString>("sizeLine");
+    QTest::newRow("bothEmpty") << "" << "" << "set size ";
+    QTest::newRow("onlyHorizontal") << "0.5" << "" << "set size ";
+    QTest::newRow("onlyVertical") << "" << "0.8" << "set size ";
+    QTest::newRow("both") << "0.5" << "0.8" << "set size 0.5,0.8";
+    QTest::newRow("asTyped") << " 1" << "x" << "set size  1,x";
+}
+
+void dialogsTest::plotSize()
+{
+    QFETCH(QString, horizontal);
+    QFETCH(QString, vertical);
+    QFETCH(QString, sizeLine);
+    windowFixture f;
+    f.window->bridge->setHorizSize("3");
+    f.window->bridge->setVertSize("4");
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<sizeOp *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->LineEdit_1->text(), QString());
+        QCOMPARE(dialog->LineEdit_2->text(), QString());
+        fill(dialog, {{"LineEdit_1", horizontal}, {"LineEdit_2", vertical}});
+        child<QPushButton>(dialog, "PushButton_1")->click();
+    });
+    f.window->setPlotSize();
+    const QString lines = QString::fromStdString(f.plotLines());
+    QVERIFY2(lines.contains("\n" + sizeLine + "\n"), qPrintable(lines));
+}
+
+void dialogsTest::rawCommand_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pipe");
+    QTest::addColumn<QString>("echo");
+    QTest::newRow("twoLines") << "set grid\nreplot" << "set grid\nreplot\n" << "set grid\nreplot\n";
+    QTest::newRow("trailingLineFeed") << "print 1\n" << "print 1\n\n" << "print 1\n\n";
+    QTest::newRow("quotesPercentBackslash") << "print '%s', \"a\\tb\" # 100% \\"
+                                            << "print '%s', \"a\\tb\" # 100% \\\n"
+                                            << "print '%s', \"a\\tb\" # 100% \\\n";
+    QTest::newRow("empty") << "" << "" << "No command given to plot!\n";
+}
+
+void dialogsTest::rawCommand()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pipe);
+    QFETCH(QString, echo);
+    windowFixture f;
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<rawGnu *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->MultiLineEdit_1->toPlainText(), QString());
+        QCOMPARE(dialog->MultiLineEdit_1->document()->blockCount(), 1);
+        QVERIFY(!dialog->MultiLineEdit_1->isReadOnly());
+        QVERIFY(!dialog->MultiLineEdit_1->overwriteMode());
+        dialog->MultiLineEdit_1->insertPlainText(text);
+        child<QPushButton>(dialog, "PushButton_1")->click();
+    });
+    f.window->fileMenu->actions().at(3)->trigger();
+    QCOMPARE(QString::fromStdString(f.piped()), pipe);
+    QCOMPARE(QString::fromStdString(f.echoed()), echo);
+}
+
+namespace {
+
+struct launchRow {
+    const char *name;
+    QAction *taborMainData::*id;
+    const char *text;
+    fieldList fields;
+    const char *terminal;
+};
+
+const launchRow launchRows[] = {
+    {"latex", &taborMainData::termLatexId, "latex", {{"ComboBox_1", "courier"}}, "latex courier 10"},
+    {"emtex", &taborMainData::termEmtexId, "emtex", {}, "emtex default"},
+    {"pbm", &taborMainData::termPbmId, "pbm", {{"ComboBox_2", "gray"}}, "pbm small gray size 640,480"},
+    {"postscript", &taborMainData::termPostscriptId, "postscript", {{"ComboBox_1", "eps"}},
+     "postscript eps monochrome dashed 'Helvetica' 14 size 10,7"},
+};
+
+void launchData()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(launchRows)); ++i)
+        QTest::newRow(launchRows[i].name) << i;
+}
+
+} // namespace
+
+void dialogsTest::acceptedTerminalTakesTheMark_data()
+{
+    launchData();
+}
+
+void dialogsTest::acceptedTerminalTakesTheMark()
+{
+    QFETCH(int, row);
+    const launchRow &r = launchRows[row];
+    windowFixture f;
+    taborMain &w = *f.window;
+    w.termFigId->trigger();
+    whenModal([&](QWidget *modal) {
+        fill(modal, r.fields);
+        child<QPushButton>(modal, "PushButton_1")->click();
+    });
+    (w.*r.id)->trigger();
+    QCOMPARE(windowFixture::checkedItems(w.termMenu), QStringList({r.text}));
+    QCOMPARE(w.Label_20->text(), QString(r.terminal));
+    QVERIFY(w.Label_20->width() >= w.Label_20->sizeHint().width());
+    QCOMPARE(w.bridge->getTerminal(), std::string(r.terminal));
+    QVERIFY(f.plotLines().find("set terminal " + std::string(r.terminal) + "\n") != std::string::npos);
+}
+
+void dialogsTest::cancelledTerminalKeepsTheMark_data()
+{
+    launchData();
+}
+
+void dialogsTest::cancelledTerminalKeepsTheMark()
+{
+    QFETCH(int, row);
+    const launchRow &r = launchRows[row];
+    windowFixture f;
+    taborMain &w = *f.window;
+    w.bridge->setHorizSize("0.5");
+    w.bridge->setVertSize("0.8");
+    whenModal([&](QWidget *modal) {
+        fill(modal, r.fields);
+        child<QPushButton>(modal, "PushButton_2")->click();
+    });
+    (w.*r.id)->trigger();
+    QCOMPARE(windowFixture::checkedItems(w.termMenu), QStringList({"x11"}));
+    QCOMPARE(w.Label_20->text(), QString("x11"));
+    QCOMPARE(w.bridge->getTerminal(), std::string("x11"));
+    const std::string lines = f.plotLines();
+    QVERIFY(lines.find("set size 0.5,0.8\n") != std::string::npos);
+}
+
+void dialogsTest::directTerminalDropsTheOptions()
+{
+    windowFixture f;
+    taborMain &w = *f.window;
+    whenModal([](QWidget *modal) {
+        fill(modal, {{"ComboBox_1", "landscape"}});
+        child<QPushButton>(modal, "PushButton_1")->click();
+    });
+    w.termPostscriptId->trigger();
+    QVERIFY(w.Label_20->text().startsWith("postscript landscape"));
+    w.termFigId->trigger();
+    QCOMPARE(w.bridge->getTerminal(), std::string("fig"));
+    QCOMPARE(w.Label_20->text(), QString("fig"));
+    QCOMPARE(windowFixture::checkedItems(w.termMenu), QStringList({"fig"}));
+}
+
+void dialogsTest::secondOpeningStartsFromTheDefaults_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<fieldList>("changes");
+    QTest::newRow("latex") << "latex" << fieldList{{"ComboBox_1", "roman"}, {"ComboBox_2", "12"}, {"LineEdit_1", "7"}};
+    QTest::newRow("pbm") << "pbm" << fieldList{{"ComboBox_1", "large"}, {"LineEdit_1", "1"}};
+    QTest::newRow("postscript") << "postscript" << fieldList{{"ComboBox_1", "eps"}, {"LineEdit_1", "Times"}};
+    QTest::newRow("plotSize") << "Plot S&ize" << fieldList{{"LineEdit_1", "2"}, {"LineEdit_2", "3"}};
+    QTest::newRow("raw") << "&Raw Gnu" << fieldList{{"MultiLineEdit_1", "show version"}};
+}
+
+void dialogsTest::secondOpeningStartsFromTheDefaults()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(fieldList, changes);
+    windowFixture f;
+    QAction *item = nullptr;
+    for (QMenu *popup : f.window->findChildren<QMenu *>())
+        for (QAction *action : popup->actions())
+            if (action->text() == menuItem && !action->menu())
+                item = action;
+    QVERIFY(item);
+    QStringList first, second;
+    auto snapshot = [](QWidget *dialog, const fieldList &fields) {
+        QStringList values;
+        for (const auto &field : fields) {
+            QWidget *widget = dialog->findChild<QWidget *>(field.first);
+            auto *combo = qobject_cast<QComboBox *>(widget);
+            values << (combo ? combo->currentText() : textOf(widget));
+        }
+        return values;
+    };
+    whenModal([&](QWidget *modal) {
+        first = snapshot(modal, changes);
+        fill(modal, changes);
+        child<QPushButton>(modal, "PushButton_1")->click();
+    });
+    item->trigger();
+    whenModal([&](QWidget *modal) {
+        second = snapshot(modal, changes);
+        child<QPushButton>(modal, "PushButton_2")->click();
+    });
+    item->trigger();
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(second, first);
+}
+
+void dialogsTest::dialogIsGoneOnceClosed()
+{
+    windowFixture f;
+    for (int i = 0; i < 20; ++i) {
+        whenModal([](QWidget *modal) { child<QPushButton>(modal, "PushButton_2")->click(); });
+        f.window->termPbmId->trigger();
+        whenModal([](QWidget *modal) { child<QPushButton>(modal, "PushButton_1")->click(); });
+        f.window->setPlotSize();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<QDialog *>(top) || qobject_cast<taborMain *>(top),
+                 top->metaObject()->className());
+}
+
+QTEST_MAIN(dialogsTest)
+#include "dialogsTest.moc"
