@@ -1,6 +1,7 @@
 // The composed stream fed to Debian's gnuplot 5.4: it must accept every
 // kind of line the bridge writes.
 #include "bridgeFixture.h"
+#include "pbmImage.h"
 #include "standInGnuplot.h"
 
 #include <gtest/gtest.h>
@@ -113,21 +114,12 @@ TEST_F(realGnuplot, outputNameWithQuotesRunsNothing)
 TEST_F(realGnuplot, plotToFileGivesAPbmWithPlottedPixels)
 {
     ASSERT_EQ(plotWith({{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)"}}), "");
-    std::ifstream in(gnuplot.dir() + "/out.pbm", std::ios::binary);
-    std::string magic;
-    int width = 0, height = 0;
-    in >> magic >> width >> height;
-    in.get();
-    EXPECT_EQ(magic, "P4");
-    EXPECT_EQ(width, 640);
-    EXPECT_EQ(height, 480);
-    const std::string bits((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bits.size(), size_t(width / 8 * height));
-    size_t set = 0;
-    for (unsigned char byte : bits)
-        set += __builtin_popcount(byte);
+    const pbmImage image(gnuplot.dir() + "/out.pbm");
+    ASSERT_TRUE(image.valid());
+    EXPECT_EQ(image.width(), 640);
+    EXPECT_EQ(image.height(), 480);
     // The frame, the tics and the sine curve: far more than a few dots.
-    EXPECT_GT(set, 2000u);
+    EXPECT_GT(image.inkedPixels(), 2000);
 }
 
 TEST_F(realGnuplot, saveAndLoadRoundTrip)

@@ -98,25 +98,6 @@ QStringList linesStarting(const std::string &stream, const QString &prefix)
     return found;
 }
 
-// Chooses path in the file chooser that the next action opens.
-void chooseInFileDialog(const QString &path)
-{
-    whenModal([path](QWidget *modal) {
-        auto *chooser = qobject_cast<QFileDialog *>(modal);
-        QVERIFY(chooser);
-        chooser->selectFile(path);
-        qobject_cast<QDialog *>(chooser)->accept();
-    });
-}
-
-void cancelFileDialog()
-{
-    whenModal([](QWidget *modal) {
-        QVERIFY(qobject_cast<QFileDialog *>(modal));
-        qobject_cast<QDialog *>(modal)->reject();
-    });
-}
-
 } // namespace
 
 void mainActionsTest::action_data()
@@ -194,7 +175,7 @@ void mainActionsTest::openChecksTheFileAndShowsIt()
     QTemporaryDir dir;
     const QString path = dir.filePath("measured data.dat");
     std::ofstream(path.toStdString()) << "1 2\n";
-    chooseInFileDialog(path);
+    chooseFile(path);
     w.fileMenu->actions().at(0)->trigger();
     QCOMPARE(w.Label_2->text(), path);
     QVERIFY(w.CheckBox_1->isChecked());
@@ -209,7 +190,7 @@ void mainActionsTest::openCancelledChangesNothing()
     windowFixture f;
     taborMain &w = *f.window;
     w.CheckBox_1->setChecked(false);
-    cancelFileDialog();
+    cancelChooser();
     w.dataFileOpen();
     QCOMPARE(w.Label_2->text(), QString("none"));
     QVERIFY(!w.CheckBox_1->isChecked());
@@ -238,7 +219,7 @@ void mainActionsTest::saveAndLoadSendTheirCommand()
     // Load opens an existing file; save names a new one.
     if (command.startsWith("load"))
         std::ofstream(path.toStdString()) << "set grid\n";
-    chooseInFileDialog(path);
+    chooseFile(path);
     f.window->fileMenu->actions().at(item)->trigger();
     QCOMPARE(QString::fromStdString(f.piped()), command.arg(path));
     QCOMPARE(QString::fromStdString(f.echoed()), message.arg(path));
@@ -255,7 +236,7 @@ void mainActionsTest::saveAndLoadCancelledSendNothing()
 {
     QFETCH(int, item);
     windowFixture f;
-    cancelFileDialog();
+    cancelChooser();
     f.window->fileMenu->actions().at(item)->trigger();
     QCOMPARE(f.piped(), std::string());
     QCOMPARE(f.echoed(), std::string());
@@ -267,7 +248,7 @@ void mainActionsTest::outputThenResetOutput()
     taborMain &w = *f.window;
     QTemporaryDir dir;
     const QString path = dir.filePath("plot.ps");
-    chooseInFileDialog(path);
+    chooseFile(path);
     w.getOutput();
     QCOMPARE(w.Label_18->text(), path);
     QCOMPARE(linesStarting(f.plotLines(), "set output"), QStringList({"set output '" + path + "'"}));
@@ -281,9 +262,9 @@ void mainActionsTest::outputCancelledKeepsTheOutput()
     windowFixture f;
     taborMain &w = *f.window;
     QTemporaryDir dir;
-    chooseInFileDialog(dir.filePath("first.ps"));
+    chooseFile(dir.filePath("first.ps"));
     w.getOutput();
-    cancelFileDialog();
+    cancelChooser();
     w.getOutput();
     QCOMPARE(w.Label_18->text(), dir.filePath("first.ps"));
     QCOMPARE(linesStarting(f.plotLines(), "set output"), QStringList({"set output '" + dir.filePath("first.ps") + "'"}));

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -28,4 +30,22 @@ void tryNow(const std::function<void(QWidget *)> &act, int triesLeft)
 void whenModal(std::function<void(QWidget *)> act)
 {
     QTimer::singleShot(0, [act = std::move(act)] { tryNow(act, 500); });
+}
+
+void chooseFile(const QString &path)
+{
+    whenModal([path](QWidget *modal) {
+        auto *chooser = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(chooser);
+        chooser->selectFile(path);
+        static_cast<QDialog *>(chooser)->accept();
+    });
+}
+
+void cancelChooser()
+{
+    whenModal([](QWidget *modal) {
+        QVERIFY(qobject_cast<QFileDialog *>(modal));
+        static_cast<QDialog *>(modal)->reject();
+    });
 }

@@ -19,6 +19,7 @@ class quitTest : public QObject
 private slots:
     void quitEndsGnuplotsInputAndTheRun_data();
     void quitEndsGnuplotsInputAndTheRun();
+    void closingTheWindowEndsTheRunWithZero();
 };
 
 void quitTest::quitEndsGnuplotsInputAndTheRun_data()
@@ -45,6 +46,24 @@ void quitTest::quitEndsGnuplotsInputAndTheRun()
     const int result = w.exec();
     QCOMPARE(result, 0);
     // closeGnuPipe() waited for the stand-in, which saw the end of its input.
+    QCOMPARE(gnuplot.received(), std::string("print 1\n<end of input>\n"));
+}
+
+void quitTest::closingTheWindowEndsTheRunWithZero()
+{
+    standInGnuplot gnuplot("cat >> \"$(dirname \"$0\")/received\"\necho '<end of input>' >> \"$(dirname \"$0\")/received\"\n");
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    QTimer::singleShot(0, [&w] {
+        w.bridge->doRawCommand("print 1");
+        w.close();
+    });
+    QCOMPARE(w.exec(), 0);
+    // The pipe stays open until the process ends.
+    QTest::qWait(100);
+    QCOMPARE(gnuplot.received(), std::string("print 1\n"));
+    w.bridge->closeGnuPipe();
     QCOMPARE(gnuplot.received(), std::string("print 1\n<end of input>\n"));
 }
 

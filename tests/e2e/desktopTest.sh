@@ -1,0 +1,120 @@
+#!/bin/sh
+# Tabor as a user starts it: a real X server (Xvfb), the real gnuplot and
+# its x11 terminal, keys and clicks from xdotool. Screenshots of what was
+# seen go to $SHOTS (the build's e2e folder by default).
+#   desktopTest.sh TABOR_BINARY CASE
+set -u
+
+tabor=$1
+case_name=$2
+shots=${SHOTS:-$(dirname "$tabor")/../e2e-shots}
+mkdir -p "$shots"
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+for tool in Xvfb xdotool import; do
+    command -v $tool >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+done
+
+# Xvfb picks a free display and tells it on fd 3.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+unset QT_QPA_PLATFORM
+
+# Waits for a window whose name matches $1 and prints its id.
+window() {
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits for process $1 to end and sets status to its exit status.
+wait_for() {
+    for _ in $(seq 200); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$1" 2>/dev/null; then
+        kill "$1"
+        status=timeout
+    else
+        wait "$1"
+        status=$?
+    fi
+}
+
+case "$case_name" in
+noGnuplot)
+    mkdir "$work/empty"
+    PATH=$work/empty "$tabor" >"$work/out" 2>"$work/err" &
+    pid=$!
+    box=$(window '^Tabor$') || fail "no message box"
+    sleep 0.3
+    import -window root "$shots/no-gnuplot.png"
+    [ "$(xdotool search --onlyvisible --name . | wc -l)" -eq 1 ] || fail "more than the message box is shown"
+    geometry=$(xdotool getwindowgeometry "$box" | grep Geometry)
+    [ "$geometry" != "  Geometry: 400x520" ] || fail "the main window was shown"
+    xdotool mousemove --window "$box" 5 5 key Return
+    wait_for $pid
+    [ "$status" = 1 ] || fail "exit status $status after OK, expected 1"
+    [ ! -s "$work/out" ] || fail "wrote to standard output: $(cat "$work/out")"
+    ;;
+plotAndQuit)
+    command -v gnuplot >/dev/null || { echo "SKIP: gnuplot is missing"; exit 77; }
+    printf '0 0\n1 1\n2 4\n3 9\n' >"$work/small.dat"
+    (cd "$work" && exec "$tabor") >"$work/out" 2>"$work/err" &
+    pid=$!
+    main=$(window '^Tabor$') || fail "no main window"
+    sleep 0.3
+    [ "$(xdotool getwindowgeometry "$main" | grep Geometry)" = "  Geometry: 400x520" ] || fail "main window size"
+    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+    # The Function check box, the function, then Plot (window coordinates).
+    xdotool mousemove --window "$main" 18 85 click 1
+    xdotool mousemove --window "$main" 240 85 click 1
+    xdotool type --delay 20 'sin(x)'
+    xdotool mousemove --window "$main" 170 493 click 1
+    plotwin=$(window '^Gnuplot') || fail "gnuplot drew no window; stderr: $(cat "$work/err")"
+    # No window manager here: put the plot beside Tabor rather than over it.
+    xdotool windowmove "$main" 0 0 windowmove "$plotwin" 400 0
+    sleep 0.5
+    import -window root "$shots/plot-function.png"
+    grep -qx 'plot sin(x) with lines' "$work/out" || fail "no plot line echoed: $(cat "$work/out")"
+    # File > Open, the data file typed into the chooser, then Plot again.
+    xdotool mousemove --window "$main" 20 15 click 1
+    sleep 0.3
+    xdotool mousemove --window "$main" 46 29 click 1
+    sleep 0.8
+    xdotool type --delay 10 "$work/small.dat"
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ "$(xdotool search --onlyvisible --name . | wc -l)" -le 2 ] && break
+        sleep 0.05
+    done
+    xdotool mousemove --window "$main" 170 493 click 1
+    sleep 1
+    grep -qx "plot '$work/small.dat' with points,  sin(x) with lines" "$work/out" ||
+        fail "no plot line for file and function: $(cat "$work/out")"
+    import -window root "$shots/file-and-function.png"
+    # Quit from the File menu.
+    xdotool mousemove --window "$main" 20 15 click 1
+    sleep 0.3
+    import -window root "$shots/file-menu.png"
+    xdotool mousemove --window "$main" 46 141 click 1
+    wait_for $pid
+    [ "$status" = 0 ] || fail "exit status $status after Quit, expected 0"
+    grep -q 'warning\|error' "$work/err" && fail "gnuplot complained: $(cat "$work/err")"
+    ;;
+*)
+    fail "no case $case_name"
+    ;;
+esac
+echo "PASS: $case_name"
