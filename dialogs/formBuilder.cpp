@@ -103,6 +103,8 @@ QComboBox *formBuilder::comboBox(const char *name, const QRect &geometry, const 
     combo->addItems(items);
     combo->setMaxVisibleItems(maxVisibleItems);
     combo->setCurrentIndex(0);
+    // Like a caption, a combo box shows its longest item whole.
+    combo->resize(qMax(combo->width(), combo->sizeHint().width()), combo->height());
     return combo;
 }
 

@@ -113,6 +113,35 @@ plotAndQuit)
     [ "$status" = 0 ] || fail "exit status $status after Quit, expected 0"
     grep -q 'warning\|error' "$work/err" && fail "gnuplot complained: $(cat "$work/err")"
     ;;
+dialogs)
+    command -v gnuplot >/dev/null || { echo "SKIP: gnuplot is missing"; exit 77; }
+    "$tabor" >"$work/out" 2>"$work/err" &
+    pid=$!
+    main=$(window '^Tabor$') || fail "no main window"
+    xdotool windowmove "$main" 0 0
+    # Each dialog from its menu item, reached by the items' mnemonics and
+    # the terminal menu's order; looked at, then cancelled with Escape.
+    for dialog in "PBM Options:alt+o t Down Down Down Down Down Down Down Return" \
+                  "Postscript Options:alt+o t Down Down Down Down Down Down Down Down Return" \
+                  "LaTeX/EmTeX Options:alt+o t Down Down Down Down Return" \
+                  "LaTeX/EmTeX Options:alt+o t Down Down Down Down Down Down Return" \
+                  "Raw Gnuplot Command:alt+f r" \
+                  "Plot Size:alt+o i"; do
+        caption=${dialog%%:*}
+        xdotool windowfocus --sync "$main"
+        xdotool key ${dialog#*:}
+        shown=$(window "^$caption\$") || fail "$caption did not open"
+        sleep 0.3
+        import -window "$shown" "$shots/dialog-$(echo "$caption" | tr -c 'A-Za-z\n' -).png"
+        xdotool key Escape
+        for _ in $(seq 100); do
+            xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || break
+            sleep 0.05
+        done
+    done
+    [ "$(xdotool search --onlyvisible --name . | wc -l)" -eq 1 ] || fail "a dialog stayed open"
+    kill $pid
+    ;;
 *)
     fail "no case $case_name"
     ;;

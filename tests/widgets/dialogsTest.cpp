@@ -236,7 +236,8 @@ void dialogsTest::form()
     QCOMPARE(textOf(widget), text);
     QCOMPARE(widget->pos(), geometry.topLeft());
     QCOMPARE(widget->height(), geometry.height());
-    if (qobject_cast<QLabel *>(widget))
+    // Labels and combo boxes widen where the font needs more than the design.
+    if (qobject_cast<QLabel *>(widget) || qobject_cast<QComboBox *>(widget))
         QCOMPARE(widget->width(), qMax(geometry.width(), widget->sizeHint().width()));
     else
         QCOMPARE(widget->width(), geometry.width());
