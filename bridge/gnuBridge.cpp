@@ -22,6 +22,19 @@ std::string asFile(const std::string &name, const char *commandMarks)
     return name;
 }
 
+// Terminals that only write files: with gnuplot's standard output as
+// their output they would pour a file into the console Tabor runs in.
+bool writesOnlyFiles(const std::string &terminal)
+{
+    static const char *const fileTerminals[] = {"pngcairo", "pdfcairo", "svg", "epscairo",
+                                                "epslatex", "cairolatex", "pict2e"};
+    const std::string word = terminal.substr(0, terminal.find(' '));
+    for (const char *name : fileTerminals)
+        if (word == name)
+            return true;
+    return false;
+}
+
 bool isExecutableFile(const std::string &path)
 {
     struct stat info;
@@ -189,9 +202,10 @@ void gnuBridge::doPlot()
                    "Z label offsets given, but no Z label was specified. No Z label will be printed.\n"));
 
     const std::string out = usable(output, "Output file name");
+    const std::string term = usable(terminal, "Terminal");
     send(out.empty() ? std::string("set output\n") : "set output " + quoted(asFile(out, "|")) + "\n");
 
-    send("set terminal " + usable(terminal, "Terminal") + "\n");
+    send("set terminal " + term + "\n");
 
     const std::string horiz = usable(horizSize, "Horizontal size");
     const std::string vert = usable(vertSize, "Vertical size");
@@ -202,6 +216,11 @@ void gnuBridge::doPlot()
 
     if (fileClause.empty() && funcClause.empty()) {
         say("No file or function to plot!\n\n");
+        return;
+    }
+    if (out.empty() && writesOnlyFiles(term)) {
+        say("Terminal " + term.substr(0, term.find(' ')) +
+            " writes a file: choose an output file (Options, Output) to plot.\n\n");
         return;
     }
     send(fileClause + (!fileClause.empty() && !funcClause.empty() ? ", " : "") + funcClause + "\n");

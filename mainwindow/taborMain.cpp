@@ -7,6 +7,7 @@
 #include "psOpt.h"
 #include "rawGnu.h"
 #include "sizeOp.h"
+#include "terminalProbe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,22 @@ taborMain::taborMain(QWidget *parent, const char *name)
     : taborMainData(parent, name)
 {
     setWindowTitle("Tabor");
+    if (!gnuplotStarted())
+        return;
+    auto *probe = new terminalProbe(this);
+    connect(probe, &terminalProbe::answered, this, &taborMain::offerTerminals);
+    probe->start();
+}
+
+void taborMain::offerTerminals(const QStringList &provided)
+{
+    for (QAction *item : termMenu->actions()) {
+        if (item->isSeparator())
+            continue;
+        const bool there = provided.contains(item->data().toString());
+        item->setEnabled(there);
+        item->setToolTip(there ? QString() : QString("The installed gnuplot does not provide this terminal"));
+    }
 }
 
 void taborMain::plot()
@@ -140,6 +157,15 @@ void taborMain::setTermTexdraw() { chooseTerminal(termTexdrawId); }
 void taborMain::setTermTgif() { chooseTerminal(termTgifId); }
 void taborMain::setTermTpic() { chooseTerminal(termTpicId); }
 void taborMain::setTermX11() { chooseTerminal(termX11Id); }
+void taborMain::setTermQt() { chooseTerminal(termQtId); }
+void taborMain::setTermWxt() { chooseTerminal(termWxtId); }
+void taborMain::setTermPngcairo() { chooseTerminal(termPngcairoId); }
+void taborMain::setTermPdfcairo() { chooseTerminal(termPdfcairoId); }
+void taborMain::setTermSvg() { chooseTerminal(termSvgId); }
+void taborMain::setTermEpscairo() { chooseTerminal(termEpscairoId); }
+void taborMain::setTermEpslatex() { chooseTerminal(termEpslatexId); }
+void taborMain::setTermCairolatex() { chooseTerminal(termCairolatexId); }
+void taborMain::setTermPict2e() { chooseTerminal(termPict2eId); }
 
 void taborMain::setPlotSize()
 {

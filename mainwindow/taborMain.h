@@ -55,10 +55,22 @@ public slots:
     void setTermTgif() override;
     void setTermTpic() override;
     void setTermX11() override;
+    void setTermQt() override;
+    void setTermWxt() override;
+    void setTermPngcairo() override;
+    void setTermPdfcairo() override;
+    void setTermSvg() override;
+    void setTermEpscairo() override;
+    void setTermEpslatex() override;
+    void setTermCairolatex() override;
+    void setTermPict2e() override;
     void setPlotSize() override;
     void rawGnuInput() override;
 
 private:
+    // Disables, with a tooltip, the terminals that gnuplot lacks.
+    void offerTerminals(const QStringList &provided);
+
     void uncheckFileStyles();
     void uncheckFuncStyles();
     void uncheckTerminals();

@@ -79,6 +79,19 @@ const terminalRow terminals[] = {
     {"x11", &taborMainData::setTermX11, &taborMainData::termX11Id},
 };
 
+// The terminals in use today, after a separator.
+const terminalRow currentTerminals[] = {
+    {"qt", &taborMainData::setTermQt, &taborMainData::termQtId},
+    {"wxt", &taborMainData::setTermWxt, &taborMainData::termWxtId},
+    {"pngcairo", &taborMainData::setTermPngcairo, &taborMainData::termPngcairoId},
+    {"pdfcairo", &taborMainData::setTermPdfcairo, &taborMainData::termPdfcairoId},
+    {"svg", &taborMainData::setTermSvg, &taborMainData::termSvgId},
+    {"epscairo", &taborMainData::setTermEpscairo, &taborMainData::termEpscairoId},
+    {"epslatex", &taborMainData::setTermEpslatex, &taborMainData::termEpslatexId},
+    {"cairolatex", &taborMainData::setTermCairolatex, &taborMainData::termCairolatexId},
+    {"pict2e", &taborMainData::setTermPict2e, &taborMainData::termPict2eId},
+};
+
 constexpr Qt::WindowFlags mainWindowStyle = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                                             Qt::WindowCloseButtonHint;
@@ -219,7 +232,11 @@ void taborMainData::buildMenus()
     plotTypeMenu->addMenu(titled(funcPlotTypeMenu, "F&unction"));
 
     termMenu = new QMenu(this);
+    termMenu->setToolTipsVisible(true);
     for (const terminalRow &row : terminals)
+        this->*row.id = addItem(termMenu, row.word, row.target, row.word);
+    termMenu->addSeparator();
+    for (const terminalRow &row : currentTerminals)
         this->*row.id = addItem(termMenu, row.word, row.target, row.word);
     makeCheckable(termMenu, termX11Id);
 
@@ -254,7 +271,7 @@ QAction *taborMainData::addItem(QMenu *popup, const char *text, slot target, con
 void taborMainData::makeCheckable(QMenu *popup, QAction *checked)
 {
     for (QAction *action : popup->actions())
-        action->setCheckable(true);
+        action->setCheckable(!action->isSeparator());
     checked->setChecked(true);
 }
 

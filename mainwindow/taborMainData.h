@@ -96,6 +96,15 @@ public:
     QAction *termTgifId = nullptr;
     QAction *termTpicId = nullptr;
     QAction *termX11Id = nullptr;
+    QAction *termQtId = nullptr;
+    QAction *termWxtId = nullptr;
+    QAction *termPngcairoId = nullptr;
+    QAction *termPdfcairoId = nullptr;
+    QAction *termSvgId = nullptr;
+    QAction *termEpscairoId = nullptr;
+    QAction *termEpslatexId = nullptr;
+    QAction *termCairolatexId = nullptr;
+    QAction *termPict2eId = nullptr;
 
 public slots:
     virtual void plot() {}
@@ -139,6 +148,15 @@ public slots:
     virtual void setTermTgif() {}
     virtual void setTermTpic() {}
     virtual void setTermX11() {}
+    virtual void setTermQt() {}
+    virtual void setTermWxt() {}
+    virtual void setTermPngcairo() {}
+    virtual void setTermPdfcairo() {}
+    virtual void setTermSvg() {}
+    virtual void setTermEpscairo() {}
+    virtual void setTermEpslatex() {}
+    virtual void setTermCairolatex() {}
+    virtual void setTermPict2e() {}
     virtual void setPlotSize() {}
     virtual void rawGnuInput() {}
 

@@ -130,6 +130,34 @@ const plotCase plotCases[] = {
              "File style holds a line break and is left out.\n", "plot 'data.dat' with \n"),
 };
 
+const std::string pngSettings =
+    "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal pngcairo size 300,200\nset size \nset title\n";
+
+const plotCase fileTerminalCases[] = {
+    {"fileTerminalWithoutOutputSendsNoPlotLine",
+     {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setTerminal", "pngcairo size 300,200"}},
+     pngSettings,
+     pngSettings + "Terminal pngcairo writes a file: choose an output file (Options, Output) to plot.\n\n"},
+    {"fileTerminalWithOutputPlots",
+     {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setTerminal", "svg"}, {"setOutput", "a.svg"}},
+     "set xlabel\nset ylabel\nset zlabel\nset output 'a.svg'\nset terminal svg\nset size \nset title\n"
+     "plot x with lines\n",
+     "set xlabel\nset ylabel\nset zlabel\nset output 'a.svg'\nset terminal svg\nset size \nset title\n"
+     "plot x with lines\n\n"},
+    {"screenTerminalWithoutOutputPlots",
+     {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setTerminal", "wxt"}},
+     "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal wxt\nset size \nset title\nplot x with lines\n",
+     "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal wxt\nset size \nset title\nplot x with lines\n\n"},
+    {"fileTerminalWithNothingToPlot",
+     {{"setTerminal", "pdfcairo"}},
+     "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal pdfcairo\nset size \nset title\n",
+     "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal pdfcairo\nset size \nset title\n"
+     "No file or function to plot!\n\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(fileTerminals, plotComposition, ::testing::ValuesIn(fileTerminalCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(plotLine, plotComposition, ::testing::ValuesIn(plotCases),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -51,7 +51,7 @@ protected:
         return gnuplot.errors();
     }
 
-    standInGnuplot gnuplot{standInGnuplot::realGnuplot()};
+    standInGnuplot gnuplot{standInGnuplot::real{}};
 };
 
 TEST_P(realGnuplot, acceptsTheStream)

@@ -92,17 +92,26 @@ plotAndQuit)
     xdotool mousemove --window "$main" 20 15 click 1
     sleep 0.3
     xdotool mousemove --window "$main" 46 29 click 1
-    sleep 0.8
+    # The chooser is the third window; the file name field has the focus.
+    for _ in $(seq 200); do
+        [ "$(xdotool search --onlyvisible --name . | wc -l)" -ge 3 ] && break
+        sleep 0.05
+    done
+    sleep 0.5
     xdotool type --delay 10 "$work/small.dat"
     xdotool key Return
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         [ "$(xdotool search --onlyvisible --name . | wc -l)" -le 2 ] && break
         sleep 0.05
     done
     xdotool mousemove --window "$main" 170 493 click 1
-    sleep 1
-    grep -qx "plot '$work/small.dat' with points,  sin(x) with lines" "$work/out" ||
-        fail "no plot line for file and function: $(cat "$work/out")"
+    expected="plot '$work/small.dat' with points,  sin(x) with lines"
+    for _ in $(seq 200); do
+        grep -qxF "$expected" "$work/out" && break
+        sleep 0.05
+    done
+    grep -qxF "$expected" "$work/out" || fail "no plot line for file and function: $(cat "$work/out")"
+    sleep 0.5
     import -window root "$shots/file-and-function.png"
     # Quit from the File menu.
     xdotool mousemove --window "$main" 20 15 click 1
@@ -114,8 +123,12 @@ plotAndQuit)
     grep -q 'warning\|error' "$work/err" && fail "gnuplot complained: $(cat "$work/err")"
     ;;
 dialogs)
-    command -v gnuplot >/dev/null || { echo "SKIP: gnuplot is missing"; exit 77; }
-    "$tabor" >"$work/out" 2>"$work/err" &
+    # A gnuplot that keeps quiet about its terminals, so that every item of
+    # the terminal menu is enabled and the keys below reach them.
+    mkdir "$work/bin"
+    printf '#!/bin/sh\n[ $# -gt 0 ] && exit 0\ncat >/dev/null\n' >"$work/bin/gnuplot"
+    chmod +x "$work/bin/gnuplot"
+    PATH=$work/bin:$PATH "$tabor" >"$work/out" 2>"$work/err" &
     pid=$!
     main=$(window '^Tabor$') || fail "no main window"
     xdotool windowmove "$main" 0 0

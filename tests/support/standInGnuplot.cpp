@@ -38,18 +38,25 @@ standInGnuplot::standInGnuplot(noGnuplot)
     setenv("PATH", folder.c_str(), 1);
 }
 
-standInGnuplot::standInGnuplot(const std::string &body)
+standInGnuplot::standInGnuplot(const std::string &body, const std::string &answer)
     : standInGnuplot(noGnuplot{})
 {
     const std::string script = folder + "/gnuplot";
     {
         std::ofstream out(script);
         out << "#!/bin/sh\n"
+            << "if [ $# -gt 0 ]; then\n" << answer << "\nexit 0\nfi\n"
             << (body.empty() ? "cat >> \"" + recording() + "\"\n" : body);
     }
     chmod(script.c_str(), 0755);
     const std::string path = folder + (hadPath ? ":" + savedPath : std::string());
     setenv("PATH", path.c_str(), 1);
+}
+
+// $0 is the script, so its folder is the stand-in's folder.
+standInGnuplot::standInGnuplot(real)
+    : standInGnuplot("exec /usr/bin/gnuplot 2>>\"$(dirname \"$0\")/errors\"\n", "exec /usr/bin/gnuplot \"$@\"")
+{
 }
 
 standInGnuplot::~standInGnuplot()
@@ -65,12 +72,6 @@ standInGnuplot::~standInGnuplot()
 std::string standInGnuplot::received() const
 {
     return readFile(recording());
-}
-
-std::string standInGnuplot::realGnuplot()
-{
-    // $0 is the script, so its folder is the stand-in's folder.
-    return "exec /usr/bin/gnuplot 2>>\"$(dirname \"$0\")/errors\"\n";
 }
 
 std::string standInGnuplot::errors() const

@@ -3,12 +3,17 @@
 #include <string>
 
 // A program named gnuplot, put first on PATH for as long as the object
-// lives. The script body runs under /bin/sh; the default one appends
-// everything it reads to recording().
+// lives. Run with arguments (the question which terminals it has) it runs
+// answer; run as the plotting pipe it runs body, under /bin/sh. The
+// default body appends everything it reads to recording().
 class standInGnuplot
 {
 public:
-    explicit standInGnuplot(const std::string &body = std::string());
+    explicit standInGnuplot(const std::string &body = std::string(), const std::string &answer = "exit 0");
+    // Hands everything to the real gnuplot, keeping what the plotting
+    // pipe's gnuplot writes to its standard error in errors().
+    struct real {};
+    explicit standInGnuplot(real);
     // Leaves PATH without any gnuplot: only the stand-in's empty folder.
     struct noGnuplot {};
     explicit standInGnuplot(noGnuplot);
@@ -20,9 +25,6 @@ public:
     std::string recording() const { return folder + "/received"; }
     std::string received() const;
 
-    // A script that hands its input to the real gnuplot and keeps what
-    // gnuplot writes to its standard error in errors().
-    static std::string realGnuplot();
     std::string errors() const;
 
 private:

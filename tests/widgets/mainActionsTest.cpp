@@ -86,6 +86,15 @@ const actionRow actionRows[] = {
     {"tgif", &taborMainData::termTgifId, &taborMainData::termMenu, "tgif", "tgif", terminal},
     {"tpic", &taborMainData::termTpicId, &taborMainData::termMenu, "tpic", "tpic", terminal},
     {"x11", &taborMainData::termX11Id, &taborMainData::termMenu, "x11", "x11", terminal},
+    {"qt", &taborMainData::termQtId, &taborMainData::termMenu, "qt", "qt", terminal},
+    {"wxt", &taborMainData::termWxtId, &taborMainData::termMenu, "wxt", "wxt", terminal},
+    {"pngcairo", &taborMainData::termPngcairoId, &taborMainData::termMenu, "pngcairo", "pngcairo", terminal},
+    {"pdfcairo", &taborMainData::termPdfcairoId, &taborMainData::termMenu, "pdfcairo", "pdfcairo", terminal},
+    {"svg", &taborMainData::termSvgId, &taborMainData::termMenu, "svg", "svg", terminal},
+    {"epscairo", &taborMainData::termEpscairoId, &taborMainData::termMenu, "epscairo", "epscairo", terminal},
+    {"epslatex", &taborMainData::termEpslatexId, &taborMainData::termMenu, "epslatex", "epslatex", terminal},
+    {"cairolatex", &taborMainData::termCairolatexId, &taborMainData::termMenu, "cairolatex", "cairolatex", terminal},
+    {"pict2e", &taborMainData::termPict2eId, &taborMainData::termMenu, "pict2e", "pict2e", terminal},
 };
 
 // Lines of a stream that start with prefix.

@@ -260,7 +260,8 @@ void mainFormTest::menus_data()
                              << "&Style[F&ile[" + fileStyles + "],F&unction[" + funcStyles + "]],"
                                 "&Plot Type[F&ile[&2D*,&3D],F&unction[&2D*,&3D]],"
                                 "&Terminal[bfig,corel,dxf,eepic,emtex,fig,latex,pbm,postscript,pslatex,pstricks,"
-                                "table,texdraw,tgif,tpic,x11*],"
+                                "table,texdraw,tgif,tpic,x11*,-,qt,wxt,pngcairo,pdfcairo,svg,epscairo,epslatex,cairolatex,"
+                                "pict2e],"
                                 "&Output,&Reset Output,Plot S&ize,Reset Si&ze";
 }
 

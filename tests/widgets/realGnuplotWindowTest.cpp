@@ -45,7 +45,7 @@ void realGnuplotWindowTest::init()
     if (!QFile::exists("/usr/bin/gnuplot"))
         QSKIP("gnuplot is not installed");
     dir = std::make_unique<QTemporaryDir>();
-    gnuplot = std::make_unique<standInGnuplot>(standInGnuplot::realGnuplot());
+    gnuplot = std::make_unique<standInGnuplot>(standInGnuplot::real{});
 }
 
 std::string realGnuplotWindowTest::plotTo(taborMain &w, const QString &path)

@@ -1,0 +1,39 @@
+#include "terminalProbe.h"
+
+#include <QProcess>
+#include <QTimer>
+
+namespace {
+
+// A gnuplot that has not answered by then is not waited for.
+constexpr int patience = 10000;
+
+} // namespace
+
+terminalProbe::terminalProbe(QObject *parent)
+    : QObject(parent), process(new QProcess(this))
+{
+    // gnuplot prints to its standard error.
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    connect(process, &QProcess::finished, this, &terminalProbe::finish);
+}
+
+void terminalProbe::start()
+{
+    process->start("gnuplot", {"-e", "print GPVAL_TERMINALS"});
+    process->closeWriteChannel();
+    QTimer::singleShot(patience, process, &QProcess::kill);
+}
+
+void terminalProbe::finish()
+{
+    if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
+        return;
+    const QStringList terminals = QString::fromLocal8Bit(process->readAll()).split(' ', Qt::SkipEmptyParts);
+    QStringList names;
+    for (const QString &name : terminals)
+        names << name.trimmed();
+    names.removeAll(QString());
+    if (!names.isEmpty())
+        emit answered(names);
+}

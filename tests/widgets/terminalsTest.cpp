@@ -1,0 +1,174 @@
+// The terminal menu against what the installed gnuplot provides.
+#include "gnuBridge.h"
+#include "modalHelper.h"
+#include "standInGnuplot.h"
+#include "taborMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sstream>
+
+class terminalsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lackingTerminalsAreDisabled_data();
+    void lackingTerminalsAreDisabled();
+    void noAnswerLeavesEveryTerminal_data();
+    void noAnswerLeavesEveryTerminal();
+    void fileTerminalsWriteValidFiles_data();
+    void fileTerminalsWriteValidFiles();
+    void fileTerminalWithoutOutputSendsNoPlotLine();
+};
+
+namespace {
+
+QStringList terminalItems(const taborMain &w, bool enabled)
+{
+    QStringList items;
+    for (const QAction *item : w.termMenu->actions())
+        if (!item->isSeparator() && item->isEnabled() == enabled)
+            items << item->text();
+    return items;
+}
+
+void waitForTheProbe(taborMain &w)
+{
+    QProcess *probe = w.findChild<QProcess *>();
+    QVERIFY(probe);
+    QVERIFY(probe->state() == QProcess::NotRunning || probe->waitForFinished(10000));
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void terminalsTest::lackingTerminalsAreDisabled_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::newRow("some") << " dumb fig pbm svg wxt x11 "
+                          << QStringList{"fig", "pbm", "x11", "wxt", "svg"};
+    QTest::newRow("noX11") << "dumb pngcairo" << QStringList{"pngcairo"};
+}
+
+void terminalsTest::lackingTerminalsAreDisabled()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, enabled);
+    standInGnuplot gnuplot(std::string(), "echo '" + answer.toStdString() + "' >&2; exit 0");
+    taborMain w;
+    // Nothing is disabled before the answer comes.
+    QCOMPARE(terminalItems(w, false), QStringList());
+    QTRY_COMPARE(terminalItems(w, true), enabled);
+    for (const QAction *item : w.termMenu->actions()) {
+        if (item->isSeparator())
+            continue;
+        QCOMPARE(item->toolTip().isEmpty() || item->toolTip() == item->text(), item->isEnabled());
+        if (!item->isEnabled())
+            QCOMPARE(item->toolTip(), QString("The installed gnuplot does not provide this terminal"));
+    }
+    QVERIFY(w.termX11Id->isChecked());
+    QCOMPARE(gnuplot.received(), std::string());
+}
+
+void terminalsTest::noAnswerLeavesEveryTerminal_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("silent") << "exit 0";
+    QTest::newRow("failing") << "echo 'x11 fig' >&2; exit 1";
+    QTest::newRow("blank") << "echo '  ' >&2; exit 0";
+}
+
+void terminalsTest::noAnswerLeavesEveryTerminal()
+{
+    QFETCH(QString, answer);
+    standInGnuplot gnuplot(std::string(), answer.toStdString());
+    taborMain w;
+    waitForTheProbe(w);
+    QCOMPARE(terminalItems(w, false), QStringList());
+    QCOMPARE(terminalItems(w, true).size(), 16 + 9);
+}
+
+void terminalsTest::fileTerminalsWriteValidFiles_data()
+{
+    QTest::addColumn<QString>("terminal");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("pngcairo") << "pngcairo" << QByteArray("\x89PNG\r\n\x1a\n");
+    QTest::newRow("pdfcairo") << "pdfcairo" << QByteArray("%PDF");
+    QTest::newRow("svg") << "svg" << QByteArray("<?xml");
+}
+
+void terminalsTest::fileTerminalsWriteValidFiles()
+{
+    QFETCH(QString, terminal);
+    QFETCH(QByteArray, start);
+    if (!QFile::exists("/usr/bin/gnuplot"))
+        QSKIP("gnuplot is not installed");
+    standInGnuplot gnuplot(standInGnuplot::real{});
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    waitForTheProbe(w);
+    QAction *item = nullptr;
+    for (QAction *action : w.termMenu->actions())
+        if (action->text() == terminal)
+            item = action;
+    QVERIFY(item && item->isEnabled());
+    item->trigger();
+    QTemporaryDir dir;
+    const QString output = dir.filePath("plot." + terminal);
+    chooseFile(output);
+    w.getOutput();
+    w.CheckBox_2->setChecked(true);
+    w.LineEdit_1->setText("sin(x)");
+    w.LineEdit_14->setText("Sine");
+    w.findChild<QPushButton *>("PushButton_1")->click();
+    w.bridge->closeGnuPipe();
+    QCOMPARE(gnuplot.errors(), std::string());
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY2(content.startsWith(start), content.left(16).toHex().constData());
+    if (terminal == "pngcairo") {
+        // IHDR: width and height, big-endian, at bytes 16 and 20.
+        auto word = [&content](int at) {
+            return (uchar(content[at]) << 24) | (uchar(content[at + 1]) << 16) | (uchar(content[at + 2]) << 8) |
+                   uchar(content[at + 3]);
+        };
+        QCOMPARE(word(16), 640);
+        QCOMPARE(word(20), 480);
+    }
+    if (terminal == "svg")
+        QVERIFY(content.contains("<svg"));
+    if (terminal == "pdfcairo")
+        QVERIFY(content.trimmed().endsWith("%%EOF"));
+}
+
+void terminalsTest::fileTerminalWithoutOutputSendsNoPlotLine()
+{
+    standInGnuplot gnuplot;
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    w.termPngcairoId->trigger();
+    w.CheckBox_2->setChecked(true);
+    w.LineEdit_1->setText("sin(x)");
+    w.findChild<QPushButton *>("PushButton_1")->click();
+    w.bridge->closeGnuPipe();
+    const std::string settings = "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal pngcairo\n"
+                                 "set size \nset title\n";
+    QCOMPARE(gnuplot.received(), settings);
+    QCOMPARE(echo.str(), settings + "Terminal pngcairo writes a file: choose an output file (Options, Output) to plot.\n\n");
+}
+
+QTEST_MAIN(terminalsTest)
+#include "terminalsTest.moc"
