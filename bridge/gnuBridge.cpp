@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
@@ -41,9 +42,11 @@ bool isExecutableFile(const std::string &path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-// popen() always starts a shell, even when the shell will not find the
-// program, so the search path is checked the way the shell would.
-bool onSearchPath(const std::string &program)
+// How long a write waits for a gnuplot that reads nothing.
+constexpr int writeTimeoutMs = 3000;
+
+// The program's path as the shell would find it on PATH; empty if none.
+std::string onSearchPath(const std::string &program)
 {
     std::string path;
     if (const char *variable = std::getenv("PATH")) {
@@ -60,9 +63,9 @@ bool onSearchPath(const std::string &program)
         if (dir.empty())
             dir = ".";
         if (isExecutableFile(dir + "/" + program))
-            return true;
+            return dir + "/" + program;
         if (end == std::string::npos)
-            return false;
+            return std::string();
         begin = end + 1;
     }
 }
@@ -78,22 +81,20 @@ FILE *gnuBridge::openGnuPipe()
 {
     if (gnuPipe)
         return gnuPipe;
-    if (!onSearchPath("gnuplot"))
+    gnuplotProgram = onSearchPath("gnuplot");
+    if (gnuplotProgram.empty() || !gnuplot.start(gnuplotProgram))
         return nullptr;
-    gnuPipe = popen("gnuplot", "w");
-    if (!gnuPipe)
-        return nullptr;
+    gnuPipe = gnuplot.input();
     ownsPipe = true;
-    // gnuplot started with the default disposition; from now on a write
-    // to a gnuplot that has ended fails quietly instead of ending us.
+    // A write to a gnuplot that has ended fails quietly instead of ending us.
     std::signal(SIGPIPE, SIG_IGN);
     return gnuPipe;
 }
 
 void gnuBridge::closeGnuPipe()
 {
-    if (gnuPipe && ownsPipe)
-        pclose(gnuPipe);
+    if (ownsPipe)
+        gnuplot.close([this](const std::string &text) { forwardErrors(text); });
     gnuPipe = nullptr;
     ownsPipe = false;
 }
@@ -107,6 +108,61 @@ void gnuBridge::attachPipe(FILE *stream)
 void gnuBridge::setEchoStream(std::ostream &stream)
 {
     echo = &stream;
+}
+
+void gnuBridge::setReporter(reporter newListener)
+{
+    listener = std::move(newListener);
+}
+
+int gnuBridge::gnuplotErrorChannel() const
+{
+    return gnuplot.errorChannel();
+}
+
+void gnuBridge::readGnuplotErrors()
+{
+    std::string text;
+    const bool more = gnuplot.readErrors(text);
+    forwardErrors(text);
+    if (!more && gnuplot.running())
+        gnuplotEnded(gnuplot.reap(1000));
+}
+
+void gnuBridge::forwardErrors(const std::string &text)
+{
+    if (text.empty())
+        return;
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(STDERR_FILENO, text.data() + done, text.size() - done);
+        if (n <= 0)
+            break;
+        done += size_t(n);
+    }
+    if (listener)
+        listener(report::gnuplotError, text);
+}
+
+void gnuBridge::gnuplotEnded(int status)
+{
+    if (status < 0)
+        return;
+    gnuPipe = nullptr;
+    stuck = false;
+    brokenLine = false;
+    say("gnuplot ended with exit status " + std::to_string(status) + ".\n", report::gnuplotEnded);
+}
+
+bool gnuBridge::restartGnuplot()
+{
+    if (!gnuplot.start(gnuplotProgram)) {
+        say("gnuplot could not be started again.\n", report::gnuplotEnded);
+        return false;
+    }
+    gnuPipe = gnuplot.input();
+    say("A new gnuplot was started; what the old one held from loads and raw commands is gone.\n",
+        report::gnuplotStarted);
+    return true;
 }
 
 void gnuBridge::setSaveFilename(std::string name) { saveFilename = std::move(name); }
@@ -246,7 +302,7 @@ void gnuBridge::doRawCommand(std::string text)
         return;
     }
     write(text + "\n");
-    say(text + "\n");
+    say(text + "\n", report::sent);
 }
 
 std::string gnuBridge::quoted(const std::string &text)
@@ -319,25 +375,61 @@ void gnuBridge::sendFileCommand(const char *command, const char *what, const std
         usable(name, what);
         return;
     }
-    write(std::string(command) + " " + quoted(asFile(name, commandMarks)) + "\n");
+    const std::string line = std::string(command) + " " + quoted(asFile(name, commandMarks)) + "\n";
+    write(line);
+    if (listener)
+        listener(report::sent, line);
     say("\n" + std::string(announcement) + name + "\n\n");
 }
 
 void gnuBridge::write(const std::string &line)
 {
-    if (!gnuPipe)
+    if (!ownsPipe) {
+        if (gnuPipe) {
+            std::fwrite(line.data(), 1, line.size(), gnuPipe);
+            std::fflush(gnuPipe);
+        }
         return;
-    std::fwrite(line.data(), 1, line.size(), gnuPipe);
-    std::fflush(gnuPipe);
+    }
+    gnuplotEnded(gnuplot.reap(0));
+    if (!gnuplot.running() && !restartGnuplot())
+        return;
+    const std::string data = brokenLine ? "\n" + line : line;
+    size_t written = 0;
+    gnuplotProcess::writeResult result = gnuplot.write(data, stuck ? 0 : writeTimeoutMs, written);
+    if (result == gnuplotProcess::writeResult::ended) {
+        gnuplotEnded(gnuplot.reap(1000));
+        if (!restartGnuplot())
+            return;
+        result = gnuplot.write(line, writeTimeoutMs, written);
+    }
+    if (result == gnuplotProcess::writeResult::written) {
+        stuck = false;
+        brokenLine = false;
+        return;
+    }
+    if (written > 0)
+        brokenLine = written != (brokenLine ? 1u : 0u);
+    // The command's first line, or its first 80 characters, names it.
+    std::string shown = line.substr(0, line.find('\n'));
+    if (shown.size() > 80 || shown.size() + 1 < line.size())
+        shown = shown.substr(0, 80) + " ...";
+    say(std::string(stuck ? "gnuplot is still not reading its input; dropped: "
+                          : "gnuplot has not read its input for 3 seconds; dropped: ") +
+            shown + "\n",
+        report::dropped);
+    stuck = true;
 }
 
 void gnuBridge::send(const std::string &line)
 {
     write(line);
-    say(line);
+    say(line, report::sent);
 }
 
-void gnuBridge::say(const std::string &text)
+void gnuBridge::say(const std::string &text, report kind)
 {
     *echo << text << std::flush;
+    if (listener)
+        listener(kind, text);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "gnuplotProcess.h"
+
 #include <cstdio>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -24,6 +27,19 @@ public:
     void attachPipe(FILE *stream);
     // Where the echo and the diagnostics go; standard output by default.
     void setEchoStream(std::ostream &stream);
+
+    // Everything of the conversation with gnuplot, as it happens: each
+    // line sent, each diagnostic, what gnuplot writes to its standard
+    // error, and gnuplot ending, being started again or not reading.
+    enum class report { sent, diagnostic, gnuplotError, gnuplotEnded, gnuplotStarted, dropped };
+    using reporter = std::function<void(report, const std::string &)>;
+    void setReporter(reporter listener);
+    // gnuplot's standard error to watch for readGnuplotErrors(); -1 when
+    // no gnuplot runs.
+    int gnuplotErrorChannel() const;
+    // Copies what gnuplot wrote to its standard error, unchanged, to ours
+    // and reports it; notices when gnuplot has ended.
+    void readGnuplotErrors();
 
     void setSaveFilename(std::string name);
     void setLoadFilename(std::string name);
@@ -81,11 +97,15 @@ private:
                           const char *message);
     void sendFileCommand(const char *command, const char *what, const std::string &name,
                          const char *commandMarks, const char *announcement);
-    // Into the pipe only, then flushed.
+    // Into the pipe only, then flushed; a gnuplot that has ended is
+    // started again first.
     void write(const std::string &line);
     // Into the pipe, then echoed.
     void send(const std::string &line);
-    void say(const std::string &text);
+    void say(const std::string &text, report kind = report::diagnostic);
+    void forwardErrors(const std::string &text);
+    void gnuplotEnded(int status);
+    bool restartGnuplot();
 
     std::string saveFilename;
     std::string loadFilename;
@@ -125,4 +145,11 @@ private:
 
     bool ownsPipe = false;
     std::ostream *echo;
+    reporter listener;
+    gnuplotProcess gnuplot;
+    std::string gnuplotProgram;
+    // gnuplot stopped reading: later writes do not wait for it again.
+    bool stuck = false;
+    // A dropped write left part of a line in the pipe.
+    bool brokenLine = false;
 };

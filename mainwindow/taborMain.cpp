@@ -1,8 +1,10 @@
 #include "taborMain.h"
 
 #include "formBuilder.h"
+#include "gnuplotMonitor.h"
 #include "gnuBridge.h"
 #include "latexEmtexOp.h"
+#include "messageConsole.h"
 #include "pbmOp.h"
 #include "psOpt.h"
 #include "rawGnu.h"
@@ -23,6 +25,8 @@ taborMain::taborMain(QWidget *parent, const char *name)
     setWindowTitle("Tabor");
     if (!gnuplotStarted())
         return;
+    console = new messageConsole(this);
+    monitor = new gnuplotMonitor(bridge, console, this);
     auto *probe = new terminalProbe(this);
     connect(probe, &terminalProbe::answered, this, &taborMain::offerTerminals);
     probe->start();
@@ -104,6 +108,9 @@ void taborMain::load()
 
 void taborMain::taborQuit()
 {
+    // Nothing is watched or shown once gnuplot is told to end.
+    delete monitor;
+    monitor = nullptr;
     bridge->closeGnuPipe();
     QApplication::exit(0);
 }
@@ -179,6 +186,13 @@ void taborMain::rawGnuInput()
     rawGnu dialog;
     dialog.setGnuBridge(bridge);
     dialog.exec();
+}
+
+void taborMain::showMessages()
+{
+    console->show();
+    console->raise();
+    console->activateWindow();
 }
 
 void taborMain::uncheckFileStyles() { uncheckAll(fileStyleMenu); }

@@ -3,6 +3,8 @@
 #include "taborMainData.h"
 
 class QLineEdit;
+class gnuplotMonitor;
+class messageConsole;
 
 // Tabor's main window: every action of the menus and buttons, each a
 // call on the form's gnuBridge that keeps the marks and labels in step.
@@ -66,6 +68,7 @@ public slots:
     void setTermPict2e() override;
     void setPlotSize() override;
     void rawGnuInput() override;
+    void showMessages() override;
 
 private:
     // Disables, with a tooltip, the terminals that gnuplot lacks.
@@ -85,4 +88,7 @@ private:
     void chooseTerminalWith(Dialog &dialog, QAction *item);
     void chooseLatexTerminal(const char *name, QAction *item);
     void markTerminal(QAction *item, const std::string &shown);
+
+    messageConsole *console = nullptr;
+    gnuplotMonitor *monitor = nullptr;
 };

@@ -206,6 +206,7 @@ void taborMainData::buildMenus()
     addItem(fileMenu, "&Load", &taborMainData::load);
     addItem(fileMenu, "&Raw Gnu", &taborMainData::rawGnuInput);
     addItem(fileMenu, "&Plot", &taborMainData::plot);
+    addItem(fileMenu, "&Messages", &taborMainData::showMessages);
     fileMenu->addSeparator();
     addItem(fileMenu, "&Quit", &taborMainData::taborQuit);
 

@@ -159,6 +159,7 @@ public slots:
     virtual void setTermPict2e() {}
     virtual void setPlotSize() {}
     virtual void rawGnuInput() {}
+    virtual void showMessages() {}
 
     void getOutput();
     void resetOutput();

@@ -117,7 +117,7 @@ plotAndQuit)
     xdotool mousemove --window "$main" 20 15 click 1
     sleep 0.3
     import -window root "$shots/file-menu.png"
-    xdotool mousemove --window "$main" 46 141 click 1
+    xdotool mousemove --window "$main" 46 163 click 1
     wait_for $pid
     [ "$status" = 0 ] || fail "exit status $status after Quit, expected 0"
     grep -q 'warning\|error' "$work/err" && fail "gnuplot complained: $(cat "$work/err")"

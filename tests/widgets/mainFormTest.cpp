@@ -255,7 +255,7 @@ void mainFormTest::menus_data()
     QString fileStyles = styles, funcStyles = styles;
     fileStyles.replace("&Points", "&Points*");
     funcStyles.replace("&Lines", "&Lines*");
-    QTest::newRow("file") << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,-,&Quit";
+    QTest::newRow("file") << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,&Messages,-,&Quit";
     QTest::newRow("options") << "&Options"
                              << "&Style[F&ile[" + fileStyles + "],F&unction[" + funcStyles + "]],"
                                 "&Plot Type[F&ile[&2D*,&3D],F&unction[&2D*,&3D]],"
