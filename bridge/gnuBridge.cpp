@@ -125,8 +125,15 @@ void gnuBridge::readGnuplotErrors()
     std::string text;
     const bool more = gnuplot.readErrors(text);
     forwardErrors(text);
-    if (!more && gnuplot.running())
-        gnuplotEnded(gnuplot.reap(1000));
+    if (more || !gnuplot.running())
+        return;
+    // The end of its standard error is most often the end of gnuplot; one
+    // that goes on without it is found ended by a later write.
+    const int status = gnuplot.reap(200);
+    if (status >= 0)
+        gnuplotEnded(status);
+    else
+        gnuplot.closeErrors();
 }
 
 void gnuBridge::forwardErrors(const std::string &text)

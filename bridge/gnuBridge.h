@@ -35,7 +35,7 @@ public:
     using reporter = std::function<void(report, const std::string &)>;
     void setReporter(reporter listener);
     // gnuplot's standard error to watch for readGnuplotErrors(); -1 when
-    // no gnuplot runs.
+    // no gnuplot runs or it closed that.
     int gnuplotErrorChannel() const;
     // Copies what gnuplot wrote to its standard error, unchanged, to ours
     // and reports it; notices when gnuplot has ended.

@@ -147,6 +147,14 @@ int gnuplotProcess::close(const std::function<void(const std::string &)> &drain)
     return reap(-1);
 }
 
+void gnuplotProcess::closeErrors()
+{
+    if (errorFd >= 0) {
+        ::close(errorFd);
+        errorFd = -1;
+    }
+}
+
 void gnuplotProcess::closePipes()
 {
     if (in) {

@@ -35,6 +35,9 @@ public:
     // false once that has reached its end.
     bool readErrors(std::string &text);
 
+    // Stops reading gnuplot's standard error, which it closed while running.
+    void closeErrors();
+
     // The exit status once gnuplot has ended, waiting up to waitMs for it;
     // -1 while it runs. An ended gnuplot's pipes are closed.
     int reap(int waitMs);

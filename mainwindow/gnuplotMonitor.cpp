@@ -50,7 +50,11 @@ void gnuplotMonitor::watch()
     if (channel < 0)
         return;
     notifier = new QSocketNotifier(channel, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this] { bridge->readGnuplotErrors(); });
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        bridge->readGnuplotErrors();
+        if (bridge->gnuplotErrorChannel() < 0)
+            unwatch();
+    });
 }
 
 void gnuplotMonitor::unwatch()

@@ -630,8 +630,7 @@ void dialogsTest::dialogIsGoneOnceClosed()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *top : QApplication::topLevelWidgets())
-        QVERIFY2(!qobject_cast<QDialog *>(top) || qobject_cast<taborMain *>(top),
-                 top->metaObject()->className());
+        QVERIFY2(!qobject_cast<pbmOp *>(top) && !qobject_cast<sizeOp *>(top), top->metaObject()->className());
 }
 
 QTEST_MAIN(dialogsTest)

@@ -101,9 +101,14 @@ QString textOf(const QWidget *widget)
     return QString();
 }
 
+// The form's own widgets, not the windows it owns (popups, the console).
 QList<QWidget *> formWidgets(const QWidget *form)
 {
-    return form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QList<QWidget *> widgets;
+    for (QWidget *widget : form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!widget->isWindow())
+            widgets << widget;
+    return widgets;
 }
 
 } // namespace
@@ -113,8 +118,7 @@ void mainFormTest::widgetsInCreationOrder()
     windowFixture f;
     QStringList names;
     for (const QWidget *widget : formWidgets(f.window.get()))
-        if (!qobject_cast<const QMenu *>(widget))
-            names << widget->objectName();
+        names << widget->objectName();
     QStringList expected;
     for (const widgetRow &row : formRows)
         expected << row.name;
@@ -311,8 +315,7 @@ void mainFormTest::resizingMovesNothing()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     for (const QWidget *widget : formWidgets(&w))
-        if (!qobject_cast<const QMenu *>(widget))
-            QCOMPARE(widget->geometry(), before[widget->objectName()]);
+        QCOMPARE(widget->geometry(), before[widget->objectName()]);
     w.hide();
 }
 

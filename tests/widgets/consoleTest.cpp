@@ -1,0 +1,193 @@
+// The console of the conversation with gnuplot.
+#include "gnuBridge.h"
+#include "messageConsole.h"
+#include "standInGnuplot.h"
+#include "taborMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sstream>
+
+class consoleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsHiddenAndOpensFromTheMenu();
+    void showsTheConversationInStandardOutputsOrder();
+    void keepsTheLastTenThousandLines();
+    void clearEmptiesIt();
+    void gnuplotsComplaintOpensIt();
+    void answerOfAPrintIsShown();
+    void quitGnuplotThenPlotStartsANewOne();
+    void gnuplotThatNeverReadsLeavesTheWindowWorking();
+
+private:
+    static QString shown(const taborMain &w)
+    {
+        return w.findChild<QPlainTextEdit *>("MessageView")->toPlainText();
+    }
+    static messageConsole *consoleOf(const taborMain &w) { return w.findChild<messageConsole *>(); }
+};
+
+namespace {
+
+void plotFunction(taborMain &w, const QString &function)
+{
+    w.CheckBox_2->setChecked(true);
+    w.LineEdit_1->setText(function);
+    w.findChild<QPushButton *>("PushButton_1")->click();
+}
+
+QAction *fileItem(const taborMain &w, const QString &text)
+{
+    for (QAction *item : w.fileMenu->actions())
+        if (item->text() == text)
+            return item;
+    return nullptr;
+}
+
+} // namespace
+
+void consoleTest::startsHiddenAndOpensFromTheMenu()
+{
+    standInGnuplot gnuplot;
+    taborMain w;
+    messageConsole *console = consoleOf(w);
+    QVERIFY(console);
+    QCOMPARE(console->windowTitle(), QString("Tabor Messages"));
+    QCOMPARE(console->parentWidget(), &w);
+    QVERIFY(!console->isModal());
+    QVERIFY(!console->isVisible());
+    QVERIFY(w.findChild<QPlainTextEdit *>("MessageView")->isReadOnly());
+    const QFontMetrics metrics(w.findChild<QPlainTextEdit *>("MessageView")->font());
+    QCOMPARE(metrics.horizontalAdvance("iiii"), metrics.horizontalAdvance("WWWW"));
+    QAction *messages = fileItem(w, "&Messages");
+    QVERIFY(messages);
+    QCOMPARE(w.fileMenu->actions().indexOf(messages), 5);
+    messages->trigger();
+    QVERIFY(console->isVisible());
+    console->findChild<QPushButton *>("CloseButton")->click();
+    QVERIFY(!console->isVisible());
+}
+
+void consoleTest::showsTheConversationInStandardOutputsOrder()
+{
+    standInGnuplot gnuplot;
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    w.LineEdit_16->setText("1");
+    w.CheckBox_1->setChecked(true);
+    plotFunction(w, "x");
+    w.bridge->doRawCommand("set grid");
+    w.bridge->doRawCommand("");
+    // The console shows each line of standard output, without the final
+    // line break.
+    QString expected = QString::fromStdString(echo.str());
+    expected.chop(1);
+    QCOMPARE(shown(w), expected);
+    QVERIFY(shown(w).contains("File option selected, but no file to plot!"));
+}
+
+void consoleTest::keepsTheLastTenThousandLines()
+{
+    standInGnuplot gnuplot;
+    taborMain w;
+    messageConsole *console = consoleOf(w);
+    for (int i = 1; i <= messageConsole::keptLines + 50; ++i)
+        console->add(messageConsole::diagnostic, QString("line %1\n").arg(i));
+    const QStringList lines = shown(w).split('\n');
+    QCOMPARE(lines.size(), messageConsole::keptLines);
+    QCOMPARE(lines.first(), QString("line 51"));
+    QCOMPARE(lines.last(), QString("line %1").arg(messageConsole::keptLines + 50));
+}
+
+void consoleTest::clearEmptiesIt()
+{
+    standInGnuplot gnuplot;
+    taborMain w;
+    messageConsole *console = consoleOf(w);
+    console->add(messageConsole::gnuplotOutput, "half a li");
+    console->findChild<QPushButton *>("ClearButton")->click();
+    QCOMPARE(shown(w), QString());
+    console->add(messageConsole::sentLine, "set grid\n");
+    QCOMPARE(shown(w), QString("set grid"));
+}
+
+void consoleTest::gnuplotsComplaintOpensIt()
+{
+    standInGnuplot gnuplot("exec /usr/bin/gnuplot\n", "exec /usr/bin/gnuplot \"$@\"");
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    w.termFigId->trigger();
+    QTemporaryDir dir;
+    w.bridge->setOutput(dir.filePath("out.fig").toStdString());
+    plotFunction(w, "sin(");
+    QTRY_VERIFY(consoleOf(w)->isVisible());
+    QTRY_VERIFY(shown(w).contains("gnuplot> plot sin( with lines"));
+    QVERIFY(shown(w).contains("plot sin( with lines\n"));
+}
+
+void consoleTest::answerOfAPrintIsShown()
+{
+    standInGnuplot gnuplot("exec /usr/bin/gnuplot\n", "exec /usr/bin/gnuplot \"$@\"");
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    w.bridge->doRawCommand("print 1+1");
+    QTRY_VERIFY(shown(w).endsWith("print 1+1\n2"));
+    QVERIFY(consoleOf(w)->isVisible());
+}
+
+void consoleTest::quitGnuplotThenPlotStartsANewOne()
+{
+    standInGnuplot gnuplot("exec /usr/bin/gnuplot\n", "exec /usr/bin/gnuplot \"$@\"");
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    w.bridge->doRawCommand("quit");
+    QTRY_VERIFY(shown(w).contains("gnuplot ended with exit status 0."));
+    QTemporaryDir dir;
+    const QString output = dir.filePath("after.txt");
+    w.termTableId->trigger();
+    w.bridge->setTerminal("dumb");
+    w.bridge->setOutput(output.toStdString());
+    plotFunction(w, "x**2");
+    QVERIFY(shown(w).contains("A new gnuplot was started"));
+    w.bridge->closeGnuPipe();
+    // The new gnuplot got the setting lines and the plot line: it drew.
+    QFile drawn(output);
+    QVERIFY(drawn.open(QIODevice::ReadOnly));
+    QVERIFY(drawn.readAll().contains("x**2"));
+}
+
+void consoleTest::gnuplotThatNeverReadsLeavesTheWindowWorking()
+{
+    standInGnuplot gnuplot("sleep 8\n");
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    w.bridge->doRawCommand(std::string(1 << 20, '#'));
+    for (int i = 0; i < 3; ++i)
+        plotFunction(w, "x");
+    QVERIFY(consoleOf(w)->isVisible());
+    QVERIFY(shown(w).contains("gnuplot has not read its input for 3 seconds; dropped: ####"));
+    QVERIFY(shown(w).contains("gnuplot is still not reading its input; dropped: plot x with lines"));
+    // The window goes on taking input.
+    w.LineEdit_7->setText("still here");
+    plotFunction(w, "y");
+    QVERIFY(shown(w).contains("set xlabel 'still here' "));
+}
+
+QTEST_MAIN(consoleTest)
+#include "consoleTest.moc"
