@@ -155,6 +155,28 @@ dialogs)
     [ "$(xdotool search --onlyvisible --name . | wc -l)" -eq 1 ] || fail "a dialog stayed open"
     kill $pid
     ;;
+console)
+    command -v gnuplot >/dev/null || { echo "SKIP: gnuplot is missing"; exit 77; }
+    "$tabor" >"$work/out" 2>"$work/err" &
+    pid=$!
+    main=$(window '^Tabor$') || fail "no main window"
+    xdotool windowmove "$main" 0 0
+    xdotool windowfocus --sync "$main"
+    xdotool mousemove --window "$main" 18 85 click 1
+    xdotool mousemove --window "$main" 240 85 click 1
+    xdotool type --delay 20 'sin('
+    xdotool mousemove --window "$main" 170 493 click 1
+    console=$(window '^Tabor Messages$') || fail "the console did not open"
+    sleep 0.5
+    import -window root "$shots/console.png"
+    grep -q "')' expected" "$work/err" || fail "gnuplot's complaint did not reach standard error"
+    # The main window kept the keyboard: Space presses Plot, which has the
+    # focus since it was clicked.
+    xdotool key space
+    for _ in $(seq 100); do [ "$(grep -cx 'plot sin( with lines' "$work/out")" -ge 2 ] && break; sleep 0.05; done
+    [ "$(grep -cx 'plot sin( with lines' "$work/out")" -ge 2 ] || fail "the console took the keyboard"
+    kill $pid
+    ;;
 *)
     fail "no case $case_name"
     ;;
