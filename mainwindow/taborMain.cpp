@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 
 taborMain::taborMain(QWidget *parent, const char *name)
     : taborMainData(parent, name)
@@ -29,7 +30,8 @@ taborMain::taborMain(QWidget *parent, const char *name)
     monitor = new gnuplotMonitor(bridge, console, this);
     auto *probe = new terminalProbe(this);
     connect(probe, &terminalProbe::answered, this, &taborMain::offerTerminals);
-    probe->start();
+    // Once the window is up, so that the question costs it nothing.
+    QTimer::singleShot(0, probe, &terminalProbe::start);
 }
 
 void taborMain::offerTerminals(const QStringList &provided)

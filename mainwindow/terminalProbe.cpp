@@ -18,6 +18,15 @@ terminalProbe::terminalProbe(QObject *parent)
     connect(process, &QProcess::finished, this, &terminalProbe::finish);
 }
 
+terminalProbe::~terminalProbe()
+{
+    if (process->state() == QProcess::NotRunning)
+        return;
+    process->disconnect(this);
+    process->kill();
+    process->waitForFinished(1000);
+}
+
 void terminalProbe::start()
 {
     process->start("gnuplot", {"-e", "print GPVAL_TERMINALS"});

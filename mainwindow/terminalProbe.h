@@ -14,6 +14,8 @@ class terminalProbe : public QObject
 
 public:
     explicit terminalProbe(QObject *parent = nullptr);
+    // A gnuplot that is still thinking is not waited for.
+    ~terminalProbe() override;
 
     void start();
 

@@ -31,9 +31,17 @@ private slots:
     void gnuplotThatNeverReadsLeavesTheWindowWorking();
 
 private:
+    // What the console shows once it is open.
     static QString shown(const taborMain &w)
     {
-        return w.findChild<QPlainTextEdit *>("MessageView")->toPlainText();
+        auto *console = w.findChild<messageConsole *>();
+        if (!console->isVisible())
+            console->show();
+        QCoreApplication::processEvents();
+        const QString text = w.findChild<QPlainTextEdit *>("MessageView")->toPlainText();
+        if (text != console->text())
+            qWarning("the view and the console's lines differ");
+        return text;
     }
     static messageConsole *consoleOf(const taborMain &w) { return w.findChild<messageConsole *>(); }
 };
@@ -67,14 +75,14 @@ void consoleTest::startsHiddenAndOpensFromTheMenu()
     QCOMPARE(console->parentWidget(), &w);
     QVERIFY(!console->isModal());
     QVERIFY(!console->isVisible());
-    QVERIFY(w.findChild<QPlainTextEdit *>("MessageView")->isReadOnly());
-    const QFontMetrics metrics(w.findChild<QPlainTextEdit *>("MessageView")->font());
-    QCOMPARE(metrics.horizontalAdvance("iiii"), metrics.horizontalAdvance("WWWW"));
     QAction *messages = fileItem(w, "&Messages");
     QVERIFY(messages);
     QCOMPARE(w.fileMenu->actions().indexOf(messages), 5);
     messages->trigger();
     QVERIFY(console->isVisible());
+    QVERIFY(w.findChild<QPlainTextEdit *>("MessageView")->isReadOnly());
+    const QFontMetrics metrics(w.findChild<QPlainTextEdit *>("MessageView")->font());
+    QCOMPARE(metrics.horizontalAdvance("iiii"), metrics.horizontalAdvance("WWWW"));
     console->findChild<QPushButton *>("CloseButton")->click();
     QVERIFY(!console->isVisible());
 }
@@ -117,10 +125,16 @@ void consoleTest::clearEmptiesIt()
     taborMain w;
     messageConsole *console = consoleOf(w);
     console->add(messageConsole::gnuplotOutput, "half a li");
+    QCOMPARE(shown(w), QString("half a li"));
+    console->add(messageConsole::gnuplotOutput, "ne\nnext");
+    QCOMPARE(shown(w), QString("half a line\nnext"));
     console->findChild<QPushButton *>("ClearButton")->click();
     QCOMPARE(shown(w), QString());
     console->add(messageConsole::sentLine, "set grid\n");
     QCOMPARE(shown(w), QString("set grid"));
+    console->hide();
+    console->add(messageConsole::sentLine, "replot\n");
+    QCOMPARE(shown(w), QString("set grid\nreplot"));
 }
 
 void consoleTest::gnuplotsComplaintOpensIt()
@@ -132,6 +146,7 @@ void consoleTest::gnuplotsComplaintOpensIt()
     w.termFigId->trigger();
     QTemporaryDir dir;
     w.bridge->setOutput(dir.filePath("out.fig").toStdString());
+    QVERIFY(!consoleOf(w)->isVisible());
     plotFunction(w, "sin(");
     QTRY_VERIFY(consoleOf(w)->isVisible());
     QTRY_VERIFY(shown(w).contains("gnuplot> plot sin( with lines"));
@@ -145,8 +160,8 @@ void consoleTest::answerOfAPrintIsShown()
     std::ostringstream echo;
     w.bridge->setEchoStream(echo);
     w.bridge->doRawCommand("print 1+1");
+    QTRY_VERIFY(consoleOf(w)->isVisible());
     QTRY_VERIFY(shown(w).endsWith("print 1+1\n2"));
-    QVERIFY(consoleOf(w)->isVisible());
 }
 
 void consoleTest::quitGnuplotThenPlotStartsANewOne()
@@ -181,6 +196,9 @@ void consoleTest::gnuplotThatNeverReadsLeavesTheWindowWorking()
     for (int i = 0; i < 3; ++i)
         plotFunction(w, "x");
     QVERIFY(consoleOf(w)->isVisible());
+    // Seen while it was open, and again when it is opened anew.
+    QVERIFY(shown(w).contains("dropped"));
+    consoleOf(w)->hide();
     QVERIFY(shown(w).contains("gnuplot has not read its input for 3 seconds; dropped: ####"));
     QVERIFY(shown(w).contains("gnuplot is still not reading its input; dropped: plot x with lines"));
     // The window goes on taking input.

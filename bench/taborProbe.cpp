@@ -1,0 +1,75 @@
+// Tabor as its main() starts it, with a probe for the first paint and,
+// on demand, a thousand Plots or a thousand dialogs after it.
+//   taborProbe RESULT_FILE startup|plots|dialogs [COUNT]
+#include "probeReport.h"
+#include "taborMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace {
+
+// Presses the button named name in the next modal dialog.
+void pressInNextDialog(const char *name)
+{
+    QTimer::singleShot(0, [name] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            if (auto *button = modal->findChild<QPushButton *>(name))
+                button->click();
+    });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 3)
+        return 2;
+    probeReport report(QString::fromLocal8Bit(argv[1]));
+    const QString mode = argv[2];
+    const int count = argc > 3 ? std::atoi(argv[3]) : 1000;
+    taborMain tabor(nullptr, nullptr);
+    if (!tabor.gnuplotStarted())
+        return EXIT_FAILURE;
+    report.atFirstPaint(&tabor, [&] {
+        if (mode == "plots") {
+            auto *plot = tabor.findChild<QPushButton *>("PushButton_1");
+            tabor.CheckBox_2->setChecked(true);
+            tabor.LineEdit_1->setText("sin(x)");
+            // Enough Plots first to fill the console's history, which is
+            // meant to grow up to its bound.
+            for (int i = 0; i < 1200; ++i)
+                plot->click();
+            report.memory("warm");
+            for (int i = 0; i < count; ++i)
+                plot->click();
+            report.memory("after");
+        } else if (mode == "dialogs") {
+            // Open and close each kind of option dialog in turn.
+            using opener = void (taborMain::*)();
+            const opener openers[] = {&taborMain::setTermPbm, &taborMain::setTermPostscript,
+                                      &taborMain::setTermLatex, &taborMain::setPlotSize,
+                                      &taborMain::rawGnuInput};
+            auto openAll = [&](int times) {
+                for (int i = 0; i < times; ++i) {
+                    pressInNextDialog(i % 2 ? "PushButton_1" : "PushButton_2");
+                    (tabor.*openers[i % 5])();
+                }
+            };
+            openAll(count / 10);
+            report.memory("warm");
+            openAll(count);
+            report.memory("after");
+        }
+        QApplication::exit(0);
+    });
+    return tabor.exec();
+}
