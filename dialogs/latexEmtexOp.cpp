@@ -18,11 +18,6 @@ void latexEmtexOp::setTermType(std::string name)
     termType = std::move(name);
 }
 
-void latexEmtexOp::setGnuBridge(gnuBridge *target)
-{
-    bridge = target;
-}
-
 void latexEmtexOp::setTerm()
 {
     const std::string font = ComboBox_1->currentText().toStdString();

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "bridgeUser.h"
 #include "latexEmtexOpData.h"
 
 #include <string>
 
-class gnuBridge;
-
 // Builds "<terminal> <font> [<size>]" for latex or emtex and stores it
 // as the bridge's terminal.
-class latexEmtexOp : public latexEmtexOpData
+class latexEmtexOp : public latexEmtexOpData, public bridgeUser
 {
     Q_OBJECT
 
@@ -17,12 +16,10 @@ public:
     ~latexEmtexOp() override;
 
     void setTermType(std::string name);
-    void setGnuBridge(gnuBridge *bridge);
 
 public slots:
     void setTerm() override;
 
 private:
-    gnuBridge *bridge = nullptr;
     std::string termType;
 };

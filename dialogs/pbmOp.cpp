@@ -14,11 +14,6 @@ pbmOp::pbmOp(QWidget *parent, const char *name)
 
 pbmOp::~pbmOp() = default;
 
-void pbmOp::setGnuBridge(gnuBridge *target)
-{
-    bridge = target;
-}
-
 void pbmOp::setTerm()
 {
     bridge->setTerminal("pbm " + ComboBox_1->currentText().toStdString() + " " +

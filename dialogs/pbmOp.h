@@ -1,12 +1,11 @@
 #pragma once
 
+#include "bridgeUser.h"
 #include "pbmOpData.h"
-
-class gnuBridge;
 
 // Builds "pbm <font size> <colour mode> [size <h>,<v>]" and stores it as
 // the bridge's terminal.
-class pbmOp : public pbmOpData
+class pbmOp : public pbmOpData, public bridgeUser
 {
     Q_OBJECT
 
@@ -14,11 +13,6 @@ public:
     explicit pbmOp(QWidget *parent = nullptr, const char *name = nullptr);
     ~pbmOp() override;
 
-    void setGnuBridge(gnuBridge *bridge);
-
 public slots:
     void setTerm() override;
-
-private:
-    gnuBridge *bridge = nullptr;
 };

@@ -14,11 +14,6 @@ psOpt::psOpt(QWidget *parent, const char *name)
 
 psOpt::~psOpt() = default;
 
-void psOpt::setGnuBridge(gnuBridge *target)
-{
-    bridge = target;
-}
-
 void psOpt::setTerm()
 {
     const std::string mode = ComboBox_1->currentText().toStdString();

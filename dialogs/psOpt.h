@@ -1,13 +1,12 @@
 #pragma once
 
+#include "bridgeUser.h"
 #include "psOptData.h"
-
-class gnuBridge;
 
 // Builds "postscript default", or "postscript <mode> <colour> <dashes>
 // '<font>' <font size> [size <h>,<v>]", and stores it as the bridge's
 // terminal.
-class psOpt : public psOptData
+class psOpt : public psOptData, public bridgeUser
 {
     Q_OBJECT
 
@@ -15,11 +14,6 @@ public:
     explicit psOpt(QWidget *parent = nullptr, const char *name = nullptr);
     ~psOpt() override;
 
-    void setGnuBridge(gnuBridge *bridge);
-
 public slots:
     void setTerm() override;
-
-private:
-    gnuBridge *bridge = nullptr;
 };

@@ -12,11 +12,6 @@ rawGnu::rawGnu(QWidget *parent, const char *name)
 
 rawGnu::~rawGnu() = default;
 
-void rawGnu::setGnuBridge(gnuBridge *target)
-{
-    bridge = target;
-}
-
 void rawGnu::doCommand()
 {
     bridge->doRawCommand(MultiLineEdit_1->toPlainText().toStdString());

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "bridgeUser.h"
 #include "rawGnuData.h"
 
-class gnuBridge;
-
 // Hands the typed text, unchanged, to gnuplot.
-class rawGnu : public rawGnuData
+class rawGnu : public rawGnuData, public bridgeUser
 {
     Q_OBJECT
 
@@ -13,11 +12,6 @@ public:
     explicit rawGnu(QWidget *parent = nullptr, const char *name = nullptr);
     ~rawGnu() override;
 
-    void setGnuBridge(gnuBridge *bridge);
-
 public slots:
     void doCommand() override;
-
-private:
-    gnuBridge *bridge = nullptr;
 };

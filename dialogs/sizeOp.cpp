@@ -12,11 +12,6 @@ sizeOp::sizeOp(QWidget *parent, const char *name)
 
 sizeOp::~sizeOp() = default;
 
-void sizeOp::setGnuBridge(gnuBridge *target)
-{
-    bridge = target;
-}
-
 void sizeOp::setSize()
 {
     bridge->setHorizSize(LineEdit_1->text().toStdString());

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "bridgeUser.h"
 #include "sizeOpData.h"
 
-class gnuBridge;
-
 // Stores the two sizes, as typed, as the scale of the next plot.
-class sizeOp : public sizeOpData
+class sizeOp : public sizeOpData, public bridgeUser
 {
     Q_OBJECT
 
@@ -13,11 +12,6 @@ public:
     explicit sizeOp(QWidget *parent = nullptr, const char *name = nullptr);
     ~sizeOp() override;
 
-    void setGnuBridge(gnuBridge *bridge);
-
 public slots:
     void setSize() override;
-
-private:
-    gnuBridge *bridge = nullptr;
 };

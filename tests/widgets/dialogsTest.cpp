@@ -30,22 +30,16 @@ private slots:
     void form();
     void dialogWindow_data();
     void dialogWindow();
-    void latexTerminal_data();
-    void latexTerminal();
-    void pbmTerminal_data();
-    void pbmTerminal();
-    void postscriptTerminal_data();
-    void postscriptTerminal();
+    void terminalString_data();
+    void terminalString();
     void cancelStoresNothing_data();
     void cancelStoresNothing();
     void plotSize_data();
     void plotSize();
     void rawCommand_data();
     void rawCommand();
-    void acceptedTerminalTakesTheMark_data();
-    void acceptedTerminalTakesTheMark();
-    void cancelledTerminalKeepsTheMark_data();
-    void cancelledTerminalKeepsTheMark();
+    void launchedTerminal_data();
+    void launchedTerminal();
     void directTerminalDropsTheOptions();
     void secondOpeningStartsFromTheDefaults_data();
     void secondOpeningStartsFromTheDefaults();
@@ -292,99 +286,66 @@ void dialogsTest::dialogWindow()
     QCOMPARE(form->findChildren<QPushButton *>().first()->objectName(), QString("PushButton_1"));
 }
 
-void dialogsTest::latexTerminal_data()
+void dialogsTest::terminalString_data()
 {
+    QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("termType");
     QTest::addColumn<fieldList>("fields");
     QTest::addColumn<QString>("terminal");
-    QTest::newRow("defaults") << "latex" << fieldList{} << "latex default";
-    QTest::newRow("emtexDefaults") << "emtex" << fieldList{} << "emtex default";
-    QTest::newRow("courier10") << "latex" << fieldList{{"ComboBox_1", "courier"}} << "latex courier 10";
-    QTest::newRow("roman12") << "emtex" << fieldList{{"ComboBox_1", "roman"}, {"ComboBox_2", "12"}} << "emtex roman 12";
-    QTest::newRow("otherSizeWins") << "latex" << fieldList{{"ComboBox_1", "roman"}, {"LineEdit_1", "9"}} << "latex roman 9";
-    QTest::newRow("otherSizeAsTyped") << "emtex" << fieldList{{"ComboBox_1", "courier"}, {"LineEdit_1", " 8"}}
-                                      << "emtex courier  8";
-    QTest::newRow("defaultFontDropsSizes")
-        << "latex" << fieldList{{"ComboBox_2", "12"}, {"LineEdit_1", "9"}} << "latex default";
-    QTest::newRow("noTermType") << "" << fieldList{} << " default";
+    auto latex = [](const char *name, const char *termType, const fieldList &fields, const char *terminal) {
+        QTest::addRow("latex.%s", name) << "latexEmtexOp" << termType << fields << terminal;
+    };
+    latex("defaults", "latex", {}, "latex default");
+    latex("emtexDefaults", "emtex", {}, "emtex default");
+    latex("courier10", "latex", {{"ComboBox_1", "courier"}}, "latex courier 10");
+    latex("roman12", "emtex", {{"ComboBox_1", "roman"}, {"ComboBox_2", "12"}}, "emtex roman 12");
+    latex("otherSizeWins", "latex", {{"ComboBox_1", "roman"}, {"LineEdit_1", "9"}}, "latex roman 9");
+    latex("otherSizeAsTyped", "emtex", {{"ComboBox_1", "courier"}, {"LineEdit_1", " 8"}}, "emtex courier  8");
+    latex("defaultFontDropsSizes", "latex", {{"ComboBox_2", "12"}, {"LineEdit_1", "9"}}, "latex default");
+    latex("noTermType", "", {}, " default");
+    // The canvas sizes go into the terminal string, never into set size.
+    auto pbm = [](const char *name, const fieldList &fields, const char *terminal) {
+        QTest::addRow("pbm.%s", name) << "pbmOp" << "" << fields << terminal;
+    };
+    pbm("defaults", {}, "pbm small monochrome size 640,480");
+    pbm("largeColor", {{"ComboBox_1", "large"}, {"ComboBox_2", "color"}}, "pbm large color size 640,480");
+    pbm("mediumGray", {{"ComboBox_1", "medium"}, {"ComboBox_2", "gray"}, {"LineEdit_1", "320"}, {"LineEdit_2", "200"}},
+        "pbm medium gray size 320,200");
+    pbm("clearedSize", {{"LineEdit_2", ""}}, "pbm small monochrome");
+    auto postscript = [](const char *name, const fieldList &fields, const char *terminal) {
+        QTest::addRow("postscript.%s", name) << "psOpt" << "" << fields << terminal;
+    };
+    postscript("defaults", {}, "postscript default");
+    postscript("defaultDropsTheRest",
+               {{"ComboBox_2", "color"}, {"ComboBox_3", "solid"}, {"LineEdit_1", "Times"}, {"LineEdit_3", "5"}},
+               "postscript default");
+    postscript("landscape", {{"ComboBox_1", "landscape"}},
+               "postscript landscape monochrome dashed 'Helvetica' 14 size 10,7");
+    postscript("epsColorSolid", {{"ComboBox_1", "eps"}, {"ComboBox_2", "color"}, {"ComboBox_3", "solid"}},
+               "postscript eps color solid 'Helvetica' 14 size 10,7");
+    postscript("emptyFontAndSizes",
+               {{"ComboBox_1", "portrait"}, {"ComboBox_3", "solid"}, {"LineEdit_1", ""}, {"LineEdit_2", ""},
+                {"LineEdit_4", ""}},
+               "postscript portrait monochrome solid '' ");
+    postscript("quoteInFontName", {{"ComboBox_1", "eps"}, {"LineEdit_1", "Bitstream's Sans"}},
+               "postscript eps monochrome dashed 'Bitstream''s Sans' 14 size 10,7");
 }
 
-void dialogsTest::latexTerminal()
+void dialogsTest::terminalString()
 {
+    QFETCH(QString, dialog);
     QFETCH(QString, termType);
     QFETCH(fieldList, fields);
     QFETCH(QString, terminal);
     bridgeProbe probe;
-    latexEmtexOp dialog;
-    if (!termType.isEmpty())
-        dialog.setTermType(termType.toStdString());
-    dialog.setGnuBridge(&probe.bridge);
-    fill(&dialog, fields);
-    child<QPushButton>(&dialog, "PushButton_1")->click();
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const auto form = makeDialog(dialog, &probe.bridge);
+    if (auto *latex = qobject_cast<latexEmtexOp *>(form.get()); latex && !termType.isEmpty())
+        latex->setTermType(termType.toStdString());
+    fill(form.get(), fields);
+    child<QPushButton>(form.get(), "PushButton_1")->click();
+    QCOMPARE(form->result(), int(QDialog::Accepted));
     QCOMPARE(QString::fromStdString(probe.bridge.getTerminal()), terminal);
-    QCOMPARE(probe.sizeLine(), std::string("set size 0.5,0.8"));
-}
-
-void dialogsTest::pbmTerminal_data()
-{
-    QTest::addColumn<fieldList>("fields");
-    QTest::addColumn<QString>("terminal");
-    QTest::newRow("defaults") << fieldList{} << "pbm small monochrome size 640,480";
-    QTest::newRow("largeColor") << fieldList{{"ComboBox_1", "large"}, {"ComboBox_2", "color"}}
-                                << "pbm large color size 640,480";
-    QTest::newRow("mediumGray") << fieldList{{"ComboBox_1", "medium"}, {"ComboBox_2", "gray"}, {"LineEdit_1", "320"},
-                                             {"LineEdit_2", "200"}}
-                                << "pbm medium gray size 320,200";
-    QTest::newRow("clearedSize") << fieldList{{"LineEdit_2", ""}} << "pbm small monochrome";
-}
-
-void dialogsTest::pbmTerminal()
-{
-    QFETCH(fieldList, fields);
-    QFETCH(QString, terminal);
-    bridgeProbe probe;
-    pbmOp dialog;
-    dialog.setGnuBridge(&probe.bridge);
-    fill(&dialog, fields);
-    child<QPushButton>(&dialog, "PushButton_1")->click();
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(QString::fromStdString(probe.bridge.getTerminal()), terminal);
-    // The canvas size is the terminal's; the scale stays as it was.
-    QCOMPARE(probe.sizeLine(), std::string("set size 0.5,0.8"));
-}
-
-void dialogsTest::postscriptTerminal_data()
-{
-    QTest::addColumn<fieldList>("fields");
-    QTest::addColumn<QString>("terminal");
-    QTest::newRow("defaults") << fieldList{} << "postscript default";
-    QTest::newRow("defaultDropsTheRest") << fieldList{{"ComboBox_2", "color"}, {"ComboBox_3", "solid"},
-                                                      {"LineEdit_1", "Times"}, {"LineEdit_3", "5"}}
-                                         << "postscript default";
-    QTest::newRow("landscape") << fieldList{{"ComboBox_1", "landscape"}}
-                               << "postscript landscape monochrome dashed 'Helvetica' 14 size 10,7";
-    QTest::newRow("epsColorSolid") << fieldList{{"ComboBox_1", "eps"}, {"ComboBox_2", "color"}, {"ComboBox_3", "solid"}}
-                                   << "postscript eps color solid 'Helvetica' 14 size 10,7";
-    QTest::newRow("emptyFontAndSizes")
-        << fieldList{{"ComboBox_1", "portrait"}, {"ComboBox_3", "solid"}, {"LineEdit_1", ""}, {"LineEdit_2", ""},
-                     {"LineEdit_4", ""}}
-        << "postscript portrait monochrome solid '' ";
-    QTest::newRow("quoteInFontName") << fieldList{{"ComboBox_1", "eps"}, {"LineEdit_1", "Bitstream's Sans"}}
-                                     << "postscript eps monochrome dashed 'Bitstream''s Sans' 14 size 10,7";
-}
-
-void dialogsTest::postscriptTerminal()
-{
-    QFETCH(fieldList, fields);
-    QFETCH(QString, terminal);
-    bridgeProbe probe;
-    psOpt dialog;
-    dialog.setGnuBridge(&probe.bridge);
-    fill(&dialog, fields);
-    child<QPushButton>(&dialog, "PushButton_1")->click();
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(QString::fromStdString(probe.bridge.getTerminal()), terminal);
+    // The scale that the plot size dialog sets stays as it was.
     QCOMPARE(probe.sizeLine(), std::string("set size 0.5,0.8"));
 }
 
@@ -498,47 +459,22 @@ const launchRow launchRows[] = {
      "postscript eps monochrome dashed 'Helvetica' 14 size 10,7"},
 };
 
-void launchData()
-{
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < int(std::size(launchRows)); ++i)
-        QTest::newRow(launchRows[i].name) << i;
-}
-
 } // namespace
 
-void dialogsTest::acceptedTerminalTakesTheMark_data()
+void dialogsTest::launchedTerminal_data()
 {
-    launchData();
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("accepted");
+    for (int i = 0; i < int(std::size(launchRows)); ++i) {
+        QTest::addRow("%s.ok", launchRows[i].name) << i << true;
+        QTest::addRow("%s.cancel", launchRows[i].name) << i << false;
+    }
 }
 
-void dialogsTest::acceptedTerminalTakesTheMark()
+void dialogsTest::launchedTerminal()
 {
     QFETCH(int, row);
-    const launchRow &r = launchRows[row];
-    windowFixture f;
-    taborMain &w = *f.window;
-    w.termFigId->trigger();
-    whenModal([&](QWidget *modal) {
-        fill(modal, r.fields);
-        child<QPushButton>(modal, "PushButton_1")->click();
-    });
-    (w.*r.id)->trigger();
-    QCOMPARE(windowFixture::checkedItems(w.termMenu), QStringList({r.text}));
-    QCOMPARE(w.Label_20->text(), QString(r.terminal));
-    QVERIFY(w.Label_20->width() >= w.Label_20->sizeHint().width());
-    QCOMPARE(w.bridge->getTerminal(), std::string(r.terminal));
-    QVERIFY(f.plotLines().find("set terminal " + std::string(r.terminal) + "\n") != std::string::npos);
-}
-
-void dialogsTest::cancelledTerminalKeepsTheMark_data()
-{
-    launchData();
-}
-
-void dialogsTest::cancelledTerminalKeepsTheMark()
-{
-    QFETCH(int, row);
+    QFETCH(bool, accepted);
     const launchRow &r = launchRows[row];
     windowFixture f;
     taborMain &w = *f.window;
@@ -546,13 +482,17 @@ void dialogsTest::cancelledTerminalKeepsTheMark()
     w.bridge->setVertSize("0.8");
     whenModal([&](QWidget *modal) {
         fill(modal, r.fields);
-        child<QPushButton>(modal, "PushButton_2")->click();
+        child<QPushButton>(modal, accepted ? "PushButton_1" : "PushButton_2")->click();
     });
     (w.*r.id)->trigger();
-    QCOMPARE(windowFixture::checkedItems(w.termMenu), QStringList({"x11"}));
-    QCOMPARE(w.Label_20->text(), QString("x11"));
-    QCOMPARE(w.bridge->getTerminal(), std::string("x11"));
+    // Accepted: the item and the whole string; cancelled: x11 as before.
+    const QString terminal = accepted ? r.terminal : "x11";
+    QCOMPARE(windowFixture::checkedItems(w.termMenu), QStringList({accepted ? r.text : "x11"}));
+    QCOMPARE(w.Label_20->text(), terminal);
+    QVERIFY(w.Label_20->width() >= w.Label_20->sizeHint().width());
+    QCOMPARE(QString::fromStdString(w.bridge->getTerminal()), terminal);
     const std::string lines = f.plotLines();
+    QVERIFY(lines.find("set terminal " + terminal.toStdString() + "\n") != std::string::npos);
     QVERIFY(lines.find("set size 0.5,0.8\n") != std::string::npos);
 }
 
