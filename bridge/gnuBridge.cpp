@@ -1,5 +1,6 @@
 #include "gnuBridge.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <iostream>
@@ -30,10 +31,8 @@ bool writesOnlyFiles(const std::string &terminal)
     static const char *const fileTerminals[] = {"pngcairo", "pdfcairo", "svg", "epscairo",
                                                 "epslatex", "cairolatex", "pict2e"};
     const std::string word = terminal.substr(0, terminal.find(' '));
-    for (const char *name : fileTerminals)
-        if (word == name)
-            return true;
-    return false;
+    return std::any_of(std::begin(fileTerminals), std::end(fileTerminals),
+                       [&word](const char *name) { return word == name; });
 }
 
 bool isExecutableFile(const std::string &path)
@@ -302,7 +301,7 @@ void gnuBridge::doLoad()
     sendFileCommand("load", "Load file name", loadFilename, "<|", "Loading  ");
 }
 
-void gnuBridge::doRawCommand(std::string text)
+void gnuBridge::doRawCommand(const std::string &text)
 {
     if (text.empty()) {
         say("No command given to plot!\n");
@@ -419,8 +418,10 @@ void gnuBridge::write(const std::string &line)
         brokenLine = written != (brokenLine ? 1u : 0u);
     // The command's first line, or its first 80 characters, names it.
     std::string shown = line.substr(0, line.find('\n'));
-    if (shown.size() > 80 || shown.size() + 1 < line.size())
-        shown = shown.substr(0, 80) + " ...";
+    if (shown.size() > 80 || shown.size() + 1 < line.size()) {
+        shown.resize(std::min<size_t>(shown.size(), 80));
+        shown += " ...";
+    }
     say(std::string(stuck ? "gnuplot is still not reading its input; dropped: "
                           : "gnuplot has not read its input for 3 seconds; dropped: ") +
             shown + "\n",

@@ -80,7 +80,7 @@ public:
     void doPlot();
     void doSave();
     void doLoad();
-    void doRawCommand(std::string text);
+    void doRawCommand(const std::string &text);
 
     // text as a gnuplot string constant that gnuplot reads back unchanged.
     static std::string quoted(const std::string &text);

@@ -19,17 +19,17 @@ gnuplotProcess::~gnuplotProcess()
 
 bool gnuplotProcess::start(const std::string &program)
 {
-    int input[2], errors[2];
-    if (pipe2(input, O_CLOEXEC) != 0)
+    int toGnuplot[2], errors[2];
+    if (pipe2(toGnuplot, O_CLOEXEC) != 0)
         return false;
     if (pipe2(errors, O_CLOEXEC) != 0) {
-        ::close(input[0]);
-        ::close(input[1]);
+        ::close(toGnuplot[0]);
+        ::close(toGnuplot[1]);
         return false;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, toGnuplot[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
     // We ignore SIGPIPE; gnuplot gets the usual disposition.
     posix_spawnattr_t attributes;
@@ -43,17 +43,17 @@ bool gnuplotProcess::start(const std::string &program)
     const int failed = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    ::close(input[0]);
+    ::close(toGnuplot[0]);
     ::close(errors[1]);
     if (failed) {
         pid = -1;
-        ::close(input[1]);
+        ::close(toGnuplot[1]);
         ::close(errors[0]);
         return false;
     }
-    fcntl(input[1], F_SETFL, O_NONBLOCK);
+    fcntl(toGnuplot[1], F_SETFL, O_NONBLOCK);
     fcntl(errors[0], F_SETFL, O_NONBLOCK);
-    in = fdopen(input[1], "w");
+    in = fdopen(toGnuplot[1], "w");
     errorFd = errors[0];
     return true;
 }
