@@ -307,8 +307,7 @@ void gnuBridge::doRawCommand(const std::string &text)
         say("No command given to plot!\n");
         return;
     }
-    write(text + "\n");
-    say(text + "\n", report::sent);
+    send(text + "\n");
 }
 
 std::string gnuBridge::quoted(const std::string &text)

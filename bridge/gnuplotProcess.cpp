@@ -128,10 +128,7 @@ int gnuplotProcess::reap(int waitMs)
 
 int gnuplotProcess::close(const std::function<void(const std::string &)> &drain)
 {
-    if (in) {
-        std::fclose(in);
-        in = nullptr;
-    }
+    closeInput();
     // gnuplot may still have errors to write; read them so it can finish.
     std::string text;
     while (errorFd >= 0) {
@@ -155,14 +152,16 @@ void gnuplotProcess::closeErrors()
     }
 }
 
-void gnuplotProcess::closePipes()
+void gnuplotProcess::closeInput()
 {
     if (in) {
         std::fclose(in);
         in = nullptr;
     }
-    if (errorFd >= 0) {
-        ::close(errorFd);
-        errorFd = -1;
-    }
+}
+
+void gnuplotProcess::closePipes()
+{
+    closeInput();
+    closeErrors();
 }

@@ -47,6 +47,7 @@ public:
     int close(const std::function<void(const std::string &)> &drain);
 
 private:
+    void closeInput();
     void closePipes();
 
     pid_t pid = -1;
