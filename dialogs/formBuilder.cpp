@@ -17,18 +17,18 @@ QPalette displayPalette(const QPalette &base)
 {
     struct colours {
         QPalette::ColorGroup group;
-        QColor text, windowText, base;
+        QColor text, base;
     };
-    // A label draws with WindowText, so it carries the red text colour.
     const colours groups[] = {
-        {QPalette::Active, QColor(0xFF0000), QColor(0xFF0000), QColor(0xFFFFFF)},
-        {QPalette::Inactive, QColor(0xFF0000), QColor(0xFF0000), QColor(0xFFFFFF)},
-        {QPalette::Disabled, QColor(0x808080), QColor(0x808080), QColor(0xC0C0C0)},
+        {QPalette::Active, QColor(0xFF0000), QColor(0xFFFFFF)},
+        {QPalette::Inactive, QColor(0xFF0000), QColor(0xFFFFFF)},
+        {QPalette::Disabled, QColor(0x808080), QColor(0xC0C0C0)},
     };
     QPalette palette(base);
     for (const colours &c : groups) {
         palette.setColor(c.group, QPalette::Text, c.text);
-        palette.setColor(c.group, QPalette::WindowText, c.windowText);
+        // A label draws with WindowText, so it carries the text colour too.
+        palette.setColor(c.group, QPalette::WindowText, c.text);
         palette.setColor(c.group, QPalette::Base, c.base);
         palette.setColor(c.group, QPalette::Window, QColor(0xC0C0C0));
         palette.setColor(c.group, QPalette::Light, QColor(0xFFFFFF));

@@ -38,11 +38,7 @@ void terminalProbe::finish()
 {
     if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
         return;
-    const QStringList terminals = QString::fromLocal8Bit(process->readAll()).split(' ', Qt::SkipEmptyParts);
-    QStringList names;
-    for (const QString &name : terminals)
-        names << name.trimmed();
-    names.removeAll(QString());
+    const QStringList names = QString::fromLocal8Bit(process->readAll()).simplified().split(' ', Qt::SkipEmptyParts);
     if (!names.isEmpty())
         emit answered(names);
 }
