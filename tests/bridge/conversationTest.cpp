@@ -47,6 +47,12 @@ struct listenedBridge {
     gnuBridge bridge;
 };
 
+// A gnuplot that records one line of its input and ends with status.
+std::string oneLineThenExit(int status)
+{
+    return "read line\necho \"$line\" >> \"$(dirname \"$0\")/received\"\nexit " + std::to_string(status) + "\n";
+}
+
 // Our standard error, captured in a file while the object lives.
 class capturedStderr
 {
@@ -129,8 +135,7 @@ TEST(conversation, everyLineSentIsReportedInOrder)
 
 TEST(conversation, anEndedGnuplotIsStartedAgainByTheNextWrite)
 {
-    // Each gnuplot takes one line and ends with status 3.
-    standInGnuplot gnuplot("read line\necho \"$line\" >> \"$(dirname \"$0\")/received\"\nexit 3\n");
+    standInGnuplot gnuplot(oneLineThenExit(3));
     listenedBridge l;
     ASSERT_NE(l.bridge.openGnuPipe(), nullptr);
     l.bridge.doRawCommand("first");
@@ -151,7 +156,7 @@ TEST(conversation, anEndedGnuplotIsStartedAgainByTheNextWrite)
 
 TEST(conversation, aGnuplotFoundEndedWhenWritingIsReplaced)
 {
-    standInGnuplot gnuplot("read line\necho \"$line\" >> \"$(dirname \"$0\")/received\"\nexit 0\n");
+    standInGnuplot gnuplot(oneLineThenExit(0));
     listenedBridge l;
     ASSERT_NE(l.bridge.openGnuPipe(), nullptr);
     l.bridge.doRawCommand("one");

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <sstream>
+#include <utility>
 
 class consoleTest : public QObject
 {
@@ -47,6 +48,23 @@ private:
 };
 
 namespace {
+
+// A main window on the given gnuplot, its echo kept in a string.
+struct echoingWindow {
+    template <class... GnuplotArguments>
+    explicit echoingWindow(GnuplotArguments &&...arguments)
+        : gnuplot(std::forward<GnuplotArguments>(arguments)...)
+    {
+        w.bridge->setEchoStream(echo);
+    }
+    standInGnuplot gnuplot;
+    taborMain w;
+    std::ostringstream echo;
+};
+
+// Debian's gnuplot itself, standard error and all.
+const std::string realBody = "exec /usr/bin/gnuplot\n";
+const std::string realAnswer = "exec /usr/bin/gnuplot \"$@\"";
 
 void plotFunction(taborMain &w, const QString &function)
 {
@@ -89,10 +107,8 @@ void consoleTest::startsHiddenAndOpensFromTheMenu()
 
 void consoleTest::showsTheConversationInStandardOutputsOrder()
 {
-    standInGnuplot gnuplot;
-    taborMain w;
-    std::ostringstream echo;
-    w.bridge->setEchoStream(echo);
+    echoingWindow f;
+    taborMain &w = f.w;
     w.LineEdit_16->setText("1");
     w.CheckBox_1->setChecked(true);
     plotFunction(w, "x");
@@ -100,7 +116,7 @@ void consoleTest::showsTheConversationInStandardOutputsOrder()
     w.bridge->doRawCommand("");
     // The console shows each line of standard output, without the final
     // line break.
-    QString expected = QString::fromStdString(echo.str());
+    QString expected = QString::fromStdString(f.echo.str());
     expected.chop(1);
     QCOMPARE(shown(w), expected);
     QVERIFY(shown(w).contains("File option selected, but no file to plot!"));
@@ -139,10 +155,8 @@ void consoleTest::clearEmptiesIt()
 
 void consoleTest::gnuplotsComplaintOpensIt()
 {
-    standInGnuplot gnuplot("exec /usr/bin/gnuplot\n", "exec /usr/bin/gnuplot \"$@\"");
-    taborMain w;
-    std::ostringstream echo;
-    w.bridge->setEchoStream(echo);
+    echoingWindow f(realBody, realAnswer);
+    taborMain &w = f.w;
     w.termFigId->trigger();
     QTemporaryDir dir;
     w.bridge->setOutput(dir.filePath("out.fig").toStdString());
@@ -155,10 +169,8 @@ void consoleTest::gnuplotsComplaintOpensIt()
 
 void consoleTest::answerOfAPrintIsShown()
 {
-    standInGnuplot gnuplot("exec /usr/bin/gnuplot\n", "exec /usr/bin/gnuplot \"$@\"");
-    taborMain w;
-    std::ostringstream echo;
-    w.bridge->setEchoStream(echo);
+    echoingWindow f(realBody, realAnswer);
+    taborMain &w = f.w;
     w.bridge->doRawCommand("print 1+1");
     QTRY_VERIFY(consoleOf(w)->isVisible());
     QTRY_VERIFY(shown(w).endsWith("print 1+1\n2"));
@@ -166,10 +178,8 @@ void consoleTest::answerOfAPrintIsShown()
 
 void consoleTest::quitGnuplotThenPlotStartsANewOne()
 {
-    standInGnuplot gnuplot("exec /usr/bin/gnuplot\n", "exec /usr/bin/gnuplot \"$@\"");
-    taborMain w;
-    std::ostringstream echo;
-    w.bridge->setEchoStream(echo);
+    echoingWindow f(realBody, realAnswer);
+    taborMain &w = f.w;
     w.bridge->doRawCommand("quit");
     QTRY_VERIFY(shown(w).contains("gnuplot ended with exit status 0."));
     QTemporaryDir dir;
@@ -188,10 +198,8 @@ void consoleTest::quitGnuplotThenPlotStartsANewOne()
 
 void consoleTest::gnuplotThatNeverReadsLeavesTheWindowWorking()
 {
-    standInGnuplot gnuplot("sleep 8\n");
-    taborMain w;
-    std::ostringstream echo;
-    w.bridge->setEchoStream(echo);
+    echoingWindow f("sleep 8\n");
+    taborMain &w = f.w;
     w.bridge->doRawCommand(std::string(1 << 20, '#'));
     for (int i = 0; i < 3; ++i)
         plotFunction(w, "x");

@@ -8,6 +8,7 @@
 #include "psOpt.h"
 #include "rawGnu.h"
 #include "sizeOp.h"
+#include "widgetText.h"
 #include "windowFixture.h"
 
 #include <QAction>
@@ -124,25 +125,6 @@ const formRow formRows[] = {
     {"rawGnu", "PushButton_1", "QPushButton", {70, 200, 100, 30}, "OK", 0},
     {"rawGnu", "PushButton_2", "QPushButton", {230, 200, 100, 30}, "Cancel", 0},
 };
-
-QString textOf(const QWidget *widget)
-{
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *button = qobject_cast<const QPushButton *>(widget))
-        return button->text();
-    if (auto *edit = qobject_cast<const QLineEdit *>(widget))
-        return edit->text();
-    if (auto *editor = qobject_cast<const QPlainTextEdit *>(widget))
-        return editor->toPlainText();
-    if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        return items.join('|');
-    }
-    return QString();
-}
 
 template <class Widget>
 Widget *child(QWidget *dialog, const char *name)
@@ -563,9 +545,9 @@ void dialogsTest::dialogIsGoneOnceClosed()
 {
     windowFixture f;
     for (int i = 0; i < 20; ++i) {
-        whenModal([](QWidget *modal) { child<QPushButton>(modal, "PushButton_2")->click(); });
+        pressInModal("PushButton_2");
         f.window->termPbmId->trigger();
-        whenModal([](QWidget *modal) { child<QPushButton>(modal, "PushButton_1")->click(); });
+        pressInModal("PushButton_1");
         f.window->setPlotSize();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

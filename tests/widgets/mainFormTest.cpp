@@ -1,6 +1,7 @@
 // A new main window: its widgets, their places and order, its menus.
 #include "gnuBridge.h"
 #include "modalHelper.h"
+#include "widgetText.h"
 #include "windowFixture.h"
 
 #include <QAction>
@@ -89,17 +90,6 @@ const widgetRow formRows[] = {
     {"Label_19", "QLabel", {10, 450, 60, 30}, "Terminal:"},
     {"Label_20", "QLabel", {70, 460, 23, 30}, "x11"},
 };
-
-QString textOf(const QWidget *widget)
-{
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
-        return button->text();
-    if (auto *edit = qobject_cast<const QLineEdit *>(widget))
-        return edit->text();
-    return QString();
-}
 
 // The form's own widgets, not the windows it owns (popups, the console).
 QList<QWidget *> formWidgets(const QWidget *form)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -47,5 +48,14 @@ void cancelChooser()
     whenModal([](QWidget *modal) {
         QVERIFY(qobject_cast<QFileDialog *>(modal));
         static_cast<QDialog *>(modal)->reject();
+    });
+}
+
+void pressInModal(const char *button)
+{
+    whenModal([button](QWidget *modal) {
+        auto *pressed = modal->findChild<QPushButton *>(button);
+        QVERIFY2(pressed, button);
+        pressed->click();
     });
 }

@@ -14,3 +14,5 @@ void whenModal(std::function<void(QWidget *)> act);
 void chooseFile(const QString &path);
 // Cancels the file chooser that the next action opens.
 void cancelChooser();
+// Presses the push button of that object name in the next modal dialog.
+void pressInModal(const char *button);

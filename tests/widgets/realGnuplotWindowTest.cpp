@@ -110,7 +110,7 @@ void realGnuplotWindowTest::fileAndFunctionToAFileTerminal()
 void realGnuplotWindowTest::pbmDefaultsGiveTheirCanvas()
 {
     taborMain w;
-    whenModal([](QWidget *modal) { modal->findChild<QPushButton *>("PushButton_1")->click(); });
+    pressInModal("PushButton_1");
     w.termPbmId->trigger();
     QCOMPARE(w.Label_20->text(), QString("pbm small monochrome size 640,480"));
     w.CheckBox_2->setChecked(true);
@@ -127,7 +127,7 @@ void realGnuplotWindowTest::pbmDefaultsGiveTheirCanvas()
 void realGnuplotWindowTest::postscriptDefaultsStayOnThePage()
 {
     taborMain w;
-    whenModal([](QWidget *modal) { modal->findChild<QPushButton *>("PushButton_1")->click(); });
+    pressInModal("PushButton_1");
     w.termPostscriptId->trigger();
     QCOMPARE(w.Label_20->text(), QString("postscript default"));
     w.CheckBox_2->setChecked(true);

@@ -1,0 +1,8 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+// What a form's widget shows: a label's, button's or editor's text, or a
+// combo box's items joined by "|"; empty for other widgets.
+QString textOf(const QWidget *widget);
