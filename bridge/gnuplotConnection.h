@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+
+// The one gnuplot child, started without a shell: its standard input is
+// fed from an ordered queue, its standard error is read, copied to ours
+// and handed on, and its end is noticed. Nothing here blocks: the owner
+// watches inputChannel() for room while pending() is not zero and
+// errorChannel() for text, and calls writeSome() and readErrors().
+// Only flush() and quit() wait, each for a bounded time.
+class gnuplotConnection
+{
+public:
+    enum class event {
+        errorText,   // text: what gnuplot wrote to its standard error (a piece, as read)
+        ended,       // status: gnuplot's exit status; its queue is dropped
+        started,     // a new gnuplot was started in place of one that ended
+        startFailed, // a new gnuplot could not be started
+        refused,     // text: a command that did not fit the queue, refused whole
+    };
+    struct happening {
+        event what;
+        std::string text;
+        int status = 0;
+        std::size_t dropped = 0; // bytes of queued commands lost with an ended gnuplot
+    };
+    using listener = std::function<void(const happening &)>;
+
+    gnuplotConnection() = default;
+    gnuplotConnection(const gnuplotConnection &) = delete;
+    gnuplotConnection &operator=(const gnuplotConnection &) = delete;
+    // Ends gnuplot as quit() does.
+    ~gnuplotConnection();
+
+    // Finds program on PATH (a name with a slash is taken as it is) and
+    // starts it; false when it cannot be found or started.
+    bool start(const std::string &program = "gnuplot");
+    bool running() const;
+
+    void setListener(listener l);
+    // The most bytes that may wait for gnuplot; a command that would go
+    // beyond it is refused whole. 64 MiB unless set.
+    void setQueueLimit(std::size_t bytes);
+    // Where gnuplot's standard error is copied to (ours unless set; -1:
+    // nowhere). Copying never blocks: what the descriptor does not take
+    // is dropped and counted.
+    void setErrorCopy(int fd);
+    std::uint64_t errorBytesNotCopied() const;
+
+    // Queues data whole behind what waits and writes what fits at once.
+    // A gnuplot that has ended is first reaped and started again.
+    // False when data was refused (it does not fit the queue, or no
+    // gnuplot could be started).
+    bool send(const std::string &data);
+    // Bytes queued and not yet taken by gnuplot.
+    std::size_t pending() const;
+    // Bytes gnuplot has taken since it (this one) started.
+    std::uint64_t written() const;
+
+    // gnuplot's standard input, to watch for room; -1 when none runs.
+    int inputChannel() const;
+    // gnuplot's standard error, to watch for text; -1 when none runs or
+    // it was closed.
+    int errorChannel() const;
+    // Writes as much of the queue as gnuplot takes now.
+    void writeSome();
+    // Reads what gnuplot has written to its standard error, copies and
+    // reports it; notices and reports gnuplot's end.
+    void readErrors();
+
+    // Waits up to timeoutMs for the queue to be taken; true when it was.
+    bool flush(int timeoutMs);
+    // Writes what gnuplot takes of the queue within graceMs, closes its
+    // input, waits for its end for the rest of graceMs, then ends it
+    // (SIGTERM, then SIGKILL) and reaps it. Reads its standard error
+    // meanwhile. A background program holding that open cannot hold this.
+    void quit(int graceMs = 2000);
+
+    pid_t processId() const { return pid; }
+
+private:
+    void report(happening h);
+    void closeInput();
+    void closeErrors();
+    // Reaps gnuplot when it has ended (without waiting); true if it had.
+    bool reapIfEnded();
+    void ended(int status);
+    void copyErrors(const char *data, std::size_t size);
+
+    std::string program;
+    pid_t pid = -1;
+    int in = -1;
+    int err = -1;
+    std::deque<std::string> queue;
+    std::size_t front = 0; // bytes of queue.front() already written
+    std::size_t queued = 0;
+    std::size_t limit = std::size_t(64) << 20;
+    std::uint64_t taken = 0;
+    int errorCopy = 2;
+    std::uint64_t notCopied = 0;
+    listener onEvent;
+};

@@ -1,0 +1,54 @@
+#include "terminalTable.h"
+
+const std::vector<terminalTable::row> &terminalTable::rows()
+{
+    using d = dialog;
+    static const std::vector<row> table = {
+        {"bfig", "bfig", false, "fig", d::none, false},
+        {"corel", "corel", false, "eps", d::none, false},
+        {"dxf", "dxf", false, "dxf", d::none, false},
+        {"eepic", "eepic", false, "tex", d::none, false},
+        {"emtex", "emtex", false, "tex", d::emtex, false},
+        {"fig", "fig", false, "fig", d::none, false},
+        {"latex", "latex", false, "tex", d::latex, false},
+        {"pbm", "pbm", false, "pbm", d::pbm, false},
+        {"postscript", "postscript", false, "ps eps", d::postscript, false},
+        {"pslatex", "pslatex", false, "tex", d::none, false},
+        {"pstricks", "pstricks", false, "tex", d::none, false},
+        {"table", "table", false, "dat txt", d::none, false},
+        {"texdraw", "texdraw", false, "tex", d::none, false},
+        {"tgif", "tgif", false, "obj", d::none, false},
+        {"tpic", "tpic", false, "tex", d::none, false},
+        {"x11", "x11", false, "", d::none, false},
+        {"qt", "qt", false, "", d::none, true},
+        {"wxt", "wxt", false, "", d::none, true},
+        {"pngcairo", "pngcairo", true, "png", d::none, true},
+        {"pdfcairo", "pdfcairo", true, "pdf", d::none, true},
+        {"svg", "svg", true, "svg", d::none, true},
+        {"epscairo", "epscairo", true, "eps", d::none, true},
+        {"epslatex", "epslatex", true, "tex", d::none, true},
+        {"cairolatex", "cairolatex", true, "tex", d::none, true},
+        {"pict2e", "pict2e", true, "tex", d::none, true},
+    };
+    return table;
+}
+
+std::string terminalTable::wordOf(std::string_view terminal)
+{
+    return std::string(terminal.substr(0, terminal.find(' ')));
+}
+
+const terminalTable::row *terminalTable::find(std::string_view terminal)
+{
+    const std::string word = wordOf(terminal);
+    for (const row &r : rows())
+        if (word == r.word)
+            return &r;
+    return nullptr;
+}
+
+bool terminalTable::writesOnlyFiles(std::string_view terminal)
+{
+    const row *found = find(terminal);
+    return found && found->writesOnlyFiles;
+}
