@@ -2,10 +2,13 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdlib>
 
 int main(int argc, char **argv)
 {
+    // A write to a gnuplot that has ended fails with an error instead of ending us.
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     taborMain tabor(nullptr, nullptr);
     // The form has told the user already; a failed start is no normal end.

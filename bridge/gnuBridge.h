@@ -1,45 +1,54 @@
 #pragma once
 
-#include "gnuplotProcess.h"
+#include "commandComposer.h"
+#include "gnuplotConnection.h"
+#include "plotSettings.h"
 
-#include <cstdio>
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <string>
 
-// Holds every plot setting as text, owns the write pipe to one gnuplot
-// process and is the only writer into that pipe. Setters only store;
-// the do...() operations compose gnuplot commands, write each line into
-// the pipe, flush it and echo it (with any diagnostics) on the echo stream.
+// Holds every plot setting and the one connection to gnuplot. Setters
+// only store; each do...() operation is the composer's lines for the
+// settings, sent to gnuplot in order and echoed, with any diagnostics,
+// on the echo stream.
 class gnuBridge
 {
 public:
     gnuBridge();
 
-    // Starts "gnuplot" for writing; null when it cannot be started,
-    // which includes no gnuplot on PATH.
-    FILE *openGnuPipe();
-    // Ends gnuplot's input and waits for gnuplot to exit.
+    // Starts gnuplot; false when it cannot be started, which includes
+    // no gnuplot on PATH.
+    bool openGnuPipe();
+    // Ends gnuplot's input and waits a bounded time for gnuplot to end,
+    // then ends it.
     void closeGnuPipe();
 
-    // Writes into stream in place of a gnuplot pipe; the caller keeps
-    // ownership, so closeGnuPipe() only forgets it.
-    void attachPipe(FILE *stream);
     // Where the echo and the diagnostics go; standard output by default.
     void setEchoStream(std::ostream &stream);
 
     // Everything of the conversation with gnuplot, as it happens: each
-    // line sent, each diagnostic, what gnuplot writes to its standard
-    // error, and gnuplot ending, being started again or not reading.
-    enum class report { sent, diagnostic, gnuplotError, gnuplotEnded, gnuplotStarted, dropped };
+    // line sent, each diagnostic (a complaint about the settings) and
+    // notice (what was done), what gnuplot writes to its standard
+    // error, gnuplot ending or being started again, a command refused,
+    // and how much waits for gnuplot to read it.
+    enum class report { sent, diagnostic, notice, gnuplotError, gnuplotEnded, gnuplotStarted, dropped, waiting };
     using reporter = std::function<void(report, const std::string &)>;
     void setReporter(reporter listener);
+
+    gnuplotConnection &connection() { return gnuplot; }
     // gnuplot's standard error to watch for readGnuplotErrors(); -1 when
     // no gnuplot runs or it closed that.
     int gnuplotErrorChannel() const;
     // Copies what gnuplot wrote to its standard error, unchanged, to ours
     // and reports it; notices when gnuplot has ended.
     void readGnuplotErrors();
+    // gnuplot's standard input while commands wait for it; -1 otherwise.
+    int gnuplotInputChannel() const;
+    // Hands gnuplot as much of what waits as it takes now.
+    void writeToGnuplot();
 
     void setSaveFilename(std::string name);
     void setLoadFilename(std::string name);
@@ -77,79 +86,39 @@ public:
     void setPlotFileFlag(int flag);
     void setPlotFuncFlag(int flag);
 
+    const plotSettings &settings() const { return current; }
+    void setSettings(const plotSettings &settings) { current = settings; }
+    // What Plot would send and say now; sends nothing.
+    composition composePlot() const { return commandComposer::plot(current, inForce); }
+    // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
+    const plotSettings &settingsInForce() const { return inForce; }
+    // After gnuplot's reset or a new gnuplot: nothing of ours is in force.
+    void forgetSettingsInForce() { inForce = plotSettings(); }
+
     void doPlot();
     void doSave();
     void doLoad();
     void doRawCommand(const std::string &text);
+    // Sends the lines of a composition in order and says its diagnostics.
+    void send(const composition &steps);
 
-    // text as a gnuplot string constant that gnuplot reads back unchanged.
-    static std::string quoted(const std::string &text);
+    // The lines most recently sent, newest last, with their spans.
+    const std::deque<composedLine> &sentLines() const { return history; }
+
+    static std::string quoted(const std::string &text) { return commandComposer::quoted(text); }
 
 private:
-    // A value that would break its command line (it holds a line break)
-    // is reported and replaced by the empty string.
-    std::string usable(const std::string &value, const char *what);
-    std::string labelLine(const char *keyword, const char *what, const std::string &label,
-                          const std::string &offsetX, const std::string &offsetY,
-                          const char *warning);
-    std::string rangeText(const char *axis, const std::string &variable,
-                          const std::string &start, const std::string &end,
-                          const char *message);
-    void sendFileCommand(const char *command, const char *what, const std::string &name,
-                         const char *commandMarks, const char *announcement);
-    // Into the pipe only, then flushed; a gnuplot that has ended is
-    // started again first.
-    void write(const std::string &line);
-    // Into the pipe, then echoed.
-    void send(const std::string &line);
     void say(const std::string &text, report kind = report::diagnostic);
-    void forwardErrors(const std::string &text);
-    void gnuplotEnded(int status);
-    bool restartGnuplot();
+    void heard(const gnuplotConnection::happening &h);
+    void reportWaiting();
 
+    plotSettings current;
+    plotSettings inForce;
     std::string saveFilename;
     std::string loadFilename;
-    std::string plotFilename;
-    std::string plotFunction;
-    std::string filePlotType;
-    std::string fileStyleType;
-    std::string funcPlotType;
-    std::string funcStyleType;
-    std::string xVariableName;
-    std::string xRangeStart;
-    std::string xRangeEnd;
-    std::string yVariableName;
-    std::string yRangeStart;
-    std::string yRangeEnd;
-    std::string zRangeStart;
-    std::string zRangeEnd;
-    std::string xLabel;
-    std::string xLabelOffsetX;
-    std::string xLabelOffsetY;
-    std::string yLabel;
-    std::string yLabelOffsetX;
-    std::string yLabelOffsetY;
-    std::string zLabel;
-    std::string zLabelOffsetX;
-    std::string zLabelOffsetY;
-    std::string title;
-    std::string titleOffsetX;
-    std::string titleOffsetY;
-    std::string terminal;
-    std::string output;
-    std::string horizSize;
-    std::string vertSize;
-    int plotFileFlag = 0;
-    int plotFuncFlag = 0;
-    FILE *gnuPipe = nullptr;
-
-    bool ownsPipe = false;
     std::ostream *echo;
     reporter listener;
-    gnuplotProcess gnuplot;
-    std::string gnuplotProgram;
-    // gnuplot stopped reading: later writes do not wait for it again.
-    bool stuck = false;
-    // A dropped write left part of a line in the pipe.
-    bool brokenLine = false;
+    gnuplotConnection gnuplot;
+    std::deque<composedLine> history;
+    std::size_t lastWaiting = 0;
 };

@@ -16,6 +16,10 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
             break;
         case gnuBridge::report::diagnostic:
             this->console->add(messageConsole::diagnostic, shown);
+            this->console->showQuietly();
+            break;
+        case gnuBridge::report::notice:
+            this->console->add(messageConsole::diagnostic, shown);
             break;
         case gnuBridge::report::gnuplotError:
             this->console->add(messageConsole::gnuplotOutput, shown);
@@ -24,14 +28,22 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
         case gnuBridge::report::gnuplotEnded:
             unwatch();
             this->console->add(messageConsole::gnuplotEvent, shown);
+            this->console->showQuietly();
             break;
         case gnuBridge::report::gnuplotStarted:
             this->console->add(messageConsole::gnuplotEvent, shown);
+            this->console->showQuietly();
             watch();
             break;
         case gnuBridge::report::dropped:
             this->console->add(messageConsole::gnuplotEvent, shown);
             this->console->showQuietly();
+            break;
+        case gnuBridge::report::waiting:
+            this->console->add(messageConsole::gnuplotEvent,
+                               text == "0" ? tr("gnuplot has read everything that waited for it.\n")
+                                           : tr("%1 bytes wait for gnuplot to read them.\n").arg(shown));
+            followInput();
             break;
         }
     });
@@ -45,19 +57,37 @@ gnuplotMonitor::~gnuplotMonitor()
 
 void gnuplotMonitor::watch()
 {
-    unwatch();
+    drop(errors);
     const int channel = bridge->gnuplotErrorChannel();
     if (channel < 0)
         return;
-    notifier = new QSocketNotifier(channel, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this] {
+    errors = new QSocketNotifier(channel, QSocketNotifier::Read, this);
+    connect(errors, &QSocketNotifier::activated, this, [this] {
         bridge->readGnuplotErrors();
         if (bridge->gnuplotErrorChannel() < 0)
-            unwatch();
+            drop(errors);
     });
 }
 
 void gnuplotMonitor::unwatch()
+{
+    drop(errors);
+    drop(input);
+}
+
+void gnuplotMonitor::followInput()
+{
+    const int channel = bridge->gnuplotInputChannel();
+    if (input && int(input->socket()) == channel)
+        return;
+    drop(input);
+    if (channel < 0)
+        return;
+    input = new QSocketNotifier(channel, QSocketNotifier::Write, this);
+    connect(input, &QSocketNotifier::activated, this, [this] { bridge->writeToGnuplot(); });
+}
+
+void gnuplotMonitor::drop(QSocketNotifier *&notifier)
 {
     if (!notifier)
         return;

@@ -7,8 +7,10 @@ class gnuBridge;
 class messageConsole;
 
 // Keeps the console in step with the bridge: every report goes to the
-// console, and gnuplot's standard error is read from the event loop
-// whenever it has something, which also opens the console.
+// console; gnuplot's standard error is read from the event loop whenever
+// it has something, which also opens the console, and commands that wait
+// for gnuplot are handed over whenever its input has room, so that the
+// window never waits for gnuplot.
 class gnuplotMonitor : public QObject
 {
     Q_OBJECT
@@ -20,8 +22,12 @@ public:
 private:
     void watch();
     void unwatch();
+    // Watches gnuplot's input while commands wait for it.
+    void followInput();
+    static void drop(QSocketNotifier *&notifier);
 
     gnuBridge *bridge;
     messageConsole *console;
-    QSocketNotifier *notifier = nullptr;
+    QSocketNotifier *errors = nullptr;
+    QSocketNotifier *input = nullptr;
 };

@@ -62,14 +62,21 @@ void applySettings(gnuBridge &bridge, const settingList &settings)
     }
 }
 
-bridgeFixture::bridgeFixture()
+bridgeFixture::bridgeFixture(bool withDefaults)
 {
-    bridge.setFilePlotType("plot");
-    bridge.setFuncPlotType("plot");
-    bridge.setFileStyleType("points");
-    bridge.setFuncStyleType("lines");
-    bridge.setTerminal("x11");
-    bridge.attachPipe(pipe.stream());
+    if (withDefaults) {
+        bridge.setFilePlotType("plot");
+        bridge.setFuncPlotType("plot");
+        bridge.setFileStyleType("points");
+        bridge.setFuncStyleType("lines");
+        bridge.setTerminal("x11");
+    }
     bridge.setEchoStream(echo);
+    bridge.openGnuPipe();
 }
 
+std::string bridgeFixture::piped()
+{
+    bridge.connection().flush(10000);
+    return gnuplot.receivedAtLeast(bridge.connection().written());
+}

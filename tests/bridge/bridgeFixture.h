@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capturedPipe.h"
 #include "gnuBridge.h"
+#include "standInGnuplot.h"
 
 #include <sstream>
 #include <string>
@@ -14,22 +14,23 @@ using settingList = std::vector<std::pair<std::string, std::string>>;
 
 void applySettings(gnuBridge &bridge, const settingList &settings);
 
-// A bridge with the main window's five starting values, writing into a
-// temporary file in place of gnuplot and echoing into a string.
+// A bridge with the main window's five starting values, talking to a
+// stand-in gnuplot that records its input, and echoing into a string.
 class bridgeFixture
 {
 public:
-    bridgeFixture();
+    explicit bridgeFixture(bool withDefaults = true);
     bridgeFixture(const bridgeFixture &) = delete;
     bridgeFixture &operator=(const bridgeFixture &) = delete;
 
-    std::string piped() const { return pipe.text(); }
+    // Everything gnuplot has received, once it has it all.
+    std::string piped();
     std::string echoed() const { return echo.str(); }
 
+    standInGnuplot gnuplot;
     gnuBridge bridge;
 
 private:
-    capturedPipe pipe;
     std::ostringstream echo;
 };
 

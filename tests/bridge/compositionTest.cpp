@@ -93,11 +93,13 @@ const plotCase plotCases[] = {
      {{"setPlotFileFlag", "1"}, {"setPlotFilename", ""}},
      plain,
      "File option selected, but no file to plot!\n" + plain + "No file or function to plot!\n\n"},
+    // The function shares the file's command word; its own choice is said to be unused.
     {"functionShares3dFilesWord",
      {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setPlotFuncFlag", "1"},
       {"setPlotFunction", "cos(x)"}, {"setFuncPlotType", "splot"}, {"setFuncStyleType", "dots"}},
      plain + "plot 'data.dat' with points,  cos(x) with dots\n",
-     plain + "plot 'data.dat' with points,  cos(x) with dots\n\n"},
+     plain + "The function's plot type is not used: beside a data file it is plotted with plot.\n"
+             "plot 'data.dat' with points,  cos(x) with dots\n\n"},
     {"emptyFunctionLeavesTheFile",
      with(dataFile, {{"setPlotFuncFlag", "1"}, {"setPlotFunction", ""}}),
      plain + "plot 'data.dat' with points\n",
@@ -148,6 +150,13 @@ const plotCase fileTerminalCases[] = {
      {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setTerminal", "wxt"}},
      "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal wxt\nset size \nset title\nplot x with lines\n",
      "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal wxt\nset size \nset title\nplot x with lines\n\n"},
+    {"outputInAMissingFolderIsNotPlotted",
+     {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setTerminal", "epscairo"},
+      {"setOutput", "/nonexistent-folder/a.eps"}},
+     "set xlabel\nset ylabel\nset zlabel\nset output '/nonexistent-folder/a.eps'\nset terminal epscairo\n"
+     "set size \nset title\n",
+     "set xlabel\nset ylabel\nset zlabel\nset output '/nonexistent-folder/a.eps'\nset terminal epscairo\n"
+     "set size \nset title\nThe output's folder /nonexistent-folder does not exist: nothing is plotted.\n\n"},
     {"fileTerminalWithNothingToPlot",
      {{"setTerminal", "pdfcairo"}},
      "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal pdfcairo\nset size \nset title\n",
@@ -244,6 +253,14 @@ const plotCase settingCases[] = {
                  lines(X, Y, Z, O, "set terminal postscript eps color solid 'Helvetica' 14\n", S, TI)),
     settingLines("bothSizes", {{"setHorizSize", "0.5"}, {"setVertSize", "0.8"}},
                  lines(X, Y, Z, O, T, "set size 0.5,0.8\n", TI), lines(X, Y, Z, O, T, "set size 0.5,0.8\n", TI)),
+    settingLines("backquotesAfterALeadingQuoteAreText", {{"setTitle", "'`touch f`"}},
+                 lines(X, Y, Z, O, T, S, "set title \"'\\`touch f\\`\" \n"),
+                 lines(X, Y, Z, O, T, S, "set title \"'\\`touch f\\`\" \n")),
+    // gnuplot would read the next command as the rest of this line.
+    settingLines("trailingBackslashDoesNotContinueTheLine", {{"setTerminal", "dumb\\"}, {"setHorizSize", "1"},
+                                                             {"setVertSize", "1\\"}},
+                 lines(X, Y, Z, O, "set terminal dumb\\ \n", "set size 1,1\\ \n", TI),
+                 lines(X, Y, Z, O, "set terminal dumb\\ \n", "set size 1,1\\ \n", TI)),
     settingLines("onlyHorizontalSize", {{"setHorizSize", "0.5"}}, lines(X, Y, Z, O, T, S, TI),
                  lines(X, Y, Z, O, T, S, TI)),
     settingLines("onlyVerticalSize", {{"setVertSize", "0.8"}}, lines(X, Y, Z, O, T, S, TI),
@@ -308,17 +325,13 @@ INSTANTIATE_TEST_SUITE_P(commands, fileAndRawCommands, ::testing::ValuesIn(comma
 
 TEST(bridgeState, newBridgeHoldsNothing)
 {
-    gnuBridge bridge;
-    std::ostringstream echo;
-    capturedPipe pipe;
-    bridge.attachPipe(pipe.stream());
-    bridge.setEchoStream(echo);
-    EXPECT_EQ(bridge.getTerminal(), "");
-    bridge.doPlot();
+    bridgeFixture f(false);
+    EXPECT_EQ(f.bridge.getTerminal(), "");
+    f.bridge.doPlot();
     // Empty plot types and styles, empty terminal, both flags off.
-    EXPECT_EQ(echo.str(), "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal \nset size \nset title\n"
+    EXPECT_EQ(f.echoed(), "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal \nset size \nset title\n"
                           "No file or function to plot!\n\n");
-    EXPECT_EQ(pipe.text(), "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal \nset size \nset title\n");
+    EXPECT_EQ(f.piped(), "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal \nset size \nset title\n");
 }
 
 TEST(bridgeState, plottingChangesNoSetting)

@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <sstream>
-#include <thread>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -96,11 +97,7 @@ TEST(conversation, gnuplotsStandardErrorReachesOursByteForByte)
     standInGnuplot gnuplot("printf 'warning: \\001\\377 100%% \\\\\\n' >&2\ncat > /dev/null\nprintf 'bye' >&2\n");
     capturedStderr stderrCopy;
     listenedBridge l;
-    ASSERT_NE(l.bridge.openGnuPipe(), nullptr);
-    for (int i = 0; i < 200 && l.reported(gnuBridge::report::gnuplotError).empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        l.bridge.readGnuplotErrors();
-    }
+    ASSERT_TRUE(l.bridge.openGnuPipe());
     l.bridge.closeGnuPipe();
     const std::string expected = "warning: \001\377 100% \\\nbye";
     EXPECT_EQ(stderrCopy.text(), expected);
@@ -113,7 +110,7 @@ TEST(conversation, everyLineSentIsReportedInOrder)
 {
     standInGnuplot gnuplot;
     listenedBridge l;
-    ASSERT_NE(l.bridge.openGnuPipe(), nullptr);
+    ASSERT_TRUE(l.bridge.openGnuPipe());
     l.bridge.setTerminal("x11");
     l.bridge.doRawCommand("set grid");
     l.bridge.setXLabelOffsetX("1");
@@ -137,7 +134,7 @@ TEST(conversation, anEndedGnuplotIsStartedAgainByTheNextWrite)
 {
     standInGnuplot gnuplot(oneLineThenExit(3));
     listenedBridge l;
-    ASSERT_NE(l.bridge.openGnuPipe(), nullptr);
+    ASSERT_TRUE(l.bridge.openGnuPipe());
     l.bridge.doRawCommand("first");
     l.readUntilEnded();
     EXPECT_EQ(l.reported(gnuBridge::report::gnuplotEnded), "gnuplot ended with exit status 3.\n");
@@ -158,10 +155,11 @@ TEST(conversation, aGnuplotFoundEndedWhenWritingIsReplaced)
 {
     standInGnuplot gnuplot(oneLineThenExit(0));
     listenedBridge l;
-    ASSERT_NE(l.bridge.openGnuPipe(), nullptr);
+    ASSERT_TRUE(l.bridge.openGnuPipe());
     l.bridge.doRawCommand("one");
     // Nobody reads its standard error: the end is found by the next write.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    siginfo_t info{};
+    waitid(P_PID, id_t(l.bridge.connection().processId()), &info, WEXITED | WNOWAIT);
     l.bridge.doRawCommand("two");
     l.bridge.closeGnuPipe();
     EXPECT_EQ(gnuplot.received(), "one\ntwo\n");
@@ -169,25 +167,49 @@ TEST(conversation, aGnuplotFoundEndedWhenWritingIsReplaced)
     EXPECT_FALSE(l.reported(gnuBridge::report::gnuplotStarted).empty());
 }
 
-TEST(conversation, aGnuplotThatStopsReadingCostsOneWaitAndDropsCommands)
+TEST(conversation, aGnuplotThatIsNotReadingKeepsCommandsWholeInOrder)
 {
-    standInGnuplot gnuplot("sleep 8\n");
+    // It reads only once the test lets it.
+    standInGnuplot gnuplot("read go < \"$(dirname \"$0\")/go\"\ncat >> \"$(dirname \"$0\")/received\"\n");
+    ASSERT_EQ(mkfifo((gnuplot.dir() + "/go").c_str(), 0600), 0);
     listenedBridge l;
-    ASSERT_NE(l.bridge.openGnuPipe(), nullptr);
+    ASSERT_TRUE(l.bridge.openGnuPipe());
     // More than any pipe holds.
-    l.bridge.doRawCommand(std::string(1 << 20, '#'));
-    EXPECT_EQ(l.reported(gnuBridge::report::dropped),
-              "gnuplot has not read its input for 3 seconds; dropped: " + std::string(80, '#') + " ...\n");
-    l.reports.clear();
+    const std::string big(1 << 20, '#');
+    l.bridge.doRawCommand(big);
     l.bridge.setPlotFuncFlag(1);
     l.bridge.setPlotFunction("x");
     l.bridge.doPlot();
-    l.bridge.doPlot();
-    const std::string dropped = l.reported(gnuBridge::report::dropped);
-    EXPECT_NE(dropped.find("gnuplot is still not reading its input; dropped: set xlabel"), std::string::npos);
-    EXPECT_NE(dropped.find("dropped:  x with \n"), std::string::npos);
-    // The echo still shows every line as the stream has it.
+    EXPECT_GT(l.bridge.connection().pending(), 0u);
+    EXPECT_GE(l.bridge.gnuplotInputChannel(), 0);
+    EXPECT_FALSE(l.reported(gnuBridge::report::waiting).empty());
+    EXPECT_EQ(l.reported(gnuBridge::report::dropped), "");
+    // The echo shows every line at once.
     EXPECT_NE(l.echo.str().find("set terminal \n"), std::string::npos);
+
+    std::ofstream(gnuplot.dir() + "/go") << "go\n";
+    l.bridge.closeGnuPipe();
+    EXPECT_EQ(gnuplot.received(), big + "\nset xlabel\nset ylabel\nset zlabel\nset output\nset terminal \n"
+                                  "set size \nset title\n x with \n");
+}
+
+TEST(conversation, aCommandBeyondTheQueueIsRefusedWhole)
+{
+    standInGnuplot gnuplot("read go < \"$(dirname \"$0\")/go\"\ncat >> \"$(dirname \"$0\")/received\"\n");
+    ASSERT_EQ(mkfifo((gnuplot.dir() + "/go").c_str(), 0600), 0);
+    listenedBridge l;
+    ASSERT_TRUE(l.bridge.openGnuPipe());
+    l.bridge.connection().setQueueLimit(1 << 20);
+    const std::string fits(1 << 19, 'a');
+    const std::string tooBig(1 << 20, 'b');
+    l.bridge.doRawCommand(fits);
+    l.bridge.doRawCommand(tooBig);
+    l.bridge.doRawCommand("after");
+    EXPECT_EQ(l.reported(gnuBridge::report::dropped),
+              "gnuplot has too much waiting for it already; not sent: " + std::string(80, 'b') + " ...\n");
+    std::ofstream(gnuplot.dir() + "/go") << "go\n";
+    l.bridge.closeGnuPipe();
+    EXPECT_EQ(gnuplot.received(), fits + "\nafter\n");
 }
 
 } // namespace

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
+#include <poll.h>
 
 namespace {
 
@@ -18,7 +17,7 @@ TEST(gnuPipe, streamReachesGnuplotInOrderAndCloseEndsItsInput)
     bridge.setTerminal("x11");
     bridge.setFilePlotType("plot");
     bridge.setFileStyleType("points");
-    ASSERT_NE(bridge.openGnuPipe(), nullptr);
+    ASSERT_TRUE(bridge.openGnuPipe());
 
     bridge.doRawCommand("set grid");
     bridge.setPlotFileFlag(1);
@@ -30,7 +29,7 @@ TEST(gnuPipe, streamReachesGnuplotInOrderAndCloseEndsItsInput)
     bridge.doLoad();
     bridge.closeGnuPipe();
 
-    // pclose() has waited for the stand-in, so its recording is complete.
+    // Closing has waited for the stand-in, so its recording is complete.
     EXPECT_EQ(gnuplot.received(), "set grid\n" + std::string(plainSettingLines) +
                                       "plot 'data.dat' with points\nsave 's.gp'\nload 'l.gp'\n");
 }
@@ -41,15 +40,10 @@ TEST(gnuPipe, eachLineIsFlushedAtOnce)
     gnuBridge bridge;
     std::ostringstream echo;
     bridge.setEchoStream(echo);
-    ASSERT_NE(bridge.openGnuPipe(), nullptr);
+    ASSERT_TRUE(bridge.openGnuPipe());
     bridge.doRawCommand("print 1");
-    // The pipe stays open: the line must have been flushed to arrive.
-    std::string seen;
-    for (int i = 0; i < 200 && seen.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        seen = gnuplot.received();
-    }
-    EXPECT_EQ(seen, "print 1\n");
+    // gnuplot's input stays open: the line must have been handed over to arrive.
+    EXPECT_EQ(gnuplot.receivedAtLeast(8), "print 1\n");
     bridge.closeGnuPipe();
 }
 
@@ -57,7 +51,7 @@ TEST(gnuPipe, closeWaitsForGnuplotToEnd)
 {
     standInGnuplot gnuplot("cat > /dev/null\nsleep 0.3\necho done > \"$(dirname \"$0\")/received\"\n");
     gnuBridge bridge;
-    ASSERT_NE(bridge.openGnuPipe(), nullptr);
+    ASSERT_TRUE(bridge.openGnuPipe());
     bridge.closeGnuPipe();
     EXPECT_EQ(gnuplot.received(), "done\n");
 }
@@ -66,7 +60,7 @@ TEST(gnuPipe, noGnuplotOnPathGivesNull)
 {
     standInGnuplot nowhere{standInGnuplot::noGnuplot{}};
     gnuBridge bridge;
-    EXPECT_EQ(bridge.openGnuPipe(), nullptr);
+    EXPECT_FALSE(bridge.openGnuPipe());
 }
 
 TEST(gnuPipe, gnuplotThatIsNotExecutableGivesNull)
@@ -74,7 +68,7 @@ TEST(gnuPipe, gnuplotThatIsNotExecutableGivesNull)
     standInGnuplot nowhere{standInGnuplot::noGnuplot{}};
     std::ofstream(nowhere.dir() + "/gnuplot") << "#!/bin/sh\n";
     gnuBridge bridge;
-    EXPECT_EQ(bridge.openGnuPipe(), nullptr);
+    EXPECT_FALSE(bridge.openGnuPipe());
 }
 
 TEST(gnuPipe, writingAfterGnuplotEndedGoesOnQuietly)
@@ -83,8 +77,13 @@ TEST(gnuPipe, writingAfterGnuplotEndedGoesOnQuietly)
     gnuBridge bridge;
     std::ostringstream echo;
     bridge.setEchoStream(echo);
-    ASSERT_NE(bridge.openGnuPipe(), nullptr);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(bridge.openGnuPipe());
+    // Its standard error closes when it has ended.
+    while (bridge.gnuplotErrorChannel() >= 0) {
+        pollfd ready{bridge.gnuplotErrorChannel(), POLLIN, 0};
+        poll(&ready, 1, 1000);
+        bridge.readGnuplotErrors();
+    }
     // Large enough to fill any pipe buffer, so the writes really fail.
     const std::string big(1 << 17, 'x');
     bridge.doRawCommand(big);

@@ -44,7 +44,7 @@ protected:
         applySettings(bridge, settings);
         const auto oldDir = std::filesystem::current_path();
         std::filesystem::current_path(gnuplot.dir());
-        EXPECT_NE(bridge.openGnuPipe(), nullptr);
+        EXPECT_TRUE(bridge.openGnuPipe());
         bridge.doPlot();
         bridge.closeGnuPipe();
         std::filesystem::current_path(oldDir);
@@ -127,7 +127,7 @@ TEST_F(realGnuplot, saveAndLoadRoundTrip)
     gnuBridge bridge;
     std::ostringstream echo;
     bridge.setEchoStream(echo);
-    ASSERT_NE(bridge.openGnuPipe(), nullptr);
+    ASSERT_TRUE(bridge.openGnuPipe());
     bridge.doRawCommand("set title 'saved'");
     bridge.setSaveFilename(gnuplot.dir() + "/it's.gp");
     bridge.doSave();

@@ -1,11 +1,14 @@
 #include "standInGnuplot.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +34,8 @@ std::string readFile(const std::string &path)
 standInGnuplot::standInGnuplot(noGnuplot)
     : folder(makeFolder())
 {
+    // As Tabor's main does: a gnuplot that ended must not end the test.
+    std::signal(SIGPIPE, SIG_IGN);
     if (const char *path = std::getenv("PATH")) {
         hadPath = true;
         savedPath = path;
@@ -72,6 +77,18 @@ standInGnuplot::~standInGnuplot()
 std::string standInGnuplot::received() const
 {
     return readFile(recording());
+}
+
+std::string standInGnuplot::receivedAtLeast(unsigned long long bytes) const
+{
+    // The stand-in appends what it reads, so the file only grows.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::string seen = received();
+    while (seen.size() < bytes && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        seen = received();
+    }
+    return seen;
 }
 
 std::string standInGnuplot::errors() const

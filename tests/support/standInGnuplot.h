@@ -24,6 +24,9 @@ public:
     std::string dir() const { return folder; }
     std::string recording() const { return folder + "/received"; }
     std::string received() const;
+    // The recording once it holds at least bytes (what the connection says
+    // gnuplot has taken), or what it holds after ten seconds.
+    std::string receivedAtLeast(unsigned long long bytes) const;
 
     std::string errors() const;
 

@@ -1,0 +1,326 @@
+#include "commandComposer.h"
+
+#include "terminalTable.h"
+
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+using id = diagnostic::id;
+
+bool hasLineBreak(const std::string &text)
+{
+    return text.find_first_of("\n\r") != std::string::npos;
+}
+
+// gnuplot runs a name that starts with one of these marks as a shell
+// command (or, for $, reads a data block of that name); with ./ in front
+// it opens the file of that name instead.
+std::string asFile(const std::string &name, const char *commandMarks)
+{
+    if (!name.empty() && name.front() != '\0' && std::strchr(commandMarks, name.front()))
+        return "./" + name;
+    return name;
+}
+
+// gnuplot reads a line that ends in a backslash on into the next one.
+void endLine(composedLine &line)
+{
+    if (!line.text.empty() && line.text.back() == '\\')
+        line.append(" ");
+    line.append("\n");
+}
+
+// The folder a file would be written to, as gnuplot opens it.
+std::string folderOf(const std::string &file)
+{
+    const std::string::size_type slash = file.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : file.substr(0, slash);
+}
+
+// The lines and diagnostics of one operation, in the order they arise.
+class composer
+{
+public:
+    // A value that would break its command line (it holds a line break)
+    // is reported and replaced by the empty string.
+    std::string usable(const std::string &value, formField field)
+    {
+        if (!hasLineBreak(value))
+            return value;
+        say({id::lineBreak, field, {}});
+        return std::string();
+    }
+
+    void say(diagnostic note) { result.add(std::move(note)); }
+    void send(composedLine line) { result.add(std::move(line)); }
+
+    composedLine range(const std::string &variable, const std::string &start, const std::string &end,
+                       formField variableField, formField startField, formField endField, id noRange)
+    {
+        const std::string var = usable(variable, variableField);
+        const std::string from = usable(start, startField);
+        const std::string to = usable(end, endField);
+        composedLine text;
+        if (var.empty() && from.empty() && to.empty())
+            return text;
+        if (from.empty() && to.empty()) {
+            say({noRange, formField::none, {}});
+            return text;
+        }
+        text.append("[");
+        text.append(var, variableField);
+        if (!var.empty())
+            text.append("=");
+        text.append(from, startField);
+        text.append(":");
+        text.append(to, endField);
+        text.append("]");
+        return text;
+    }
+
+    composedLine label(const char *keyword, const std::string &label, const std::string &offsetX,
+                       const std::string &offsetY, formField labelField, id offsetsOnly)
+    {
+        const auto offsetXField = formField(int(labelField) + 1);
+        const auto offsetYField = formField(int(labelField) + 2);
+        composedLine line;
+        line.append(std::string("set ") + keyword);
+        const std::string text = usable(label, labelField);
+        if (text.empty()) {
+            if (!offsetX.empty() || !offsetY.empty())
+                say({offsetsOnly, formField::none, {}});
+            line.append("\n");
+            return line;
+        }
+        const std::string x = usable(offsetX, offsetXField);
+        const std::string y = usable(offsetY, offsetYField);
+        line.append(" ");
+        line.append(commandComposer::quoted(text), labelField);
+        line.append(" ");
+        // gnuplot takes offsets only after the keyword, and an absent one is zero.
+        if (!x.empty() || !y.empty()) {
+            line.append("offset ");
+            line.append(x.empty() ? std::string("0") : x, offsetXField);
+            if (!y.empty()) {
+                line.append(",");
+                line.append(y, offsetYField);
+            }
+        }
+        endLine(line);
+        return line;
+    }
+
+    composition result;
+};
+
+void appendLine(composedLine &to, const composedLine &from)
+{
+    for (composedLine::span s : from.spans) {
+        s.begin += to.text.size();
+        s.end += to.text.size();
+        to.spans.push_back(s);
+    }
+    to.text += from.text;
+}
+
+composition fileCommand(const char *command, const std::string &name, const char *commandMarks,
+                        formField field, id announcement)
+{
+    composer c;
+    if (hasLineBreak(name)) {
+        c.usable(name, field);
+        return c.result;
+    }
+    composedLine line;
+    line.append(std::string(command) + " ");
+    line.append(commandComposer::quoted(asFile(name, commandMarks)), field);
+    line.append("\n");
+    line.echoed = false;
+    c.send(std::move(line));
+    c.say({announcement, formField::none, name});
+    return c.result;
+}
+
+} // namespace
+
+composition commandComposer::plot(const plotSettings &s, const plotSettings &inForce)
+{
+    static_cast<void>(inForce);
+    composer c;
+    const composedLine xRange = c.range(s.xVariableName, s.xRangeStart, s.xRangeEnd, formField::xVariable,
+                                        formField::xStart, formField::xEnd, id::xVariableWithoutRange);
+    const composedLine yRange = c.range(s.yVariableName, s.yRangeStart, s.yRangeEnd, formField::yVariable,
+                                        formField::yStart, formField::yEnd, id::yVariableWithoutRange);
+    composedLine zRange;
+    const std::string zStart = c.usable(s.zRangeStart, formField::zStart);
+    const std::string zEnd = c.usable(s.zRangeEnd, formField::zEnd);
+    if (!zStart.empty() || !zEnd.empty()) {
+        zRange.append("[");
+        zRange.append(zStart, formField::zStart);
+        zRange.append(":");
+        zRange.append(zEnd, formField::zEnd);
+        zRange.append("]");
+    }
+
+    composedLine ranges = xRange;
+    if (!xRange.text.empty())
+        ranges.append(" ");
+    appendLine(ranges, yRange);
+    if (!yRange.text.empty())
+        ranges.append(" ");
+    appendLine(ranges, zRange);
+
+    composedLine fileClause;
+    if (s.plotFileFlag == 1) {
+        const std::string name = c.usable(s.plotFilename, formField::dataFile);
+        if (name.empty() || name == "none") {
+            c.say({id::noFileToPlot, formField::none, {}});
+        } else {
+            fileClause.append(c.usable(s.filePlotType, formField::filePlotType), formField::filePlotType);
+            if (!ranges.text.empty()) {
+                fileClause.append(" ");
+                appendLine(fileClause, ranges);
+            }
+            fileClause.append(" ");
+            fileClause.append(quoted(asFile(name, "<$")), formField::dataFile);
+            fileClause.append(" with ");
+            fileClause.append(c.usable(s.fileStyleType, formField::fileStyle), formField::fileStyle);
+        }
+    }
+
+    composedLine funcClause;
+    if (s.plotFuncFlag == 1) {
+        const std::string function = c.usable(s.plotFunction, formField::function);
+        if (function.empty()) {
+            c.say({id::noFunctionToPlot, formField::none, {}});
+        } else {
+            // With a file clause the function shares its command word and ranges.
+            if (fileClause.text.empty()) {
+                funcClause.append(c.usable(s.funcPlotType, formField::funcPlotType), formField::funcPlotType);
+                if (!ranges.text.empty()) {
+                    funcClause.append(" ");
+                    appendLine(funcClause, ranges);
+                }
+            }
+            funcClause.append(" ");
+            funcClause.append(function, formField::function);
+            funcClause.append(" with ");
+            funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
+        }
+    }
+
+    c.send(c.label("xlabel", s.xLabel, s.xLabelOffsetX, s.xLabelOffsetY, formField::xLabel, id::xLabelOffsetsOnly));
+    c.send(c.label("ylabel", s.yLabel, s.yLabelOffsetX, s.yLabelOffsetY, formField::yLabel, id::yLabelOffsetsOnly));
+    c.send(c.label("zlabel", s.zLabel, s.zLabelOffsetX, s.zLabelOffsetY, formField::zLabel, id::zLabelOffsetsOnly));
+
+    const std::string out = c.usable(s.output, formField::output);
+    const std::string term = c.usable(s.terminal, formField::terminal);
+    composedLine outputLine;
+    outputLine.append("set output");
+    if (!out.empty()) {
+        outputLine.append(" ");
+        outputLine.append(quoted(asFile(out, "|")), formField::output);
+    }
+    endLine(outputLine);
+    c.send(std::move(outputLine));
+
+    composedLine terminalLine;
+    terminalLine.append("set terminal ");
+    terminalLine.append(term, formField::terminal);
+    endLine(terminalLine);
+    c.send(std::move(terminalLine));
+
+    const std::string horiz = c.usable(s.horizSize, formField::horizSize);
+    const std::string vert = c.usable(s.vertSize, formField::vertSize);
+    composedLine sizeLine;
+    sizeLine.append("set size ");
+    if (!horiz.empty() && !vert.empty()) {
+        sizeLine.append(horiz, formField::horizSize);
+        sizeLine.append(",");
+        sizeLine.append(vert, formField::vertSize);
+    }
+    endLine(sizeLine);
+    c.send(std::move(sizeLine));
+
+    c.send(c.label("title", s.title, s.titleOffsetX, s.titleOffsetY, formField::title, id::titleOffsetsOnly));
+
+    if (fileClause.text.empty() && funcClause.text.empty()) {
+        c.say({id::nothingToPlot, formField::none, {}});
+        return c.result;
+    }
+    if (out.empty() && terminalTable::writesOnlyFiles(term)) {
+        c.say({id::fileTerminalWithoutOutput, formField::none, terminalTable::wordOf(term)});
+        return c.result;
+    }
+    // gnuplot would refuse the output and pour the plot into standard output.
+    if (!out.empty()) {
+        const std::string folder = folderOf(asFile(out, "|"));
+        if (access(folder.c_str(), F_OK) != 0) {
+            c.say({id::outputDirectoryMissing, formField::output, folder});
+            return c.result;
+        }
+        if (access(folder.c_str(), W_OK | X_OK) != 0) {
+            c.say({id::outputDirectoryReadOnly, formField::output, folder});
+            return c.result;
+        }
+    }
+    if (!fileClause.text.empty() && !funcClause.text.empty() && s.funcPlotType != s.filePlotType)
+        c.say({id::functionTypeNotUsed, formField::funcPlotType, s.filePlotType});
+    composedLine plotLine = fileClause;
+    if (!fileClause.text.empty() && !funcClause.text.empty())
+        plotLine.append(", ");
+    appendLine(plotLine, funcClause);
+    endLine(plotLine);
+    c.send(std::move(plotLine));
+    if (!funcClause.text.empty())
+        c.say({id::functionPlotted, formField::none, {}});
+    return c.result;
+}
+
+composition commandComposer::save(const std::string &name)
+{
+    return fileCommand("save", name, "|", formField::saveFile, id::saving);
+}
+
+composition commandComposer::load(const std::string &name)
+{
+    // load also runs a name starting with < as a command
+    return fileCommand("load", name, "<|", formField::loadFile, id::loading);
+}
+
+composition commandComposer::raw(const std::string &text)
+{
+    composition result;
+    if (text.empty()) {
+        result.add(diagnostic{id::noRawCommand, formField::none, {}});
+        return result;
+    }
+    composedLine line;
+    line.append(text, formField::rawCommand);
+    endLine(line);
+    result.add(std::move(line));
+    return result;
+}
+
+std::string commandComposer::quoted(const std::string &text)
+{
+    // Inside single quotes gnuplot reads '' as one quote, except at the
+    // start, where '' ends an empty string; such a text goes between
+    // double quotes, where a backslash, a double quote and a backquote
+    // (which would run a shell command) need one.
+    const bool leadingQuote = !text.empty() && text.front() == '\'';
+    const char quote = leadingQuote ? '"' : '\'';
+    std::string result(1, quote);
+    for (char c : text) {
+        if (leadingQuote && (c == '\\' || c == '"' || c == '`'))
+            result += '\\';
+        result += c;
+        if (!leadingQuote && c == '\'')
+            result += '\'';
+    }
+    return result + quote;
+}

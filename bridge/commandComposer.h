@@ -1,0 +1,22 @@
+#pragma once
+
+#include "composition.h"
+#include "plotSettings.h"
+
+#include <string>
+
+// Turns settings into gnuplot command lines; sends nothing, so anyone
+// may ask what an operation would send now.
+class commandComposer
+{
+public:
+    // inForce: the settings of the last plot gnuplot was sent, so that a
+    // choice that went back to gnuplot's default can be undone once.
+    static composition plot(const plotSettings &settings, const plotSettings &inForce = plotSettings());
+    static composition save(const std::string &name);
+    static composition load(const std::string &name);
+    static composition raw(const std::string &text);
+
+    // text as a gnuplot string constant that gnuplot reads back unchanged.
+    static std::string quoted(const std::string &text);
+};

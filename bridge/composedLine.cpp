@@ -1,0 +1,23 @@
+#include "composedLine.h"
+
+formField composedLine::fieldAt(std::size_t column) const
+{
+    formField nearest = formField::none;
+    std::size_t nearestEnd = 0;
+    for (const span &s : spans) {
+        if (column >= s.begin && column < s.end)
+            return s.field;
+        if (s.end <= column && s.end >= nearestEnd) {
+            nearest = s.field;
+            nearestEnd = s.end;
+        }
+    }
+    return nearest;
+}
+
+void composedLine::append(const std::string &piece, formField field)
+{
+    if (field != formField::none && !piece.empty())
+        spans.push_back({text.size(), text.size() + piece.size(), field});
+    text += piece;
+}

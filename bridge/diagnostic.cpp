@@ -1,0 +1,50 @@
+#include "diagnostic.h"
+
+std::string diagnostic::english() const
+{
+    switch (what) {
+    case id::lineBreak:
+        return std::string(fieldName(field)) + " holds a line break and is left out.\n";
+    case id::xVariableWithoutRange:
+        return "X var specified, but no range given.\n";
+    case id::yVariableWithoutRange:
+        return "Y var specified, but no range given. \n";
+    case id::xLabelOffsetsOnly:
+        return "X label offsets given, but no X label was specified. No X label will be printed.\n";
+    case id::yLabelOffsetsOnly:
+        return "Y label offsets given, but no Y label was specified. No Y label will be printed.\n";
+    case id::zLabelOffsetsOnly:
+        return "Z label offsets given, but no Z label was specified. No Z label will be printed.\n";
+    case id::titleOffsetsOnly:
+        return "Offsets given for title, but no title given. No title will be printed.\n";
+    case id::noFileToPlot:
+        return "File option selected, but no file to plot!\n";
+    case id::noFunctionToPlot:
+        return "Function option selected, but no function to plot!\n";
+    case id::nothingToPlot:
+        return "No file or function to plot!\n\n";
+    case id::fileTerminalWithoutOutput:
+        return "Terminal " + text + " writes a file: choose an output file (Options, Output) to plot.\n\n";
+    case id::functionPlotted:
+        return "\n";
+    case id::saving:
+        return "\nSaving to " + text + "\n\n";
+    case id::loading:
+        return "\nLoading  " + text + "\n\n";
+    case id::noRawCommand:
+        return "No command given to plot!\n";
+    case id::outputDirectoryMissing:
+        return "The output's folder " + text + " does not exist: nothing is plotted.\n\n";
+    case id::outputDirectoryReadOnly:
+        return "The output's folder " + text + " cannot be written: nothing is plotted.\n\n";
+    case id::functionTypeNotUsed:
+        return std::string("The function's plot type is not used: beside a data file it is plotted with ") +
+               text + ".\n";
+    }
+    return std::string();
+}
+
+bool diagnostic::isComplaint() const
+{
+    return what != id::functionPlotted && what != id::saving && what != id::loading;
+}

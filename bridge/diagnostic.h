@@ -1,0 +1,40 @@
+#pragma once
+
+#include "formField.h"
+
+#include <string>
+
+// Something Tabor itself has to say about the settings, as an id with
+// its arguments, so that each place that shows it can word it its way.
+struct diagnostic {
+    enum class id {
+        lineBreak,            // field: left out because it holds a line break
+        xVariableWithoutRange,
+        yVariableWithoutRange,
+        xLabelOffsetsOnly,
+        yLabelOffsetsOnly,
+        zLabelOffsetsOnly,
+        titleOffsetsOnly,
+        noFileToPlot,
+        noFunctionToPlot,
+        nothingToPlot,
+        fileTerminalWithoutOutput, // text: the terminal's word
+        functionPlotted,
+        saving,               // text: the file name
+        loading,              // text: the file name
+        noRawCommand,
+        outputDirectoryMissing,   // text: the directory
+        outputDirectoryReadOnly,  // text: the directory
+        functionTypeNotUsed,      // text: the file's command word
+    };
+
+    id what;
+    formField field = formField::none;
+    std::string text;
+
+    // In the words of the standard output echo.
+    std::string english() const;
+    // False for what only tells what was done (a save, a load, the blank
+    // line after a function plot).
+    bool isComplaint() const;
+};

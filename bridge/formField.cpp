@@ -1,0 +1,42 @@
+#include "formField.h"
+
+const char *fieldName(formField field)
+{
+    switch (field) {
+    case formField::none: return "";
+    case formField::dataFile: return "Data file name";
+    case formField::function: return "Function";
+    case formField::filePlotType: return "File plot type";
+    case formField::fileStyle: return "File style";
+    case formField::funcPlotType: return "Function plot type";
+    case formField::funcStyle: return "Function style";
+    case formField::xVariable: return "X variable name";
+    case formField::xStart: return "X range start";
+    case formField::xEnd: return "X range end";
+    case formField::yVariable: return "Y variable name";
+    case formField::yStart: return "Y range start";
+    case formField::yEnd: return "Y range end";
+    case formField::zStart: return "Z range start";
+    case formField::zEnd: return "Z range end";
+    case formField::xLabel: return "X label";
+    case formField::xLabelOffsetX: return "X label X offset";
+    case formField::xLabelOffsetY: return "X label Y offset";
+    case formField::yLabel: return "Y label";
+    case formField::yLabelOffsetX: return "Y label X offset";
+    case formField::yLabelOffsetY: return "Y label Y offset";
+    case formField::zLabel: return "Z label";
+    case formField::zLabelOffsetX: return "Z label X offset";
+    case formField::zLabelOffsetY: return "Z label Y offset";
+    case formField::title: return "Title";
+    case formField::titleOffsetX: return "Title X offset";
+    case formField::titleOffsetY: return "Title Y offset";
+    case formField::terminal: return "Terminal";
+    case formField::output: return "Output file name";
+    case formField::horizSize: return "Horizontal size";
+    case formField::vertSize: return "Vertical size";
+    case formField::saveFile: return "Save file name";
+    case formField::loadFile: return "Load file name";
+    case formField::rawCommand: return "Raw command";
+    }
+    return "";
+}

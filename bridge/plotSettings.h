@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+// Everything the form says about the next plot, as the user gave it:
+// texts exactly as typed, the empty text meaning "not given".
+struct plotSettings {
+    std::string plotFilename;
+    std::string plotFunction;
+    std::string filePlotType;
+    std::string fileStyleType;
+    std::string funcPlotType;
+    std::string funcStyleType;
+    std::string xVariableName;
+    std::string xRangeStart;
+    std::string xRangeEnd;
+    std::string yVariableName;
+    std::string yRangeStart;
+    std::string yRangeEnd;
+    std::string zRangeStart;
+    std::string zRangeEnd;
+    std::string xLabel;
+    std::string xLabelOffsetX;
+    std::string xLabelOffsetY;
+    std::string yLabel;
+    std::string yLabelOffsetX;
+    std::string yLabelOffsetY;
+    std::string zLabel;
+    std::string zLabelOffsetX;
+    std::string zLabelOffsetY;
+    std::string title;
+    std::string titleOffsetX;
+    std::string titleOffsetY;
+    std::string terminal;
+    std::string output;
+    std::string horizSize;
+    std::string vertSize;
+    int plotFileFlag = 0;
+    int plotFuncFlag = 0;
+};
