@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -92,7 +93,25 @@ private:
     void ended(int status);
     void copyErrors(const char *data, std::size_t size);
 
-    std::string program;
+    using timePoint = std::chrono::steady_clock::time_point;
+    bool spawn();
+    // Ends a gnuplot that takes no input (SIGKILL) and reaps it.
+    void endNow();
+    void writeQueue();
+    void readErrorsNow();
+    // Reads (and copies) up to size bytes of the standard error.
+    std::size_t readRaw(char *buffer, std::size_t size, bool &atEnd);
+    // Reads, copies and reports one bounded piece.
+    std::size_t readPiece(bool &atEnd);
+    // What is left on the standard error of a gnuplot that ended, bounded.
+    std::string readLastWords();
+    void reportText(const std::string &text);
+    bool writeUntil(timePoint deadline);
+    bool waitForEnd(timePoint deadline, int &status);
+
+    std::string wanted = "gnuplot"; // the name start() was given
+    std::string program;              // its path, found on PATH
+    bool quitting = false;
     pid_t pid = -1;
     int in = -1;
     int err = -1;

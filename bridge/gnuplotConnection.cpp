@@ -1,0 +1,559 @@
+#include "gnuplotConnection.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+// The most of gnuplot's standard error handed on by one readErrors().
+constexpr std::size_t errorPiece = std::size_t(64) << 10;
+// The most read from an ended gnuplot's standard error before it is
+// closed: a background program could keep writing to it for ever.
+constexpr std::size_t lastWordsLimit = std::size_t(1) << 20;
+// How long quit() waits after SIGTERM before SIGKILL.
+constexpr int termGraceMs = 200;
+// How long readErrors() gives a gnuplot that closed its standard error
+// to become reapable: exiting closes the descriptors just before it.
+constexpr int exitingMs = 50;
+
+bool isExecutableFile(const std::string &path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+// The program's path as execvp would find it; empty if none.
+std::string onSearchPath(const std::string &program)
+{
+    if (program.empty())
+        return std::string();
+    if (program.find('/') != std::string::npos)
+        return isExecutableFile(program) ? program : std::string();
+    std::string path;
+    if (const char *variable = std::getenv("PATH")) {
+        path = variable;
+    } else {
+        path.resize(confstr(_CS_PATH, nullptr, 0));
+        confstr(_CS_PATH, path.data(), path.size());
+        path.resize(std::strlen(path.c_str()));
+    }
+    std::string::size_type begin = 0;
+    for (;;) {
+        const std::string::size_type end = path.find(':', begin);
+        std::string dir = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (dir.empty())
+            dir = ".";
+        if (isExecutableFile(dir + "/" + program)) {
+            // Started again later from the same program, wherever we are.
+            if (dir.front() != '/') {
+                std::string here(PATH_MAX, '\0');
+                if (getcwd(here.data(), here.size()))
+                    dir = here.c_str() + ("/" + dir);
+            }
+            return dir + "/" + program;
+        }
+        if (end == std::string::npos)
+            return std::string();
+        begin = end + 1;
+    }
+}
+
+int exitStatus(int status)
+{
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    return -1;
+}
+
+int msLeft(clock_type::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock_type::now()).count();
+    if (left <= 0)
+        return 0;
+    return left > INT_MAX ? INT_MAX : int(left);
+}
+
+void pause1ms()
+{
+    const timespec step{0, 1000000};
+    nanosleep(&step, nullptr);
+}
+
+} // namespace
+
+gnuplotConnection::~gnuplotConnection()
+{
+    // The owner may be half destroyed by now: its listener hears no more.
+    onEvent = nullptr;
+    quit();
+}
+
+bool gnuplotConnection::start(const std::string &name)
+{
+    if (pid > 0)
+        return true;
+    wanted = name;
+    program = onSearchPath(name);
+    return !program.empty() && spawn();
+}
+
+bool gnuplotConnection::spawn()
+{
+    int toGnuplot[2], errors[2];
+    if (pipe2(toGnuplot, O_CLOEXEC) != 0)
+        return false;
+    if (pipe2(errors, O_CLOEXEC) != 0) {
+        ::close(toGnuplot[0]);
+        ::close(toGnuplot[1]);
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toGnuplot[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    // Nothing of ours but the three standard descriptors reaches gnuplot,
+    // even what was opened without close-on-exec.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+#endif
+    // We ignore SIGPIPE; gnuplot gets the usual disposition and no mask.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults, mask;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigemptyset(&mask);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &mask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    char *argv[] = {const_cast<char *>("gnuplot"), nullptr};
+    pid_t child = -1;
+    const int failed = posix_spawn(&child, program.c_str(), &actions, &attributes, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(toGnuplot[0]);
+    ::close(errors[1]);
+    if (failed) {
+        ::close(toGnuplot[1]);
+        ::close(errors[0]);
+        return false;
+    }
+    fcntl(toGnuplot[1], F_SETFL, fcntl(toGnuplot[1], F_GETFL) | O_NONBLOCK);
+    fcntl(errors[0], F_SETFL, fcntl(errors[0], F_GETFL) | O_NONBLOCK);
+    pid = child;
+    in = toGnuplot[1];
+    err = errors[0];
+    taken = 0;
+    return true;
+}
+
+bool gnuplotConnection::running() const
+{
+    return pid > 0;
+}
+
+void gnuplotConnection::setListener(listener l)
+{
+    onEvent = std::move(l);
+}
+
+void gnuplotConnection::setQueueLimit(std::size_t bytes)
+{
+    limit = bytes;
+}
+
+void gnuplotConnection::setErrorCopy(int fd)
+{
+    errorCopy = fd;
+}
+
+std::uint64_t gnuplotConnection::errorBytesNotCopied() const
+{
+    return notCopied;
+}
+
+std::size_t gnuplotConnection::pending() const
+{
+    return queued;
+}
+
+std::uint64_t gnuplotConnection::written() const
+{
+    return taken;
+}
+
+int gnuplotConnection::inputChannel() const
+{
+    return pid > 0 ? in : -1;
+}
+
+int gnuplotConnection::errorChannel() const
+{
+    return pid > 0 ? err : -1;
+}
+
+void gnuplotConnection::report(happening h)
+{
+    // A copy: the listener may set another listener while it runs.
+    const listener current = onEvent;
+    if (current)
+        current(h);
+}
+
+bool gnuplotConnection::send(const std::string &data)
+{
+    if (quitting)
+        return false;
+    if (pid > 0)
+        reapIfEnded();
+    if (data.size() > limit || queued > limit - data.size()) {
+        report({event::refused, data});
+        return false;
+    }
+    bool restarted = false;
+    if (pid <= 0) {
+        if (program.empty())
+            program = onSearchPath(wanted);
+        if (program.empty() || !spawn()) {
+            report({event::startFailed, std::string()});
+            return false;
+        }
+        restarted = true;
+    }
+    if (!data.empty()) {
+        queue.push_back(data);
+        queued += data.size();
+    }
+    if (restarted)
+        report({event::started, std::string()});
+    writeQueue();
+    return true;
+}
+
+void gnuplotConnection::writeSome()
+{
+    if (!quitting)
+        writeQueue();
+}
+
+void gnuplotConnection::writeQueue()
+{
+    while (!queue.empty() && pid > 0 && in >= 0) {
+        const std::string &head = queue.front();
+        const ssize_t n = ::write(in, head.data() + front, head.size() - front);
+        if (n > 0) {
+            front += std::size_t(n);
+            queued -= std::size_t(n);
+            taken += std::uint64_t(n);
+            if (front == head.size()) {
+                queue.pop_front();
+                front = 0;
+            }
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            return;
+        // gnuplot takes no more input: it has ended, or it closed its
+        // standard input and must be ended, since it would take nothing.
+        if (!reapIfEnded())
+            endNow();
+        return;
+    }
+}
+
+void gnuplotConnection::endNow()
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGKILL);
+    int status = 0;
+    pid_t done;
+    while ((done = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+    }
+    ended(done == pid ? exitStatus(status) : -1);
+}
+
+bool gnuplotConnection::reapIfEnded()
+{
+    if (pid <= 0)
+        return false;
+    int status = 0;
+    pid_t done;
+    while ((done = waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (done == 0)
+        return false;
+    // done < 0: someone else reaped it; its status is not known.
+    ended(done == pid ? exitStatus(status) : -1);
+    return true;
+}
+
+void gnuplotConnection::ended(int status)
+{
+    // What gnuplot said last may tell why it ended.
+    const std::string lastWords = readLastWords();
+    const std::size_t dropped = queued;
+    queue.clear();
+    front = 0;
+    queued = 0;
+    pid = -1;
+    closeInput();
+    closeErrors();
+    // Told once all is in order: the listener may send again at once.
+    reportText(lastWords);
+    report({event::ended, std::string(), status, dropped});
+}
+
+std::string gnuplotConnection::readLastWords()
+{
+    std::string words;
+    static thread_local char buffer[errorPiece];
+    while (err >= 0 && words.size() < lastWordsLimit) {
+        bool atEnd = false;
+        const std::size_t n = readRaw(buffer, sizeof buffer, atEnd);
+        words.append(buffer, n);
+        if (atEnd)
+            closeErrors();
+        if (n == 0)
+            break;
+    }
+    return words;
+}
+
+void gnuplotConnection::reportText(const std::string &text)
+{
+    for (std::size_t at = 0; at < text.size(); at += errorPiece)
+        report({event::errorText, text.substr(at, errorPiece)});
+}
+
+std::size_t gnuplotConnection::readRaw(char *buffer, std::size_t size, bool &atEnd)
+{
+    atEnd = false;
+    if (err < 0) {
+        atEnd = true;
+        return 0;
+    }
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = read(err, buffer + got, size - got);
+        if (n > 0) {
+            got += std::size_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 || errno != EAGAIN)
+            atEnd = true;
+        break;
+    }
+    copyErrors(buffer, got);
+    return got;
+}
+
+std::size_t gnuplotConnection::readPiece(bool &atEnd)
+{
+    static thread_local char buffer[errorPiece];
+    const std::size_t got = readRaw(buffer, sizeof buffer, atEnd);
+    if (got > 0)
+        report({event::errorText, std::string(buffer, got)});
+    return got;
+}
+
+void gnuplotConnection::readErrors()
+{
+    if (!quitting)
+        readErrorsNow();
+}
+
+void gnuplotConnection::readErrorsNow()
+{
+    if (pid <= 0)
+        return;
+    if (err < 0) {
+        reapIfEnded();
+        return;
+    }
+    const pid_t reading = pid;
+    bool atEnd = false;
+    readPiece(atEnd);
+    if (!atEnd || pid != reading || err < 0)
+        return;
+    // The end of its standard error: gnuplot has ended, or is about to,
+    // or closed it and runs on. Exiting closes the descriptors a moment
+    // before the process can be reaped.
+    for (int i = 0; i < exitingMs; ++i) {
+        if (reapIfEnded())
+            return;
+        pause1ms();
+    }
+    closeErrors();
+}
+
+void gnuplotConnection::copyErrors(const char *data, std::size_t size)
+{
+    if (errorCopy < 0)
+        return;
+    std::size_t done = 0;
+    while (done < size) {
+        const std::size_t left = size - done;
+        ssize_t n = ::send(errorCopy, data + done, left, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n < 0 && errno == ENOTSOCK) {
+            // Not a socket: write only what the descriptor says it takes
+            // now. Its flags stay as they are, since others write to it.
+            pollfd room{errorCopy, POLLOUT, 0};
+            int ready;
+            while ((ready = poll(&room, 1, 0)) < 0 && errno == EINTR) {
+            }
+            if (ready <= 0 || !(room.revents & POLLOUT) || (room.revents & (POLLERR | POLLHUP | POLLNVAL)))
+                break;
+            n = ::write(errorCopy, data + done, std::min<std::size_t>(left, PIPE_BUF));
+        }
+        if (n > 0) {
+            done += std::size_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    notCopied += size - done;
+}
+
+bool gnuplotConnection::flush(int timeoutMs)
+{
+    if (quitting)
+        return false;
+    const auto deadline = clock_type::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    return writeUntil(deadline);
+}
+
+bool gnuplotConnection::writeUntil(timePoint deadline)
+{
+    const pid_t writing = pid;
+    for (;;) {
+        writeQueue();
+        if (pid != writing)
+            return false;
+        if (queue.empty())
+            return true;
+        const int left = msLeft(deadline);
+        if (left == 0 || pid <= 0 || in < 0)
+            return false;
+        // Read gnuplot's standard error meanwhile: a gnuplot that cannot
+        // write it does not read its input either.
+        pollfd ready[2] = {{in, POLLOUT, 0}, {err, POLLIN, 0}};
+        const int count = poll(ready, err >= 0 ? 2 : 1, left);
+        if (count > 0 && err >= 0 && ready[1].revents)
+            readErrorsNow();
+    }
+}
+
+void gnuplotConnection::quit(int graceMs)
+{
+    if (quitting)
+        return;
+    quitting = true;
+    const auto deadline = clock_type::now() + std::chrono::milliseconds(std::max(graceMs, 0));
+    if (pid > 0)
+        writeUntil(deadline);
+    if (pid <= 0) {
+        // Nothing runs; whatever is open is closed.
+        closeInput();
+        closeErrors();
+        queue.clear();
+        front = 0;
+        queued = 0;
+        quitting = false;
+        return;
+    }
+    const std::size_t dropped = queued;
+    queue.clear();
+    front = 0;
+    queued = 0;
+    closeInput();
+    int status = 0;
+    bool gone = waitForEnd(deadline, status);
+    if (!gone) {
+        kill(pid, SIGTERM);
+        gone = waitForEnd(clock_type::now() + std::chrono::milliseconds(termGraceMs), status);
+    }
+    if (!gone) {
+        kill(pid, SIGKILL);
+        int raw = 0;
+        pid_t done;
+        while ((done = waitpid(pid, &raw, 0)) < 0 && errno == EINTR) {
+        }
+        status = done == pid ? exitStatus(raw) : -1;
+    }
+    pid = -1;
+    const std::string lastWords = readLastWords();
+    closeErrors();
+    quitting = false;
+    reportText(lastWords);
+    report({event::ended, std::string(), status, dropped});
+}
+
+bool gnuplotConnection::waitForEnd(clock_type::time_point deadline, int &status)
+{
+    for (;;) {
+        int raw = 0;
+        pid_t done;
+        while ((done = waitpid(pid, &raw, WNOHANG)) < 0 && errno == EINTR) {
+        }
+        if (done != 0) {
+            status = done == pid ? exitStatus(raw) : -1;
+            return true;
+        }
+        const int left = msLeft(deadline);
+        if (left == 0)
+            return false;
+        // Its standard error is read so that gnuplot can finish writing;
+        // its end is looked for every few milliseconds, since a program
+        // it started may hold that channel open after it.
+        pollfd ready{err, POLLIN, 0};
+        const int count = poll(&ready, err >= 0 ? 1 : 0, std::min(left, 5));
+        if (count > 0 && err >= 0) {
+            bool atEnd = false;
+            readPiece(atEnd);
+            if (atEnd)
+                closeErrors();
+        }
+    }
+}
+
+void gnuplotConnection::closeInput()
+{
+    if (in >= 0) {
+        ::close(in);
+        in = -1;
+    }
+}
+
+void gnuplotConnection::closeErrors()
+{
+    if (err >= 0) {
+        ::close(err);
+        err = -1;
+    }
+}

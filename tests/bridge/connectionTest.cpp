@@ -1,0 +1,511 @@
+// The gnuplot connection against stand-ins that misbehave in the ways
+// issue 11 measured, and once against the real gnuplot.
+#include "gnuplotConnection.h"
+#include "standInGnuplot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Tabor's main ignores SIGPIPE before anything else; so does this test.
+const bool sigpipeIgnored = [] {
+    std::signal(SIGPIPE, SIG_IGN);
+    return true;
+}();
+
+using event = gnuplotConnection::event;
+using happening = gnuplotConnection::happening;
+
+// Every stand-in starts with this: its standard output is not ctest's.
+const std::string quiet = "exec >/dev/null\ndir=$(dirname \"$0\")\n";
+
+int openDescriptors()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count - 1; // the iterator's own
+}
+
+bool processExists(pid_t pid)
+{
+    return pid > 0 && std::filesystem::exists("/proc/" + std::to_string(pid));
+}
+
+// A program that a stand-in started in the background, whose number it
+// wrote to a file; it is not our child, so it is only ended.
+void killBackground(const std::string &pidFile)
+{
+    std::ifstream in(pidFile);
+    pid_t pid = 0;
+    if (in >> pid && pid > 0)
+        kill(pid, SIGKILL);
+}
+
+class gnuplotConnectionTest : public ::testing::Test
+{
+protected:
+    gnuplotConnectionTest()
+    {
+        (void)sigpipeIgnored;
+        connection.setErrorCopy(-1);
+        connection.setListener([this](const happening &h) {
+            if (h.what == event::errorText)
+                errors += h.text;
+            else
+                events.push_back(h);
+        });
+    }
+
+    int seen(event what) const
+    {
+        return int(std::count_if(events.begin(), events.end(), [what](const happening &h) { return h.what == what; }));
+    }
+
+    const happening *last(event what) const
+    {
+        for (auto it = events.rbegin(); it != events.rend(); ++it)
+            if (it->what == what)
+                return &*it;
+        return nullptr;
+    }
+
+    // Does what the window's event loop does until done() holds: writes
+    // when gnuplot's input has room, reads when its standard error has
+    // text. False when there is nothing left to wait on, or after a
+    // bound far beyond any normal run.
+    bool pumpUntil(const std::function<bool()> &done, int boundMs = 20000)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+        while (!done()) {
+            const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     deadline - std::chrono::steady_clock::now())
+                                     .count());
+            if (left <= 0)
+                return false;
+            pollfd ready[2];
+            nfds_t count = 0;
+            if (connection.errorChannel() >= 0)
+                ready[count++] = {connection.errorChannel(), POLLIN, 0};
+            if (connection.inputChannel() >= 0 && connection.pending() > 0)
+                ready[count++] = {connection.inputChannel(), POLLOUT, 0};
+            if (count == 0)
+                return done();
+            if (poll(ready, count, left) <= 0)
+                continue;
+            for (nfds_t i = 0; i < count; ++i) {
+                if (!ready[i].revents)
+                    continue;
+                if (ready[i].events == POLLIN)
+                    connection.readErrors();
+                else
+                    connection.writeSome();
+            }
+        }
+        return true;
+    }
+
+    bool errorsHold(const std::string &text)
+    {
+        return pumpUntil([&] { return errors.find(text) != std::string::npos; });
+    }
+
+    gnuplotConnection connection;
+    std::string errors;
+    std::vector<happening> events;
+};
+
+// A fifo the test holds open for reading and writing, so that neither
+// side's open() waits: a stand-in's `read go < fifo` waits for the line.
+struct trigger {
+    explicit trigger(const std::string &path)
+    {
+        mkfifo(path.c_str(), 0600);
+        fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    }
+    ~trigger() { close(fd); }
+    void pull() const { ASSERT_EQ(write(fd, "go\n", 3), 3); }
+    int fd;
+};
+
+std::string line(char c, std::size_t size)
+{
+    return std::string(size - 1, c) + "\n";
+}
+
+TEST_F(gnuplotConnectionTest, bytesArriveExactAndInOrder)
+{
+    standInGnuplot gnuplot;
+    ASSERT_TRUE(connection.start());
+    std::string all;
+    for (int i = 0; i < 2000; ++i) {
+        std::string command = "print " + std::to_string(i) + " '" + std::string(std::size_t(i * 37 % 3000), 'a' + i % 26) + "'\n";
+        if (i % 100 == 7) {
+            // Every byte but a line feed, in a command without one.
+            command.clear();
+            for (int b = 1; b < 256; ++b)
+                if (b != '\n')
+                    command += char(b);
+        }
+        all += command;
+        ASSERT_TRUE(connection.send(command));
+    }
+    EXPECT_TRUE(connection.flush(20000));
+    EXPECT_EQ(connection.written(), all.size());
+    EXPECT_EQ(connection.pending(), 0u);
+    connection.quit();
+    EXPECT_FALSE(connection.running());
+    // quit() waited for the stand-in's exit: its recording is complete.
+    EXPECT_EQ(gnuplot.received(), all);
+    ASSERT_NE(last(event::ended), nullptr);
+    EXPECT_EQ(last(event::ended)->status, 0);
+    EXPECT_EQ(last(event::ended)->dropped, 0u);
+}
+
+TEST_F(gnuplotConnectionTest, aMebibyteCommandWaitsWholeForAGnuplotThatReadsLate)
+{
+    standInGnuplot gnuplot(quiet + "read go < \"$dir/go\"\nexec cat >> \"$dir/received\"\n");
+    trigger go(gnuplot.dir() + "/go");
+    ASSERT_TRUE(connection.start());
+    const std::string big = line('m', std::size_t(1) << 20);
+    const std::string after = "print 'after'\n";
+    ASSERT_TRUE(connection.send(big));
+    ASSERT_TRUE(connection.send(after));
+    EXPECT_GT(connection.pending(), 0u);
+    EXPECT_EQ(connection.written() + connection.pending(), big.size() + after.size());
+    // A short flush gives up without cutting anything.
+    EXPECT_FALSE(connection.flush(50));
+    EXPECT_EQ(connection.written() + connection.pending(), big.size() + after.size());
+    go.pull();
+    EXPECT_TRUE(connection.flush(20000));
+    EXPECT_EQ(connection.written(), big.size() + after.size());
+    connection.quit();
+    const std::string received = gnuplot.received();
+    EXPECT_EQ(received.size(), big.size() + after.size());
+    EXPECT_TRUE(received == big + after);
+    EXPECT_EQ(seen(event::refused), 0);
+}
+
+TEST_F(gnuplotConnectionTest, aCommandBeyondTheQueueLimitIsRefusedWholeAndTheNextGoesThrough)
+{
+    standInGnuplot gnuplot(quiet + "read go < \"$dir/go\"\nexec cat >> \"$dir/received\"\n");
+    trigger go(gnuplot.dir() + "/go");
+    const std::size_t limit = 200000;
+    connection.setQueueLimit(limit);
+    ASSERT_TRUE(connection.start());
+
+    const std::string tooBig = line('t', limit + 1);
+    EXPECT_FALSE(connection.send(tooBig));
+    ASSERT_EQ(seen(event::refused), 1);
+    EXPECT_EQ(last(event::refused)->text, tooBig);
+
+    const std::string first = line('f', 100000);
+    ASSERT_TRUE(connection.send(first));
+    const std::size_t waiting = connection.pending();
+    ASSERT_GT(waiting, 0u) << "the pipe took all; the stand-in should not read yet";
+
+    const std::string overflowing = line('o', limit - waiting + 1);
+    EXPECT_FALSE(connection.send(overflowing));
+    EXPECT_EQ(seen(event::refused), 2);
+    EXPECT_EQ(last(event::refused)->text, overflowing);
+    EXPECT_EQ(connection.pending(), waiting);
+
+    const std::string fitting = line('g', limit - waiting);
+    EXPECT_TRUE(connection.send(fitting));
+    EXPECT_EQ(connection.pending(), limit);
+    EXPECT_FALSE(connection.send("x\n"));
+    EXPECT_EQ(seen(event::refused), 3);
+
+    go.pull();
+    ASSERT_TRUE(connection.flush(20000));
+    const std::string next = "print 'next'\n";
+    EXPECT_TRUE(connection.send(next));
+    EXPECT_TRUE(connection.flush(20000));
+    connection.quit();
+    EXPECT_TRUE(gnuplot.received() == first + fitting + next);
+    EXPECT_EQ(seen(event::ended), 1);
+    EXPECT_EQ(seen(event::started), 0);
+}
+
+TEST_F(gnuplotConnectionTest, aGnuplotThatEndedIsReportedAndTheNextSendStartsOneThatGetsTheCommandWhole)
+{
+    standInGnuplot gnuplot(quiet + "read line\nprintf '%s\\n' \"$line\" >> \"$dir/received\"\nexit 3\n");
+    ASSERT_TRUE(connection.start());
+
+    // Noticed by the event loop: the end of its standard error.
+    ASSERT_TRUE(connection.send("first\n"));
+    ASSERT_TRUE(pumpUntil([&] { return seen(event::ended) == 1; }));
+    EXPECT_EQ(last(event::ended)->status, 3);
+    EXPECT_EQ(last(event::ended)->dropped, 0u);
+    EXPECT_FALSE(connection.running());
+    EXPECT_EQ(connection.inputChannel(), -1);
+    EXPECT_EQ(connection.errorChannel(), -1);
+
+    ASSERT_TRUE(connection.send("second\n"));
+    EXPECT_EQ(seen(event::started), 1);
+    const pid_t second = connection.processId();
+    ASSERT_GT(second, 0);
+    // Wait for its exit without reaping it: the send comes just after.
+    siginfo_t info{};
+    ASSERT_EQ(waitid(P_PID, id_t(second), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_EQ(seen(event::ended), 1);
+
+    const std::string third = line('3', 100000);
+    ASSERT_TRUE(connection.send(third));
+    EXPECT_EQ(seen(event::ended), 2);
+    EXPECT_EQ(events.size() >= 2 ? events[events.size() - 2].what : event::refused, event::ended);
+    EXPECT_EQ(events.back().what, event::started);
+    EXPECT_EQ(events[events.size() - 2].status, 3);
+    EXPECT_FALSE(processExists(second));
+    ASSERT_TRUE(pumpUntil([&] { return seen(event::ended) == 3; }));
+    EXPECT_EQ(last(event::ended)->status, 3);
+    connection.quit();
+    EXPECT_TRUE(gnuplot.received() == "first\nsecond\n" + third);
+}
+
+TEST_F(gnuplotConnectionTest, aGnuplotThatEndsWithCommandsWaitingReportsHowManyBytesWereDropped)
+{
+    standInGnuplot gnuplot(quiet + "read go < \"$dir/go\"\nexit 5\n");
+    trigger go(gnuplot.dir() + "/go");
+    ASSERT_TRUE(connection.start());
+    ASSERT_TRUE(connection.send(line('d', 100000)));
+    const std::size_t waiting = connection.pending();
+    ASSERT_GT(waiting, 0u);
+    go.pull();
+    ASSERT_TRUE(pumpUntil([&] { return seen(event::ended) == 1; }));
+    EXPECT_EQ(last(event::ended)->status, 5);
+    EXPECT_EQ(last(event::ended)->dropped, waiting);
+    EXPECT_EQ(connection.pending(), 0u);
+}
+
+TEST_F(gnuplotConnectionTest, aGnuplotThatClosesItsInputButRunsOnIsReplacedWithoutZombiesOrDescriptors)
+{
+    standInGnuplot gnuplot(quiet + "read line\nexec 0<&-\necho closed >&2\nexec sleep 100\n");
+    const int before = openDescriptors();
+    std::vector<pid_t> replaced;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        errors.clear();
+        ASSERT_TRUE(connection.send("hello\n"));
+        EXPECT_EQ(seen(event::started), round + 1);
+        ASSERT_TRUE(errorsHold("closed\n"));
+        const pid_t pid = connection.processId();
+        replaced.push_back(pid);
+        ASSERT_TRUE(connection.send("plot\n"));
+        ASSERT_EQ(seen(event::ended), round + 1);
+        EXPECT_EQ(last(event::ended)->status, 128 + SIGKILL);
+        EXPECT_EQ(last(event::ended)->dropped, 5u);
+        EXPECT_FALSE(connection.running());
+        EXPECT_FALSE(processExists(pid));
+        EXPECT_EQ(openDescriptors(), before);
+    }
+    connection.quit();
+    EXPECT_EQ(openDescriptors(), before);
+    for (pid_t pid : replaced)
+        EXPECT_FALSE(processExists(pid)) << pid;
+    int status = 0;
+    EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(gnuplotConnectionTest, standardErrorIsReportedAndCopied)
+{
+    int copy[2];
+    ASSERT_EQ(pipe2(copy, O_CLOEXEC | O_NONBLOCK), 0);
+    connection.setErrorCopy(copy[1]);
+    standInGnuplot gnuplot(quiet + "echo 'line 0: undefined variable: y' >&2\nexec cat > /dev/null\n");
+    ASSERT_TRUE(connection.start());
+    ASSERT_TRUE(errorsHold("undefined variable: y\n"));
+    EXPECT_EQ(errors, "line 0: undefined variable: y\n");
+    char buffer[256];
+    const ssize_t n = read(copy[0], buffer, sizeof buffer);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(std::string(buffer, std::size_t(n)), errors);
+    EXPECT_EQ(connection.errorBytesNotCopied(), 0u);
+    connection.quit();
+    EXPECT_EQ(last(event::ended)->status, 0);
+    close(copy[0]);
+    close(copy[1]);
+}
+
+TEST_F(gnuplotConnectionTest, aFloodOnStandardErrorWithoutLineFeedStaysBounded)
+{
+    const std::size_t flood = std::size_t(8) << 20;
+    standInGnuplot gnuplot(quiet + "head -c " + std::to_string(flood) + " /dev/zero | tr '\\0' x >&2\nexec cat > /dev/null\n");
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    connection.setErrorCopy(sink);
+    std::size_t total = 0, largest = 0, xs = 0;
+    int pieces = 0;
+    connection.setListener([&](const happening &h) {
+        if (h.what != event::errorText)
+            return;
+        total += h.text.size();
+        xs += std::size_t(std::count(h.text.begin(), h.text.end(), 'x'));
+        largest = std::max(largest, h.text.size());
+        ++pieces;
+    });
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakBefore = usage.ru_maxrss;
+    ASSERT_TRUE(connection.start());
+    ASSERT_TRUE(pumpUntil([&] { return total >= flood; }, 60000));
+    EXPECT_EQ(total, flood);
+    EXPECT_EQ(xs, flood);
+    EXPECT_LE(largest, std::size_t(64) << 10);
+    EXPECT_GE(pieces, 128);
+    EXPECT_EQ(connection.errorBytesNotCopied(), 0u);
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss - peakBefore, 4096) << "kilobytes";
+    EXPECT_TRUE(connection.running());
+    connection.quit();
+    close(sink);
+}
+
+TEST_F(gnuplotConnectionTest, aCopyTargetThatNobodyReadsNeverBlocksAndDropsAreCounted)
+{
+    int copy[2];
+    ASSERT_EQ(pipe2(copy, O_CLOEXEC), 0); // blocking, as our own standard error would be
+    connection.setErrorCopy(copy[1]);
+    const std::size_t flood = std::size_t(1) << 20;
+    standInGnuplot gnuplot(quiet + "head -c " + std::to_string(flood) + " /dev/zero | tr '\\0' e >&2\nexec cat > /dev/null\n");
+    std::size_t total = 0;
+    connection.setListener([&](const happening &h) {
+        if (h.what == event::errorText)
+            total += h.text.size();
+    });
+    ASSERT_TRUE(connection.start());
+    ASSERT_TRUE(pumpUntil([&] { return total >= flood; }));
+    EXPECT_EQ(total, flood);
+    int inPipe = 0;
+    ASSERT_EQ(ioctl(copy[0], FIONREAD, &inPipe), 0);
+    EXPECT_GT(inPipe, 0);
+    EXPECT_GT(connection.errorBytesNotCopied(), 0u);
+    EXPECT_EQ(connection.errorBytesNotCopied() + std::uint64_t(inPipe), flood);
+    connection.quit();
+    close(copy[0]);
+    close(copy[1]);
+}
+
+TEST_F(gnuplotConnectionTest, quitEndsAGnuplotThatReadsNothingAndIgnoresSigterm)
+{
+    standInGnuplot gnuplot(quiet + "trap '' TERM\necho ready >&2\nread x < \"$dir/never\"\n");
+    mkfifo((gnuplot.dir() + "/never").c_str(), 0600);
+    ASSERT_TRUE(connection.start());
+    ASSERT_TRUE(connection.send("plot sin(x)\npause mouse\n"));
+    ASSERT_TRUE(errorsHold("ready\n"));
+    const pid_t pid = connection.processId();
+    ASSERT_TRUE(connection.send(line('q', 300000)));
+    ASSERT_GT(connection.pending(), 0u);
+    const std::size_t waiting = connection.pending();
+    connection.quit(300);
+    EXPECT_FALSE(connection.running());
+    EXPECT_FALSE(processExists(pid));
+    ASSERT_EQ(seen(event::ended), 1);
+    EXPECT_EQ(last(event::ended)->status, 128 + SIGKILL);
+    EXPECT_EQ(last(event::ended)->dropped, waiting);
+    // Idempotent: a second quit finds nothing to end.
+    connection.quit(300);
+    EXPECT_EQ(seen(event::ended), 1);
+}
+
+TEST_F(gnuplotConnectionTest, quitIsNotHeldByABackgroundProgramHoldingStandardError)
+{
+    standInGnuplot gnuplot(quiet + "sleep 30 &\necho $! > \"$dir/background\"\necho ready >&2\nexec cat > /dev/null\n");
+    ASSERT_TRUE(connection.start());
+    ASSERT_TRUE(errorsHold("ready\n"));
+    const pid_t pid = connection.processId();
+    connection.quit();
+    EXPECT_FALSE(connection.running());
+    EXPECT_FALSE(processExists(pid));
+    ASSERT_EQ(seen(event::ended), 1);
+    EXPECT_EQ(last(event::ended)->status, 0);
+    killBackground(gnuplot.dir() + "/background");
+}
+
+TEST_F(gnuplotConnectionTest, quitEndsAGnuplotThatReadsNothingWhileABackgroundProgramHoldsStandardError)
+{
+    standInGnuplot gnuplot(quiet + "sleep 30 &\necho $! > \"$dir/background\"\ntrap '' TERM\necho ready >&2\n"
+                                   "read x < \"$dir/never\"\n");
+    mkfifo((gnuplot.dir() + "/never").c_str(), 0600);
+    ASSERT_TRUE(connection.start());
+    ASSERT_TRUE(errorsHold("ready\n"));
+    const pid_t pid = connection.processId();
+    connection.quit(300);
+    EXPECT_FALSE(connection.running());
+    EXPECT_FALSE(processExists(pid));
+    ASSERT_EQ(seen(event::ended), 1);
+    EXPECT_EQ(last(event::ended)->status, 128 + SIGKILL);
+    killBackground(gnuplot.dir() + "/background");
+}
+
+TEST_F(gnuplotConnectionTest, startFindsGnuplotOnPathOrSaysItCannot)
+{
+    {
+        standInGnuplot nowhere{standInGnuplot::noGnuplot{}};
+        EXPECT_FALSE(connection.start());
+        EXPECT_FALSE(connection.running());
+        EXPECT_FALSE(connection.send("plot x\n"));
+        EXPECT_EQ(seen(event::startFailed), 1);
+        // Found, but not a program.
+        std::ofstream(nowhere.dir() + "/gnuplot") << "#!/bin/sh\n";
+        EXPECT_FALSE(connection.start());
+        EXPECT_FALSE(connection.start(nowhere.dir() + "/gnuplot"));
+    }
+    standInGnuplot gnuplot;
+    // An empty entry of PATH is the current folder.
+    const std::string path = std::getenv("PATH");
+    const auto oldDir = std::filesystem::current_path();
+    std::filesystem::current_path(gnuplot.dir());
+    // /bin holds the real gnuplot on a merged /usr: "." must come first.
+    setenv("PATH", "/nonexistent::/bin", 1);
+    const bool started = connection.start();
+    std::filesystem::current_path(oldDir);
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(connection.running());
+    EXPECT_GT(connection.processId(), 0);
+    ASSERT_TRUE(connection.send("print 1\n"));
+    connection.quit();
+    // Started again elsewhere, it is the same program.
+    ASSERT_TRUE(connection.send("print 2\n"));
+    EXPECT_EQ(seen(event::started), 1);
+    connection.quit();
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(gnuplot.received(), "print 1\nprint 2\n");
+}
+
+TEST_F(gnuplotConnectionTest, theRealGnuplotAnswersOnStandardErrorAndQuitsWithZero)
+{
+    if (!std::filesystem::exists("/usr/bin/gnuplot"))
+        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(connection.start("/usr/bin/gnuplot"));
+    const pid_t pid = connection.processId();
+    ASSERT_TRUE(connection.send("print \"hello\"\n"));
+    ASSERT_TRUE(errorsHold("hello\n"));
+    EXPECT_EQ(errors, "hello\n");
+    connection.quit();
+    EXPECT_FALSE(connection.running());
+    EXPECT_FALSE(processExists(pid));
+    ASSERT_EQ(seen(event::ended), 1);
+    EXPECT_EQ(last(event::ended)->status, 0);
+}
+
+} // namespace
