@@ -10,6 +10,7 @@
 #include "rawGnu.h"
 #include "sizeOp.h"
 #include "terminalProbe.h"
+#include "terminalTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,12 +37,11 @@ taborMain::taborMain(QWidget *parent, const char *name)
 
 void taborMain::offerTerminals(const QStringList &provided)
 {
-    for (QAction *item : termMenu->actions()) {
-        if (item->isSeparator())
-            continue;
-        const bool there = provided.contains(item->data().toString());
+    for (const terminalTable::row &row : terminalTable::rows()) {
+        QAction *item = terminalItem(row.word);
+        const bool there = provided.contains(QString::fromUtf8(row.word));
         item->setEnabled(there);
-        item->setToolTip(there ? QString() : QString("The installed gnuplot does not provide this terminal"));
+        item->setToolTip(there ? QString() : tr("The installed gnuplot does not provide this terminal"));
     }
 }
 
@@ -143,22 +143,11 @@ void taborMain::setTermBfig() { chooseTerminal(termBfigId); }
 void taborMain::setTermCorel() { chooseTerminal(termCorelId); }
 void taborMain::setTermDxf() { chooseTerminal(termDxfId); }
 void taborMain::setTermEepic() { chooseTerminal(termEepicId); }
-void taborMain::setTermEmtex() { chooseLatexTerminal("emtex", termEmtexId); }
+void taborMain::setTermEmtex() { chooseTerminal(termEmtexId); }
 void taborMain::setTermFig() { chooseTerminal(termFigId); }
-void taborMain::setTermLatex() { chooseLatexTerminal("latex", termLatexId); }
-
-void taborMain::setTermPbm()
-{
-    pbmOp dialog;
-    chooseTerminalWith(dialog, termPbmId);
-}
-
-void taborMain::setTermPostscript()
-{
-    psOpt dialog;
-    chooseTerminalWith(dialog, termPostscriptId);
-}
-
+void taborMain::setTermLatex() { chooseTerminal(termLatexId); }
+void taborMain::setTermPbm() { chooseTerminal(termPbmId); }
+void taborMain::setTermPostscript() { chooseTerminal(termPostscriptId); }
 void taborMain::setTermPslatex() { chooseTerminal(termPslatexId); }
 void taborMain::setTermPstricks() { chooseTerminal(termPstricksId); }
 void taborMain::setTermTable() { chooseTerminal(termTableId); }
@@ -166,15 +155,6 @@ void taborMain::setTermTexdraw() { chooseTerminal(termTexdrawId); }
 void taborMain::setTermTgif() { chooseTerminal(termTgifId); }
 void taborMain::setTermTpic() { chooseTerminal(termTpicId); }
 void taborMain::setTermX11() { chooseTerminal(termX11Id); }
-void taborMain::setTermQt() { chooseTerminal(termQtId); }
-void taborMain::setTermWxt() { chooseTerminal(termWxtId); }
-void taborMain::setTermPngcairo() { chooseTerminal(termPngcairoId); }
-void taborMain::setTermPdfcairo() { chooseTerminal(termPdfcairoId); }
-void taborMain::setTermSvg() { chooseTerminal(termSvgId); }
-void taborMain::setTermEpscairo() { chooseTerminal(termEpscairoId); }
-void taborMain::setTermEpslatex() { chooseTerminal(termEpslatexId); }
-void taborMain::setTermCairolatex() { chooseTerminal(termCairolatexId); }
-void taborMain::setTermPict2e() { chooseTerminal(termPict2eId); }
 
 void taborMain::setPlotSize()
 {
@@ -225,8 +205,31 @@ void taborMain::choosePlotType(QMenu *popup, QAction *item, void (gnuBridge::*se
 void taborMain::chooseTerminal(QAction *item)
 {
     const std::string word = wordOf(item);
-    bridge->setTerminal(word);
-    markTerminal(item, word);
+    // Every item of the Terminal menu is made from a row of the table.
+    const terminalTable::row &row = *terminalTable::find(word);
+    switch (row.options) {
+    case terminalTable::dialog::none:
+        bridge->setTerminal(word);
+        markTerminal(item, word);
+        break;
+    case terminalTable::dialog::latex:
+    case terminalTable::dialog::emtex: {
+        latexEmtexOp dialog;
+        dialog.setTermType(word);
+        chooseTerminalWith(dialog, item);
+        break;
+    }
+    case terminalTable::dialog::pbm: {
+        pbmOp dialog;
+        chooseTerminalWith(dialog, item);
+        break;
+    }
+    case terminalTable::dialog::postscript: {
+        psOpt dialog;
+        chooseTerminalWith(dialog, item);
+        break;
+    }
+    }
 }
 
 template <class Dialog>
@@ -235,13 +238,6 @@ void taborMain::chooseTerminalWith(Dialog &dialog, QAction *item)
     dialog.setGnuBridge(bridge);
     if (dialog.exec())
         markTerminal(item, bridge->getTerminal());
-}
-
-void taborMain::chooseLatexTerminal(const char *name, QAction *item)
-{
-    latexEmtexOp dialog;
-    dialog.setTermType(name);
-    chooseTerminalWith(dialog, item);
 }
 
 void taborMain::markTerminal(QAction *item, const std::string &shown)

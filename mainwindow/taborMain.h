@@ -57,15 +57,6 @@ public slots:
     void setTermTgif() override;
     void setTermTpic() override;
     void setTermX11() override;
-    void setTermQt() override;
-    void setTermWxt() override;
-    void setTermPngcairo() override;
-    void setTermPdfcairo() override;
-    void setTermSvg() override;
-    void setTermEpscairo() override;
-    void setTermEpslatex() override;
-    void setTermCairolatex() override;
-    void setTermPict2e() override;
     void setPlotSize() override;
     void rawGnuInput() override;
     void showMessages() override;
@@ -81,12 +72,13 @@ private:
     void chooseFileStyle(QAction *item);
     void chooseFuncStyle(QAction *item);
     void choosePlotType(QMenu *popup, QAction *item, void (gnuBridge::*setter)(std::string));
-    void chooseTerminal(QAction *item);
+    // Sets the item's terminal, through its options dialog if its row of
+    // terminalTable names one.
+    void chooseTerminal(QAction *item) override;
     // Runs a terminal's options dialog; when it is accepted the item
     // takes the mark and Label_20 shows the whole terminal string.
     template <class Dialog>
     void chooseTerminalWith(Dialog &dialog, QAction *item);
-    void chooseLatexTerminal(const char *name, QAction *item);
     void markTerminal(QAction *item, const std::string &shown);
 
     messageConsole *console = nullptr;

@@ -2,6 +2,7 @@
 
 #include "formBuilder.h"
 #include "gnuBridge.h"
+#include "terminalTable.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,13 +14,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <string_view>
+
 namespace {
 
 using slot = void (taborMainData::*)();
 using item = QAction *taborMainData::*;
 
-// An item that the data file's popup and the function's popup both have.
+// An item that the data file's popup and the function's popup both have;
+// its object name is "file" or "func", then name, then "Action".
 struct pairedRow {
+    const char *name;
     const char *text;
     const char *word;
     slot fileSlot;
@@ -29,38 +34,40 @@ struct pairedRow {
 };
 
 const pairedRow styles[] = {
-    {"&Points", "points", &taborMainData::setFilePoints, &taborMainData::filePointsId,
+    {"StylePoints", "&Points", "points", &taborMainData::setFilePoints, &taborMainData::filePointsId,
      &taborMainData::setFuncPoints, &taborMainData::funcPointsId},
-    {"&Lines", "lines", &taborMainData::setFileLines, &taborMainData::fileLinesId,
+    {"StyleLines", "&Lines", "lines", &taborMainData::setFileLines, &taborMainData::fileLinesId,
      &taborMainData::setFuncLines, &taborMainData::funcLinesId},
-    {"Li&nespoints", "linespoints", &taborMainData::setFileLinesPoints, &taborMainData::fileLinesPointsId,
-     &taborMainData::setFuncLinesPoints, &taborMainData::funcLinesPointsId},
-    {"&Impulses", "impulses", &taborMainData::setFileImpulses, &taborMainData::fileImpulsesId,
+    {"StyleLinespoints", "Li&nespoints", "linespoints", &taborMainData::setFileLinesPoints,
+     &taborMainData::fileLinesPointsId, &taborMainData::setFuncLinesPoints, &taborMainData::funcLinesPointsId},
+    {"StyleImpulses", "&Impulses", "impulses", &taborMainData::setFileImpulses, &taborMainData::fileImpulsesId,
      &taborMainData::setFuncImpulses, &taborMainData::funcImpulsesId},
-    {"&Dots", "dots", &taborMainData::setFileDots, &taborMainData::fileDotsId,
+    {"StyleDots", "&Dots", "dots", &taborMainData::setFileDots, &taborMainData::fileDotsId,
      &taborMainData::setFuncDots, &taborMainData::funcDotsId},
-    {"S&teps", "steps", &taborMainData::setFileSteps, &taborMainData::fileStepsId,
+    {"StyleSteps", "S&teps", "steps", &taborMainData::setFileSteps, &taborMainData::fileStepsId,
      &taborMainData::setFuncSteps, &taborMainData::funcStepsId},
-    {"&Errorbars", "errorbars", &taborMainData::setFileErrorbars, &taborMainData::fileErrorbarsId,
+    {"StyleErrorbars", "&Errorbars", "errorbars", &taborMainData::setFileErrorbars, &taborMainData::fileErrorbarsId,
      &taborMainData::setFuncErrorbars, &taborMainData::funcErrorbarsId},
-    {"&Boxes", "boxes", &taborMainData::setFileBoxes, &taborMainData::fileBoxesId,
+    {"StyleBoxes", "&Boxes", "boxes", &taborMainData::setFileBoxes, &taborMainData::fileBoxesId,
      &taborMainData::setFuncBoxes, &taborMainData::funcBoxesId},
 };
 
 const pairedRow plotTypes[] = {
-    {"&2D", "plot", &taborMainData::setFilePlotType2d, &taborMainData::file2dId,
+    {"2d", "&2D", "plot", &taborMainData::setFilePlotType2d, &taborMainData::file2dId,
      &taborMainData::setFuncPlotType2d, &taborMainData::func2dId},
-    {"&3D", "splot", &taborMainData::setFilePlotType3d, &taborMainData::file3dId,
+    {"3d", "&3D", "splot", &taborMainData::setFilePlotType3d, &taborMainData::file3dId,
      &taborMainData::setFuncPlotType3d, &taborMainData::func3dId},
 };
 
-struct terminalRow {
+// The terminals of the original menu keep a slot and an ...Id of their
+// own; any other row of terminalTable needs neither.
+struct namedTerminal {
     const char *word;
     slot target;
     item id;
 };
 
-const terminalRow terminals[] = {
+const namedTerminal namedTerminals[] = {
     {"bfig", &taborMainData::setTermBfig, &taborMainData::termBfigId},
     {"corel", &taborMainData::setTermCorel, &taborMainData::termCorelId},
     {"dxf", &taborMainData::setTermDxf, &taborMainData::termDxfId},
@@ -79,26 +86,30 @@ const terminalRow terminals[] = {
     {"x11", &taborMainData::setTermX11, &taborMainData::termX11Id},
 };
 
-// The terminals in use today, after a separator.
-const terminalRow currentTerminals[] = {
-    {"qt", &taborMainData::setTermQt, &taborMainData::termQtId},
-    {"wxt", &taborMainData::setTermWxt, &taborMainData::termWxtId},
-    {"pngcairo", &taborMainData::setTermPngcairo, &taborMainData::termPngcairoId},
-    {"pdfcairo", &taborMainData::setTermPdfcairo, &taborMainData::termPdfcairoId},
-    {"svg", &taborMainData::setTermSvg, &taborMainData::termSvgId},
-    {"epscairo", &taborMainData::setTermEpscairo, &taborMainData::termEpscairoId},
-    {"epslatex", &taborMainData::setTermEpslatex, &taborMainData::termEpslatexId},
-    {"cairolatex", &taborMainData::setTermCairolatex, &taborMainData::termCairolatexId},
-    {"pict2e", &taborMainData::setTermPict2e, &taborMainData::termPict2eId},
-};
+const namedTerminal *namedTerminalOf(std::string_view word)
+{
+    for (const namedTerminal &named : namedTerminals)
+        if (word == named.word)
+            return &named;
+    return nullptr;
+}
+
+QString terminalItemName(const char *word)
+{
+    QString name = QString::fromUtf8(word);
+    name[0] = name[0].toUpper();
+    return "term" + name + "Action";
+}
 
 constexpr Qt::WindowFlags mainWindowStyle = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                             Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                                             Qt::WindowCloseButtonHint;
 
+// The item that opens a popup is named after it: fileMenu, fileMenuAction.
 QMenu *titled(QMenu *popup, const char *title)
 {
     popup->setTitle(QString::fromUtf8(title));
+    popup->menuAction()->setObjectName(popup->objectName() + "Action");
     return popup;
 }
 
@@ -200,63 +211,90 @@ void taborMainData::buildMenus()
     menuBar->setMinimumSize(10, 10);
     menuBar->setMaximumSize(32767, 32767);
 
-    fileMenu = new QMenu(this);
-    addItem(fileMenu, "&Open", &taborMainData::dataFileOpen);
-    addItem(fileMenu, "&Save", &taborMainData::save);
-    addItem(fileMenu, "&Load", &taborMainData::load);
-    addItem(fileMenu, "&Raw Gnu", &taborMainData::rawGnuInput);
-    addItem(fileMenu, "&Plot", &taborMainData::plot);
-    addItem(fileMenu, "&Messages", &taborMainData::showMessages);
-    fileMenu->addSeparator();
-    addItem(fileMenu, "&Quit", &taborMainData::taborQuit);
+    fileMenu = newMenu("fileMenu");
+    addItem(fileMenu, "fileOpenAction", "&Open", &taborMainData::dataFileOpen);
+    addItem(fileMenu, "fileSaveAction", "&Save", &taborMainData::save);
+    addItem(fileMenu, "fileLoadAction", "&Load", &taborMainData::load);
+    addItem(fileMenu, "fileRawGnuAction", "&Raw Gnu", &taborMainData::rawGnuInput);
+    addItem(fileMenu, "filePlotAction", "&Plot", &taborMainData::plot);
+    addItem(fileMenu, "fileMessagesAction", "&Messages", &taborMainData::showMessages);
+    fileMenu->addSeparator()->setObjectName("fileSeparator");
+    addItem(fileMenu, "fileQuitAction", "&Quit", &taborMainData::taborQuit);
 
     // One popup from one column of a table of items: the data file's or
     // the function's, with the given item checked.
-    auto pairedPopup = [this](const auto &rows, slot pairedRow::*slotColumn, item pairedRow::*idColumn,
-                              item checked) {
-        auto *popup = new QMenu(this);
+    auto pairedPopup = [this](const char *name, const auto &rows, const char *side, slot pairedRow::*slotColumn,
+                              item pairedRow::*idColumn, item checked) {
+        QMenu *popup = newMenu(name);
         for (const pairedRow &row : rows)
-            this->*(row.*idColumn) = addItem(popup, row.text, row.*slotColumn, row.word);
+            this->*(row.*idColumn) =
+                addItem(popup, side + QString::fromUtf8(row.name) + "Action", row.text, row.*slotColumn, row.word);
         makeCheckable(popup, this->*checked);
         return popup;
     };
-    fileStyleMenu = pairedPopup(styles, &pairedRow::fileSlot, &pairedRow::fileId, &taborMainData::filePointsId);
-    funcStyleMenu = pairedPopup(styles, &pairedRow::funcSlot, &pairedRow::funcId, &taborMainData::funcLinesId);
-    auto *styleMenu = new QMenu(this);
+    fileStyleMenu = pairedPopup("fileStyleMenu", styles, "file", &pairedRow::fileSlot, &pairedRow::fileId,
+                                &taborMainData::filePointsId);
+    funcStyleMenu = pairedPopup("funcStyleMenu", styles, "func", &pairedRow::funcSlot, &pairedRow::funcId,
+                                &taborMainData::funcLinesId);
+    QMenu *styleMenu = newMenu("styleMenu");
     styleMenu->addMenu(titled(fileStyleMenu, "F&ile"));
     styleMenu->addMenu(titled(funcStyleMenu, "F&unction"));
 
-    filePlotTypeMenu = pairedPopup(plotTypes, &pairedRow::fileSlot, &pairedRow::fileId, &taborMainData::file2dId);
-    funcPlotTypeMenu = pairedPopup(plotTypes, &pairedRow::funcSlot, &pairedRow::funcId, &taborMainData::func2dId);
-    auto *plotTypeMenu = new QMenu(this);
+    filePlotTypeMenu = pairedPopup("filePlotTypeMenu", plotTypes, "file", &pairedRow::fileSlot, &pairedRow::fileId,
+                                   &taborMainData::file2dId);
+    funcPlotTypeMenu = pairedPopup("funcPlotTypeMenu", plotTypes, "func", &pairedRow::funcSlot, &pairedRow::funcId,
+                                   &taborMainData::func2dId);
+    QMenu *plotTypeMenu = newMenu("plotTypeMenu");
     plotTypeMenu->addMenu(titled(filePlotTypeMenu, "F&ile"));
     plotTypeMenu->addMenu(titled(funcPlotTypeMenu, "F&unction"));
 
-    termMenu = new QMenu(this);
-    termMenu->setToolTipsVisible(true);
-    for (const terminalRow &row : terminals)
-        this->*row.id = addItem(termMenu, row.word, row.target, row.word);
-    termMenu->addSeparator();
-    for (const terminalRow &row : currentTerminals)
-        this->*row.id = addItem(termMenu, row.word, row.target, row.word);
-    makeCheckable(termMenu, termX11Id);
+    buildTerminalMenu();
 
-    auto *optionsMenu = new QMenu(this);
+    QMenu *optionsMenu = newMenu("optionsMenu");
     optionsMenu->addMenu(titled(styleMenu, "&Style"));
     optionsMenu->addMenu(titled(plotTypeMenu, "&Plot Type"));
     optionsMenu->addMenu(titled(termMenu, "&Terminal"));
-    addItem(optionsMenu, "&Output", &taborMainData::getOutput);
-    addItem(optionsMenu, "&Reset Output", &taborMainData::resetOutput);
-    addItem(optionsMenu, "Plot S&ize", &taborMainData::setPlotSize);
-    addItem(optionsMenu, "Reset Si&ze", &taborMainData::resetSize);
+    addItem(optionsMenu, "optionsOutputAction", "&Output", &taborMainData::getOutput);
+    addItem(optionsMenu, "optionsResetOutputAction", "&Reset Output", &taborMainData::resetOutput);
+    addItem(optionsMenu, "optionsPlotSizeAction", "Plot S&ize", &taborMainData::setPlotSize);
+    addItem(optionsMenu, "optionsResetSizeAction", "Reset Si&ze", &taborMainData::resetSize);
 
     menuBar->addMenu(titled(fileMenu, "&File"));
     menuBar->addMenu(titled(optionsMenu, "&Options"));
 }
 
-QAction *taborMainData::addItem(QMenu *popup, const char *text, slot target, const char *word)
+void taborMainData::buildTerminalMenu()
+{
+    termMenu = newMenu("termMenu");
+    termMenu->setToolTipsVisible(true);
+    bool separated = false;
+    for (const terminalTable::row &row : terminalTable::rows()) {
+        if (row.afterSeparator && !separated) {
+            termMenu->addSeparator()->setObjectName("termSeparator");
+            separated = true;
+        }
+        QAction *action = newItem(termMenu, terminalItemName(row.word), row.menuText, row.word);
+        if (const namedTerminal *named = namedTerminalOf(row.word)) {
+            this->*named->id = action;
+            connect(action, &QAction::triggered, this, named->target);
+        } else {
+            connect(action, &QAction::triggered, this, [this, action] { chooseTerminal(action); });
+        }
+    }
+    makeCheckable(termMenu, termX11Id);
+}
+
+QMenu *taborMainData::newMenu(const char *name)
+{
+    auto *popup = new QMenu(this);
+    popup->setObjectName(QString::fromLatin1(name));
+    return popup;
+}
+
+QAction *taborMainData::newItem(QMenu *popup, const QString &name, const char *text, const char *word)
 {
     QAction *action = popup->addAction(QString::fromUtf8(text));
+    action->setObjectName(name);
     if (word)
         action->setData(QString::fromUtf8(word));
     // Marks change only through the actions themselves, so the toggle that
@@ -265,6 +303,12 @@ QAction *taborMainData::addItem(QMenu *popup, const char *text, slot target, con
         if (action->isCheckable())
             action->setChecked(!checked);
     });
+    return action;
+}
+
+QAction *taborMainData::addItem(QMenu *popup, const QString &name, const char *text, slot target, const char *word)
+{
+    QAction *action = newItem(popup, name, text, word);
     connect(action, &QAction::triggered, this, target);
     return action;
 }
@@ -279,6 +323,11 @@ void taborMainData::makeCheckable(QMenu *popup, QAction *checked)
 std::string taborMainData::wordOf(const QAction *item)
 {
     return item->data().toString().toStdString();
+}
+
+QAction *taborMainData::terminalItem(const char *word) const
+{
+    return termMenu->findChild<QAction *>(terminalItemName(word), Qt::FindDirectChildrenOnly);
 }
 
 void taborMainData::uncheckAll(QMenu *popup)

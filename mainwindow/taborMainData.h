@@ -13,8 +13,10 @@ class gnuBridge;
 
 // Form of Tabor's main window. It creates the one gnuBridge and starts
 // gnuplot before any widget exists; then it builds the widgets at their
-// fixed places and the menus, whose checkable items are reached through
-// the ...Id actions.
+// fixed places and the menus. Every item has an object name; the checkable
+// items of the original menus are also reached through the ...Id actions.
+// The Terminal menu is made from terminalTable: the terminals added since
+// share one handler, chooseTerminal().
 class taborMainData : public QDialog
 {
     Q_OBJECT
@@ -96,15 +98,6 @@ public:
     QAction *termTgifId = nullptr;
     QAction *termTpicId = nullptr;
     QAction *termX11Id = nullptr;
-    QAction *termQtId = nullptr;
-    QAction *termWxtId = nullptr;
-    QAction *termPngcairoId = nullptr;
-    QAction *termPdfcairoId = nullptr;
-    QAction *termSvgId = nullptr;
-    QAction *termEpscairoId = nullptr;
-    QAction *termEpslatexId = nullptr;
-    QAction *termCairolatexId = nullptr;
-    QAction *termPict2eId = nullptr;
 
 public slots:
     virtual void plot() {}
@@ -148,15 +141,6 @@ public slots:
     virtual void setTermTgif() {}
     virtual void setTermTpic() {}
     virtual void setTermX11() {}
-    virtual void setTermQt() {}
-    virtual void setTermWxt() {}
-    virtual void setTermPngcairo() {}
-    virtual void setTermPdfcairo() {}
-    virtual void setTermSvg() {}
-    virtual void setTermEpscairo() {}
-    virtual void setTermEpslatex() {}
-    virtual void setTermCairolatex() {}
-    virtual void setTermPict2e() {}
     virtual void setPlotSize() {}
     virtual void rawGnuInput() {}
     virtual void showMessages() {}
@@ -170,11 +154,18 @@ protected:
     // The word an item stands for ("points", "splot", "x11", ...).
     static std::string wordOf(const QAction *item);
     static void uncheckAll(QMenu *popup);
+    // The Terminal menu's item for a terminal's word, "x11" giving termX11Action.
+    QAction *terminalItem(const char *word) const;
+    // What every item of the Terminal menu does, named or not.
+    virtual void chooseTerminal(QAction *) {}
 
 private:
     void buildWidgets();
     void buildMenus();
-    QAction *addItem(QMenu *popup, const char *text, slot target, const char *word = nullptr);
+    void buildTerminalMenu();
+    QMenu *newMenu(const char *name);
+    QAction *newItem(QMenu *popup, const QString &name, const char *text, const char *word);
+    QAction *addItem(QMenu *popup, const QString &name, const char *text, slot target, const char *word = nullptr);
     static void makeCheckable(QMenu *popup, QAction *checked);
 
     bool started = false;

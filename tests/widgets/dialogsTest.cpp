@@ -408,6 +408,8 @@ void dialogsTest::rawCommand()
     QFETCH(QString, pipe);
     QFETCH(QString, echo);
     windowFixture f;
+    auto *raw = f.window->findChild<QAction *>("fileRawGnuAction");
+    QVERIFY(raw);
     whenModal([&](QWidget *modal) {
         auto *dialog = qobject_cast<rawGnu *>(modal);
         QVERIFY(dialog);
@@ -418,7 +420,7 @@ void dialogsTest::rawCommand()
         dialog->MultiLineEdit_1->insertPlainText(text);
         child<QPushButton>(dialog, "PushButton_1")->click();
     });
-    f.window->fileMenu->actions().at(3)->trigger();
+    raw->trigger();
     QCOMPARE(QString::fromStdString(f.piped()), pipe);
     QCOMPARE(QString::fromStdString(f.echoed()), echo);
 }
@@ -427,17 +429,17 @@ namespace {
 
 struct launchRow {
     const char *name;
-    QAction *taborMainData::*id;
+    const char *action;
     const char *text;
     fieldList fields;
     const char *terminal;
 };
 
 const launchRow launchRows[] = {
-    {"latex", &taborMainData::termLatexId, "latex", {{"ComboBox_1", "courier"}}, "latex courier 10"},
-    {"emtex", &taborMainData::termEmtexId, "emtex", {}, "emtex default"},
-    {"pbm", &taborMainData::termPbmId, "pbm", {{"ComboBox_2", "gray"}}, "pbm small gray size 640,480"},
-    {"postscript", &taborMainData::termPostscriptId, "postscript", {{"ComboBox_1", "eps"}},
+    {"latex", "termLatexAction", "latex", {{"ComboBox_1", "courier"}}, "latex courier 10"},
+    {"emtex", "termEmtexAction", "emtex", {}, "emtex default"},
+    {"pbm", "termPbmAction", "pbm", {{"ComboBox_2", "gray"}}, "pbm small gray size 640,480"},
+    {"postscript", "termPostscriptAction", "postscript", {{"ComboBox_1", "eps"}},
      "postscript eps monochrome dashed 'Helvetica' 14 size 10,7"},
 };
 
@@ -462,11 +464,13 @@ void dialogsTest::launchedTerminal()
     taborMain &w = *f.window;
     w.bridge->setHorizSize("0.5");
     w.bridge->setVertSize("0.8");
+    auto *item = w.findChild<QAction *>(r.action);
+    QVERIFY(item);
     whenModal([&](QWidget *modal) {
         fill(modal, r.fields);
         child<QPushButton>(modal, accepted ? "PushButton_1" : "PushButton_2")->click();
     });
-    (w.*r.id)->trigger();
+    item->trigger();
     // Accepted: the item and the whole string; cancelled: x11 as before.
     const QString terminal = accepted ? r.terminal : "x11";
     QCOMPARE(windowFixture::checkedItems(w.termMenu), QStringList({accepted ? r.text : "x11"}));
@@ -498,11 +502,12 @@ void dialogsTest::secondOpeningStartsFromTheDefaults_data()
 {
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<fieldList>("changes");
-    QTest::newRow("latex") << "latex" << fieldList{{"ComboBox_1", "roman"}, {"ComboBox_2", "12"}, {"LineEdit_1", "7"}};
-    QTest::newRow("pbm") << "pbm" << fieldList{{"ComboBox_1", "large"}, {"LineEdit_1", "1"}};
-    QTest::newRow("postscript") << "postscript" << fieldList{{"ComboBox_1", "eps"}, {"LineEdit_1", "Times"}};
-    QTest::newRow("plotSize") << "Plot S&ize" << fieldList{{"LineEdit_1", "2"}, {"LineEdit_2", "3"}};
-    QTest::newRow("raw") << "&Raw Gnu" << fieldList{{"MultiLineEdit_1", "show version"}};
+    QTest::newRow("latex") << "termLatexAction"
+                           << fieldList{{"ComboBox_1", "roman"}, {"ComboBox_2", "12"}, {"LineEdit_1", "7"}};
+    QTest::newRow("pbm") << "termPbmAction" << fieldList{{"ComboBox_1", "large"}, {"LineEdit_1", "1"}};
+    QTest::newRow("postscript") << "termPostscriptAction" << fieldList{{"ComboBox_1", "eps"}, {"LineEdit_1", "Times"}};
+    QTest::newRow("plotSize") << "optionsPlotSizeAction" << fieldList{{"LineEdit_1", "2"}, {"LineEdit_2", "3"}};
+    QTest::newRow("raw") << "fileRawGnuAction" << fieldList{{"MultiLineEdit_1", "show version"}};
 }
 
 void dialogsTest::secondOpeningStartsFromTheDefaults()
@@ -510,11 +515,7 @@ void dialogsTest::secondOpeningStartsFromTheDefaults()
     QFETCH(QString, menuItem);
     QFETCH(fieldList, changes);
     windowFixture f;
-    QAction *item = nullptr;
-    for (QMenu *popup : f.window->findChildren<QMenu *>())
-        for (QAction *action : popup->actions())
-            if (action->text() == menuItem && !action->menu())
-                item = action;
+    auto *item = f.window->findChild<QAction *>(menuItem);
     QVERIFY(item);
     QStringList first, second;
     auto snapshot = [](QWidget *dialog, const fieldList &fields) {

@@ -2,6 +2,7 @@
 // marks and labels it keeps in step.
 #include "gnuBridge.h"
 #include "modalHelper.h"
+#include "terminalTable.h"
 #include "windowFixture.h"
 
 #include <QAction>
@@ -23,6 +24,9 @@ class mainActionsTest : public QObject
 private slots:
     void action_data();
     void action();
+    void terminal_data();
+    void terminal();
+    void originalTerminalsKeepTheirMembers();
     void choosingTheCheckedItemAgainKeepsIt();
     void openChecksTheFileAndShowsIt();
     void openCancelledChangesNothing();
@@ -40,62 +44,77 @@ private slots:
 namespace {
 
 using item = QAction *taborMainData::*;
-using popup = QMenu *taborMainData::*;
 
-enum effect { fileStyle, funcStyle, filePlotType, funcPlotType, terminal };
+enum effect { fileStyle, funcStyle, filePlotType, funcPlotType };
 
 struct actionRow {
     const char *name;
+    const char *action;
     item id;
-    popup menu;
+    const char *menuName;
     const char *text;
     const char *word;
     effect what;
 };
 
 const actionRow actionRows[] = {
-    {"filePoints", &taborMainData::filePointsId, &taborMainData::fileStyleMenu, "&Points", "points", fileStyle},
-    {"fileLines", &taborMainData::fileLinesId, &taborMainData::fileStyleMenu, "&Lines", "lines", fileStyle},
-    {"fileLinesPoints", &taborMainData::fileLinesPointsId, &taborMainData::fileStyleMenu, "Li&nespoints", "linespoints", fileStyle},
-    {"fileImpulses", &taborMainData::fileImpulsesId, &taborMainData::fileStyleMenu, "&Impulses", "impulses", fileStyle},
-    {"fileDots", &taborMainData::fileDotsId, &taborMainData::fileStyleMenu, "&Dots", "dots", fileStyle},
-    {"fileSteps", &taborMainData::fileStepsId, &taborMainData::fileStyleMenu, "S&teps", "steps", fileStyle},
-    {"fileErrorbars", &taborMainData::fileErrorbarsId, &taborMainData::fileStyleMenu, "&Errorbars", "errorbars", fileStyle},
-    {"fileBoxes", &taborMainData::fileBoxesId, &taborMainData::fileStyleMenu, "&Boxes", "boxes", fileStyle},
-    {"funcPoints", &taborMainData::funcPointsId, &taborMainData::funcStyleMenu, "&Points", "points", funcStyle},
-    {"funcLines", &taborMainData::funcLinesId, &taborMainData::funcStyleMenu, "&Lines", "lines", funcStyle},
-    {"funcLinesPoints", &taborMainData::funcLinesPointsId, &taborMainData::funcStyleMenu, "Li&nespoints", "linespoints", funcStyle},
-    {"funcImpulses", &taborMainData::funcImpulsesId, &taborMainData::funcStyleMenu, "&Impulses", "impulses", funcStyle},
-    {"funcDots", &taborMainData::funcDotsId, &taborMainData::funcStyleMenu, "&Dots", "dots", funcStyle},
-    {"funcSteps", &taborMainData::funcStepsId, &taborMainData::funcStyleMenu, "S&teps", "steps", funcStyle},
-    {"funcErrorbars", &taborMainData::funcErrorbarsId, &taborMainData::funcStyleMenu, "&Errorbars", "errorbars", funcStyle},
-    {"funcBoxes", &taborMainData::funcBoxesId, &taborMainData::funcStyleMenu, "&Boxes", "boxes", funcStyle},
-    {"file2d", &taborMainData::file2dId, &taborMainData::filePlotTypeMenu, "&2D", "plot", filePlotType},
-    {"file3d", &taborMainData::file3dId, &taborMainData::filePlotTypeMenu, "&3D", "splot", filePlotType},
-    {"func2d", &taborMainData::func2dId, &taborMainData::funcPlotTypeMenu, "&2D", "plot", funcPlotType},
-    {"func3d", &taborMainData::func3dId, &taborMainData::funcPlotTypeMenu, "&3D", "splot", funcPlotType},
-    {"bfig", &taborMainData::termBfigId, &taborMainData::termMenu, "bfig", "bfig", terminal},
-    {"corel", &taborMainData::termCorelId, &taborMainData::termMenu, "corel", "corel", terminal},
-    {"dxf", &taborMainData::termDxfId, &taborMainData::termMenu, "dxf", "dxf", terminal},
-    {"eepic", &taborMainData::termEepicId, &taborMainData::termMenu, "eepic", "eepic", terminal},
-    {"fig", &taborMainData::termFigId, &taborMainData::termMenu, "fig", "fig", terminal},
-    {"pslatex", &taborMainData::termPslatexId, &taborMainData::termMenu, "pslatex", "pslatex", terminal},
-    {"pstricks", &taborMainData::termPstricksId, &taborMainData::termMenu, "pstricks", "pstricks", terminal},
-    {"table", &taborMainData::termTableId, &taborMainData::termMenu, "table", "table", terminal},
-    {"texdraw", &taborMainData::termTexdrawId, &taborMainData::termMenu, "texdraw", "texdraw", terminal},
-    {"tgif", &taborMainData::termTgifId, &taborMainData::termMenu, "tgif", "tgif", terminal},
-    {"tpic", &taborMainData::termTpicId, &taborMainData::termMenu, "tpic", "tpic", terminal},
-    {"x11", &taborMainData::termX11Id, &taborMainData::termMenu, "x11", "x11", terminal},
-    {"qt", &taborMainData::termQtId, &taborMainData::termMenu, "qt", "qt", terminal},
-    {"wxt", &taborMainData::termWxtId, &taborMainData::termMenu, "wxt", "wxt", terminal},
-    {"pngcairo", &taborMainData::termPngcairoId, &taborMainData::termMenu, "pngcairo", "pngcairo", terminal},
-    {"pdfcairo", &taborMainData::termPdfcairoId, &taborMainData::termMenu, "pdfcairo", "pdfcairo", terminal},
-    {"svg", &taborMainData::termSvgId, &taborMainData::termMenu, "svg", "svg", terminal},
-    {"epscairo", &taborMainData::termEpscairoId, &taborMainData::termMenu, "epscairo", "epscairo", terminal},
-    {"epslatex", &taborMainData::termEpslatexId, &taborMainData::termMenu, "epslatex", "epslatex", terminal},
-    {"cairolatex", &taborMainData::termCairolatexId, &taborMainData::termMenu, "cairolatex", "cairolatex", terminal},
-    {"pict2e", &taborMainData::termPict2eId, &taborMainData::termMenu, "pict2e", "pict2e", terminal},
+    {"filePoints", "fileStylePointsAction", &taborMainData::filePointsId, "fileStyleMenu",
+     "&Points", "points", fileStyle},
+    {"fileLines", "fileStyleLinesAction", &taborMainData::fileLinesId, "fileStyleMenu",
+     "&Lines", "lines", fileStyle},
+    {"fileLinesPoints", "fileStyleLinespointsAction", &taborMainData::fileLinesPointsId, "fileStyleMenu",
+     "Li&nespoints", "linespoints", fileStyle},
+    {"fileImpulses", "fileStyleImpulsesAction", &taborMainData::fileImpulsesId, "fileStyleMenu",
+     "&Impulses", "impulses", fileStyle},
+    {"fileDots", "fileStyleDotsAction", &taborMainData::fileDotsId, "fileStyleMenu",
+     "&Dots", "dots", fileStyle},
+    {"fileSteps", "fileStyleStepsAction", &taborMainData::fileStepsId, "fileStyleMenu",
+     "S&teps", "steps", fileStyle},
+    {"fileErrorbars", "fileStyleErrorbarsAction", &taborMainData::fileErrorbarsId, "fileStyleMenu",
+     "&Errorbars", "errorbars", fileStyle},
+    {"fileBoxes", "fileStyleBoxesAction", &taborMainData::fileBoxesId, "fileStyleMenu",
+     "&Boxes", "boxes", fileStyle},
+    {"funcPoints", "funcStylePointsAction", &taborMainData::funcPointsId, "funcStyleMenu",
+     "&Points", "points", funcStyle},
+    {"funcLines", "funcStyleLinesAction", &taborMainData::funcLinesId, "funcStyleMenu",
+     "&Lines", "lines", funcStyle},
+    {"funcLinesPoints", "funcStyleLinespointsAction", &taborMainData::funcLinesPointsId, "funcStyleMenu",
+     "Li&nespoints", "linespoints", funcStyle},
+    {"funcImpulses", "funcStyleImpulsesAction", &taborMainData::funcImpulsesId, "funcStyleMenu",
+     "&Impulses", "impulses", funcStyle},
+    {"funcDots", "funcStyleDotsAction", &taborMainData::funcDotsId, "funcStyleMenu",
+     "&Dots", "dots", funcStyle},
+    {"funcSteps", "funcStyleStepsAction", &taborMainData::funcStepsId, "funcStyleMenu",
+     "S&teps", "steps", funcStyle},
+    {"funcErrorbars", "funcStyleErrorbarsAction", &taborMainData::funcErrorbarsId, "funcStyleMenu",
+     "&Errorbars", "errorbars", funcStyle},
+    {"funcBoxes", "funcStyleBoxesAction", &taborMainData::funcBoxesId, "funcStyleMenu",
+     "&Boxes", "boxes", funcStyle},
+    {"file2d", "file2dAction", &taborMainData::file2dId, "filePlotTypeMenu", "&2D",
+     "plot", filePlotType},
+    {"file3d", "file3dAction", &taborMainData::file3dId, "filePlotTypeMenu", "&3D",
+     "splot", filePlotType},
+    {"func2d", "func2dAction", &taborMainData::func2dId, "funcPlotTypeMenu", "&2D",
+     "plot", funcPlotType},
+    {"func3d", "func3dAction", &taborMainData::func3dId, "funcPlotTypeMenu", "&3D",
+     "splot", funcPlotType},
 };
+
+const char *dialogClass(terminalTable::dialog kind)
+{
+    switch (kind) {
+    case terminalTable::dialog::none:
+        return "";
+    case terminalTable::dialog::latex:
+    case terminalTable::dialog::emtex:
+        return "latexEmtexOp";
+    case terminalTable::dialog::pbm:
+        return "pbmOp";
+    case terminalTable::dialog::postscript:
+        return "psOpt";
+    }
+    return "";
+}
 
 // Lines of a stream that start with prefix.
 QStringList linesStarting(const std::string &stream, const QString &prefix)
@@ -122,18 +141,21 @@ void mainActionsTest::action()
     const actionRow &r = actionRows[row];
     windowFixture f;
     taborMain &w = *f.window;
-    QAction *chosen = w.*r.id;
+    auto *menu = w.findChild<QMenu *>(r.menuName);
+    auto *chosen = w.findChild<QAction *>(r.action);
+    QVERIFY(menu && chosen);
+    QCOMPARE(chosen, w.*r.id);
     QCOMPARE(chosen->text(), QString(r.text));
-    QVERIFY((w.*r.menu)->actions().contains(chosen));
+    QVERIFY(menu->actions().contains(chosen));
     // Move the mark away first, so the action has to bring it back.
-    for (QAction *other : (w.*r.menu)->actions())
+    for (QAction *other : menu->actions())
         if (other != chosen && !other->isSeparator()) {
             other->trigger();
             break;
         }
 
     chosen->trigger();
-    QCOMPARE(windowFixture::checkedItems(w.*r.menu), QStringList({r.text}));
+    QCOMPARE(windowFixture::checkedItems(menu), QStringList({r.text}));
 
     w.Label_2->setText("data.dat");
     w.CheckBox_1->setChecked(r.what != funcPlotType);
@@ -155,14 +177,75 @@ void mainActionsTest::action()
     case funcPlotType:
         QCOMPARE(plotLine, QStringList({word + " f(x) with lines"}));
         break;
-    case terminal:
-        QCOMPARE(linesStarting(lines, "set terminal"), QStringList({"set terminal " + word}));
-        QCOMPARE(w.Label_20->text(), word);
-        QCOMPARE(w.bridge->getTerminal(), r.word);
-        break;
     }
-    if (r.what != terminal)
-        QCOMPARE(w.Label_20->text(), QString("x11"));
+    QCOMPARE(w.Label_20->text(), QString("x11"));
+}
+
+void mainActionsTest::terminal_data()
+{
+    QTest::addColumn<int>("row");
+    for (size_t i = 0; i < terminalTable::rows().size(); ++i)
+        QTest::newRow(terminalTable::rows()[i].word) << int(i);
+}
+
+void mainActionsTest::terminal()
+{
+    QFETCH(int, row);
+    const terminalTable::row &r = terminalTable::rows()[row];
+    const QString word = r.word;
+    windowFixture f;
+    taborMain &w = *f.window;
+    auto *menu = w.findChild<QMenu *>("termMenu");
+    auto *chosen = w.findChild<QAction *>(windowFixture::terminalItemName(word));
+    QVERIFY(menu && chosen);
+    QCOMPARE(chosen->text(), QString(r.menuText));
+    QVERIFY(menu->actions().contains(chosen));
+    QVERIFY(chosen->isCheckable());
+    QCOMPARE(chosen->isChecked(), word == "x11");
+    // Move the mark away first, so the action has to bring it back.
+    w.findChild<QAction *>(word == "bfig" ? "termCorelAction" : "termBfigAction")->trigger();
+
+    // A terminal with options asks for them in its own dialog first.
+    QString dialogShown;
+    if (r.options != terminalTable::dialog::none)
+        whenModal([&dialogShown](QWidget *modal) {
+            dialogShown = modal->metaObject()->className();
+            modal->findChild<QPushButton *>("PushButton_1")->click();
+        });
+    chosen->trigger();
+    QCOMPARE(dialogShown, QString(dialogClass(r.options)));
+    QCOMPARE(windowFixture::checkedItems(menu), QStringList({r.menuText}));
+    const QString shown = w.Label_20->text();
+    if (r.options == terminalTable::dialog::none)
+        QCOMPARE(shown, word);
+    else
+        QVERIFY2(shown.startsWith(word + ' '), qPrintable(shown));
+    QCOMPARE(QString::fromStdString(w.bridge->getTerminal()), shown);
+
+    w.CheckBox_2->setChecked(true);
+    w.LineEdit_1->setText("f(x)");
+    QCOMPARE(linesStarting(f.plotLines(), "set terminal"), QStringList({"set terminal " + shown}));
+}
+
+void mainActionsTest::originalTerminalsKeepTheirMembers()
+{
+    using item = QAction *taborMainData::*;
+    const std::pair<const char *, item> named[] = {
+        {"bfig", &taborMainData::termBfigId},         {"corel", &taborMainData::termCorelId},
+        {"dxf", &taborMainData::termDxfId},           {"eepic", &taborMainData::termEepicId},
+        {"emtex", &taborMainData::termEmtexId},       {"fig", &taborMainData::termFigId},
+        {"latex", &taborMainData::termLatexId},       {"pbm", &taborMainData::termPbmId},
+        {"postscript", &taborMainData::termPostscriptId}, {"pslatex", &taborMainData::termPslatexId},
+        {"pstricks", &taborMainData::termPstricksId}, {"table", &taborMainData::termTableId},
+        {"texdraw", &taborMainData::termTexdrawId},   {"tgif", &taborMainData::termTgifId},
+        {"tpic", &taborMainData::termTpicId},         {"x11", &taborMainData::termX11Id},
+    };
+    windowFixture f;
+    for (const auto &[word, id] : named) {
+        QAction *action = (*f.window).*id;
+        QVERIFY2(action, word);
+        QCOMPARE(action, f.window->findChild<QAction *>(windowFixture::terminalItemName(word)));
+    }
 }
 
 void mainActionsTest::choosingTheCheckedItemAgainKeepsIt()
@@ -184,8 +267,10 @@ void mainActionsTest::openChecksTheFileAndShowsIt()
     QTemporaryDir dir;
     const QString path = dir.filePath("measured data.dat");
     std::ofstream(path.toStdString()) << "1 2\n";
+    auto *open = w.findChild<QAction *>("fileOpenAction");
+    QVERIFY(open);
     chooseFile(path);
-    w.fileMenu->actions().at(0)->trigger();
+    open->trigger();
     QCOMPARE(w.Label_2->text(), path);
     QVERIFY(w.CheckBox_1->isChecked());
     QVERIFY(w.Label_2->width() >= w.Label_2->sizeHint().width());
@@ -210,16 +295,16 @@ void mainActionsTest::openCancelledChangesNothing()
 
 void mainActionsTest::saveAndLoadSendTheirCommand_data()
 {
-    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
-    QTest::newRow("save") << 1 << "save '%1'\n" << "\nSaving to %1\n\n";
-    QTest::newRow("load") << 2 << "load '%1'\n" << "\nLoading  %1\n\n";
+    QTest::newRow("save") << "fileSaveAction" << "save '%1'\n" << "\nSaving to %1\n\n";
+    QTest::newRow("load") << "fileLoadAction" << "load '%1'\n" << "\nLoading  %1\n\n";
 }
 
 void mainActionsTest::saveAndLoadSendTheirCommand()
 {
-    QFETCH(int, item);
+    QFETCH(QString, item);
     QFETCH(QString, command);
     QFETCH(QString, message);
     windowFixture f;
@@ -228,25 +313,29 @@ void mainActionsTest::saveAndLoadSendTheirCommand()
     // Load opens an existing file; save names a new one.
     if (command.startsWith("load"))
         std::ofstream(path.toStdString()) << "set grid\n";
+    auto *action = f.window->findChild<QAction *>(item);
+    QVERIFY(action);
     chooseFile(path);
-    f.window->fileMenu->actions().at(item)->trigger();
+    action->trigger();
     QCOMPARE(QString::fromStdString(f.piped()), command.arg(path));
     QCOMPARE(QString::fromStdString(f.echoed()), message.arg(path));
 }
 
 void mainActionsTest::saveAndLoadCancelledSendNothing_data()
 {
-    QTest::addColumn<int>("item");
-    QTest::newRow("save") << 1;
-    QTest::newRow("load") << 2;
+    QTest::addColumn<QString>("item");
+    QTest::newRow("save") << "fileSaveAction";
+    QTest::newRow("load") << "fileLoadAction";
 }
 
 void mainActionsTest::saveAndLoadCancelledSendNothing()
 {
-    QFETCH(int, item);
+    QFETCH(QString, item);
     windowFixture f;
+    auto *action = f.window->findChild<QAction *>(item);
+    QVERIFY(action);
     cancelChooser();
-    f.window->fileMenu->actions().at(item)->trigger();
+    action->trigger();
     QCOMPARE(f.piped(), std::string());
     QCOMPARE(f.echoed(), std::string());
 }

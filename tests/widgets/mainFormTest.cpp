@@ -1,6 +1,7 @@
 // A new main window: its widgets, their places and order, its menus.
 #include "gnuBridge.h"
 #include "modalHelper.h"
+#include "terminalTable.h"
 #include "widgetText.h"
 #include "windowFixture.h"
 
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QtTest>
 
 class mainFormTest : public QObject
@@ -27,6 +29,10 @@ private slots:
     void windowSizeAndStyle();
     void menus_data();
     void menus();
+    void itemNames_data();
+    void itemNames();
+    void everyItemHasItsOwnName();
+    void terminalMenuFollowsTheTable();
     void displayLabelsAreRedAndGrow();
     void resizingMovesNothing();
     void noGnuplotShowsOnlyTheMessage();
@@ -243,14 +249,15 @@ QString describe(const QMenu *popup)
 
 void mainFormTest::menus_data()
 {
+    QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("items");
     const QString styles = "&Points,&Lines,Li&nespoints,&Impulses,&Dots,S&teps,&Errorbars,&Boxes";
     QString fileStyles = styles, funcStyles = styles;
     fileStyles.replace("&Points", "&Points*");
     funcStyles.replace("&Lines", "&Lines*");
-    QTest::newRow("file") << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,&Messages,-,&Quit";
-    QTest::newRow("options") << "&Options"
+    QTest::newRow("file") << "fileMenu" << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,&Messages,-,&Quit";
+    QTest::newRow("options") << "optionsMenu" << "&Options"
                              << "&Style[F&ile[" + fileStyles + "],F&unction[" + funcStyles + "]],"
                                 "&Plot Type[F&ile[&2D*,&3D],F&unction[&2D*,&3D]],"
                                 "&Terminal[bfig,corel,dxf,eepic,emtex,fig,latex,pbm,postscript,pslatex,pstricks,"
@@ -261,6 +268,7 @@ void mainFormTest::menus_data()
 
 void mainFormTest::menus()
 {
+    QFETCH(QString, menu);
     QFETCH(QString, title);
     QFETCH(QString, items);
     windowFixture f;
@@ -269,8 +277,106 @@ void mainFormTest::menus()
     for (const QAction *action : bar->actions())
         titles << action->text();
     QCOMPARE(titles, QStringList({"&File", "&Options"}));
-    const QAction *entry = bar->actions().at(titles.indexOf(title));
-    QCOMPARE(describe(entry->menu()), items);
+    auto *popup = f.window->findChild<QMenu *>(menu);
+    QVERIFY(popup);
+    QVERIFY(bar->actions().contains(popup->menuAction()));
+    QCOMPARE(popup->menuAction()->text(), title);
+    QCOMPARE(describe(popup), items);
+}
+
+void mainFormTest::itemNames_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("names");
+    const QStringList styles = {"Points", "Lines", "Linespoints", "Impulses", "Dots", "Steps", "Errorbars", "Boxes"};
+    QStringList fileStyles, funcStyles;
+    for (const QString &style : styles) {
+        fileStyles << "fileStyle" + style + "Action";
+        funcStyles << "funcStyle" + style + "Action";
+    }
+    QTest::newRow("file") << "fileMenu"
+                          << QStringList{"fileOpenAction", "fileSaveAction", "fileLoadAction", "fileRawGnuAction",
+                                         "filePlotAction", "fileMessagesAction", "fileSeparator", "fileQuitAction"};
+    QTest::newRow("options") << "optionsMenu"
+                             << QStringList{"styleMenuAction", "plotTypeMenuAction", "termMenuAction",
+                                            "optionsOutputAction", "optionsResetOutputAction",
+                                            "optionsPlotSizeAction", "optionsResetSizeAction"};
+    QTest::newRow("style") << "styleMenu" << QStringList{"fileStyleMenuAction", "funcStyleMenuAction"};
+    QTest::newRow("fileStyle") << "fileStyleMenu" << fileStyles;
+    QTest::newRow("funcStyle") << "funcStyleMenu" << funcStyles;
+    QTest::newRow("plotType") << "plotTypeMenu" << QStringList{"filePlotTypeMenuAction", "funcPlotTypeMenuAction"};
+    QTest::newRow("filePlotType") << "filePlotTypeMenu" << QStringList{"file2dAction", "file3dAction"};
+    QTest::newRow("funcPlotType") << "funcPlotTypeMenu" << QStringList{"func2dAction", "func3dAction"};
+    QTest::newRow("term") << "termMenu"
+                          << QStringList{"termBfigAction",     "termCorelAction",      "termDxfAction",
+                                         "termEepicAction",    "termEmtexAction",      "termFigAction",
+                                         "termLatexAction",    "termPbmAction",        "termPostscriptAction",
+                                         "termPslatexAction",  "termPstricksAction",   "termTableAction",
+                                         "termTexdrawAction",  "termTgifAction",       "termTpicAction",
+                                         "termX11Action",      "termSeparator",        "termQtAction",
+                                         "termWxtAction",      "termPngcairoAction",   "termPdfcairoAction",
+                                         "termSvgAction",      "termEpscairoAction",   "termEpslatexAction",
+                                         "termCairolatexAction", "termPict2eAction"};
+}
+
+void mainFormTest::itemNames()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, names);
+    windowFixture f;
+    auto *popup = f.window->findChild<QMenu *>(menu);
+    QVERIFY(popup);
+    QCOMPARE(popup->menuAction()->objectName(), menu + "Action");
+    QStringList found;
+    for (const QAction *action : popup->actions())
+        found << action->objectName();
+    QCOMPARE(found, names);
+}
+
+void mainFormTest::everyItemHasItsOwnName()
+{
+    windowFixture f;
+    const QList<QMenu *> popups = f.window->findChildren<QMenu *>();
+    QCOMPARE(popups.size(), 9);
+    QSet<QString> names;
+    int items = 0;
+    for (const QAction *action : f.window->findChild<QMenuBar *>("MenuBar_2")->actions()) {
+        QVERIFY2(!action->objectName().isEmpty(), qPrintable(action->text()));
+        names << action->objectName();
+        ++items;
+    }
+    for (const QMenu *popup : popups) {
+        QVERIFY(!popup->objectName().isEmpty());
+        for (const QAction *action : popup->actions()) {
+            QVERIFY2(!action->objectName().isEmpty(), qPrintable(popup->objectName() + ": " + action->text()));
+            names << action->objectName();
+            ++items;
+        }
+    }
+    QCOMPARE(names.size(), items);
+}
+
+void mainFormTest::terminalMenuFollowsTheTable()
+{
+    windowFixture f;
+    auto *popup = f.window->findChild<QMenu *>("termMenu");
+    QVERIFY(popup);
+    QStringList expected;
+    bool separated = false;
+    for (const terminalTable::row &row : terminalTable::rows()) {
+        // One separator, before the first of the terminals in use today.
+        if (row.afterSeparator && !separated) {
+            expected << "-";
+            separated = true;
+        }
+        QVERIFY2(row.afterSeparator == separated, row.word);
+        expected << windowFixture::terminalItemName(row.word) + " " + row.menuText;
+    }
+    QVERIFY(separated);
+    QStringList found;
+    for (const QAction *action : popup->actions())
+        found << (action->isSeparator() ? QString("-") : action->objectName() + " " + action->text());
+    QCOMPARE(found, expected);
 }
 
 void mainFormTest::displayLabelsAreRedAndGrow()

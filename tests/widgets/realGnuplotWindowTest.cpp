@@ -4,6 +4,7 @@
 #include "pbmImage.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "windowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -86,6 +87,8 @@ void realGnuplotWindowTest::fileAndFunctionToAFileTerminal()
     QTest::keyClicks(w.LineEdit_16, "-1");
     QTest::keyClicks(w.LineEdit_14, "Squares");
     w.fileLinesPointsId->trigger();
+    auto *item = w.findChild<QAction *>(windowFixture::terminalItemName(terminal));
+    QVERIFY(item);
     if (!mode.isEmpty()) {
         whenModal([mode](QWidget *modal) {
             QComboBox *modes = modal->findChild<QComboBox *>("ComboBox_1");
@@ -93,9 +96,7 @@ void realGnuplotWindowTest::fileAndFunctionToAFileTerminal()
             modal->findChild<QPushButton *>("PushButton_1")->click();
         });
     }
-    for (QAction *item : w.termMenu->actions())
-        if (item->text() == terminal)
-            item->trigger();
+    item->trigger();
     QVERIFY(w.Label_20->text().startsWith(terminal));
 
     const QString output = dir->filePath("plot.out");

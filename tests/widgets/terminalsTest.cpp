@@ -3,6 +3,8 @@
 #include "modalHelper.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "terminalTable.h"
+#include "windowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,6 +29,7 @@ private slots:
     void noAnswerLeavesEveryTerminal();
     void fileTerminalsWriteValidFiles_data();
     void fileTerminalsWriteValidFiles();
+    void fileTerminalWithoutOutputSendsNoPlotLine_data();
     void fileTerminalWithoutOutputSendsNoPlotLine();
 };
 
@@ -95,7 +98,7 @@ void terminalsTest::noAnswerLeavesEveryTerminal()
     taborMain w;
     waitForTheProbe(w);
     QCOMPARE(terminalItems(w, false), QStringList());
-    QCOMPARE(terminalItems(w, true).size(), 16 + 9);
+    QCOMPARE(terminalItems(w, true).size(), int(terminalTable::rows().size()));
 }
 
 void terminalsTest::fileTerminalsWriteValidFiles_data()
@@ -118,10 +121,7 @@ void terminalsTest::fileTerminalsWriteValidFiles()
     std::ostringstream echo;
     w.bridge->setEchoStream(echo);
     waitForTheProbe(w);
-    QAction *item = nullptr;
-    for (QAction *action : w.termMenu->actions())
-        if (action->text() == terminal)
-            item = action;
+    auto *item = w.findChild<QAction *>(windowFixture::terminalItemName(terminal));
     QVERIFY(item && item->isEnabled());
     item->trigger();
     QTemporaryDir dir;
@@ -153,21 +153,33 @@ void terminalsTest::fileTerminalsWriteValidFiles()
         QVERIFY(content.trimmed().endsWith("%%EOF"));
 }
 
+void terminalsTest::fileTerminalWithoutOutputSendsNoPlotLine_data()
+{
+    QTest::addColumn<QString>("terminal");
+    for (const char *terminal : {"pngcairo", "pdfcairo", "svg", "epscairo", "epslatex", "cairolatex", "pict2e"})
+        QTest::newRow(terminal) << terminal;
+}
+
 void terminalsTest::fileTerminalWithoutOutputSendsNoPlotLine()
 {
+    QFETCH(QString, terminal);
     standInGnuplot gnuplot;
     taborMain w;
     std::ostringstream echo;
     w.bridge->setEchoStream(echo);
-    w.termPngcairoId->trigger();
+    auto *item = w.findChild<QAction *>(windowFixture::terminalItemName(terminal));
+    QVERIFY(item);
+    item->trigger();
     w.CheckBox_2->setChecked(true);
     w.LineEdit_1->setText("sin(x)");
     w.findChild<QPushButton *>("PushButton_1")->click();
     w.bridge->closeGnuPipe();
-    const std::string settings = "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal pngcairo\n"
-                                 "set size \nset title\n";
+    const std::string word = terminal.toStdString();
+    const std::string settings = "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal " + word +
+                                 "\nset size \nset title\n";
     QCOMPARE(gnuplot.received(), settings);
-    QCOMPARE(echo.str(), settings + "Terminal pngcairo writes a file: choose an output file (Options, Output) to plot.\n\n");
+    QCOMPARE(echo.str(), settings + "Terminal " + word +
+                             " writes a file: choose an output file (Options, Output) to plot.\n\n");
 }
 
 QTEST_MAIN(terminalsTest)

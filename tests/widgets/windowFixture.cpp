@@ -31,3 +31,8 @@ QStringList windowFixture::checkedItems(const QMenu *popup)
             checked << action->text();
     return checked;
 }
+
+QString windowFixture::terminalItemName(const QString &word)
+{
+    return "term" + word.left(1).toUpper() + word.mid(1) + "Action";
+}

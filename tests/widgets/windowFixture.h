@@ -29,6 +29,8 @@ public:
 
     // The checked items of a popup, by text.
     static QStringList checkedItems(const QMenu *popup);
+    // The object name of a terminal's item: "pict2e" is termPict2eAction.
+    static QString terminalItemName(const QString &word);
 
     standInGnuplot gnuplot;
     std::unique_ptr<taborMain> window;
