@@ -28,12 +28,17 @@ gnuBridge::gnuBridge()
 
 bool gnuBridge::openGnuPipe()
 {
-    return gnuplot.running() || gnuplot.start("gnuplot");
+    open = gnuplot.running() || gnuplot.start("gnuplot");
+    return open;
 }
 
 void gnuBridge::closeGnuPipe()
 {
+    // Its end is what was asked for, not news.
+    closing = true;
     gnuplot.quit();
+    closing = false;
+    open = false;
 }
 
 void gnuBridge::setEchoStream(std::ostream &stream)
@@ -76,6 +81,8 @@ void gnuBridge::heard(const gnuplotConnection::happening &h)
             listener(report::gnuplotError, h.text);
         break;
     case event::ended:
+        if (closing)
+            break;
         say("gnuplot ended with exit status " + std::to_string(h.status) + ".\n", report::gnuplotEnded);
         if (h.dropped > 0)
             say(std::to_string(h.dropped) + " bytes of commands that waited for it are dropped.\n",
@@ -173,7 +180,8 @@ void gnuBridge::send(const composition &steps)
             continue;
         }
         const auto &line = std::get<composedLine>(step);
-        gnuplot.send(line.text);
+        if (open)
+            gnuplot.send(line.text);
         history.push_back(line);
         if (history.size() > historyLength)
             history.pop_front();

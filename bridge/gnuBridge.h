@@ -121,4 +121,7 @@ private:
     gnuplotConnection gnuplot;
     std::deque<composedLine> history;
     std::size_t lastWaiting = 0;
+    // Between openGnuPipe() and closeGnuPipe(): only then is anything sent.
+    bool open = false;
+    bool closing = false;
 };

@@ -17,26 +17,27 @@ namespace fs = std::filesystem;
 struct hostileCase {
     const char *name;
     std::string text;
-    bool fitsAFileName;
 };
 
 void PrintTo(const hostileCase &c, std::ostream *os) { *os << c.name; }
 
 const hostileCase hostileCases[] = {
-    {"leadingQuoteWithBackquotes", "'`touch sentinel`", true},
-    {"backquotes", "`touch sentinel`", true},
-    {"leadingQuoteBackquotesAndQuotes", "'\"`touch sentinel`\"'", true},
-    {"macro", "'@sentinel and @HOME", true},
-    {"backslashesTypedAsText", "'a\\nb\\\\c\\", true},
-    {"trailingBackslash", "ends in \\", true},
-    {"dollar", "$HOME and ${HOME}", true},
-    {"percent", "'%s %d %%", true},
-    {"semicolonAndSystem", "'; system \"touch sentinel\"; print '", true},
-    {"hash", "# not a comment", true},
-    {"tab", "a\tb", true},
-    {"utf8", "Temp\xc3\xa9rature \xc2\xb0" "C", true},
-    {"long", std::string(10000, 'w') + "'`touch sentinel`", false},
+    {"leadingQuoteWithBackquotes", "'`touch sentinel`"},
+    {"backquotes", "`touch sentinel`"},
+    {"leadingQuoteBackquotesAndQuotes", "'\"`touch sentinel`\"'"},
+    {"macro", "'@sentinel and @HOME"},
+    {"backslashesTypedAsText", "'a\\nb\\\\c\\"},
+    {"trailingBackslash", "ends in \\"},
+    {"dollar", "$HOME and ${HOME}"},
+    {"percent", "'%s %d %%"},
+    {"semicolonAndSystem", "'; system \"touch sentinel\"; print '"},
+    {"hash", "# not a comment"},
+    {"tab", "a\tb"},
+    {"utf8", "Temp\xc3\xa9rature \xc2\xb0" "C"},
 };
+
+// Longer than any file name may be.
+const hostileCase longCase = {"long", std::string(10000, 'w') + "'`touch sentinel`"};
 
 // The text as gnuplot's show command writes it back.
 std::string asShown(const std::string &text)
@@ -59,7 +60,7 @@ std::string asShown(const std::string &text)
     return shown;
 }
 
-class hostileText : public ::testing::TestWithParam<hostileCase>
+class hostileFixture : public ::testing::TestWithParam<hostileCase>
 {
 protected:
     void SetUp() override
@@ -102,7 +103,15 @@ protected:
     fs::path oldDir;
 };
 
-TEST_P(hostileText, labelsAndTitleReadBackAsTyped)
+class hostileLabel : public hostileFixture
+{
+};
+
+class hostileFileName : public hostileFixture
+{
+};
+
+TEST_P(hostileLabel, readsBackAsTyped)
 {
     const std::string &text = GetParam().text;
     bridge.setXLabel(text);
@@ -120,10 +129,8 @@ TEST_P(hostileText, labelsAndTitleReadBackAsTyped)
             << keyword << " in " << errors.substr(0, 300);
 }
 
-TEST_P(hostileText, fileNamesNameExactlyTheseFiles)
+TEST_P(hostileFileName, namesExactlyThatFile)
 {
-    if (!GetParam().fitsAFileName)
-        GTEST_SKIP() << "longer than a file name may be";
     // Each name starts as typed, so a leading quote stays leading.
     const std::string name = GetParam().text;
     std::ofstream(work + "/" + name) << "1 1\n2 4\n";
@@ -142,7 +149,9 @@ TEST_P(hostileText, fileNamesNameExactlyTheseFiles)
     EXPECT_GT(fs::file_size(work + "/" + name + ".save"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(typed, hostileText, ::testing::ValuesIn(hostileCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+const auto caseName = [](const auto &info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(typed, hostileLabel, ::testing::ValuesIn(hostileCases), caseName);
+INSTANTIATE_TEST_SUITE_P(typedLong, hostileLabel, ::testing::Values(longCase), caseName);
+INSTANTIATE_TEST_SUITE_P(typed, hostileFileName, ::testing::ValuesIn(hostileCases), caseName);
 
 } // namespace

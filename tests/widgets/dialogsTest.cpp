@@ -1,6 +1,5 @@
 // The option dialogs: their forms, what OK stores in the bridge, Cancel,
 // and the main window actions that open them.
-#include "capturedPipe.h"
 #include "gnuBridge.h"
 #include "latexEmtexOp.h"
 #include "modalHelper.h"
@@ -8,6 +7,7 @@
 #include "psOpt.h"
 #include "rawGnu.h"
 #include "sizeOp.h"
+#include "standInGnuplot.h"
 #include "widgetText.h"
 #include "windowFixture.h"
 
@@ -162,23 +162,28 @@ using fieldList = QList<QPair<QString, QString>>;
 struct bridgeProbe {
     bridgeProbe()
     {
-        bridge.attachPipe(pipe.stream());
         bridge.setEchoStream(echo);
         bridge.setTerminal("x11");
         bridge.setHorizSize("0.5");
         bridge.setVertSize("0.8");
+        bridge.openGnuPipe();
     }
-    std::string sizeLine()
+    // Everything gnuplot has received, once it has it all.
+    std::string piped()
     {
-        const size_t before = pipe.text().size();
-        bridge.doPlot();
-        const std::string lines = pipe.text().substr(before);
+        bridge.connection().flush(10000);
+        return gnuplot.receivedAtLeast(bridge.connection().written());
+    }
+    // The size line that Plot would send now.
+    std::string sizeLine() const
+    {
+        const std::string lines = bridge.composePlot().commands();
         const size_t at = lines.find("set size");
         return lines.substr(at, lines.find('\n', at) - at);
     }
-    capturedPipe pipe;
-    std::ostringstream echo;
+    standInGnuplot gnuplot;
     gnuBridge bridge;
+    std::ostringstream echo;
 };
 
 } // namespace
@@ -352,7 +357,7 @@ void dialogsTest::cancelStoresNothing()
     child<QPushButton>(form.get(), "PushButton_2")->click();
     QCOMPARE(form->result(), int(QDialog::Rejected));
     QCOMPARE(probe.bridge.getTerminal(), std::string("x11"));
-    QCOMPARE(probe.pipe.text(), std::string());
+    QCOMPARE(probe.piped(), std::string());
     QCOMPARE(probe.sizeLine(), std::string("set size 0.5,0.8"));
 }
 
@@ -396,9 +401,11 @@ void dialogsTest::rawCommand_data()
     QTest::addColumn<QString>("echo");
     QTest::newRow("twoLines") << "set grid\nreplot" << "set grid\nreplot\n" << "set grid\nreplot\n";
     QTest::newRow("trailingLineFeed") << "print 1\n" << "print 1\n\n" << "print 1\n\n";
-    QTest::newRow("quotesPercentBackslash") << "print '%s', \"a\\tb\" # 100% \\"
-                                            << "print '%s', \"a\\tb\" # 100% \\\n"
-                                            << "print '%s', \"a\\tb\" # 100% \\\n";
+    QTest::newRow("quotesPercentBackslash") << "print '%s', \"a\\tb\" # 100% \\ x"
+                                            << "print '%s', \"a\\tb\" # 100% \\ x\n"
+                                            << "print '%s', \"a\\tb\" # 100% \\ x\n";
+    // gnuplot would read the next command as the rest of this one.
+    QTest::newRow("trailingBackslashEndsTheLine") << "print 1 \\" << "print 1 \\ \n" << "print 1 \\ \n";
     QTest::newRow("empty") << "" << "" << "No command given to plot!\n";
 }
 

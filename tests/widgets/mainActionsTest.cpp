@@ -274,9 +274,10 @@ void mainActionsTest::openChecksTheFileAndShowsIt()
     QCOMPARE(w.Label_2->text(), path);
     QVERIFY(w.CheckBox_1->isChecked());
     QVERIFY(w.Label_2->width() >= w.Label_2->sizeHint().width());
+    // Choosing a file sends nothing; the next Plot plots it.
+    QCOMPARE(f.piped(), std::string());
     QCOMPARE(linesStarting(f.plotLines(), "plot"),
              QStringList({"plot '" + path + "' with points"}));
-    QCOMPARE(f.gnuplot.received(), std::string());
 }
 
 void mainActionsTest::openCancelledChangesNothing()

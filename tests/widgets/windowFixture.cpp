@@ -9,9 +9,13 @@
 windowFixture::windowFixture()
     : window(std::make_unique<taborMain>())
 {
-    window->bridge->closeGnuPipe();
-    window->bridge->attachPipe(pipe.stream());
     window->bridge->setEchoStream(echo);
+}
+
+std::string windowFixture::piped()
+{
+    window->bridge->connection().flush(10000);
+    return gnuplot.receivedAtLeast(window->bridge->connection().written());
 }
 
 windowFixture::~windowFixture() = default;

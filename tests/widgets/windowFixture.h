@@ -1,6 +1,5 @@
 #pragma once
 
-#include "capturedPipe.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
 
@@ -12,8 +11,7 @@ class QAction;
 class QMenu;
 
 // A main window started on a recording stand-in for gnuplot, whose
-// bridge then writes into a temporary file and echoes into a string, so
-// that a test reads both at once.
+// bridge echoes into a string, so that a test reads both at once.
 class windowFixture
 {
 public:
@@ -22,7 +20,8 @@ public:
     windowFixture(const windowFixture &) = delete;
     windowFixture &operator=(const windowFixture &) = delete;
 
-    std::string piped() const { return pipe.text(); }
+    // Everything gnuplot has received, once it has it all.
+    std::string piped();
     std::string echoed() const { return echo.str(); }
     // Presses Plot and returns the lines it wrote into the pipe.
     std::string plotLines();
@@ -36,6 +35,5 @@ public:
     std::unique_ptr<taborMain> window;
 
 private:
-    capturedPipe pipe;
     std::ostringstream echo;
 };
