@@ -15,5 +15,7 @@ int main(int argc, char **argv)
     if (!tabor.gnuplotStarted())
         return EXIT_FAILURE;
     // The window's modal run is the program's only event loop.
-    return tabor.exec();
+    const int status = tabor.exec();
+    tabor.endRun();
+    return status;
 }

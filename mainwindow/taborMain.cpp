@@ -10,6 +10,7 @@
 #include "rawGnu.h"
 #include "sizeOp.h"
 #include "terminalProbe.h"
+#include "terminationWatcher.h"
 #include "terminalTable.h"
 
 #include <QAction>
@@ -33,6 +34,25 @@ taborMain::taborMain(QWidget *parent, const char *name)
     connect(probe, &terminalProbe::answered, this, &taborMain::offerTerminals);
     // Once the window is up, so that the question costs it nothing.
     QTimer::singleShot(0, probe, &terminalProbe::start);
+    auto *termination = new terminationWatcher(this);
+    connect(termination, &terminationWatcher::terminationRequested, this, &taborMain::taborQuit);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &taborMain::endRun);
+}
+
+void taborMain::endRun()
+{
+    if (!gnuplotStarted())
+        return;
+    // Nothing is watched or shown once gnuplot is told to end.
+    delete monitor;
+    monitor = nullptr;
+    bridge->closeGnuPipe();
+}
+
+void taborMain::done(int result)
+{
+    endRun();
+    taborMainData::done(result);
 }
 
 void taborMain::offerTerminals(const QStringList &provided)
@@ -110,10 +130,7 @@ void taborMain::load()
 
 void taborMain::taborQuit()
 {
-    // Nothing is watched or shown once gnuplot is told to end.
-    delete monitor;
-    monitor = nullptr;
-    bridge->closeGnuPipe();
+    endRun();
     QApplication::exit(0);
 }
 

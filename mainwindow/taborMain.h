@@ -15,6 +15,11 @@ class taborMain : public taborMainData
 public:
     explicit taborMain(QWidget *parent = nullptr, const char *name = nullptr);
 
+    // Every way out (Quit, Escape, closing the window, SIGTERM, the end of
+    // the session) ends here: gnuplot is ended within a bounded time and
+    // nothing is left behind. Safe to call more than once.
+    void endRun();
+
 public slots:
     void plot() override;
     void dataFileOpen() override;
@@ -60,6 +65,10 @@ public slots:
     void setPlotSize() override;
     void rawGnuInput() override;
     void showMessages() override;
+
+protected:
+    // Escape and closing the window end the modal run through here.
+    void done(int result) override;
 
 private:
     // Disables, with a tooltip, the terminals that gnuplot lacks.

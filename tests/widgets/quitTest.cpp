@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <csignal>
 #include <sstream>
 
 class quitTest : public QObject
@@ -19,7 +20,8 @@ class quitTest : public QObject
 private slots:
     void quitEndsGnuplotsInputAndTheRun_data();
     void quitEndsGnuplotsInputAndTheRun();
-    void closingTheWindowEndsTheRunWithZero();
+    void otherWaysOutEndGnuplotToo_data();
+    void otherWaysOutEndGnuplotToo();
 };
 
 void quitTest::quitEndsGnuplotsInputAndTheRun_data()
@@ -39,7 +41,7 @@ void quitTest::quitEndsGnuplotsInputAndTheRun()
     QTimer::singleShot(0, [&w, fromMenu] {
         w.bridge->doRawCommand("print 1");
         if (fromMenu)
-            w.fileMenu->actions().last()->trigger();
+            w.findChild<QAction *>("fileQuitAction")->trigger();
         else
             w.findChild<QPushButton *>("PushButton_3")->click();
     });
@@ -49,21 +51,32 @@ void quitTest::quitEndsGnuplotsInputAndTheRun()
     QCOMPARE(gnuplot.received(), std::string("print 1\n<end of input>\n"));
 }
 
-void quitTest::closingTheWindowEndsTheRunWithZero()
+void quitTest::otherWaysOutEndGnuplotToo_data()
 {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("close") << "close";
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("sigterm") << "sigterm";
+}
+
+void quitTest::otherWaysOutEndGnuplotToo()
+{
+    QFETCH(QString, way);
     standInGnuplot gnuplot("cat >> \"$(dirname \"$0\")/received\"\necho '<end of input>' >> \"$(dirname \"$0\")/received\"\n");
     taborMain w;
     std::ostringstream echo;
     w.bridge->setEchoStream(echo);
-    QTimer::singleShot(0, [&w] {
+    QTimer::singleShot(0, [&w, way] {
         w.bridge->doRawCommand("print 1");
-        w.close();
+        if (way == "close")
+            w.close();
+        else if (way == "escape")
+            QTest::keyClick(&w, Qt::Key_Escape);
+        else
+            raise(SIGTERM);
     });
     QCOMPARE(w.exec(), 0);
-    // The pipe stays open until the process ends.
-    QTest::qWait(100);
-    QCOMPARE(gnuplot.received(), std::string("print 1\n"));
-    w.bridge->closeGnuPipe();
+    // gnuplot's input was ended and gnuplot waited for, as Quit does.
     QCOMPARE(gnuplot.received(), std::string("print 1\n<end of input>\n"));
 }
 
