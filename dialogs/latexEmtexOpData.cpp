@@ -1,6 +1,7 @@
 #include "latexEmtexOpData.h"
 
 #include "formBuilder.h"
+#include "numericField.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@ latexEmtexOpData::latexEmtexOpData(QWidget *parent, const char *name)
     ComboBox_2 = form.comboBox("ComboBox_2", {170, 10, 50, 30}, {"10", "11", "12"}, 3);
     form.label("Label_3", {230, 10, 40, 30}, "Other:");
     LineEdit_1 = form.lineEdit("LineEdit_1", {280, 10, 30, 30});
+    numericField::acceptOnly(LineEdit_1, numericField::kind::number);
     connect(LineEdit_1, &QLineEdit::textChanged, this, &latexEmtexOpData::setFontSize);
     connect(form.okButton({80, 50, 60, 30}), &QPushButton::clicked, this, &latexEmtexOpData::setTerm);
     form.cancelButton({180, 50, 60, 30});

@@ -1,6 +1,7 @@
 #include "pbmOpData.h"
 
 #include "formBuilder.h"
+#include "numericField.h"
 
 #include <QPushButton>
 
@@ -16,6 +17,8 @@ pbmOpData::pbmOpData(QWidget *parent, const char *name)
     LineEdit_1 = form.lineEdit("LineEdit_1", {310, 10, 40, 30}, "640");
     form.label("Label_5", {210, 50, 80, 30}, "Vertical Size:");
     LineEdit_2 = form.lineEdit("LineEdit_2", {310, 50, 40, 30}, "480");
+    numericField::acceptOnly(LineEdit_1, numericField::kind::pixels);
+    numericField::acceptOnly(LineEdit_2, numericField::kind::pixels);
     connect(form.okButton({80, 90, 100, 30}), &QPushButton::clicked, this, &pbmOpData::setTerm);
     form.cancelButton({210, 90, 100, 30});
     form.finish({360, 130});

@@ -1,6 +1,7 @@
 #include "psOptData.h"
 
 #include "formBuilder.h"
+#include "numericField.h"
 
 #include <QPushButton>
 
@@ -22,6 +23,9 @@ psOptData::psOptData(QWidget *parent, const char *name)
     LineEdit_3 = form.lineEdit("LineEdit_3", {130, 140, 30, 30}, "10");
     form.label("Label_7", {180, 140, 80, 30}, "Vertical size:");
     LineEdit_4 = form.lineEdit("LineEdit_4", {280, 140, 30, 30}, "7");
+    numericField::acceptOnly(LineEdit_2, numericField::kind::number);
+    numericField::acceptOnly(LineEdit_3, numericField::kind::length);
+    numericField::acceptOnly(LineEdit_4, numericField::kind::length);
     connect(form.okButton({40, 190, 100, 30}), &QPushButton::clicked, this, &psOptData::setTerm);
     form.cancelButton({210, 190, 100, 30});
     form.finish({340, 230});

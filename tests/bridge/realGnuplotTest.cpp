@@ -140,4 +140,23 @@ TEST_F(realGnuplot, saveAndLoadRoundTrip)
     EXPECT_NE(content.find("set title \"saved\""), std::string::npos);
 }
 
+// What the option dialogs' number fields let through, as gnuplot reads it.
+TEST_F(realGnuplot, acceptsEveryFormOfNumberTheDialogsTake)
+{
+    gnuBridge bridge;
+    std::ostringstream echo;
+    bridge.setEchoStream(echo);
+    ASSERT_TRUE(bridge.openGnuPipe());
+    bridge.doRawCommand("set output '" + gnuplot.dir() + "/numbers.out'");
+    for (const char *terminal : {"postscript eps color solid 'Helvetica' 14 size 10,7",
+                                 "postscript landscape color solid 'Helvetica' .5 size 10.5cm,7in",
+                                 "postscript portrait color solid 'Helvetica' 10.5 size 5.,7.25cm",
+                                 "pbm small color size 640,480"}) {
+        bridge.doRawCommand(std::string("set terminal ") + terminal);
+        bridge.doRawCommand("plot x");
+    }
+    bridge.closeGnuPipe();
+    EXPECT_EQ(gnuplot.errors(), "");
+}
+
 } // namespace

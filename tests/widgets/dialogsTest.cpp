@@ -45,6 +45,8 @@ private slots:
     void secondOpeningStartsFromTheDefaults_data();
     void secondOpeningStartsFromTheDefaults();
     void dialogIsGoneOnceClosed();
+    void numberFieldsTakeOnlyNumbers_data();
+    void numberFieldsTakeOnlyNumbers();
 };
 
 namespace {
@@ -561,6 +563,38 @@ void dialogsTest::dialogIsGoneOnceClosed()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *top : QApplication::topLevelWidgets())
         QVERIFY2(!qobject_cast<pbmOp *>(top) && !qobject_cast<sizeOp *>(top), top->metaObject()->className());
+}
+
+void dialogsTest::numberFieldsTakeOnlyNumbers_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    const QString hostile = "14; system \"touch f\" #";
+    QTest::newRow("postscriptFontSize") << "psOpt" << "LineEdit_2" << hostile << "14";
+    QTest::newRow("postscriptFontSizeDecimal") << "psOpt" << "LineEdit_2" << "10.5pt" << "10.5";
+    QTest::newRow("postscriptWidthInCentimetres") << "psOpt" << "LineEdit_3" << "10.5cm;x" << "10.5cm";
+    QTest::newRow("postscriptHeightInInches") << "psOpt" << "LineEdit_4" << "7; system(1) in" << "7in";
+    QTest::newRow("pbmWidthInPixels") << "pbmOp" << "LineEdit_1" << "640.5,1" << "64051";
+    QTest::newRow("pbmHeight") << "pbmOp" << "LineEdit_2" << hostile << "14";
+    QTest::newRow("latexFontSize") << "latexEmtexOp" << "LineEdit_1" << hostile << "14";
+}
+
+void dialogsTest::numberFieldsTakeOnlyNumbers()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    bridgeProbe probe;
+    const auto form = makeDialog(dialog, &probe.bridge);
+    auto *edit = child<QLineEdit>(form.get(), field.toLatin1().constData());
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), kept);
+    child<QPushButton>(form.get(), "PushButton_1")->click();
+    QVERIFY(!QString::fromStdString(probe.bridge.getTerminal()).contains(';'));
 }
 
 QTEST_MAIN(dialogsTest)
