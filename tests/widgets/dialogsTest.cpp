@@ -575,7 +575,7 @@ void dialogsTest::numberFieldsTakeOnlyNumbers_data()
     QTest::newRow("postscriptFontSize") << "psOpt" << "LineEdit_2" << hostile << "14";
     QTest::newRow("postscriptFontSizeDecimal") << "psOpt" << "LineEdit_2" << "10.5pt" << "10.5";
     QTest::newRow("postscriptWidthInCentimetres") << "psOpt" << "LineEdit_3" << "10.5cm;x" << "10.5cm";
-    QTest::newRow("postscriptHeightInInches") << "psOpt" << "LineEdit_4" << "7; system(1) in" << "7in";
+    QTest::newRow("postscriptHeightInInches") << "psOpt" << "LineEdit_4" << "7; system(1) in" << "71in";
     QTest::newRow("pbmWidthInPixels") << "pbmOp" << "LineEdit_1" << "640.5,1" << "64051";
     QTest::newRow("pbmHeight") << "pbmOp" << "LineEdit_2" << hostile << "14";
     QTest::newRow("latexFontSize") << "latexEmtexOp" << "LineEdit_1" << hostile << "14";
