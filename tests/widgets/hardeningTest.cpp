@@ -1,0 +1,91 @@
+// The window stays the user's while gnuplot lags, ends or restarts, and
+// what Tabor has to say is shown, not only written to standard output.
+#include "gnuBridge.h"
+#include "messageConsole.h"
+#include "standInGnuplot.h"
+#include "taborMain.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+class hardeningTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aGnuplotThatIsNotReadingNeverHoldsTheWindow();
+    void taborsOwnDiagnosticsOpenTheMessagesWindow();
+    void aNewGnuplotIsSaidInTheMessagesWindow();
+
+private:
+    static messageConsole *consoleOf(const taborMain &w) { return w.findChild<messageConsole *>(); }
+};
+
+void hardeningTest::aGnuplotThatIsNotReadingNeverHoldsTheWindow()
+{
+    // It reads only once the test lets it.
+    standInGnuplot gnuplot("read go < \"$(dirname \"$0\")/go\"\ncat >> \"$(dirname \"$0\")/received\"\n");
+    QCOMPARE(mkfifo((gnuplot.dir() + "/go").c_str(), 0600), 0);
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    const std::string big(4 << 20, '#');
+    w.bridge->doRawCommand(big);
+    w.CheckBox_2->setChecked(true);
+    w.LineEdit_1->setText("sin(x)");
+    w.findChild<QPushButton *>("PushButton_1")->click();
+    // Both returned at once; what waits is said.
+    QVERIFY(consoleOf(w)->text().contains("bytes wait for gnuplot to read them."));
+    QVERIFY(w.bridge->connection().pending() > 0);
+
+    std::ofstream(gnuplot.dir() + "/go") << "go\n";
+    // The event loop hands gnuplot the rest as it takes it.
+    QTRY_COMPARE_WITH_TIMEOUT(w.bridge->connection().pending(), size_t(0), 20000);
+    QVERIFY(consoleOf(w)->text().contains("gnuplot has read everything that waited for it."));
+    w.bridge->closeGnuPipe();
+    const std::string received = gnuplot.received();
+    QCOMPARE(received.substr(0, big.size() + 1), big + "\n");
+    const std::string plotLine = "set title\nplot sin(x) with lines\n";
+    QVERIFY(received.size() > big.size() + plotLine.size());
+    QCOMPARE(received.substr(received.size() - plotLine.size()), plotLine);
+}
+
+void hardeningTest::taborsOwnDiagnosticsOpenTheMessagesWindow()
+{
+    standInGnuplot gnuplot;
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.LineEdit_1->setFocus();
+    w.findChild<QPushButton *>("PushButton_1")->click();
+    QTRY_VERIFY(consoleOf(w)->isVisible());
+    QVERIFY(consoleOf(w)->text().contains("No file or function to plot!"));
+    // Shown beside the form, which keeps the keyboard.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.LineEdit_1));
+}
+
+void hardeningTest::aNewGnuplotIsSaidInTheMessagesWindow()
+{
+    standInGnuplot gnuplot("read line\nexit 4\n");
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    w.bridge->doRawCommand("first");
+    QTRY_VERIFY(consoleOf(w)->text().contains("gnuplot ended with exit status 4."));
+    QVERIFY(consoleOf(w)->isVisible());
+    consoleOf(w)->hide();
+    w.bridge->doRawCommand("second");
+    QVERIFY(consoleOf(w)->text().contains("A new gnuplot was started"));
+    QVERIFY(consoleOf(w)->isVisible());
+}
+
+QTEST_MAIN(hardeningTest)
+#include "hardeningTest.moc"
