@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sstream>
 
@@ -20,6 +21,7 @@ class quitTest : public QObject
 private slots:
     void quitEndsGnuplotsInputAndTheRun_data();
     void quitEndsGnuplotsInputAndTheRun();
+    void quitEndsAGnuplotThatNeverReads();
     void otherWaysOutEndGnuplotToo_data();
     void otherWaysOutEndGnuplotToo();
 };
@@ -49,6 +51,25 @@ void quitTest::quitEndsGnuplotsInputAndTheRun()
     QCOMPARE(result, 0);
     // closeGnuPipe() waited for the stand-in, which saw the end of its input.
     QCOMPARE(gnuplot.received(), std::string("print 1\n<end of input>\n"));
+}
+
+void quitTest::quitEndsAGnuplotThatNeverReads()
+{
+    // Deaf to its input and to SIGTERM: only SIGKILL ends it.
+    standInGnuplot gnuplot("trap '' TERM\nwhile :; do sleep 1; done\n");
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    const pid_t child = w.bridge->connection().processId();
+    QVERIFY(child > 0);
+    QTimer::singleShot(0, [&w] {
+        w.bridge->doRawCommand(std::string(1 << 20, '#'));
+        w.findChild<QPushButton *>("PushButton_3")->click();
+    });
+    QCOMPARE(w.exec(), 0);
+    // Ended and reaped: no such process any more.
+    QCOMPARE(kill(child, 0), -1);
+    QCOMPARE(errno, ESRCH);
 }
 
 void quitTest::otherWaysOutEndGnuplotToo_data()
