@@ -56,7 +56,7 @@ void quitTest::quitEndsGnuplotsInputAndTheRun()
 void quitTest::quitEndsAGnuplotThatNeverReads()
 {
     // Deaf to its input and to SIGTERM: only SIGKILL ends it.
-    standInGnuplot gnuplot("trap '' TERM\nwhile :; do sleep 1; done\n");
+    standInGnuplot gnuplot("exec >/dev/null\ntrap '' TERM\nwhile :; do sleep 1; done\n");
     taborMain w;
     std::ostringstream echo;
     w.bridge->setEchoStream(echo);
