@@ -1,6 +1,6 @@
-// Plot's cost: the whole doPlot() of the worked example, and the Plot
-// slot from the form to the last byte of the plot line in the pipe, with
-// a gnuplot that reads and discards.
+// Plot's cost: composing the worked example alone ("what would Plot send
+// now?"), the whole doPlot(), and the Plot slot from the form to the last
+// byte of the plot line handed to a gnuplot that reads and discards.
 #include "gnuBridge.h"
 #include "taborMain.h"
 
@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,15 @@ void workedExample(gnuBridge &bridge)
     bridge.setXLabelOffsetX("0");
     bridge.setXLabelOffsetY("-1");
 }
+
+void composeWorkedExample(benchmark::State &state)
+{
+    gnuBridge bridge;
+    workedExample(bridge);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bridge.composePlot());
+}
+BENCHMARK(composeWorkedExample)->Repetitions(15)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 void doPlotWorkedExample(benchmark::State &state)
 {
@@ -90,6 +100,7 @@ BENCHMARK(plotSlotWorkedExample)->Repetitions(15)->ReportAggregatesOnly(true)->U
 
 int main(int argc, char **argv)
 {
+    std::signal(SIGPIPE, SIG_IGN);
     useDiscardingGnuplot();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
