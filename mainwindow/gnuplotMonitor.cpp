@@ -22,7 +22,10 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
             this->console->add(messageConsole::diagnostic, shown);
             break;
         case gnuBridge::report::gnuplotError:
-            this->console->add(messageConsole::gnuplotOutput, shown);
+            if (errorReader)
+                errorReader(text);
+            else
+                this->console->add(messageConsole::gnuplotOutput, shown);
             this->console->showQuietly();
             break;
         case gnuBridge::report::gnuplotEnded:
@@ -53,6 +56,11 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
 gnuplotMonitor::~gnuplotMonitor()
 {
     bridge->setReporter(nullptr);
+}
+
+void gnuplotMonitor::setErrorReader(std::function<void(const std::string &)> reader)
+{
+    errorReader = std::move(reader);
 }
 
 void gnuplotMonitor::watch()

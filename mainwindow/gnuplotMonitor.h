@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include <functional>
+#include <string>
+
 class QSocketNotifier;
 class gnuBridge;
 class messageConsole;
@@ -19,6 +22,10 @@ public:
     gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObject *parent);
     ~gnuplotMonitor() override;
 
+    // Takes gnuplot's standard error in place of the console, which it
+    // then feeds itself.
+    void setErrorReader(std::function<void(const std::string &)> reader);
+
 private:
     void watch();
     void unwatch();
@@ -28,6 +35,7 @@ private:
 
     gnuBridge *bridge;
     messageConsole *console;
+    std::function<void(const std::string &)> errorReader;
     QSocketNotifier *errors = nullptr;
     QSocketNotifier *input = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "taborMain.h"
 
+#include "fieldMarks.h"
 #include "formBuilder.h"
 #include "gnuplotMonitor.h"
 #include "gnuBridge.h"
@@ -30,6 +31,8 @@ taborMain::taborMain(QWidget *parent, const char *name)
         return;
     console = new messageConsole(this);
     monitor = new gnuplotMonitor(bridge, console, this);
+    marks = new fieldMarks(this, bridge, console);
+    monitor->setErrorReader([this](const std::string &text) { marks->heard(text); });
     auto *probe = new terminalProbe(this);
     connect(probe, &terminalProbe::answered, this, &taborMain::offerTerminals);
     // Once the window is up, so that the question costs it nothing.
@@ -91,6 +94,8 @@ void taborMain::plot()
         {&taborMain::LineEdit_21, &gnuBridge::setTitleOffsetX},
         {&taborMain::LineEdit_22, &gnuBridge::setTitleOffsetY},
     };
+    if (marks)
+        marks->clearAll();
     // Whatever Label_2 shows is the file that gets plotted.
     bridge->setPlotFilename(Label_2->text().toStdString());
     for (const auto &[edit, setter] : fields)
@@ -106,6 +111,8 @@ void taborMain::dataFileOpen()
     if (path.isEmpty())
         return;
     formBuilder::showInDisplayLabel(Label_2, path);
+    if (marks)
+        marks->clear(formField::dataFile);
     CheckBox_1->setChecked(true);
     bridge->setPlotFilename(path.toStdString());
 }
@@ -262,4 +269,6 @@ void taborMain::markTerminal(QAction *item, const std::string &shown)
     uncheckTerminals();
     item->setChecked(true);
     formBuilder::showInDisplayLabel(Label_20, QString::fromStdString(shown));
+    if (marks)
+        marks->clear(formField::terminal);
 }

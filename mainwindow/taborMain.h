@@ -3,6 +3,7 @@
 #include "taborMainData.h"
 
 class QLineEdit;
+class fieldMarks;
 class gnuplotMonitor;
 class messageConsole;
 
@@ -92,4 +93,5 @@ private:
 
     messageConsole *console = nullptr;
     gnuplotMonitor *monitor = nullptr;
+    fieldMarks *marks = nullptr;
 };

@@ -1,0 +1,44 @@
+#include "markFrame.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int thickness = 2;
+
+} // namespace
+
+markFrame::markFrame(QWidget *field, const QColor &colour)
+    : QWidget(field->parentWidget()), field(field), colour(colour)
+{
+    setObjectName(field->objectName() + "_mark");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    field->installEventFilter(this);
+    follow();
+}
+
+void markFrame::follow()
+{
+    setGeometry(field->geometry());
+    setVisible(!field->isHidden());
+    raise();
+}
+
+bool markFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == field && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                             event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        follow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void markFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QPen pen(colour, thickness);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(rect()).adjusted(thickness / 2.0, thickness / 2.0, -thickness / 2.0, -thickness / 2.0));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A red frame drawn over a field's edge. The field itself is left as it
+// is (palette, style, focus), so its text reads as before in any palette;
+// the frame takes neither the mouse nor the keyboard and follows the
+// field when it moves or resizes.
+class markFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    markFrame(QWidget *field, const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void follow();
+
+    QWidget *field;
+    QColor colour;
+};
