@@ -21,7 +21,9 @@ markFrame::markFrame(QWidget *field, const QColor &colour)
 
 void markFrame::follow()
 {
-    setGeometry(field->geometry());
+    // Around the field rather than on it, so that a label sized to its
+    // text keeps every letter in sight.
+    setGeometry(field->geometry().adjusted(-thickness, -thickness, thickness, thickness));
     setVisible(!field->isHidden());
     raise();
 }

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-// A red frame drawn over a field's edge. The field itself is left as it
+// A red frame drawn just around a field. The field itself is left as it
 // is (palette, style, focus), so its text reads as before in any palette;
 // the frame takes neither the mouse nor the keyboard and follows the
 // field when it moves or resizes.

@@ -236,12 +236,12 @@ void complaintMarksTest::theFrameIsRedAndTheTextKeepsItsPalette()
         QTRY_COMPARE(marked(*w), QStringList{"LineEdit_1"});
         // A palette that changes while the field is marked is the field's.
         w->LineEdit_1->setPalette(palette);
-        const QImage shot = w->grab(w->LineEdit_1->geometry()).toImage();
+        const QImage shot = w->grab(w->LineEdit_1->geometry().adjusted(-2, -2, 2, 2)).toImage();
         const QColor red(fieldMarks::frameColour);
         QCOMPARE(shot.pixelColor(0, shot.height() / 2), red);
         QCOMPARE(shot.pixelColor(shot.width() - 1, shot.height() / 2), red);
         QCOMPARE(shot.pixelColor(shot.width() / 2, 0), red);
-        QCOMPARE(shot.pixelColor(shot.width() - 8, shot.height() / 2), base);
+        QCOMPARE(shot.pixelColor(shot.width() - 10, shot.height() / 2), base);
         QCOMPARE(w->LineEdit_1->styleSheet(), QString());
     }
 }
