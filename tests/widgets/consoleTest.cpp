@@ -24,7 +24,10 @@ class consoleTest : public QObject
 private slots:
     void startsHiddenAndOpensFromTheMenu();
     void showsTheConversationInStandardOutputsOrder();
+    void keepsTheLastTenThousandLines_data();
     void keepsTheLastTenThousandLines();
+    void longLineKeepsItsStartAndTellsWhatIsLeftOut_data();
+    void longLineKeepsItsStartAndTellsWhatIsLeftOut();
     void clearEmptiesIt();
     void gnuplotsComplaintOpensIt();
     void answerOfAPrintIsShown();
@@ -57,6 +60,9 @@ struct echoingWindow {
     {
         w.bridge->setEchoStream(echo);
     }
+    // A gnuplot that never ends by itself is ended first, so that the
+    // window's end, which waits for gnuplot, does not wait on it.
+    ~echoingWindow() { gnuplot.stop(); }
     standInGnuplot gnuplot;
     taborMain w;
     std::ostringstream echo;
@@ -122,17 +128,68 @@ void consoleTest::showsTheConversationInStandardOutputsOrder()
     QVERIFY(shown(w).contains("File option selected, but no file to plot!"));
 }
 
+void consoleTest::keepsTheLastTenThousandLines_data()
+{
+    QTest::addColumn<bool>("shownBefore");
+    QTest::newRow("neverShown") << false;
+    QTest::newRow("shownBefore") << true;
+}
+
 void consoleTest::keepsTheLastTenThousandLines()
 {
+    QFETCH(bool, shownBefore);
     standInGnuplot gnuplot;
     taborMain w;
     messageConsole *console = consoleOf(w);
+    if (shownBefore) {
+        console->add(messageConsole::diagnostic, "line 0");
+        QCOMPARE(shown(w), QString("line 0"));
+        console->hide();
+    }
     for (int i = 1; i <= messageConsole::keptLines + 50; ++i)
         console->add(messageConsole::diagnostic, QString("line %1\n").arg(i));
     const QStringList lines = shown(w).split('\n');
     QCOMPARE(lines.size(), messageConsole::keptLines);
     QCOMPARE(lines.first(), QString("line 51"));
     QCOMPARE(lines.last(), QString("line %1").arg(messageConsole::keptLines + 50));
+}
+
+void consoleTest::longLineKeepsItsStartAndTellsWhatIsLeftOut_data()
+{
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<bool>("lookBetween");
+    QTest::addColumn<QString>("expected");
+    const QString full(4096, '#');
+    QTest::newRow("whole") << QStringList{QString(5000, '#') + "\n", "next\n"} << false
+                           << full + "… (904 bytes more)\nnext";
+    QTest::newRow("justFits") << QStringList{full + "\n"} << false << full;
+    QTest::newRow("inPieces") << QStringList{QString(3000, '#'), QString(3000, '#'), QString(3000, '#') + "\nnext"}
+                              << false << full + "… (4904 bytes more)\nnext";
+    QTest::newRow("inPiecesWhileShown")
+        << QStringList{QString(3000, '#'), QString(3000, '#'), QString(3000, '#') + "\nnext"} << true
+        << full + "… (4904 bytes more)\nnext";
+    // Two bytes a character: 2048 of them fit, 952 are left out.
+    QTest::newRow("twoByteCharacters") << QStringList{QString(3000, QChar(0xe9))} << false
+                                       << QString(2048, QChar(0xe9)) + "… (1904 bytes more)";
+    // A character is never split: the third byte would not fit.
+    QTest::newRow("notSplit") << QStringList{QString(4095, '#') + QChar(0xe9) + "\n"} << false
+                              << QString(4095, '#') + "… (2 bytes more)";
+}
+
+void consoleTest::longLineKeepsItsStartAndTellsWhatIsLeftOut()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(bool, lookBetween);
+    QFETCH(QString, expected);
+    standInGnuplot gnuplot;
+    taborMain w;
+    messageConsole *console = consoleOf(w);
+    for (const QString &piece : pieces) {
+        console->add(messageConsole::gnuplotOutput, piece);
+        if (lookBetween)
+            QVERIFY(expected.startsWith(shown(w).left(4096)));
+    }
+    QCOMPARE(shown(w), expected);
 }
 
 void consoleTest::clearEmptiesIt()
@@ -198,7 +255,7 @@ void consoleTest::quitGnuplotThenPlotStartsANewOne()
 
 void consoleTest::gnuplotThatNeverReadsLeavesTheWindowWorking()
 {
-    echoingWindow f("sleep 8\n");
+    echoingWindow f(standInGnuplot::neverReading{});
     taborMain &w = f.w;
     w.bridge->doRawCommand(std::string(1 << 20, '#'));
     for (int i = 0; i < 3; ++i)
