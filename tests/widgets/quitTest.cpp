@@ -60,11 +60,13 @@ void quitTest::closingTheWindowEndsTheRunWithZero()
         w.close();
     });
     QCOMPARE(w.exec(), 0);
-    // The pipe stays open until the process ends.
-    QTest::qWait(100);
-    QCOMPARE(gnuplot.received(), std::string("print 1\n"));
+    // The pipe stays open until the process ends: a line sent now reaches
+    // the same gnuplot, before the end of its input.
+    w.bridge->doRawCommand("print 2");
+    QTRY_VERIFY(gnuplot.received().find("print 2\n") != std::string::npos);
+    QCOMPARE(gnuplot.received(), std::string("print 1\nprint 2\n"));
     w.bridge->closeGnuPipe();
-    QCOMPARE(gnuplot.received(), std::string("print 1\n<end of input>\n"));
+    QCOMPARE(gnuplot.received(), std::string("print 1\nprint 2\n<end of input>\n"));
 }
 
 QTEST_MAIN(quitTest)
