@@ -73,6 +73,16 @@ redrawn() {
     return 1
 }
 
+# Waits until window $1 is the only one Tabor shows: a popup still open
+# (the chooser's completion list) would take the next click for itself.
+alone() {
+    for _ in $(seq 200); do
+        [ "$(tabor_windows)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # Waits for window $1 to be gone.
 gone() {
     for _ in $(seq 200); do
@@ -166,11 +176,11 @@ plotAndQuit)
     focused "$chooser" || fail "the file chooser did not get the keyboard"
     xdotool type --delay 10 "$work/small.dat"
     xdotool key Return
-    gone "$chooser" || { import -window root "$shots/chooser-stayed.png"; fail "the file chooser stayed open"; }
+    alone "$main" || { import -window root "$shots/chooser-stayed.png"; fail "the file chooser stayed open"; }
     plotted=$(look "$plotwin")
     xdotool mousemove --window "$main" 170 493 click 1
     echoed "plot '$work/small.dat' with points,  sin(x) with lines" ||
-        fail "no plot line for file and function: $(cat "$work/out")"
+        { import -window root "$shots/no-plot-line.png"; fail "no plot line for file and function: $(cat "$work/out")"; }
     redrawn "$plotwin" "$plotted" || fail "gnuplot did not draw the file"
     import -window root "$shots/file-and-function.png"
     # Quit from the File menu.
