@@ -180,19 +180,16 @@ void messageConsole::clearAll()
         view->clear();
 }
 
-QString messageConsole::text() const
+QString messageConsole::text()
 {
-    QString all = view ? view->toPlainText() : QString();
-    bool hasLines = view && viewHasLines;
-    for (const line &l : waiting) {
-        if (l.continues)
-            all.chop(omission(viewLastOmitted).size());
-        else if (hasLines)
-            all += '\n';
-        all += l.kept + omission(l.omitted);
-        hasLines = true;
+    if (view) {
+        showWaiting();
+        return view->toPlainText();
     }
-    return all;
+    QStringList all;
+    for (const line &l : std::as_const(waiting))
+        all << l.kept + omission(l.omitted);
+    return all.join('\n');
 }
 
 void messageConsole::showQuietly()

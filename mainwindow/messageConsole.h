@@ -20,8 +20,9 @@ public:
     void add(kind what, const QString &text);
     // Shows the console beside its main window without taking the focus.
     void showQuietly();
-    // The lines kept, as the view shows them.
-    QString text() const;
+    // The lines kept, as the view shows them; brings the view up to date
+    // first, once it is built.
+    QString text();
 
     static constexpr int keptLines = 10000;
     // Of a longer line only its start is kept (the whole goes to

@@ -22,6 +22,7 @@ class consoleTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void startsHiddenAndOpensFromTheMenu();
     void showsTheConversationInStandardOutputsOrder();
     void keepsTheLastTenThousandLines_data();
@@ -35,15 +36,17 @@ private slots:
     void gnuplotThatNeverReadsLeavesTheWindowWorking();
 
 private:
-    // What the console shows once it is open.
+    // What the console shows once it is open; the lines it kept before
+    // must be just those.
     static QString shown(const taborMain &w)
     {
         auto *console = w.findChild<messageConsole *>();
+        const QString kept = console->text();
         if (!console->isVisible())
             console->show();
         QCoreApplication::processEvents();
         const QString text = w.findChild<QPlainTextEdit *>("MessageView")->toPlainText();
-        if (text != console->text())
+        if (text != kept || text != console->text())
             qWarning("the view and the console's lines differ");
         return text;
     }
@@ -88,6 +91,11 @@ QAction *fileItem(const taborMain &w, const QString &text)
 }
 
 } // namespace
+
+void consoleTest::init()
+{
+    QTest::failOnWarning("the view and the console's lines differ");
+}
 
 void consoleTest::startsHiddenAndOpensFromTheMenu()
 {
@@ -157,37 +165,40 @@ void consoleTest::keepsTheLastTenThousandLines()
 void consoleTest::longLineKeepsItsStartAndTellsWhatIsLeftOut_data()
 {
     QTest::addColumn<QStringList>("pieces");
-    QTest::addColumn<bool>("lookBetween");
+    // What the open console shows after each piece but the last; when
+    // empty, the console is first opened after the last piece.
+    QTest::addColumn<QStringList>("between");
     QTest::addColumn<QString>("expected");
     const QString full(4096, '#');
-    QTest::newRow("whole") << QStringList{QString(5000, '#') + "\n", "next\n"} << false
+    const QString third(3000, '#');
+    QTest::newRow("whole") << QStringList{QString(5000, '#') + "\n", "next\n"} << QStringList()
                            << full + "… (904 bytes more)\nnext";
-    QTest::newRow("justFits") << QStringList{full + "\n"} << false << full;
-    QTest::newRow("inPieces") << QStringList{QString(3000, '#'), QString(3000, '#'), QString(3000, '#') + "\nnext"}
-                              << false << full + "… (4904 bytes more)\nnext";
-    QTest::newRow("inPiecesWhileShown")
-        << QStringList{QString(3000, '#'), QString(3000, '#'), QString(3000, '#') + "\nnext"} << true
-        << full + "… (4904 bytes more)\nnext";
-    // Two bytes a character: 2048 of them fit, 952 are left out.
-    QTest::newRow("twoByteCharacters") << QStringList{QString(3000, QChar(0xe9))} << false
+    QTest::newRow("justFits") << QStringList{full + "\n"} << QStringList() << full;
+    QTest::newRow("inPieces") << QStringList{third, third, third + "\nnext"} << QStringList()
+                              << full + "… (4904 bytes more)\nnext";
+    QTest::newRow("inPiecesWhileShown") << QStringList{third, third, third + "\nnext"}
+                                        << QStringList{third, full + "… (1904 bytes more)"}
+                                        << full + "… (4904 bytes more)\nnext";
+    // Two bytes a character: 2048 of them fit, the other 952 are 1904 bytes.
+    QTest::newRow("twoByteCharacters") << QStringList{QString(3000, QChar(0xe9))} << QStringList()
                                        << QString(2048, QChar(0xe9)) + "… (1904 bytes more)";
-    // A character is never split: the third byte would not fit.
-    QTest::newRow("notSplit") << QStringList{QString(4095, '#') + QChar(0xe9) + "\n"} << false
+    // A character is never split: its second byte would not fit.
+    QTest::newRow("notSplit") << QStringList{QString(4095, '#') + QChar(0xe9) + "\n"} << QStringList()
                               << QString(4095, '#') + "… (2 bytes more)";
 }
 
 void consoleTest::longLineKeepsItsStartAndTellsWhatIsLeftOut()
 {
     QFETCH(QStringList, pieces);
-    QFETCH(bool, lookBetween);
+    QFETCH(QStringList, between);
     QFETCH(QString, expected);
     standInGnuplot gnuplot;
     taborMain w;
     messageConsole *console = consoleOf(w);
-    for (const QString &piece : pieces) {
-        console->add(messageConsole::gnuplotOutput, piece);
-        if (lookBetween)
-            QVERIFY(expected.startsWith(shown(w).left(4096)));
+    for (int i = 0; i < pieces.size(); ++i) {
+        console->add(messageConsole::gnuplotOutput, pieces[i]);
+        if (i < between.size())
+            QCOMPARE(shown(w), between[i]);
     }
     QCOMPARE(shown(w), expected);
 }
