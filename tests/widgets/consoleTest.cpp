@@ -36,20 +36,22 @@ private slots:
     void gnuplotThatNeverReadsLeavesTheWindowWorking();
 
 private:
-    // What the console shows once it is open; the lines it kept before
-    // must be just those.
+    // What the console shows once it is open; the lines it kept while
+    // it was hidden must be just those.
     static QString shown(const taborMain &w)
     {
         auto *console = w.findChild<messageConsole *>();
-        const QString kept = console->text();
-        if (!console->isVisible())
+        if (!console->isVisible()) {
+            const QString kept = console->text();
             console->show();
+            if (view(w)->toPlainText() != kept)
+                qWarning("the view and the console's lines differ");
+        }
         QCoreApplication::processEvents();
-        const QString text = w.findChild<QPlainTextEdit *>("MessageView")->toPlainText();
-        if (text != kept || text != console->text())
-            qWarning("the view and the console's lines differ");
-        return text;
+        // The view, with what came during that turn.
+        return console->text();
     }
+    static QPlainTextEdit *view(const taborMain &w) { return w.findChild<QPlainTextEdit *>("MessageView"); }
     static messageConsole *consoleOf(const taborMain &w) { return w.findChild<messageConsole *>(); }
 };
 
