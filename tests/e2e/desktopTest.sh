@@ -132,6 +132,7 @@ noGnuplot)
     pid=$!
     box=$(window '^Tabor$') || fail "no message box"
     drawn "$box" || fail "the message box was not drawn"
+    focused "$box" || fail "the message box did not get the keyboard"
     import -window root "$shots/no-gnuplot.png"
     [ "$(xdotool search --onlyvisible --name . | wc -l)" -eq 1 ] || fail "more than the message box is shown"
     geometry=$(xdotool getwindowgeometry "$box" | grep Geometry)
@@ -217,6 +218,7 @@ dialogs)
         xdotool key ${dialog#*:}
         shown=$(window "^$caption\$") || fail "$caption did not open"
         drawn "$shown" || fail "$caption was not drawn"
+        focused "$shown" || fail "$caption did not get the keyboard"
         import -window "$shown" "$shots/dialog-$(echo "$caption" | tr -c 'A-Za-z\n' -).png"
         xdotool key Escape
         gone "$shown" || fail "$caption stayed open"
