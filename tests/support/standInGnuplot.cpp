@@ -62,7 +62,7 @@ standInGnuplot::standInGnuplot(real)
 
 // exec keeps the shell's process id, the one written down.
 standInGnuplot::standInGnuplot(neverReading)
-    : standInGnuplot("echo $$ >> \"$(dirname \"$0\")/pids\"\nexec sleep infinity >/dev/null\n")
+    : standInGnuplot("echo $$ >> \"$(dirname \"$0\")/pids\"\nexec sleep 300 >/dev/null\n")
 {
     stoppable = true;
 }

@@ -17,8 +17,10 @@ public:
     // Leaves PATH without any gnuplot: only the stand-in's empty folder.
     struct noGnuplot {};
     explicit standInGnuplot(noGnuplot);
-    // A gnuplot that never reads its input and never ends by itself; its
-    // standard output is not the test's, so it holds no pipe of ctest's.
+    // A gnuplot that never reads its input and does not end by itself
+    // while its test runs (only after ctest's limit of 300 s, should the
+    // test die first); its standard output is not the test's, so it holds
+    // no pipe of ctest's.
     struct neverReading {};
     explicit standInGnuplot(neverReading);
     ~standInGnuplot();
