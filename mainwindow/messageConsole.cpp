@@ -5,15 +5,49 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+struct fit {
+    qsizetype units = 0;
+    qsizetype bytes = 0;
+    qsizetype allBytes = 0;
+};
+
+// How much of text fits into room bytes of UTF-8, in whole characters,
+// and the UTF-8 size of the whole.
+fit fitInto(QStringView text, qsizetype room)
+{
+    fit f;
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t c = text[i].unicode();
+        qsizetype width = 1;
+        qsizetype size = c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            width = 2;
+            size = 4;
+        }
+        i += width;
+        f.allBytes += size;
+        if (f.allBytes <= room) {
+            f.units = i;
+            f.bytes = f.allBytes;
+        }
+    }
+    return f;
+}
+
+} // namespace
 
 messageConsole::messageConsole(QWidget *parent)
     : QDialog(parent, Qt::Window)
 {
     setObjectName("MessageConsole");
-    setWindowTitle("Tabor Messages");
+    setWindowTitle(tr("Tabor Messages"));
     setModal(false);
     resize(560, 520);
 }
@@ -29,10 +63,10 @@ void messageConsole::build()
     view->setMaximumBlockCount(keptLines);
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    auto *clear = new QPushButton("&Clear", this);
+    auto *clear = new QPushButton(tr("&Clear"), this);
     clear->setObjectName("ClearButton");
     clear->setAutoDefault(false);
-    auto *close = new QPushButton("Cl&ose", this);
+    auto *close = new QPushButton(tr("Cl&ose"), this);
     close->setObjectName("CloseButton");
     close->setAutoDefault(false);
     connect(clear, &QPushButton::clicked, this, &messageConsole::clearAll);
@@ -55,56 +89,75 @@ void messageConsole::add(kind what, const QString &text)
     const bool ends = text.endsWith('\n');
     if (ends)
         parts.removeLast();
-    QList<line> added;
-    const bool continues = lineOpen && !lines.isEmpty();
     for (int i = 0; i < parts.size(); ++i) {
-        if (i == 0 && continues)
-            lines.last().text += parts[i];
-        else
-            lines.append({what, parts[i]});
-        added.append({what, parts[i]});
+        if (i > 0 || !lineOpen) {
+            waiting.append(line{what, {}});
+            openKept = openOmitted = 0;
+        }
+        extendLine(what, parts[i]);
     }
     lineOpen = !ends;
-    if (lines.size() > keptLines)
-        lines.erase(lines.begin(), lines.begin() + (lines.size() - keptLines));
-    if (!isVisible())
-        return;
-    // While shown, what comes in during one turn of the event loop goes
-    // into the view together.
-    if (pending.isEmpty()) {
-        pendingContinues = continues;
-        QTimer::singleShot(0, this, &messageConsole::showPending);
-    } else if (continues) {
-        pending.last().text += added.takeFirst().text;
+    if (waiting.size() > keptLines)
+        waiting.erase(waiting.begin(), waiting.begin() + (waiting.size() - keptLines));
+    // What comes in during one turn of the event loop goes into the view
+    // together.
+    if (view && !showQueued) {
+        showQueued = true;
+        QTimer::singleShot(0, this, &messageConsole::showWaiting);
     }
-    pending.append(added);
 }
 
-void messageConsole::showPending()
+void messageConsole::extendLine(kind what, const QString &part)
 {
-    render(pending, pendingContinues);
-    pending.clear();
+    if (waiting.isEmpty())
+        waiting.append(line{what, {}, openOmitted, true});
+    line &last = waiting.last();
+    const fit f = fitInto(part, keptBytesPerLine - openKept);
+    last.kept += QStringView(part).left(f.units);
+    openKept += f.bytes;
+    openOmitted += f.allBytes - f.bytes;
+    last.omitted = openOmitted;
 }
 
-void messageConsole::render(const QList<line> &shown, bool continueLast)
+QString messageConsole::omission(qsizetype omitted) const
 {
+    return omitted > 0 ? tr("… (%1 bytes more)").arg(omitted) : QString();
+}
+
+void messageConsole::showWaiting()
+{
+    showQueued = false;
+    if (!view || waiting.isEmpty())
+        return;
     // Sent lines in blue, diagnostics in brown, gnuplot's own words in red,
     // gnuplot's comings and goings in grey italics.
     static const QColor colours[] = {QColor(0x1f4fa0), QColor(0x8a5a00), QColor(0xc00000), QColor(0x707070)};
     QTextCursor end(view->document());
     end.movePosition(QTextCursor::End);
     end.beginEditBlock();
-    bool first = true;
-    for (const line &l : shown) {
+    for (const line &l : std::as_const(waiting)) {
         QTextCharFormat format;
         format.setForeground(colours[l.what]);
         format.setFontItalic(l.what == gnuplotEvent);
-        if (!(first && continueLast) && !view->document()->isEmpty())
-            end.insertBlock();
-        end.insertText(l.text, format);
-        first = false;
+        if (l.continues) {
+            if (viewLastOmitted > 0) {
+                end.setPosition(end.block().position() + viewLastKept);
+                end.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+                end.removeSelectedText();
+            }
+        } else {
+            if (viewHasLines)
+                end.insertBlock();
+            viewLastKept = 0;
+        }
+        end.insertText(l.kept, format);
+        end.insertText(omission(l.omitted), format);
+        viewLastKept += l.kept.size();
+        viewLastOmitted = l.omitted;
+        viewHasLines = true;
     }
     end.endEditBlock();
+    waiting.clear();
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
 }
 
@@ -112,26 +165,30 @@ void messageConsole::showEvent(QShowEvent *event)
 {
     if (!view)
         build();
-    view->clear();
-    pending.clear();
-    render(lines, false);
+    showWaiting();
     QDialog::showEvent(event);
 }
 
 void messageConsole::clearAll()
 {
-    lines.clear();
-    pending.clear();
+    waiting.clear();
     lineOpen = false;
+    openKept = openOmitted = 0;
+    viewHasLines = false;
+    viewLastKept = viewLastOmitted = 0;
     if (view)
         view->clear();
 }
 
-QString messageConsole::text() const
+QString messageConsole::text()
 {
+    if (view) {
+        showWaiting();
+        return view->toPlainText();
+    }
     QStringList all;
-    for (const line &l : lines)
-        all << l.text;
+    for (const line &l : std::as_const(waiting))
+        all << l.kept + omission(l.omitted);
     return all.join('\n');
 }
 

@@ -20,10 +20,14 @@ public:
     void add(kind what, const QString &text);
     // Shows the console beside its main window without taking the focus.
     void showQuietly();
-    // The lines kept, as the view shows them.
-    QString text() const;
+    // The lines kept, as the view shows them; brings the view up to date
+    // first, once it is built.
+    QString text();
 
     static constexpr int keptLines = 10000;
+    // Of a longer line only its start is kept (the whole goes to
+    // standard error); the view says how much was left out.
+    static constexpr qsizetype keptBytesPerLine = 4096;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -31,21 +35,33 @@ protected:
 private:
     struct line {
         kind what;
-        QString text;
+        QString kept;
+        // The UTF-8 bytes of the whole line left out so far.
+        qsizetype omitted = 0;
+        // Goes on with the view's last line.
+        bool continues = false;
     };
-    // Puts text into the view in one go; a hidden console keeps only its
-    // lines, so that a long session costs little until it is looked at.
-    void render(const QList<line> &lines, bool continueLast);
-    void showPending();
-    void clearAll();
 
     void build();
+    // Moves the waiting lines into the view, in one go.
+    void showWaiting();
+    void clearAll();
+    void extendLine(kind what, const QString &part);
+    QString omission(qsizetype omitted) const;
 
     QPlainTextEdit *view = nullptr;
-    QList<line> lines;
+    // Until the console is first shown, all its lines; then only those
+    // that came since the view was last brought up to date.
+    QList<line> waiting;
+    bool showQueued = false;
     // The last line has not ended yet: the next text continues it.
     bool lineOpen = false;
-    QList<line> pending;
-    bool pendingContinues = false;
+    // UTF-8 bytes kept and left out of the last line.
+    qsizetype openKept = 0;
+    qsizetype openOmitted = 0;
+    // The view's last line: its kept characters and what it left out.
+    bool viewHasLines = false;
+    qsizetype viewLastKept = 0;
+    qsizetype viewLastOmitted = 0;
     bool placed = false;
 };

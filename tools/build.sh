@@ -27,7 +27,7 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTABOR_BUILD_TESTS=$([ "$mode" = run ] && echo OFF || echo ON) \
+    -DBUILD_TESTING=$([ "$mode" = run ] && echo OFF || echo ON) \
     -DTABOR_BUILD_BENCH=$([ "$mode" = run ] && echo OFF || echo ON) >/dev/null
 cmake --build "$build" -j "$jobs"
 

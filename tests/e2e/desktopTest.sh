@@ -37,6 +37,79 @@ window() {
     return 1
 }
 
+# Waits for a window of Tabor's that is not among the ids in $1 (a menu,
+# a chooser) and prints its id.
+new_window() {
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --class tabor 2>/dev/null); do
+            case " $1 " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
+# Tabor's windows now, for new_window.
+tabor_windows() { echo $(xdotool search --onlyvisible --class tabor 2>/dev/null); }
+
+# Waits for window $1 to be drawn: until then it shows one colour.
+drawn() {
+    for _ in $(seq 200); do
+        [ "$(import -window "$1" -format %k info: 2>/dev/null)" -gt 1 ] 2>/dev/null && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# A check sum of what window $1 shows.
+look() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
+
+# Waits for window $1 to show something other than the look $2.
+redrawn() {
+    for _ in $(seq 200); do
+        [ "$(look "$1")" != "$2" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits until window $1 is the only one Tabor shows: a popup still open
+# (the chooser's completion list) would take the next click for itself.
+alone() {
+    for _ in $(seq 200); do
+        [ "$(tabor_windows)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits for window $1 to be gone.
+gone() {
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --class . 2>/dev/null | grep -qx "$1" || return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits for window $1 to have the keyboard.
+focused() {
+    for _ in $(seq 200); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits for standard output to hold the line $1.
+echoed() {
+    for _ in $(seq 200); do
+        grep -qxF "$1" "$work/out" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # Waits for process $1 to end and sets status to its exit status.
 wait_for() {
     for _ in $(seq 200); do
@@ -58,7 +131,8 @@ noGnuplot)
     PATH=$work/empty "$tabor" >"$work/out" 2>"$work/err" &
     pid=$!
     box=$(window '^Tabor$') || fail "no message box"
-    sleep 0.3
+    drawn "$box" || fail "the message box was not drawn"
+    focused "$box" || fail "the message box did not get the keyboard"
     import -window root "$shots/no-gnuplot.png"
     [ "$(xdotool search --onlyvisible --name . | wc -l)" -eq 1 ] || fail "more than the message box is shown"
     geometry=$(xdotool getwindowgeometry "$box" | grep Geometry)
@@ -74,8 +148,12 @@ plotAndQuit)
     (cd "$work" && exec "$tabor") >"$work/out" 2>"$work/err" &
     pid=$!
     main=$(window '^Tabor$') || fail "no main window"
-    sleep 0.3
-    [ "$(xdotool getwindowgeometry "$main" | grep Geometry)" = "  Geometry: 400x520" ] || fail "main window size"
+    for _ in $(seq 200); do
+        geometry=$(xdotool getwindowgeometry "$main" | grep Geometry)
+        [ "$geometry" = "  Geometry: 400x520" ] && break
+        sleep 0.05
+    done
+    [ "$geometry" = "  Geometry: 400x520" ] || fail "main window size: $geometry"
     xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
     # The Function check box, the function, then Plot (window coordinates).
     xdotool mousemove --window "$main" 18 85 click 1
@@ -85,37 +163,32 @@ plotAndQuit)
     plotwin=$(window '^Gnuplot') || fail "gnuplot drew no window; stderr: $(cat "$work/err")"
     # No window manager here: put the plot beside Tabor rather than over it.
     xdotool windowmove "$main" 0 0 windowmove "$plotwin" 400 0
-    sleep 0.5
+    drawn "$plotwin" || fail "gnuplot's window was not drawn"
     import -window root "$shots/plot-function.png"
-    grep -qx 'plot sin(x) with lines' "$work/out" || fail "no plot line echoed: $(cat "$work/out")"
+    echoed 'plot sin(x) with lines' || fail "no plot line echoed: $(cat "$work/out")"
     # File > Open, the data file typed into the chooser, then Plot again.
+    before=$(tabor_windows)
     xdotool mousemove --window "$main" 20 15 click 1
-    sleep 0.3
+    new_window "$before" >/dev/null || fail "the File menu did not open"
     xdotool mousemove --window "$main" 46 29 click 1
-    # The chooser is the third window; the file name field has the focus.
-    for _ in $(seq 200); do
-        [ "$(xdotool search --onlyvisible --name . | wc -l)" -ge 3 ] && break
-        sleep 0.05
-    done
-    sleep 0.5
+    # The chooser's file name field has the focus once the chooser has
+    # the keyboard.
+    chooser=$(window '^Open$') || fail "no file chooser"
+    focused "$chooser" || fail "the file chooser did not get the keyboard"
     xdotool type --delay 10 "$work/small.dat"
     xdotool key Return
-    for _ in $(seq 200); do
-        [ "$(xdotool search --onlyvisible --name . | wc -l)" -le 2 ] && break
-        sleep 0.05
-    done
+    alone "$main" || { import -window root "$shots/chooser-stayed.png"; fail "the file chooser stayed open"; }
+    plotted=$(look "$plotwin")
     xdotool mousemove --window "$main" 170 493 click 1
-    expected="plot '$work/small.dat' with points,  sin(x) with lines"
-    for _ in $(seq 200); do
-        grep -qxF "$expected" "$work/out" && break
-        sleep 0.05
-    done
-    grep -qxF "$expected" "$work/out" || fail "no plot line for file and function: $(cat "$work/out")"
-    sleep 0.5
+    echoed "plot '$work/small.dat' with points,  sin(x) with lines" ||
+        { import -window root "$shots/no-plot-line.png"; fail "no plot line for file and function: $(cat "$work/out")"; }
+    redrawn "$plotwin" "$plotted" || fail "gnuplot did not draw the file"
     import -window root "$shots/file-and-function.png"
     # Quit from the File menu.
+    before=$(tabor_windows)
     xdotool mousemove --window "$main" 20 15 click 1
-    sleep 0.3
+    menu=$(new_window "$before") || fail "the File menu did not open"
+    drawn "$menu" || fail "the File menu was not drawn"
     import -window root "$shots/file-menu.png"
     xdotool mousemove --window "$main" 46 163 click 1
     wait_for $pid
@@ -144,13 +217,11 @@ dialogs)
         xdotool windowfocus --sync "$main"
         xdotool key ${dialog#*:}
         shown=$(window "^$caption\$") || fail "$caption did not open"
-        sleep 0.3
+        drawn "$shown" || fail "$caption was not drawn"
+        focused "$shown" || fail "$caption did not get the keyboard"
         import -window "$shown" "$shots/dialog-$(echo "$caption" | tr -c 'A-Za-z\n' -).png"
         xdotool key Escape
-        for _ in $(seq 100); do
-            xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || break
-            sleep 0.05
-        done
+        gone "$shown" || fail "$caption stayed open"
     done
     [ "$(xdotool search --onlyvisible --name . | wc -l)" -eq 1 ] || fail "a dialog stayed open"
     kill $pid
@@ -167,7 +238,7 @@ console)
     xdotool type --delay 20 'sin('
     xdotool mousemove --window "$main" 170 493 click 1
     console=$(window '^Tabor Messages$') || fail "the console did not open"
-    sleep 0.5
+    drawn "$console" || fail "the console was not drawn"
     import -window root "$shots/console.png"
     grep -q "')' expected" "$work/err" || fail "gnuplot's complaint did not reach standard error"
     # The main window kept the keyboard: Space presses Plot, which has the

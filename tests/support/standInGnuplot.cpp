@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,6 +63,26 @@ standInGnuplot::standInGnuplot(const std::string &body, const std::string &answe
 standInGnuplot::standInGnuplot(real)
     : standInGnuplot("exec /usr/bin/gnuplot 2>>\"$(dirname \"$0\")/errors\"\n", "exec /usr/bin/gnuplot \"$@\"")
 {
+}
+
+// exec keeps the shell's process id, the one written down.
+standInGnuplot::standInGnuplot(neverReading)
+    : standInGnuplot("echo $$ >> \"$(dirname \"$0\")/pids\"\nexec sleep 300 >/dev/null\n")
+{
+    stoppable = true;
+}
+
+void standInGnuplot::stop()
+{
+    if (!stoppable)
+        return;
+    stoppable = false;
+    const std::string pids = folder + "/pids";
+    for (int i = 0; i < 2000 && readFile(pids).empty(); ++i)
+        usleep(5000);
+    std::istringstream started(readFile(pids));
+    for (pid_t pid; started >> pid;)
+        kill(pid, SIGTERM);
 }
 
 standInGnuplot::~standInGnuplot()

@@ -17,6 +17,12 @@ public:
     // Leaves PATH without any gnuplot: only the stand-in's empty folder.
     struct noGnuplot {};
     explicit standInGnuplot(noGnuplot);
+    // A gnuplot that never reads its input and does not end by itself
+    // while its test runs (only after ctest's limit of 300 s, should the
+    // test die first); its standard output is not the test's, so it holds
+    // no pipe of ctest's.
+    struct neverReading {};
+    explicit standInGnuplot(neverReading);
     ~standInGnuplot();
     standInGnuplot(const standInGnuplot &) = delete;
     standInGnuplot &operator=(const standInGnuplot &) = delete;
@@ -30,10 +36,16 @@ public:
 
     std::string errors() const;
 
+    // Ends the neverReading stand-in (once it has started, within a few
+    // seconds), so that its parent, the bridge, can reap it; does nothing
+    // for the other kinds or a second time.
+    void stop();
+
 private:
     std::string folder;
     std::string savedPath;
     bool hadPath = false;
+    bool stoppable = false;
 };
 
 std::string readFile(const std::string &path);

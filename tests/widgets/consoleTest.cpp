@@ -22,9 +22,13 @@ class consoleTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void startsHiddenAndOpensFromTheMenu();
     void showsTheConversationInStandardOutputsOrder();
+    void keepsTheLastTenThousandLines_data();
     void keepsTheLastTenThousandLines();
+    void longLineKeepsItsStartAndTellsWhatIsLeftOut_data();
+    void longLineKeepsItsStartAndTellsWhatIsLeftOut();
     void clearEmptiesIt();
     void gnuplotsComplaintOpensIt();
     void answerOfAPrintIsShown();
@@ -32,18 +36,22 @@ private slots:
     void gnuplotThatNeverReadsLeavesTheWindowWorking();
 
 private:
-    // What the console shows once it is open.
+    // What the console shows once it is open; the lines it kept while
+    // it was hidden must be just those.
     static QString shown(const taborMain &w)
     {
         auto *console = w.findChild<messageConsole *>();
-        if (!console->isVisible())
+        if (!console->isVisible()) {
+            const QString kept = console->text();
             console->show();
+            if (view(w)->toPlainText() != kept)
+                qWarning("the view and the console's lines differ");
+        }
         QCoreApplication::processEvents();
-        const QString text = w.findChild<QPlainTextEdit *>("MessageView")->toPlainText();
-        if (text != console->text())
-            qWarning("the view and the console's lines differ");
-        return text;
+        // The view, with what came during that turn.
+        return console->text();
     }
+    static QPlainTextEdit *view(const taborMain &w) { return w.findChild<QPlainTextEdit *>("MessageView"); }
     static messageConsole *consoleOf(const taborMain &w) { return w.findChild<messageConsole *>(); }
 };
 
@@ -57,6 +65,9 @@ struct echoingWindow {
     {
         w.bridge->setEchoStream(echo);
     }
+    // A gnuplot that never ends by itself is ended first, so that the
+    // window's end, which waits for gnuplot, does not wait on it.
+    ~echoingWindow() { gnuplot.stop(); }
     standInGnuplot gnuplot;
     taborMain w;
     std::ostringstream echo;
@@ -82,6 +93,11 @@ QAction *fileItem(const taborMain &w, const QString &text)
 }
 
 } // namespace
+
+void consoleTest::init()
+{
+    QTest::failOnWarning("the view and the console's lines differ");
+}
 
 void consoleTest::startsHiddenAndOpensFromTheMenu()
 {
@@ -122,17 +138,71 @@ void consoleTest::showsTheConversationInStandardOutputsOrder()
     QVERIFY(shown(w).contains("File option selected, but no file to plot!"));
 }
 
+void consoleTest::keepsTheLastTenThousandLines_data()
+{
+    QTest::addColumn<bool>("shownBefore");
+    QTest::newRow("neverShown") << false;
+    QTest::newRow("shownBefore") << true;
+}
+
 void consoleTest::keepsTheLastTenThousandLines()
 {
+    QFETCH(bool, shownBefore);
     standInGnuplot gnuplot;
     taborMain w;
     messageConsole *console = consoleOf(w);
+    if (shownBefore) {
+        console->add(messageConsole::diagnostic, "line 0");
+        QCOMPARE(shown(w), QString("line 0"));
+        console->hide();
+    }
     for (int i = 1; i <= messageConsole::keptLines + 50; ++i)
         console->add(messageConsole::diagnostic, QString("line %1\n").arg(i));
     const QStringList lines = shown(w).split('\n');
     QCOMPARE(lines.size(), messageConsole::keptLines);
     QCOMPARE(lines.first(), QString("line 51"));
     QCOMPARE(lines.last(), QString("line %1").arg(messageConsole::keptLines + 50));
+}
+
+void consoleTest::longLineKeepsItsStartAndTellsWhatIsLeftOut_data()
+{
+    QTest::addColumn<QStringList>("pieces");
+    // What the open console shows after each piece but the last; when
+    // empty, the console is first opened after the last piece.
+    QTest::addColumn<QStringList>("between");
+    QTest::addColumn<QString>("expected");
+    const QString full(4096, '#');
+    const QString third(3000, '#');
+    QTest::newRow("whole") << QStringList{QString(5000, '#') + "\n", "next\n"} << QStringList()
+                           << full + "… (904 bytes more)\nnext";
+    QTest::newRow("justFits") << QStringList{full + "\n"} << QStringList() << full;
+    QTest::newRow("inPieces") << QStringList{third, third, third + "\nnext"} << QStringList()
+                              << full + "… (4904 bytes more)\nnext";
+    QTest::newRow("inPiecesWhileShown") << QStringList{third, third, third + "\nnext"}
+                                        << QStringList{third, full + "… (1904 bytes more)"}
+                                        << full + "… (4904 bytes more)\nnext";
+    // Two bytes a character: 2048 of them fit, the other 952 are 1904 bytes.
+    QTest::newRow("twoByteCharacters") << QStringList{QString(3000, QChar(0xe9))} << QStringList()
+                                       << QString(2048, QChar(0xe9)) + "… (1904 bytes more)";
+    // A character is never split: its second byte would not fit.
+    QTest::newRow("notSplit") << QStringList{QString(4095, '#') + QChar(0xe9) + "\n"} << QStringList()
+                              << QString(4095, '#') + "… (2 bytes more)";
+}
+
+void consoleTest::longLineKeepsItsStartAndTellsWhatIsLeftOut()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QStringList, between);
+    QFETCH(QString, expected);
+    standInGnuplot gnuplot;
+    taborMain w;
+    messageConsole *console = consoleOf(w);
+    for (int i = 0; i < pieces.size(); ++i) {
+        console->add(messageConsole::gnuplotOutput, pieces[i]);
+        if (i < between.size())
+            QCOMPARE(shown(w), between[i]);
+    }
+    QCOMPARE(shown(w), expected);
 }
 
 void consoleTest::clearEmptiesIt()
@@ -198,17 +268,15 @@ void consoleTest::quitGnuplotThenPlotStartsANewOne()
 
 void consoleTest::gnuplotThatNeverReadsLeavesTheWindowWorking()
 {
-    echoingWindow f("sleep 8\n");
+    echoingWindow f(standInGnuplot::neverReading{});
     taborMain &w = f.w;
     w.bridge->doRawCommand(std::string(1 << 20, '#'));
     for (int i = 0; i < 3; ++i)
         plotFunction(w, "x");
-    QVERIFY(consoleOf(w)->isVisible());
-    // Seen while it was open, and again when it is opened anew.
-    QVERIFY(shown(w).contains("dropped"));
-    consoleOf(w)->hide();
-    QVERIFY(shown(w).contains("gnuplot has not read its input for 3 seconds; dropped: ####"));
-    QVERIFY(shown(w).contains("gnuplot is still not reading its input; dropped: plot x with lines"));
+    // What waits is said once, and nothing is dropped or cut.
+    QCOMPARE(shown(w).count("bytes wait for gnuplot to read them."), 1);
+    QVERIFY(!shown(w).contains("dropped"));
+    QVERIFY(w.bridge->connection().pending() > 3 * std::string("plot x with lines\n").size());
     // The window goes on taking input.
     w.LineEdit_7->setText("still here");
     plotFunction(w, "y");

@@ -33,7 +33,8 @@ private slots:
 
 private:
     // Plots with the window's current settings to path and waits for
-    // gnuplot to finish; returns gnuplot's standard error.
+    // gnuplot to finish; returns gnuplot's standard error, or why it
+    // did not plot.
     std::string plotTo(taborMain &w, const QString &path);
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -54,6 +55,8 @@ std::string realGnuplotWindowTest::plotTo(taborMain &w, const QString &path)
     w.bridge->setEchoStream(echo);
     chooseFile(path);
     w.getOutput();
+    if (!modalHelperActed())
+        return "the output was not chosen";
     w.findChild<QPushButton *>("PushButton_1")->click();
     w.bridge->closeGnuPipe();
     return gnuplot->errors();
@@ -81,6 +84,7 @@ void realGnuplotWindowTest::fileAndFunctionToAFileTerminal()
     file.close();
     chooseFile(data);
     w.dataFileOpen();
+    QVERIFY(modalHelperActed());
     w.CheckBox_2->setChecked(true);
     QTest::keyClicks(w.LineEdit_1, "x**2");
     QTest::keyClicks(w.LineEdit_7, "Time");
@@ -92,11 +96,15 @@ void realGnuplotWindowTest::fileAndFunctionToAFileTerminal()
     if (!mode.isEmpty()) {
         whenModal([mode](QWidget *modal) {
             QComboBox *modes = modal->findChild<QComboBox *>("ComboBox_1");
+            QVERIFY(modes);
             modes->setCurrentIndex(modes->findText(mode));
+            QCOMPARE(modes->currentText(), mode);
             modal->findChild<QPushButton *>("PushButton_1")->click();
         });
     }
     item->trigger();
+    if (!mode.isEmpty())
+        QVERIFY(modalHelperActed());
     QVERIFY(w.Label_20->text().startsWith(terminal));
 
     const QString output = dir->filePath("plot.out");
@@ -113,6 +121,7 @@ void realGnuplotWindowTest::pbmDefaultsGiveTheirCanvas()
     taborMain w;
     pressInModal("PushButton_1");
     w.termPbmId->trigger();
+    QVERIFY(modalHelperActed());
     QCOMPARE(w.Label_20->text(), QString("pbm small monochrome size 640,480"));
     w.CheckBox_2->setChecked(true);
     w.LineEdit_1->setText("sin(x)");
@@ -130,6 +139,7 @@ void realGnuplotWindowTest::postscriptDefaultsStayOnThePage()
     taborMain w;
     pressInModal("PushButton_1");
     w.termPostscriptId->trigger();
+    QVERIFY(modalHelperActed());
     QCOMPARE(w.Label_20->text(), QString("postscript default"));
     w.CheckBox_2->setChecked(true);
     w.LineEdit_1->setText("cos(x)");
