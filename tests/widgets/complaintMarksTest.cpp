@@ -218,6 +218,7 @@ void complaintMarksTest::editingTheFieldTakesTheMarkAway()
     QCOMPARE(fieldMarks::markOn(w->Label_2), QString("warning: Skipping data file with no valid points"));
     chooseFile(dir->filePath("missing.dat"));
     w->dataFileOpen();
+    QVERIFY(modalHelperActed());
     QCOMPARE(marked(*w), QStringList());
 }
 

@@ -392,6 +392,7 @@ void dialogsTest::plotSize()
         child<QPushButton>(dialog, "PushButton_1")->click();
     });
     f.window->setPlotSize();
+    QVERIFY(modalHelperActed());
     const QString lines = QString::fromStdString(f.plotLines());
     QVERIFY2(lines.contains("\n" + sizeLine + "\n"), qPrintable(lines));
 }
@@ -430,6 +431,7 @@ void dialogsTest::rawCommand()
         child<QPushButton>(dialog, "PushButton_1")->click();
     });
     raw->trigger();
+    QVERIFY(modalHelperActed());
     QCOMPARE(QString::fromStdString(f.piped()), pipe);
     QCOMPARE(QString::fromStdString(f.echoed()), echo);
 }
@@ -480,6 +482,7 @@ void dialogsTest::launchedTerminal()
         child<QPushButton>(modal, accepted ? "PushButton_1" : "PushButton_2")->click();
     });
     item->trigger();
+    QVERIFY(modalHelperActed());
     // Accepted: the item and the whole string; cancelled: x11 as before.
     const QString terminal = accepted ? r.terminal : "x11";
     QCOMPARE(windowFixture::checkedItems(w.termMenu), QStringList({accepted ? r.text : "x11"}));
@@ -500,6 +503,7 @@ void dialogsTest::directTerminalDropsTheOptions()
         child<QPushButton>(modal, "PushButton_1")->click();
     });
     w.termPostscriptId->trigger();
+    QVERIFY(modalHelperActed());
     QVERIFY(w.Label_20->text().startsWith("postscript landscape"));
     w.termFigId->trigger();
     QCOMPARE(w.bridge->getTerminal(), std::string("fig"));
@@ -542,11 +546,13 @@ void dialogsTest::secondOpeningStartsFromTheDefaults()
         child<QPushButton>(modal, "PushButton_1")->click();
     });
     item->trigger();
+    QVERIFY(modalHelperActed());
     whenModal([&](QWidget *modal) {
         second = snapshot(modal, changes);
         child<QPushButton>(modal, "PushButton_2")->click();
     });
     item->trigger();
+    QVERIFY(modalHelperActed());
     QVERIFY(!first.isEmpty());
     QCOMPARE(second, first);
 }
@@ -557,8 +563,10 @@ void dialogsTest::dialogIsGoneOnceClosed()
     for (int i = 0; i < 20; ++i) {
         pressInModal("PushButton_2");
         f.window->termPbmId->trigger();
+        QVERIFY(modalHelperActed());
         pressInModal("PushButton_1");
         f.window->setPlotSize();
+        QVERIFY(modalHelperActed());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *top : QApplication::topLevelWidgets())

@@ -213,6 +213,8 @@ void mainActionsTest::terminal()
             modal->findChild<QPushButton *>("PushButton_1")->click();
         });
     chosen->trigger();
+    if (r.options != terminalTable::dialog::none)
+        QVERIFY(modalHelperActed());
     QCOMPARE(dialogShown, QString(dialogClass(r.options)));
     QCOMPARE(windowFixture::checkedItems(menu), QStringList({r.menuText}));
     const QString shown = w.Label_20->text();
@@ -271,6 +273,7 @@ void mainActionsTest::openChecksTheFileAndShowsIt()
     QVERIFY(open);
     chooseFile(path);
     open->trigger();
+    QVERIFY(modalHelperActed());
     QCOMPARE(w.Label_2->text(), path);
     QVERIFY(w.CheckBox_1->isChecked());
     QVERIFY(w.Label_2->width() >= w.Label_2->sizeHint().width());
@@ -287,6 +290,7 @@ void mainActionsTest::openCancelledChangesNothing()
     w.CheckBox_1->setChecked(false);
     cancelChooser();
     w.dataFileOpen();
+    QVERIFY(modalHelperActed());
     QCOMPARE(w.Label_2->text(), QString("none"));
     QVERIFY(!w.CheckBox_1->isChecked());
     w.CheckBox_1->setChecked(true);
@@ -318,6 +322,7 @@ void mainActionsTest::saveAndLoadSendTheirCommand()
     QVERIFY(action);
     chooseFile(path);
     action->trigger();
+    QVERIFY(modalHelperActed());
     QCOMPARE(QString::fromStdString(f.piped()), command.arg(path));
     QCOMPARE(QString::fromStdString(f.echoed()), message.arg(path));
 }
@@ -337,6 +342,7 @@ void mainActionsTest::saveAndLoadCancelledSendNothing()
     QVERIFY(action);
     cancelChooser();
     action->trigger();
+    QVERIFY(modalHelperActed());
     QCOMPARE(f.piped(), std::string());
     QCOMPARE(f.echoed(), std::string());
 }
@@ -349,6 +355,7 @@ void mainActionsTest::outputThenResetOutput()
     const QString path = dir.filePath("plot.ps");
     chooseFile(path);
     w.getOutput();
+    QVERIFY(modalHelperActed());
     QCOMPARE(w.Label_18->text(), path);
     QCOMPARE(linesStarting(f.plotLines(), "set output"), QStringList({"set output '" + path + "'"}));
     w.resetOutput();
@@ -363,8 +370,10 @@ void mainActionsTest::outputCancelledKeepsTheOutput()
     QTemporaryDir dir;
     chooseFile(dir.filePath("first.ps"));
     w.getOutput();
+    QVERIFY(modalHelperActed());
     cancelChooser();
     w.getOutput();
+    QVERIFY(modalHelperActed());
     QCOMPARE(w.Label_18->text(), dir.filePath("first.ps"));
     QCOMPARE(linesStarting(f.plotLines(), "set output"), QStringList({"set output '" + dir.filePath("first.ps") + "'"}));
 }

@@ -435,6 +435,7 @@ void mainFormTest::noGnuplotShowsOnlyTheMessage()
         box->buttons().first()->click();
     });
     taborMain w;
+    QVERIFY(modalHelperActed());
     QVERIFY(!w.gnuplotStarted());
     QCOMPARE(caption, QString("Tabor"));
     QCOMPARE(text, QString("Could not open pipe to Gnuplot!\nApplication will now exit"));

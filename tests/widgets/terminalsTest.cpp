@@ -128,6 +128,7 @@ void terminalsTest::fileTerminalsWriteValidFiles()
     const QString output = dir.filePath("plot." + terminal);
     chooseFile(output);
     w.getOutput();
+    QVERIFY(modalHelperActed());
     w.CheckBox_2->setChecked(true);
     w.LineEdit_1->setText("sin(x)");
     w.LineEdit_14->setText("Sine");
