@@ -3,12 +3,15 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -192,10 +195,25 @@ QString messageConsole::text()
     return all.join('\n');
 }
 
+QPoint messageConsole::besideParent() const
+{
+    // Right of the main window, else left of it, and always wholly on the
+    // screen that holds it.
+    const QRect main = parentWidget()->frameGeometry();
+    const QRect screen = parentWidget()->screen()->availableGeometry();
+    const int gap = 8;
+    QPoint at(main.right() + 1 + gap, main.top());
+    if (at.x() + width() - 1 > screen.right())
+        at.setX(main.left() - gap - width());
+    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - width())));
+    at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - height())));
+    return at;
+}
+
 void messageConsole::showQuietly()
 {
     if (!placed && parentWidget()) {
-        move(parentWidget()->frameGeometry().topRight() + QPoint(8, 0));
+        move(besideParent());
         placed = true;
     }
     setAttribute(Qt::WA_ShowWithoutActivating);

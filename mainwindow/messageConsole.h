@@ -43,6 +43,7 @@ private:
     };
 
     void build();
+    QPoint besideParent() const;
     // Moves the waiting lines into the view, in one go.
     void showWaiting();
     void clearAll();

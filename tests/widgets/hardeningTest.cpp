@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <fstream>
@@ -22,6 +23,8 @@ private slots:
     void aGnuplotThatIsNotReadingNeverHoldsTheWindow();
     void taborsOwnDiagnosticsOpenTheMessagesWindow();
     void aNewGnuplotIsSaidInTheMessagesWindow();
+    void theMessagesWindowOpensWhollyOnTheScreen_data();
+    void theMessagesWindowOpensWhollyOnTheScreen();
 
 private:
     static messageConsole *consoleOf(const taborMain &w) { return w.findChild<messageConsole *>(); }
@@ -85,6 +88,34 @@ void hardeningTest::aNewGnuplotIsSaidInTheMessagesWindow()
     w.bridge->doRawCommand("second");
     QVERIFY(consoleOf(w)->text().contains("A new gnuplot was started"));
     QVERIFY(consoleOf(w)->isVisible());
+}
+
+void hardeningTest::theMessagesWindowOpensWhollyOnTheScreen_data()
+{
+    QTest::addColumn<bool>("nearTheRightEdge");
+    QTest::newRow("roomOnTheRight") << false;
+    QTest::newRow("nearTheRightEdge") << true;
+}
+
+void hardeningTest::theMessagesWindowOpensWhollyOnTheScreen()
+{
+    QFETCH(bool, nearTheRightEdge);
+    standInGnuplot gnuplot;
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    const QRect screen = w.screen()->availableGeometry();
+    w.move(nearTheRightEdge ? screen.right() - w.width() - 20 : screen.left(), screen.top() + 10);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.findChild<QPushButton *>("PushButton_1")->click();
+    QTRY_VERIFY(consoleOf(w)->isVisible());
+    const QRect console = consoleOf(w)->frameGeometry();
+    QVERIFY2(screen.contains(console), qPrintable(QString("%1,%2 %3x%4").arg(console.x()).arg(console.y())
+                                                      .arg(console.width()).arg(console.height())));
+    // Beside the main window, not over it, where the screen has room.
+    if (screen.width() >= w.frameGeometry().width() + console.width() + 8)
+        QVERIFY(!console.intersects(w.frameGeometry()));
 }
 
 QTEST_MAIN(hardeningTest)
