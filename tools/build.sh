@@ -1,7 +1,9 @@
 #!/bin/sh
 # Sets up a Debian 12 machine for Tabor, builds it and then either starts
-# it (run) or runs every test (test). Packages are installed only when
-# missing, so a set-up machine goes straight to the build.
+# it (run), runs every test (test), runs every test in a build with the
+# address and undefined behaviour sanitizers (sanitize, in build-sanitize/)
+# or measures it (bench). Packages are installed only when missing, so a
+# set-up machine goes straight to the build.
 set -eu
 
 mode=${1:-run}
@@ -9,7 +11,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${TABOR_BUILD_DIR:-$top/build}
 
 packages="g++ cmake make pkg-config qt6-base-dev gnuplot-x11 fonts-dejavu-core"
-if [ "$mode" = test ] || [ "$mode" = bench ]; then
+if [ "$mode" != run ]; then
     packages="$packages googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick desktop-file-utils man-db"
 fi
 
@@ -26,7 +28,16 @@ if [ -n "$missing" ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+flags=
+if [ "$mode" = sanitize ]; then
+    build=${TABOR_BUILD_DIR:-$top/build-sanitize}
+    flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    # Leaks are reported only where Tabor's own code allocated them.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+    export LSAN_OPTIONS=suppressions=$top/tools/lsan.supp:print_suppressions=0
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" \
     -DBUILD_TESTING=$([ "$mode" = run ] && echo OFF || echo ON) \
     -DTABOR_BUILD_BENCH=$([ "$mode" = run ] && echo OFF || echo ON) >/dev/null
 cmake --build "$build" -j "$jobs"
@@ -36,14 +47,14 @@ run)
     shift || true
     exec "$build/app/tabor" "$@"
     ;;
-test)
+test|sanitize)
     ctest --test-dir "$build" --output-on-failure -j "$jobs" --no-tests=error
     ;;
 bench)
     exec "$top/bench/run.sh" "$build"
     ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|sanitize|bench" >&2
     exit 2
     ;;
 esac
