@@ -14,6 +14,8 @@ using layout = dataFileLayout;
 
 // A preview cell longer than this is cut; the plot is not.
 constexpr std::size_t cellLimit = 256;
+// Lines enough to tell how a file is written; more would only cost time.
+constexpr std::size_t sampleLines = 256;
 
 bool isBlank(char c)
 {
@@ -116,7 +118,7 @@ std::vector<dataLine> dataLines(std::string_view head, bool complete)
     std::vector<dataLine> lines;
     int number = 0;
     std::size_t begin = 0;
-    while (begin < head.size()) {
+    while (begin < head.size() && lines.size() < sampleLines) {
         std::size_t end = head.find('\n', begin);
         if (end == std::string_view::npos) {
             // A line cut by the read limit is left out, unless it is all there is.

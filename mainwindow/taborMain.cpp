@@ -121,7 +121,8 @@ void taborMain::plot()
     bridge->doPlot();
     plottedFile = CheckBox_1->isChecked() ? Label_2->text() : QString();
     watchPlottedFile();
-    showChosenColumns();
+    // What the Plot read of the file, without reading it again.
+    showChosenColumns(bridge->settingsInForce().dataLayout);
 }
 
 void taborMain::dataFileOpen()
@@ -136,7 +137,7 @@ void taborMain::dataFileOpen()
     bridge->setPlotFilename(path.toStdString());
     // Choices made for another file start again from what this one holds.
     bridge->setDataFileOptions(dataFileOptions());
-    showChosenColumns();
+    showChosenColumns(dataFileSniffer::sniffFile(path.toStdString()));
 }
 
 void taborMain::chooseDataFileOptions()
@@ -146,13 +147,12 @@ void taborMain::chooseDataFileOptions()
     dialog.setGnuBridge(bridge);
     dialog.start();
     if (dialog.exec() == QDialog::Accepted)
-        showChosenColumns();
+        showChosenColumns(dataFileSniffer::sniffFile(bridge->settings().plotFilename, bridge->getDataFileOptions()));
 }
 
-void taborMain::showChosenColumns()
+void taborMain::showChosenColumns(const dataFileLayout &file)
 {
     const plotSettings &s = bridge->settings();
-    const dataFileLayout file = dataFileSniffer::sniffFile(s.plotFilename, s.dataFile);
     const dataFilePlan plan = dataFilePlan::make(s.dataFile, file, s.filePlotType == "splot");
     if (file.status != dataFileLayout::state::ok || plan.ys.empty()) {
         Label_2->setToolTip(QString());

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QFileSystemWatcher;
+struct dataFileLayout;
 class QLineEdit;
 class QTimer;
 class fieldMarks;
@@ -99,7 +100,7 @@ private:
     void markTerminal(QAction *item, const std::string &shown);
 
     // Label_2's tooltip: the columns the next Plot reads.
-    void showChosenColumns();
+    void showChosenColumns(const dataFileLayout &file);
     // Watches the data file of the last Plot while replotting is chosen.
     void watchPlottedFile();
     void fileChangedOnDisk();
