@@ -184,17 +184,15 @@ void sendDataSettings(composer &c, const dataFilePlan &now, const dataFilePlan &
 {
     if (now.separator != before.separator)
         c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(now.separator)));
-    if (now.timeFormat == before.timeFormat && now.tickFormat == before.tickFormat)
+    if (now.timeFormat == before.timeFormat)
         return;
     if (now.timeFormat.empty()) {
         c.send(settingLine("set xdata", formField::dataColumns));
         c.send(settingLine("set timefmt", formField::dataColumns));
-        c.send(settingLine("set format x", formField::dataColumns));
         return;
     }
     c.send(settingLine("set xdata", formField::dataColumns, "time"));
     c.send(settingLine("set timefmt", formField::dataColumns, commandComposer::quoted(now.timeFormat)));
-    c.send(settingLine("set format x", formField::dataColumns, commandComposer::quoted(now.tickFormat)));
 }
 
 // What one series of the file reads: the header skipped, the columns and

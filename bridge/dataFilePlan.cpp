@@ -90,10 +90,8 @@ dataFilePlan dataFilePlan::make(const dataFileOptions &choices, const dataFileLa
         plan.x = first && isAxisValue(first) ? first->number : 0;
     }
     const layout::column *axis = file.find(plan.x);
-    if (axis && (axis->contents == layout::kind::date || axis->contents == layout::kind::dateTime)) {
+    if (axis && (axis->contents == layout::kind::date || axis->contents == layout::kind::dateTime))
         plan.timeFormat = axis->timeFormat;
-        plan.tickFormat = axis->contents == layout::kind::date ? "%Y-%m-%d" : "%m-%d %H:%M";
-    }
 
     for (int y : choices.yColumns)
         if (isNumbers(file.find(y)))

@@ -26,9 +26,9 @@ public:
     std::vector<int> ys;
     int z = 0;
     bool threeD = false;
-    // X holds dates: how gnuplot reads them and how the ticks show them.
+    // X holds dates: how gnuplot reads them. Its ticks need no format:
+    // gnuplot 5.4's default one fits itself to the span of the dates.
     std::string timeFormat;
-    std::string tickFormat;
     // Each series' key title from the header; empty for gnuplot's own.
     std::vector<std::string> titles;
 

@@ -39,6 +39,9 @@ dataFileDialogData::dataFileDialogData(QWidget *parent)
     previewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     previewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     previewTable->setWordWrap(false);
+    // Room for a few columns of a typical file, with rows of one text line.
+    previewTable->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    previewTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     auto *choices = new QFormLayout;
     auto row = [this, choices](const QString &text, QWidget *field, const char *labelName) {

@@ -69,7 +69,7 @@ const streamCase streamCases[] = {
     {"headerNamesAreQuoted", fileSettings("x,it's \"so\"\n1,2\n2,3\n"),
      "set datafile separator comma\nplot 'f.dat' skip 1 title 'it''s \"so\"' with lines\n"},
     {"isoDates", fileSettings("day,v\n2024-03-01,1\n2024-03-02,2\n"),
-     "set datafile separator comma\nset xdata time\nset timefmt '%Y-%m-%d'\nset format x '%Y-%m-%d'\n"
+     "set datafile separator comma\nset xdata time\nset timefmt '%Y-%m-%d'\n"
      "plot 'f.dat' skip 1 using 1:2 title 'v' with lines\n"},
     {"csv3dWithChosenZ",
      [] {
@@ -87,7 +87,7 @@ TEST(dataStreamInForce, whatWentBackToTheDefaultIsUndoneOnce)
 {
     const plotSettings dates = fileSettings("day,v\n2024-03-01,1\n2024-03-02,2\n");
     const plotSettings plain = fileSettings("1 2\n2 4\n");
-    const std::string undo = "set datafile separator whitespace\nset xdata\nset timefmt\nset format x\n";
+    const std::string undo = "set datafile separator whitespace\nset xdata\nset timefmt\n";
     EXPECT_EQ(commandComposer::plot(plain, dates).commands(),
               std::string(plainSettingLines) + undo + "plot 'f.dat' with lines\n");
     EXPECT_EQ(commandComposer::plot(plain, plain).commands(),

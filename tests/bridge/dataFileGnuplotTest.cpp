@@ -174,7 +174,9 @@ TEST_F(dataGnuplot, isoDatesAreReadAsTheirDates)
         {"2024-03-01", "1.5"}, {"2024-03-02", "2.5"}, {"2024-03-05", "-1"}};
     EXPECT_EQ(tablePoints("table"), days);
     ASSERT_EQ(plot({"stamps.dat"}, {}, "dumb", "plot", "set table '" + path("table") + "'"), "") << sent;
-    const std::vector<std::pair<std::string, std::string>> stamps = {{"03-01 12:00", "1.5"}, {"03-01 13:30", "2.5"}};
+    // A table writes times as they were read.
+    const std::vector<std::pair<std::string, std::string>> stamps = {{"2024-03-01 12:00:00", "1.5"},
+                                                                      {"2024-03-01 13:30:00", "2.5"}};
     EXPECT_EQ(tablePoints("table"), stamps);
 }
 
@@ -185,7 +187,7 @@ TEST_F(dataGnuplot, aPlainFileAfterOthersIsReadWithGnuplotsDefaultsAgain)
     write("plain.dat", "1 2\n2 4\n");
     write("eu.csv", "1,5;2\n2;3\n");
     EXPECT_EQ(plot({"days.csv", "plain.dat", "eu.csv", "plain.dat", "days.csv"}), "") << sent;
-    EXPECT_NE(sent.find("set xdata\nset timefmt\nset format x\n"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("set xdata\nset timefmt\n"), std::string::npos) << sent;
 }
 
 } // namespace

@@ -89,8 +89,6 @@ TEST(planSeparator, followsTheFile)
               dataFileLayout::separator::tab);
     EXPECT_EQ(dataFilePlan::make({}, dataFileSniffer::sniff("1 2\n", true), false).separator,
               dataFileLayout::separator::whitespace);
-    const dataFilePlan dates = dataFilePlan::make({}, dataFileSniffer::sniff("2024-03-01,1\n", true), false);
-    EXPECT_EQ(dates.tickFormat, "%Y-%m-%d");
 }
 
 } // namespace
