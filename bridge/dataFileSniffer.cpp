@@ -206,6 +206,7 @@ columnSummary summarise(const std::vector<std::vector<std::string>> &rows, std::
 {
     std::size_t filled = 0, numeric = 0, text = 0, dates = 0, dateTimes = 0, times = 0;
     const char *dateTimeFormat = nullptr;
+    const char *timeFormat = nullptr;
     bool oneShape = true;
     for (std::size_t r = from; r < rows.size(); ++r) {
         if (index >= rows[r].size())
@@ -221,8 +222,11 @@ columnSummary summarise(const std::vector<std::vector<std::string>> &rows, std::
             ++text;
         if (kind == fieldKind::date)
             ++dates;
-        if (kind == fieldKind::time)
+        if (kind == fieldKind::time) {
             ++times;
+            if (!timeFormat)
+                timeFormat = formatOf(field, timeShapes);
+        }
         if (kind == fieldKind::dateTime) {
             const char *format = formatOf(field, dateTimeShapes);
             oneShape = oneShape && (!dateTimeFormat || dateTimeFormat == format);
@@ -234,6 +238,8 @@ columnSummary summarise(const std::vector<std::vector<std::string>> &rows, std::
     summary.allTimes = filled > 0 && times == filled;
     if (filled == 0)
         return summary;
+    if (summary.allTimes)
+        summary.timeFormat = timeFormat;
     if (dates == filled) {
         summary.contents = layout::kind::date;
         summary.timeFormat = dateShapes[0].format;
@@ -412,7 +418,7 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
             i + 1 < width && summaries[i + 1].allTimes) {
             column.width = 2;
             column.contents = layout::kind::dateTime;
-            column.timeFormat += ' ' + std::string(formatOf(rows[firstData][i + 1], timeShapes));
+            column.timeFormat += ' ' + summaries[i + 1].timeFormat;
             ++merged;
         }
         result.columns.push_back(column);

@@ -125,6 +125,10 @@ TEST(detectionTimes, aDateAndATimeBetweenBlanksAreOneValueInTwoColumns)
     EXPECT_EQ(file.columns[1].number, 3);
     // The header names each part: the value takes the name of its first.
     EXPECT_EQ(names(file), "day|level");
+    // A first row without its time takes the format from the rows below.
+    const layout gap = dataFileSniffer::sniff("2024-03-01\n2024-03-01 12:00 1.5\n2024-03-01 13:30 2.5\n", true);
+    ASSERT_FALSE(gap.columns.empty());
+    EXPECT_EQ(gap.columns[0].timeFormat, "%Y-%m-%d %H:%M");
     const layout named = dataFileSniffer::sniff("when level\n2024-03-01 12:00 1.5\n2024-03-01 13:30 2.5\n", true);
     EXPECT_EQ(names(named), "when|level");
 }
