@@ -21,7 +21,6 @@ class dataFileTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void defaultsFollowTheFile();
     void choicesReachTheStream_data();
     void choicesReachTheStream();
@@ -33,9 +32,6 @@ private slots:
     void replotsWhenTheFileGrows();
     void replotsOnceWhenTheFileIsWrittenAgain();
     void noReplotBeforeTheFirstPlotOrWhenOff();
-
-private:
-    QTemporaryDir home;
 };
 
 namespace {
@@ -100,12 +96,6 @@ void press(dataFileDialog *dialog, const char *button)
 }
 
 } // namespace
-
-void dataFileTest::initTestCase()
-{
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-}
 
 void dataFileTest::defaultsFollowTheFile()
 {
