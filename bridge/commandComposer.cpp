@@ -259,8 +259,10 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
             const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
             for (std::size_t series = 0; series < plan.series(); ++series) {
                 // gnuplot reads '' as the file named before.
-                if (series > 0)
-                    fileClause.append(", ''");
+                if (series > 0) {
+                    fileClause.append(", ");
+                    fileClause.append("''", formField::dataFile);
+                }
                 appendSeries(fileClause, plan, series);
                 fileClause.append(" with ");
                 fileClause.append(style, formField::fileStyle);

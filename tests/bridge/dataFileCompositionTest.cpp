@@ -124,6 +124,9 @@ TEST(dataStreamSpans, eachNewPieceLeadsToItsChoice)
     EXPECT_EQ(bytesOf(formField::dataSeparator), "comma|");
     EXPECT_EQ(bytesOf(formField::dataHeader), "1|'b'|");
     EXPECT_EQ(bytesOf(formField::dataColumns), "1:3|");
+    const composition two = commandComposer::plot(fileSettings(csv, yColumns({2, 3})));
+    const auto &twoLine = std::get<composedLine>(two.steps.back());
+    EXPECT_EQ(twoLine.fieldAt(twoLine.text.find("''")), formField::dataFile);
     const composedLine &plotLine = lines.back();
     EXPECT_EQ(plotLine.fieldAt(plotLine.text.find("1:3") + 2), formField::dataColumns);
     EXPECT_EQ(plotLine.fieldAt(plotLine.text.find("'b'")), formField::dataHeader);
