@@ -25,3 +25,7 @@ echo
 if [ -x "$bench/plotBench" ]; then
     "$bench/plotBench" --benchmark_out_format=console
 fi
+
+if [ -x "$bench/detectionBench" ]; then
+    "$bench/detectionBench" --benchmark_out_format=console
+fi

@@ -1,5 +1,6 @@
 #include "commandComposer.h"
 
+#include "dataFilePlan.h"
 #include "terminalTable.h"
 
 #include <cstring>
@@ -145,12 +146,80 @@ composition fileCommand(const char *command, const std::string &name, const char
     return c.result;
 }
 
+// The words gnuplot 5.4 takes after set datafile separator.
+const char *separatorWord(dataFileLayout::separator split)
+{
+    switch (split) {
+    case dataFileLayout::separator::comma: return "comma";
+    case dataFileLayout::separator::semicolon: return "';'";
+    case dataFileLayout::separator::tab: return "tab";
+    case dataFileLayout::separator::whitespace: break;
+    }
+    return "whitespace";
+}
+
+// Nothing is asked of gnuplot for a file that is not plotted.
+dataFilePlan planOf(const plotSettings &s)
+{
+    const bool plotted = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
+                         !hasLineBreak(s.plotFilename);
+    return dataFilePlan::make(s.dataFile, plotted ? s.dataLayout : dataFileLayout(), s.filePlotType == "splot");
+}
+
+composedLine settingLine(const std::string &command, formField field, const std::string &value = std::string())
+{
+    composedLine line;
+    line.append(command);
+    if (!value.empty()) {
+        line.append(" ");
+        line.append(value, field);
+    }
+    line.append("\n");
+    return line;
+}
+
+// The setting lines a data file needs, and the undoing, once, of those
+// it no longer needs; gnuplot's defaults are never sent otherwise.
+void sendDataSettings(composer &c, const dataFilePlan &now, const dataFilePlan &before)
+{
+    if (now.separator != before.separator)
+        c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(now.separator)));
+    if (now.timeFormat == before.timeFormat)
+        return;
+    if (now.timeFormat.empty()) {
+        c.send(settingLine("set xdata", formField::dataColumns));
+        c.send(settingLine("set timefmt", formField::dataColumns));
+        return;
+    }
+    c.send(settingLine("set xdata", formField::dataColumns, "time"));
+    c.send(settingLine("set timefmt", formField::dataColumns, commandComposer::quoted(now.timeFormat)));
+}
+
+// What one series of the file reads: the header skipped, the columns and
+// the header's name as its title.
+void appendSeries(composedLine &clause, const dataFilePlan &plan, std::size_t series)
+{
+    if (plan.skip > 0) {
+        clause.append(" skip ");
+        clause.append(std::to_string(plan.skip), formField::dataHeader);
+    }
+    const std::string columns = plan.usingText(series);
+    if (!columns.empty()) {
+        clause.append(" using ");
+        clause.append(columns, formField::dataColumns);
+    }
+    if (series < plan.titles.size() && !plan.titles[series].empty()) {
+        clause.append(" title ");
+        clause.append(commandComposer::quoted(plan.titles[series]), formField::dataHeader);
+    }
+}
+
 } // namespace
 
 composition commandComposer::plot(const plotSettings &s, const plotSettings &inForce)
 {
-    static_cast<void>(inForce);
     composer c;
+    const dataFilePlan plan = planOf(s);
     const composedLine xRange = c.range(s.xVariableName, s.xRangeStart, s.xRangeEnd, formField::xVariable,
                                         formField::xStart, formField::xEnd, id::xVariableWithoutRange);
     const composedLine yRange = c.range(s.yVariableName, s.yRangeStart, s.yRangeEnd, formField::yVariable,
@@ -187,8 +256,17 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
             }
             fileClause.append(" ");
             fileClause.append(quoted(asFile(name, "<$")), formField::dataFile);
-            fileClause.append(" with ");
-            fileClause.append(c.usable(s.fileStyleType, formField::fileStyle), formField::fileStyle);
+            const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
+            for (std::size_t series = 0; series < plan.series(); ++series) {
+                // gnuplot reads '' as the file named before.
+                if (series > 0) {
+                    fileClause.append(", ");
+                    fileClause.append("''", formField::dataFile);
+                }
+                appendSeries(fileClause, plan, series);
+                fileClause.append(" with ");
+                fileClause.append(style, formField::fileStyle);
+            }
         }
     }
 
@@ -247,6 +325,7 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
     c.send(std::move(sizeLine));
 
     c.send(c.label("title", s.title, s.titleOffsetX, s.titleOffsetY, formField::title, id::titleOffsetsOnly));
+    sendDataSettings(c, plan, planOf(inForce));
 
     if (fileClause.text.empty() && funcClause.text.empty()) {
         c.say({id::nothingToPlot, formField::none, {}});

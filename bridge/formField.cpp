@@ -37,6 +37,9 @@ const char *fieldName(formField field)
     case formField::saveFile: return "Save file name";
     case formField::loadFile: return "Load file name";
     case formField::rawCommand: return "Raw command";
+    case formField::dataSeparator: return "Data file separator";
+    case formField::dataHeader: return "Data file header";
+    case formField::dataColumns: return "Data file columns";
     }
     return "";
 }

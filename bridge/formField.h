@@ -37,6 +37,9 @@ enum class formField {
     saveFile,
     loadFile,
     rawCommand,
+    dataSeparator,
+    dataHeader,
+    dataColumns,
 };
 
 // The name a diagnostic gives the field ("X label X offset").

@@ -1,5 +1,7 @@
 #include "gnuBridge.h"
 
+#include "dataFileSniffer.h"
+
 #include <iostream>
 
 namespace {
@@ -150,11 +152,20 @@ void gnuBridge::setHorizSize(std::string size) { current.horizSize = std::move(s
 void gnuBridge::setVertSize(std::string size) { current.vertSize = std::move(size); }
 void gnuBridge::setPlotFileFlag(int flag) { current.plotFileFlag = flag; }
 void gnuBridge::setPlotFuncFlag(int flag) { current.plotFuncFlag = flag; }
+void gnuBridge::setDataFileOptions(const dataFileOptions &options) { current.dataFile = options; }
+
+plotSettings gnuBridge::withFileRead() const
+{
+    plotSettings s = current;
+    s.dataLayout = s.plotFileFlag == 1 ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
+    return s;
+}
 
 void gnuBridge::doPlot()
 {
-    send(composePlot());
-    inForce = current;
+    const plotSettings s = withFileRead();
+    send(commandComposer::plot(s, inForce));
+    inForce = s;
 }
 
 void gnuBridge::doSave()

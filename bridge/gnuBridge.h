@@ -85,11 +85,13 @@ public:
     void setVertSize(std::string size);
     void setPlotFileFlag(int flag);
     void setPlotFuncFlag(int flag);
+    void setDataFileOptions(const dataFileOptions &options);
+    const dataFileOptions &getDataFileOptions() const { return current.dataFile; }
 
     const plotSettings &settings() const { return current; }
     void setSettings(const plotSettings &settings) { current = settings; }
     // What Plot would send and say now; sends nothing.
-    composition composePlot() const { return commandComposer::plot(current, inForce); }
+    composition composePlot() const { return commandComposer::plot(withFileRead(), inForce); }
     // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
     const plotSettings &settingsInForce() const { return inForce; }
     // After gnuplot's reset or a new gnuplot: nothing of ours is in force.
@@ -108,6 +110,8 @@ public:
     static std::string quoted(const std::string &text) { return commandComposer::quoted(text); }
 
 private:
+    // The settings with the start of their data file read again.
+    plotSettings withFileRead() const;
     void say(const std::string &text, report kind = report::diagnostic);
     void heard(const gnuplotConnection::happening &h);
     void reportWaiting();

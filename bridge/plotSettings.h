@@ -1,5 +1,8 @@
 #pragma once
 
+#include "dataFileLayout.h"
+#include "dataFileOptions.h"
+
 #include <string>
 
 // Everything the form says about the next plot, as the user gave it:
@@ -37,4 +40,7 @@ struct plotSettings {
     std::string vertSize;
     int plotFileFlag = 0;
     int plotFuncFlag = 0;
+    dataFileOptions dataFile;
+    // What the start of the data file said when it was last read.
+    dataFileLayout dataLayout;
 };

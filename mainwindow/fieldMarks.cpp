@@ -35,6 +35,9 @@ const fieldWidget fieldWidgets[] = {
     {formField::zLabelOffsetY, "LineEdit_20"}, {formField::title, "LineEdit_14"},
     {formField::titleOffsetX, "LineEdit_21"}, {formField::titleOffsetY, "LineEdit_22"},
     {formField::terminal, "Label_20"},
+    // The data file dialog's choices show in Label_2's tooltip.
+    {formField::dataSeparator, "Label_2"},    {formField::dataHeader, "Label_2"},
+    {formField::dataColumns, "Label_2"},
 };
 
 QString nameOf(formField field)

@@ -1,5 +1,8 @@
 #include "taborMain.h"
 
+#include "dataFileDialog.h"
+#include "dataFilePlan.h"
+#include "dataFileSniffer.h"
 #include "fieldMarks.h"
 #include "formBuilder.h"
 #include "gnuplotMonitor.h"
@@ -18,10 +21,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// A file that keeps changing is plotted at most twice a second.
+constexpr qint64 replotGapMs = 500;
+// A change is plotted once the writer has had a moment to finish it.
+constexpr int settleMs = 50;
+
+} // namespace
 
 taborMain::taborMain(QWidget *parent, const char *name)
     : taborMainData(parent, name)
@@ -103,6 +119,10 @@ void taborMain::plot()
     bridge->setPlotFileFlag(CheckBox_1->isChecked() ? 1 : 0);
     bridge->setPlotFuncFlag(CheckBox_2->isChecked() ? 1 : 0);
     bridge->doPlot();
+    plottedFile = CheckBox_1->isChecked() ? Label_2->text() : QString();
+    watchPlottedFile();
+    // What the Plot read of the file, without reading it again.
+    showChosenColumns(bridge->settingsInForce().dataLayout);
 }
 
 void taborMain::dataFileOpen()
@@ -115,6 +135,97 @@ void taborMain::dataFileOpen()
         marks->clear(formField::dataFile);
     CheckBox_1->setChecked(true);
     bridge->setPlotFilename(path.toStdString());
+    // Choices made for another file start again from what this one holds.
+    bridge->setDataFileOptions(dataFileOptions());
+    showChosenColumns(dataFileSniffer::sniffFile(path.toStdString()));
+}
+
+void taborMain::chooseDataFileOptions()
+{
+    bridge->setPlotFilename(Label_2->text().toStdString());
+    dataFileDialog dialog(this);
+    dialog.setGnuBridge(bridge);
+    dialog.start();
+    if (dialog.exec() == QDialog::Accepted)
+        showChosenColumns(dataFileSniffer::sniffFile(bridge->settings().plotFilename, bridge->getDataFileOptions()));
+}
+
+void taborMain::showChosenColumns(const dataFileLayout &file)
+{
+    const plotSettings &s = bridge->settings();
+    const dataFilePlan plan = dataFilePlan::make(s.dataFile, file, s.filePlotType == "splot");
+    if (file.status != dataFileLayout::state::ok || plan.ys.empty()) {
+        Label_2->setToolTip(QString());
+        return;
+    }
+    auto column = [&file](int number) {
+        const dataFileLayout::column *c = file.find(number);
+        return c ? dataFileDialog::columnText(*c) : QString::number(number);
+    };
+    QString x = plan.x > 0 ? column(plan.x) : tr("row number");
+    if (plan.xTicLabels > 0)
+        x = tr("row number, labelled by %1").arg(column(plan.xTicLabels));
+    QStringList ys;
+    for (int y : plan.ys)
+        ys << column(y);
+    QString tip = tr("X: %1\nY: %2").arg(x, ys.join(tr(", ")));
+    if (plan.threeD)
+        tip += "\n" + tr("Z: %1").arg(column(plan.z));
+    Label_2->setToolTip(tip);
+}
+
+void taborMain::replotWhenFileChanges()
+{
+    replotAction->setChecked(!replotAction->isChecked());
+    watchPlottedFile();
+}
+
+void taborMain::watchPlottedFile()
+{
+    if (!fileWatcher) {
+        fileWatcher = new QFileSystemWatcher(this);
+        replotTimer = new QTimer(this);
+        replotTimer->setSingleShot(true);
+        connect(fileWatcher, &QFileSystemWatcher::fileChanged, this, &taborMain::fileChangedOnDisk);
+        // Other files of the folder matter not; only the return of ours does.
+        connect(fileWatcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+            if (fileGone)
+                fileChangedOnDisk();
+        });
+        connect(replotTimer, &QTimer::timeout, this, &taborMain::replotChangedFile);
+    }
+    replotTimer->stop();
+    fileGone = false;
+    const QStringList watched = fileWatcher->files() + fileWatcher->directories();
+    if (!watched.isEmpty())
+        fileWatcher->removePaths(watched);
+    if (!replotAction->isChecked() || plottedFile.isEmpty())
+        return;
+    // The folder tells when a file that was being replaced is there again.
+    fileWatcher->addPath(QFileInfo(plottedFile).absolutePath());
+    if (QFileInfo::exists(plottedFile))
+        fileWatcher->addPath(plottedFile);
+}
+
+void taborMain::fileChangedOnDisk()
+{
+    if (replotTimer->isActive())
+        return;
+    const qint64 sinceLast = sinceReplot.isValid() ? sinceReplot.elapsed() : replotGapMs;
+    replotTimer->start(int(std::max<qint64>(settleMs, replotGapMs - sinceLast)));
+}
+
+void taborMain::replotChangedFile()
+{
+    // While it is being replaced, the folder's next change brings it back.
+    fileGone = !QFileInfo::exists(plottedFile);
+    if (fileGone)
+        return;
+    // A file written anew is another file to the watcher.
+    fileWatcher->removePath(plottedFile);
+    fileWatcher->addPath(plottedFile);
+    sinceReplot.start();
+    bridge->doPlot();
 }
 
 void taborMain::save()

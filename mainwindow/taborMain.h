@@ -2,7 +2,13 @@
 
 #include "taborMainData.h"
 
+#include <QElapsedTimer>
+#include <QString>
+
+class QFileSystemWatcher;
+struct dataFileLayout;
 class QLineEdit;
+class QTimer;
 class fieldMarks;
 class gnuplotMonitor;
 class messageConsole;
@@ -66,6 +72,8 @@ public slots:
     void setPlotSize() override;
     void rawGnuInput() override;
     void showMessages() override;
+    void chooseDataFileOptions() override;
+    void replotWhenFileChanges() override;
 
 protected:
     // Escape and closing the window end the modal run through here.
@@ -91,7 +99,21 @@ private:
     void chooseTerminalWith(Dialog &dialog, QAction *item);
     void markTerminal(QAction *item, const std::string &shown);
 
+    // Label_2's tooltip: the columns the next Plot reads.
+    void showChosenColumns(const dataFileLayout &file);
+    // Watches the data file of the last Plot while replotting is chosen.
+    void watchPlottedFile();
+    void fileChangedOnDisk();
+    void replotChangedFile();
+
     messageConsole *console = nullptr;
+    QFileSystemWatcher *fileWatcher = nullptr;
+    QTimer *replotTimer = nullptr;
+    QElapsedTimer sinceReplot;
+    // The data file of the last Plot; empty before the first.
+    QString plottedFile;
+    // The plotted file was missing when last looked at.
+    bool fileGone = false;
     gnuplotMonitor *monitor = nullptr;
     fieldMarks *marks = nullptr;
 };

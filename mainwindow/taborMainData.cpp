@@ -258,6 +258,12 @@ void taborMainData::buildMenus()
     addItem(optionsMenu, "optionsResetOutputAction", "&Reset Output", &taborMainData::resetOutput);
     addItem(optionsMenu, "optionsPlotSizeAction", "Plot S&ize", &taborMainData::setPlotSize);
     addItem(optionsMenu, "optionsResetSizeAction", "Reset Si&ze", &taborMainData::resetSize);
+    optionsMenu->addSeparator()->setObjectName("optionsDataSeparator");
+    addItem(optionsMenu, "optionsDataFileAction", "", &taborMainData::chooseDataFileOptions)
+        ->setText(tr("&Data File..."));
+    replotAction = addItem(optionsMenu, "optionsReplotAction", "", &taborMainData::replotWhenFileChanges);
+    replotAction->setText(tr("Replot When File &Changes"));
+    replotAction->setCheckable(true);
 
     menuBar->addMenu(titled(fileMenu, "&File"));
     menuBar->addMenu(titled(optionsMenu, "&Options"));

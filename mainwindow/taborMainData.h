@@ -33,6 +33,8 @@ public:
     QLabel *Label_2 = nullptr;
     QLabel *Label_18 = nullptr;
     QLabel *Label_20 = nullptr;
+    // Options > Replot When File Changes, off until chosen.
+    QAction *replotAction = nullptr;
     QCheckBox *CheckBox_1 = nullptr;
     QCheckBox *CheckBox_2 = nullptr;
     QLineEdit *LineEdit_1 = nullptr;
@@ -144,6 +146,8 @@ public slots:
     virtual void setPlotSize() {}
     virtual void rawGnuInput() {}
     virtual void showMessages() {}
+    virtual void chooseDataFileOptions() {}
+    virtual void replotWhenFileChanges() {}
 
     void getOutput();
     void resetOutput();

@@ -147,7 +147,9 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed()
     QFETCH(QString, named);
     if (!QFile::exists("/usr/bin/gnuplot"))
         QSKIP("gnuplot is not installed");
-    std::ofstream(dir->filePath("header.dat").toStdString()) << "# measured\n\nx\ty\n1 2\n3 4\n";
+    // A header with numbers below is read as a header; one with nothing
+    // below yet is what gnuplot still calls bad data.
+    std::ofstream(dir->filePath("header.dat").toStdString()) << "# measured\n\nx\ty\n";
     auto w = windowOn("exec /usr/bin/gnuplot\n");
     w->bridge->setTerminal(terminal.toStdString());
     w->bridge->setFuncPlotType(fields.contains({"LineEdit_12", ")"}) || fields.contains({"LineEdit_13", "1)"})

@@ -263,7 +263,7 @@ void mainFormTest::menus_data()
                                 "&Terminal[bfig,corel,dxf,eepic,emtex,fig,latex,pbm,postscript,pslatex,pstricks,"
                                 "table,texdraw,tgif,tpic,x11*,-,qt,wxt,pngcairo,pdfcairo,svg,epscairo,epslatex,cairolatex,"
                                 "pict2e],"
-                                "&Output,&Reset Output,Plot S&ize,Reset Si&ze";
+                                "&Output,&Reset Output,Plot S&ize,Reset Si&ze,-,&Data File...,Replot When File &Changes";
 }
 
 void mainFormTest::menus()
@@ -300,7 +300,8 @@ void mainFormTest::itemNames_data()
     QTest::newRow("options") << "optionsMenu"
                              << QStringList{"styleMenuAction", "plotTypeMenuAction", "termMenuAction",
                                             "optionsOutputAction", "optionsResetOutputAction",
-                                            "optionsPlotSizeAction", "optionsResetSizeAction"};
+                                            "optionsPlotSizeAction", "optionsResetSizeAction",
+                                            "optionsDataSeparator", "optionsDataFileAction", "optionsReplotAction"};
     QTest::newRow("style") << "styleMenu" << QStringList{"fileStyleMenuAction", "funcStyleMenuAction"};
     QTest::newRow("fileStyle") << "fileStyleMenu" << fileStyles;
     QTest::newRow("funcStyle") << "funcStyleMenu" << funcStyles;

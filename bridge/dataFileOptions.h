@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+// The user's choices for reading the data file; detect leaves each to
+// what the start of the file says.
+struct dataFileOptions
+{
+    enum class separatorChoice { detect, whitespace, comma, semicolon, tab };
+    enum class headerChoice { detect, yes, no };
+    enum class decimalChoice { detect, point, comma };
+
+    // A column choice that follows the file.
+    static constexpr int detected = -1;
+    // The row number as X (gnuplot's column 0).
+    static constexpr int rowNumber = 0;
+
+    separatorChoice separator = separatorChoice::detect;
+    headerChoice header = headerChoice::detect;
+    decimalChoice decimal = decimalChoice::detect;
+    int xColumn = detected;
+    // Empty: the detected default.
+    std::vector<int> yColumns;
+    int zColumn = detected;
+
+    bool operator==(const dataFileOptions &other) const
+    {
+        return separator == other.separator && header == other.header && decimal == other.decimal &&
+               xColumn == other.xColumn && yColumns == other.yColumns && zColumn == other.zColumn;
+    }
+    bool operator!=(const dataFileOptions &other) const { return !(*this == other); }
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dataFileLayout.h"
+#include "dataFileOptions.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads the start of a data file as gnuplot will read it: the separator,
+// a header line, a decimal comma and what each column holds. Only the
+// choices' separator, header and decimal sign are used; detect leaves
+// them to the file.
+class dataFileSniffer
+{
+public:
+    // Nothing beyond this much of a file is ever read.
+    static constexpr std::size_t readLimit = 64 * 1024;
+    // How many data rows the layout keeps for a preview.
+    static constexpr std::size_t previewRows = 20;
+
+    static dataFileLayout sniffFile(const std::string &path, const dataFileOptions &choices = {});
+    // head is the start of a file, all of it when complete.
+    static dataFileLayout sniff(std::string_view head, bool complete, const dataFileOptions &choices = {});
+
+    // One line's fields as gnuplot splits them: blanks between fields, or
+    // the separator; a field in double quotes may hold either.
+    static std::vector<std::string> split(std::string_view line, dataFileLayout::separator by);
+    // gnuplot reads a field as a number when it starts with one:
+    // "48.86°" is 48.86, "1891-1900" is 1891, "Info" is infinity.
+    static bool isNumber(std::string_view field);
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "bridgeUser.h"
+#include "dataFileDialogData.h"
+#include "dataFileLayout.h"
+#include "dataFileOptions.h"
+
+#include <QString>
+
+// Shows how the bridge's data file will be read and plotted, and stores
+// the user's choices in the bridge on OK; Cancel changes nothing.
+class dataFileDialog : public dataFileDialogData, public bridgeUser
+{
+    Q_OBJECT
+
+public:
+    explicit dataFileDialog(QWidget *parent = nullptr);
+
+    // Reads the start of the bridge's data file with its choices.
+    void start();
+    // The choices as the controls show them.
+    dataFileOptions chosen() const;
+
+    void accept() override;
+
+    // Words for a column: its number and, when the header gives one, its name.
+    static QString columnText(const dataFileLayout::column &column);
+
+private:
+    // Reads the file again with the reading choices and refills the columns.
+    void reread();
+    void fillColumns(const dataFileOptions &choices);
+    void fillPreview();
+    QString statusText() const;
+
+    std::string fileName;
+    bool threeD = false;
+    dataFileLayout file;
+};

@@ -1,0 +1,72 @@
+#include "dataFileDialogData.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class Widget>
+Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+dataFileDialogData::dataFileDialogData(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName("dataFileDialog");
+    fileStatusLabel = named(new QLabel(this), "fileStatusLabel");
+    fileStatusLabel->setWordWrap(true);
+    fileStatusLabel->setTextFormat(Qt::PlainText);
+    separatorBox = named(new QComboBox(this), "separatorBox");
+    headerBox = named(new QComboBox(this), "headerBox");
+    decimalBox = named(new QComboBox(this), "decimalBox");
+    xColumnBox = named(new QComboBox(this), "xColumnBox");
+    yColumnList = named(new QListWidget(this), "yColumnList");
+    yColumnList->setMaximumHeight(fontMetrics().height() * 7);
+    zColumnBox = named(new QComboBox(this), "zColumnBox");
+    previewTable = named(new QTableWidget(this), "previewTable");
+    previewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    previewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    previewTable->setWordWrap(false);
+    // Room for a few columns of a typical file, with rows of one text line.
+    previewTable->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    previewTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+
+    auto *choices = new QFormLayout;
+    auto row = [this, choices](const QString &text, QWidget *field, const char *labelName) {
+        auto *label = named(new QLabel(text, this), labelName);
+        label->setBuddy(field);
+        choices->addRow(label, field);
+    };
+    row(tr("&Separator:"), separatorBox, "separatorLabel");
+    row(tr("&Header line:"), headerBox, "headerLabel");
+    row(tr("&Decimal sign:"), decimalBox, "decimalLabel");
+    row(tr("&X column:"), xColumnBox, "xColumnLabel");
+    row(tr("&Y columns:"), yColumnList, "yColumnLabel");
+    row(tr("&Z column:"), zColumnBox, "zColumnLabel");
+    row(tr("&Preview:"), previewTable, "previewLabel");
+
+    buttons = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "buttons");
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("okButton");
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName("cancelButton");
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(fileStatusLabel);
+    layout->addLayout(choices);
+    layout->addWidget(buttons);
+}

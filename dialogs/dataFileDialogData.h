@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QListWidget;
+class QTableWidget;
+
+// Form of the data file dialog: how the file is split, which columns are
+// plotted, and a preview of its first rows. Laid out, unlike the older
+// fixed forms, so that it grows with its contents and its font.
+class dataFileDialogData : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit dataFileDialogData(QWidget *parent = nullptr);
+
+    QLabel *fileStatusLabel;
+    QComboBox *separatorBox;
+    QComboBox *headerBox;
+    QComboBox *decimalBox;
+    QComboBox *xColumnBox;
+    QListWidget *yColumnList;
+    QComboBox *zColumnBox;
+    QTableWidget *previewTable;
+    QDialogButtonBox *buttons;
+};

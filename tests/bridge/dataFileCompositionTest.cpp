@@ -1,0 +1,143 @@
+// What a plot of a data file sends for what the file holds and what the
+// user chose, and which bytes of it came from which choice.
+#include "bridgeFixture.h"
+#include "commandComposer.h"
+#include "dataFileSniffer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+plotSettings fileSettings(const std::string &contents, const dataFileOptions &choices = {},
+                          const std::string &plotType = "plot")
+{
+    plotSettings s;
+    s.plotFilename = "f.dat";
+    s.filePlotType = plotType;
+    s.fileStyleType = "lines";
+    s.terminal = "x11";
+    s.plotFileFlag = 1;
+    s.dataFile = choices;
+    s.dataLayout = dataFileSniffer::sniff(contents, true, choices);
+    return s;
+}
+
+dataFileOptions yColumns(std::vector<int> ys)
+{
+    dataFileOptions choices;
+    choices.yColumns = std::move(ys);
+    return choices;
+}
+
+struct streamCase
+{
+    const char *name;
+    plotSettings settings;
+    // What follows the seven setting lines of a plain plot.
+    std::string expected;
+};
+
+void PrintTo(const streamCase &c, std::ostream *os) { *os << c.name; }
+
+class dataStream : public ::testing::TestWithParam<streamCase>
+{
+};
+
+TEST_P(dataStream, sendsWhatTheFileNeeds)
+{
+    EXPECT_EQ(commandComposer::plot(GetParam().settings).commands(),
+              std::string(plainSettingLines) + GetParam().expected);
+}
+
+const std::string csv = "x,a,b\n1,2,3\n2,4,5\n3,6,4\n";
+
+const streamCase streamCases[] = {
+    {"plainWhitespaceIsTodaysStream", fileSettings("1 2\n2 4\n"), "plot 'f.dat' with lines\n"},
+    {"plainWhitespace3dIsTodaysStream", fileSettings("1 2 3\n2 4 5\n", {}, "splot"), "splot 'f.dat' with lines\n"},
+    {"csvWithHeader", fileSettings(csv),
+     "set datafile separator comma\nplot 'f.dat' skip 1 title 'a' with lines\n"},
+    {"csvTwoYColumns", fileSettings(csv, yColumns({2, 3})),
+     "set datafile separator comma\n"
+     "plot 'f.dat' skip 1 title 'a' with lines, '' skip 1 using 1:3 title 'b' with lines\n"},
+    {"tsvWithEmptyFields", fileSettings("a\tb\n1\t\n2\t5\n"),
+     "set datafile separator tab\nplot 'f.dat' skip 1 title 'b' with lines\n"},
+    {"semicolonWithoutHeader", fileSettings("1;2\n2;3\n"), "set datafile separator ';'\nplot 'f.dat' with lines\n"},
+    {"monthsFirst", fileSettings("Jan 5\nFeb 6\n"), "plot 'f.dat' using 0:2:xtic(1) with lines\n"},
+    {"headerNamesAreQuoted", fileSettings("x,it's \"so\"\n1,2\n2,3\n"),
+     "set datafile separator comma\nplot 'f.dat' skip 1 title 'it''s \"so\"' with lines\n"},
+    {"isoDates", fileSettings("day,v\n2024-03-01,1\n2024-03-02,2\n"),
+     "set datafile separator comma\nset xdata time\nset timefmt '%Y-%m-%d'\n"
+     "plot 'f.dat' skip 1 using 1:2 title 'v' with lines\n"},
+    {"csv3dWithChosenZ",
+     [] {
+         dataFileOptions choices;
+         choices.zColumn = 4;
+         return fileSettings("1,2,3,4\n2,3,4,5\n", choices, "splot");
+     }(),
+     "set datafile separator comma\nsplot 'f.dat' using 1:2:4 with lines\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(files, dataStream, ::testing::ValuesIn(streamCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(dataStreamInForce, whatWentBackToTheDefaultIsUndoneOnce)
+{
+    const plotSettings dates = fileSettings("day,v\n2024-03-01,1\n2024-03-02,2\n");
+    const plotSettings plain = fileSettings("1 2\n2 4\n");
+    const std::string undo = "set datafile separator whitespace\nset xdata\nset timefmt\n";
+    EXPECT_EQ(commandComposer::plot(plain, dates).commands(),
+              std::string(plainSettingLines) + undo + "plot 'f.dat' with lines\n");
+    EXPECT_EQ(commandComposer::plot(plain, plain).commands(),
+              std::string(plainSettingLines) + "plot 'f.dat' with lines\n");
+    // Set once, the dates' lines are not sent again.
+    EXPECT_EQ(commandComposer::plot(dates, dates).commands(),
+              std::string(plainSettingLines) + "plot 'f.dat' skip 1 using 1:2 title 'v' with lines\n");
+    // A function alone needs none of them either.
+    plotSettings function = plain;
+    function.plotFileFlag = 0;
+    function.plotFuncFlag = 1;
+    function.plotFunction = "sin(x)";
+    function.funcPlotType = "plot";
+    function.funcStyleType = "lines";
+    EXPECT_EQ(commandComposer::plot(function, dates).commands(),
+              std::string(plainSettingLines) + undo + "plot sin(x) with lines\n");
+}
+
+TEST(dataStreamSpans, eachNewPieceLeadsToItsChoice)
+{
+    const composition c = commandComposer::plot(fileSettings(csv, yColumns({3})));
+    std::vector<composedLine> lines;
+    for (const auto &step : c.steps)
+        if (const auto *line = std::get_if<composedLine>(&step))
+            lines.push_back(*line);
+    auto bytesOf = [&lines](formField field) {
+        std::string bytes;
+        for (const composedLine &line : lines)
+            for (const composedLine::span &s : line.spans)
+                if (s.field == field)
+                    bytes += line.text.substr(s.begin, s.end - s.begin) + "|";
+        return bytes;
+    };
+    EXPECT_EQ(bytesOf(formField::dataSeparator), "comma|");
+    EXPECT_EQ(bytesOf(formField::dataHeader), "1|'b'|");
+    EXPECT_EQ(bytesOf(formField::dataColumns), "1:3|");
+    const composition two = commandComposer::plot(fileSettings(csv, yColumns({2, 3})));
+    const auto &twoLine = std::get<composedLine>(two.steps.back());
+    EXPECT_EQ(twoLine.fieldAt(twoLine.text.find("''")), formField::dataFile);
+    const composedLine &plotLine = lines.back();
+    EXPECT_EQ(plotLine.fieldAt(plotLine.text.find("1:3") + 2), formField::dataColumns);
+    EXPECT_EQ(plotLine.fieldAt(plotLine.text.find("'b'")), formField::dataHeader);
+}
+
+TEST(dataStreamUnreadable, aFileThatCannotBeReadGetsTodaysLine)
+{
+    plotSettings s = fileSettings("");
+    s.dataFile = yColumns({3});
+    s.dataLayout.status = dataFileLayout::state::missing;
+    EXPECT_EQ(commandComposer::plot(s).commands(), std::string(plainSettingLines) + "plot 'f.dat' with lines\n");
+}
+
+} // namespace

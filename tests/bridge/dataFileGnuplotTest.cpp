@@ -1,0 +1,193 @@
+// Data files as people keep them, plotted by the real gnuplot 5.4 with
+// what Tabor detects and sends: gnuplot must read every line without a
+// word on its standard error, and read the values that are in the file.
+#include "bridgeFixture.h"
+#include "standInGnuplot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class dataGnuplot : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!std::filesystem::exists("/usr/bin/gnuplot"))
+            GTEST_SKIP() << "gnuplot is not installed";
+    }
+
+    std::string path(const std::string &name) const { return gnuplot.dir() + "/" + name; }
+
+    void write(const std::string &name, const std::string &contents) const
+    {
+        std::ofstream(path(name), std::ios::binary) << contents;
+    }
+
+    // Plots each file in turn with one bridge, so that what one plot set
+    // is in force for the next; returns gnuplot's standard error.
+    std::string plot(const std::vector<std::string> &files, const dataFileOptions &choices = {},
+                     const std::string &terminal = "pbm", const std::string &plotType = "plot",
+                     const std::string &before = std::string())
+    {
+        gnuBridge bridge;
+        std::ostringstream echo;
+        bridge.setEchoStream(echo);
+        applySettings(bridge, {{"setFilePlotType", plotType}, {"setFileStyleType", "lines"},
+                               {"setTerminal", terminal}, {"setOutput", path("out")},
+                               {"setPlotFileFlag", "1"}});
+        bridge.setDataFileOptions(choices);
+        const auto oldDir = std::filesystem::current_path();
+        std::filesystem::current_path(gnuplot.dir());
+        EXPECT_TRUE(bridge.openGnuPipe());
+        if (!before.empty())
+            bridge.doRawCommand(before);
+        for (const std::string &file : files) {
+            bridge.setPlotFilename(file);
+            bridge.doPlot();
+        }
+        if (!before.empty())
+            bridge.doRawCommand("unset table");
+        bridge.closeGnuPipe();
+        std::filesystem::current_path(oldDir);
+        sent = echo.str();
+        return gnuplot.errors();
+    }
+
+    // The x and y of each point of a table gnuplot wrote, curve after curve.
+    std::vector<std::pair<std::string, std::string>> tablePoints(const std::string &name) const
+    {
+        std::vector<std::pair<std::string, std::string>> points;
+        std::istringstream table(readFile(path(name)));
+        std::string line;
+        while (std::getline(table, line)) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::istringstream fields(line);
+            std::string x, y;
+            if (line.find('"') != std::string::npos) {
+                const auto close = line.find('"', line.find('"') + 1);
+                x = line.substr(line.find('"') + 1, close - line.find('"') - 1);
+                std::istringstream(line.substr(close + 1)) >> y;
+            } else {
+                fields >> x >> y;
+            }
+            points.emplace_back(x, y);
+        }
+        return points;
+    }
+
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+    std::string sent;
+};
+
+struct keptFile
+{
+    const char *name;
+    std::string contents;
+    const char *plotType;
+};
+
+void PrintTo(const keptFile &c, std::ostream *os) { *os << c.name; }
+
+class keptFiles : public dataGnuplot, public ::testing::WithParamInterface<keptFile>
+{
+};
+
+TEST_P(keptFiles, plotWithTheDefaultsWithoutAComplaint)
+{
+    write("data", GetParam().contents);
+    EXPECT_EQ(plot({"data"}, {}, "pbm", GetParam().plotType), "") << sent;
+    EXPECT_GT(std::filesystem::file_size(path("out")), 0u);
+}
+
+const keptFile keptFileCases[] = {
+    {"plainWhitespace", "1 2\n2 4\n3 9\n", "plot"},
+    {"csvWithHeader", "x,a,b\n1,2,3\n2,4,5\n", "plot"},
+    {"crlfCsv", "x,a\r\n1,2\r\n2,4\r\n", "plot"},
+    {"tsvWithEmptyFields", "a\tb\tc\n1\t\t3\n2\t5\t6\n3\t7\t\n4\t8\t9\n", "plot"},
+    {"semicolonDecimalCommas", "x;y\n1,5;2,25\n2;-3,5\n3,25;\n4;n/a\n", "plot"},
+    {"commentsAboveHeader", "# logger 3\n# units: s, V\ntime,volt\n0,1.5\n1,1.7\n", "plot"},
+    {"quotedHeaderWithBlanks", "\"Air temp\" \"Water temp\"\n1 2\n3 4\n", "plot"},
+    {"quotedFieldsWithCommas", "\"Place\",\"Lat, deg\",Pop\n\"Paris, FR\",48.86°,2100\nRome,41.9°,2800\n", "plot"},
+    {"monthsFirst", "month rain\nJan 5\nFeb 6\nMar 8\n", "plot"},
+    {"textBetweenNumbers", "id,place,v\n1,Oslo,3\n2,Bergen,4\n", "plot"},
+    {"numbersWithSomethingGlued", "1891-1900 48.86°\n1901-1910 49.1°\n", "plot"},
+    {"isoDates", "day,v\n2024-03-01,1\n2024-03-02,2\n", "plot"},
+    {"isoDateTimes", "when,v\n2024-03-01T12:00,1\n2024-03-01T13:30,2\n", "plot"},
+    {"dateAndTimeBetweenBlanks", "2024-03-01 12:00:00 1.5\n2024-03-01 13:30:00 2.5\n", "plot"},
+    {"oneColumnWithHeader", "level\n1\n2\n3\n", "plot"},
+    {"headerWithQuotes", "x,it's \"so\",'lead\n1,2,3\n2,3,4\n", "plot"},
+    {"nonUtf8Header", "\xe9t\xe9,y\n1,2\n2,3\n", "plot"},
+    {"csv3d", "x,y,z\n1,2,3\n2,3,5\n3,1,4\n", "splot"},
+    {"whitespace3d", "1 2 3\n2 3 5\n3 1 4\n", "splot"},
+};
+
+INSTANTIATE_TEST_SUITE_P(files, keptFiles, ::testing::ValuesIn(keptFileCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(dataGnuplot, twoYColumnsAreTwoCurves)
+{
+    if (std::system("convert -version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    for (const char *name : {"d.csv", "d.tsv", "d.ssv"}) {
+        std::string text = "x,a,b\n1,2,3\n2,4,5\n3,6,4\n4,8,2\n";
+        const char mark = name[3] == 't' ? '\t' : name[3] == 's' ? ';' : ',';
+        std::replace(text.begin(), text.end(), ',', mark);
+        write(name, text);
+        dataFileOptions choices;
+        choices.yColumns = {2, 3};
+        ASSERT_EQ(plot({name}, choices, "png size 400,300"), "") << sent;
+        // gnuplot's first two line colours, each far more than its key's sample.
+        const std::string histogram = path("histogram");
+        ASSERT_EQ(std::system(("convert '" + path("out") + "' -format %c histogram:info:- > '" + histogram + "'").c_str()), 0);
+        const std::string colours = readFile(histogram);
+        for (const char *colour : {"#9400D3", "#009E73"}) {
+            const auto at = colours.find(colour);
+            ASSERT_NE(at, std::string::npos) << name << " lacks " << colour;
+            const auto lineStart = colours.rfind('\n', at);
+            const long pixels = std::stol(colours.substr(lineStart == std::string::npos ? 0 : lineStart + 1));
+            EXPECT_GT(pixels, 150) << name << " " << colour;
+        }
+    }
+}
+
+TEST_F(dataGnuplot, decimalCommasAreReadAsTheFileMeansThem)
+{
+    write("eu.csv", "Zeit;Wert\n1,5;2,25\n2;-3,5\n3,25;10\n");
+    ASSERT_EQ(plot({"eu.csv"}, {}, "dumb", "plot", "set table '" + path("table") + "'"), "") << sent;
+    const std::vector<std::pair<std::string, std::string>> expected = {{"1.5", "2.25"}, {"2", "-3.5"}, {"3.25", "10"}};
+    EXPECT_EQ(tablePoints("table"), expected) << sent;
+}
+
+TEST_F(dataGnuplot, isoDatesAreReadAsTheirDates)
+{
+    write("days.csv", "day,v\n2024-03-01,1.5\n2024-03-02,2.5\n2024-03-05,-1\n");
+    write("stamps.dat", "2024-03-01 12:00:00 1.5\n2024-03-01 13:30:00 2.5\n");
+    ASSERT_EQ(plot({"days.csv"}, {}, "dumb", "plot", "set table '" + path("table") + "'"), "") << sent;
+    const std::vector<std::pair<std::string, std::string>> days = {
+        {"2024-03-01", "1.5"}, {"2024-03-02", "2.5"}, {"2024-03-05", "-1"}};
+    EXPECT_EQ(tablePoints("table"), days);
+    ASSERT_EQ(plot({"stamps.dat"}, {}, "dumb", "plot", "set table '" + path("table") + "'"), "") << sent;
+    // A table writes times as they were read.
+    const std::vector<std::pair<std::string, std::string>> stamps = {{"2024-03-01 12:00:00", "1.5"},
+                                                                      {"2024-03-01 13:30:00", "2.5"}};
+    EXPECT_EQ(tablePoints("table"), stamps);
+}
+
+TEST_F(dataGnuplot, aPlainFileAfterOthersIsReadWithGnuplotsDefaultsAgain)
+{
+    // Without the undoing a plain file would be split at commas and read as dates.
+    write("days.csv", "day,v\n2024-03-01,1.5\n2024-03-02,2.5\n");
+    write("plain.dat", "1 2\n2 4\n");
+    write("eu.csv", "1,5;2\n2;3\n");
+    EXPECT_EQ(plot({"days.csv", "plain.dat", "eu.csv", "plain.dat", "days.csv"}), "") << sent;
+    EXPECT_NE(sent.find("set xdata\nset timefmt\n"), std::string::npos) << sent;
+}
+
+} // namespace

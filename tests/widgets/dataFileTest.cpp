@@ -1,0 +1,354 @@
+// The data file dialog and the replot on change, on real widgets against
+// a recording gnuplot.
+#include "dataFileDialog.h"
+#include "gnuBridge.h"
+#include "modalHelper.h"
+#include "windowFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class dataFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultsFollowTheFile();
+    void choicesReachTheStream_data();
+    void choicesReachTheStream();
+    void cancelChangesNothing();
+    void anotherFileStartsFromDetect();
+    void unreadableFilesOfferOnlyTheDefaults_data();
+    void unreadableFilesOfferOnlyTheDefaults();
+    void everyControlHasAMnemonic();
+    void replotsWhenTheFileGrows();
+    void replotsOnceWhenTheFileIsWrittenAgain();
+    void noReplotBeforeTheFirstPlotOrWhenOff();
+};
+
+namespace {
+
+const QByteArray csv = "x,a,b\n1,2,3\n2,4,5\n3,6,4\n";
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &contents)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void openFile(taborMain &w, const QString &path)
+{
+    chooseFile(path);
+    w.findChild<QAction *>("fileOpenAction")->trigger();
+}
+
+// Runs the dialog from its menu item, acts on it, and tells whether it acted.
+bool inDialog(taborMain &w, const std::function<void(dataFileDialog *)> &act)
+{
+    bool acted = false;
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<dataFileDialog *>(modal);
+        QVERIFY(dialog);
+        act(dialog);
+        acted = true;
+    });
+    w.findChild<QAction *>("optionsDataFileAction")->trigger();
+    return acted;
+}
+
+void check(QListWidget *list, const QStringList &texts)
+{
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setCheckState(texts.contains(list->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
+}
+
+QStringList checkedTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            texts << list->item(i)->text();
+    return texts;
+}
+
+int plotLineCount(const std::string &stream)
+{
+    int count = 0;
+    for (std::size_t at = stream.find("\nplot "); at != std::string::npos; at = stream.find("\nplot ", at + 1))
+        ++count;
+    return count;
+}
+
+void press(dataFileDialog *dialog, const char *button)
+{
+    dialog->findChild<QPushButton *>(button)->click();
+}
+
+} // namespace
+
+void dataFileTest::defaultsFollowTheFile()
+{
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    openFile(w, writeFile(dir, "d.csv", csv));
+    QVERIFY(inDialog(w, [](dataFileDialog *d) {
+        QCOMPARE(d->windowTitle(), QString("Data File Options"));
+        for (QComboBox *box : {d->separatorBox, d->headerBox, d->decimalBox})
+            QCOMPARE(box->currentText(), QString("Detect"));
+        QCOMPARE(d->xColumnBox->currentText(), QString("1: x"));
+        QCOMPARE(d->yColumnList->count(), 3);
+        QCOMPARE(checkedTexts(d->yColumnList), QStringList{"2: a"});
+        QVERIFY(!d->zColumnBox->isEnabled());
+        QCOMPARE(d->previewTable->rowCount(), 3);
+        QCOMPARE(d->previewTable->columnCount(), 3);
+        QCOMPARE(d->previewTable->horizontalHeaderItem(2)->text(), QString("3: b"));
+        QCOMPARE(d->previewTable->item(1, 2)->text(), QString("5"));
+        // Another separator splits the preview anew.
+        d->separatorBox->setCurrentText("Semicolon");
+        QCOMPARE(d->previewTable->columnCount(), 1);
+        QCOMPARE(d->previewTable->item(0, 0)->text(), QString("1,2,3"));
+        press(d, "cancelButton");
+    }));
+    QVERIFY(w.Label_2->toolTip().contains("2: a"));
+}
+
+void dataFileTest::choicesReachTheStream_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QStringList>("ys");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("defaults") << csv << "Detect" << "Detect" << "Detect" << "1: x" << QStringList{"2: a"}
+                              << "set datafile separator comma\nplot '%1' skip 1 title 'a' with points\n"
+                              << "X: 1: x\nY: 2: a";
+    QTest::newRow("twoYColumns") << csv << "Detect" << "Detect" << "Detect" << "1: x" << QStringList{"2: a", "3: b"}
+                                 << "set datafile separator comma\n"
+                                    "plot '%1' skip 1 title 'a' with points, '' skip 1 using 1:3 title 'b' with points\n"
+                                 << "X: 1: x\nY: 2: a, 3: b";
+    QTest::newRow("rowNumber") << csv << "Detect" << "Detect" << "Detect" << "Row number" << QStringList{"3: b"}
+                               << "set datafile separator comma\nplot '%1' skip 1 using 0:3 title 'b' with points\n"
+                               << "X: row number\nY: 3: b";
+    QTest::newRow("noHeader") << csv << "Detect" << "No" << "Detect" << "1" << QStringList{"2"}
+                              << "set datafile separator comma\nplot '%1' with points\n" << "X: 1\nY: 2";
+    QTest::newRow("textColumnAsX") << QByteArray("1;Oslo;3\n2;Rome;4\n") << "Semicolon" << "Detect" << "Point"
+                                   << "2" << QStringList{"3"}
+                                   << "set datafile separator ';'\nplot '%1' using 0:3:xtic(2) with points\n"
+                                   << "X: row number, labelled by 2\nY: 3";
+    QTest::newRow("decimalComma") << QByteArray("1;2\n2;3\n") << "Detect" << "Detect" << "Comma" << "1"
+                                  << QStringList{"2"}
+                                  << "set datafile separator ';'\nplot '%1' using "
+                                     "(valid(1)?(strstrt(strcol(1),\",\")?real(strcol(1)[1:strstrt(strcol(1),\",\")-1]"
+                                     ".\".\".strcol(1)[strstrt(strcol(1),\",\")+1:]):column(1)):NaN):"
+                                     "(valid(2)?(strstrt(strcol(2),\",\")?real(strcol(2)[1:strstrt(strcol(2),\",\")-1]"
+                                     ".\".\".strcol(2)[strstrt(strcol(2),\",\")+1:]):column(2)):NaN) with points\n"
+                                  << "X: 1\nY: 2";
+}
+
+void dataFileTest::choicesReachTheStream()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, separator);
+    QFETCH(QString, header);
+    QFETCH(QString, decimal);
+    QFETCH(QString, x);
+    QFETCH(QStringList, ys);
+    QFETCH(QString, expected);
+    QFETCH(QString, tip);
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "data", contents);
+    openFile(w, path);
+    QVERIFY(inDialog(w, [&](dataFileDialog *d) {
+        d->separatorBox->setCurrentText(separator);
+        d->headerBox->setCurrentText(header);
+        d->decimalBox->setCurrentText(decimal);
+        d->xColumnBox->setCurrentText(x);
+        QCOMPARE(d->xColumnBox->currentText(), x);
+        check(d->yColumnList, ys);
+        press(d, "okButton");
+    }));
+    QCOMPARE(w.Label_2->toolTip(), tip);
+    const std::string lines = f.plotLines();
+    QCOMPARE(QString::fromStdString(lines.substr(lines.find("set title\n") + 10)), expected.arg(path));
+}
+
+void dataFileTest::cancelChangesNothing()
+{
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    openFile(w, writeFile(dir, "d.csv", csv));
+    const dataFileOptions before = w.bridge->getDataFileOptions();
+    QVERIFY(inDialog(w, [](dataFileDialog *d) {
+        d->separatorBox->setCurrentText("Tab");
+        d->headerBox->setCurrentText("No");
+        d->xColumnBox->setCurrentText("Row number");
+        press(d, "cancelButton");
+    }));
+    QVERIFY(w.bridge->getDataFileOptions() == before);
+    QVERIFY(f.plotLines().find("plot '" + dir.filePath("d.csv").toStdString() + "' skip 1 title 'a' with points\n") !=
+            std::string::npos);
+}
+
+void dataFileTest::anotherFileStartsFromDetect()
+{
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    openFile(w, writeFile(dir, "d.csv", csv));
+    QVERIFY(inDialog(w, [](dataFileDialog *d) {
+        d->headerBox->setCurrentText("No");
+        check(d->yColumnList, {"3"});
+        press(d, "okButton");
+    }));
+    QVERIFY(w.bridge->getDataFileOptions() != dataFileOptions());
+    openFile(w, writeFile(dir, "e.csv", "t,u,v\n1,2,3\n2,3,4\n"));
+    QVERIFY(w.bridge->getDataFileOptions() == dataFileOptions());
+    QVERIFY(inDialog(w, [](dataFileDialog *d) {
+        QCOMPARE(d->headerBox->currentText(), QString("Detect"));
+        QCOMPARE(checkedTexts(d->yColumnList), QStringList{"2: u"});
+    }));
+}
+
+void dataFileTest::unreadableFilesOfferOnlyTheDefaults_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("missing") << "gone.csv" << QByteArray() << "does not exist";
+    QTest::newRow("empty") << "empty.csv" << QByteArray("# nothing yet\n") << "holds no data lines";
+    QTest::newRow("binary") << "image.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << "is not a text file";
+}
+
+void dataFileTest::unreadableFilesOfferOnlyTheDefaults()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, said);
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    const QString path = name == "gone.csv" ? dir.filePath(name) : writeFile(dir, name, contents);
+    w.CheckBox_1->setChecked(true);
+    w.Label_2->setText(path);
+    QVERIFY(inDialog(w, [&](dataFileDialog *d) {
+        QVERIFY2(d->fileStatusLabel->text().contains(said), qPrintable(d->fileStatusLabel->text()));
+        QVERIFY(!d->separatorBox->isEnabled());
+        QVERIFY(!d->yColumnList->isEnabled());
+        QCOMPARE(d->previewTable->rowCount(), 0);
+        press(d, "okButton");
+    }));
+    QVERIFY(w.bridge->getDataFileOptions() == dataFileOptions());
+    // gnuplot gets today's line and says what it makes of the file.
+    const std::string lines = f.plotLines();
+    QVERIFY(lines.find("set title\nplot '" + path.toStdString() + "' with points\n") != std::string::npos);
+}
+
+void dataFileTest::everyControlHasAMnemonic()
+{
+    dataFileDialog d;
+    QSet<QChar> keys;
+    for (const char *name : {"separatorLabel", "headerLabel", "decimalLabel", "xColumnLabel", "yColumnLabel",
+                             "zColumnLabel", "previewLabel"}) {
+        auto *label = d.findChild<QLabel *>(name);
+        QVERIFY2(label && label->buddy(), name);
+        const int amp = label->text().indexOf('&');
+        QVERIFY2(amp >= 0, name);
+        keys.insert(label->text().at(amp + 1).toLower());
+    }
+    for (const char *name : {"okButton", "cancelButton"}) {
+        const QString text = d.findChild<QPushButton *>(name)->text();
+        QVERIFY2(text.contains('&'), name);
+        keys.insert(text.at(text.indexOf('&') + 1).toLower());
+    }
+    QCOMPARE(keys.size(), 9);
+}
+
+void dataFileTest::replotsWhenTheFileGrows()
+{
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "log.csv", "t,v\n0,1\n");
+    openFile(w, path);
+    w.findChild<QAction *>("optionsReplotAction")->trigger();
+    QVERIFY(w.replotAction->isChecked());
+    f.plotLines();
+    const int before = plotLineCount(f.piped());
+    for (int i = 1; i <= 3; ++i) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray::number(i) + "," + QByteArray::number(i * i) + "\n");
+        file.close();
+        QTRY_COMPARE_WITH_TIMEOUT(plotLineCount(f.piped()), before + i, 5000);
+    }
+}
+
+void dataFileTest::replotsOnceWhenTheFileIsWrittenAgain()
+{
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "log.csv", "t,v\n0,1\n");
+    openFile(w, path);
+    w.findChild<QAction *>("optionsReplotAction")->trigger();
+    f.plotLines();
+    const int before = plotLineCount(f.piped());
+    QVERIFY(QFile::remove(path));
+    writeFile(dir, "log.csv", "t,v\n0,1\n1,2\n");
+    QTRY_COMPARE_WITH_TIMEOUT(plotLineCount(f.piped()), before + 1, 5000);
+    // A later change proves that no second plot was on its way.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("2,3\n");
+    file.close();
+    QTRY_COMPARE_WITH_TIMEOUT(plotLineCount(f.piped()), before + 2, 5000);
+    f.plotLines();
+    QCOMPARE(plotLineCount(f.piped()), before + 3);
+}
+
+void dataFileTest::noReplotBeforeTheFirstPlotOrWhenOff()
+{
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "log.csv", "t,v\n0,1\n");
+    const QString other = writeFile(dir, "other.csv", "t,v\n0,1\n");
+    openFile(w, path);
+    w.findChild<QAction *>("optionsReplotAction")->trigger();
+    // No Plot yet: a change is not plotted. Watching the other file after
+    // its Plot shows, by its own replot, that the first change was passed.
+    writeFile(dir, "log.csv", "t,v\n0,1\n1,1\n");
+    openFile(w, other);
+    f.plotLines();
+    const int afterPlot = plotLineCount(f.piped());
+    QCOMPARE(afterPlot, 1);
+    writeFile(dir, "other.csv", "t,v\n0,1\n1,5\n");
+    QTRY_COMPARE_WITH_TIMEOUT(plotLineCount(f.piped()), 2, 5000);
+    // Switched off: a change is not plotted, the next Plot is the only line.
+    w.findChild<QAction *>("optionsReplotAction")->trigger();
+    QVERIFY(!w.replotAction->isChecked());
+    writeFile(dir, "other.csv", "t,v\n0,1\n1,7\n");
+    f.plotLines();
+    QCOMPARE(plotLineCount(f.piped()), 3);
+}
+
+QTEST_MAIN(dataFileTest)
+#include "dataFileTest.moc"
