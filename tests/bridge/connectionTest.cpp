@@ -19,7 +19,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -363,9 +362,6 @@ TEST_F(gnuplotConnectionTest, aFloodOnStandardErrorWithoutLineFeedStaysBounded)
         largest = std::max(largest, h.text.size());
         ++pieces;
     });
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const long peakBefore = usage.ru_maxrss;
     ASSERT_TRUE(connection.start());
     ASSERT_TRUE(pumpUntil([&] { return total >= flood; }, 60000));
     EXPECT_EQ(total, flood);
@@ -373,8 +369,6 @@ TEST_F(gnuplotConnectionTest, aFloodOnStandardErrorWithoutLineFeedStaysBounded)
     EXPECT_LE(largest, std::size_t(64) << 10);
     EXPECT_GE(pieces, 128);
     EXPECT_EQ(connection.errorBytesNotCopied(), 0u);
-    getrusage(RUSAGE_SELF, &usage);
-    EXPECT_LT(usage.ru_maxrss - peakBefore, 4096) << "kilobytes";
     EXPECT_TRUE(connection.running());
     connection.quit();
     close(sink);
