@@ -1,5 +1,6 @@
 #include "commandComposer.h"
 
+#include "axesLines.h"
 #include "dataFilePlan.h"
 #include "terminalTable.h"
 
@@ -58,6 +59,10 @@ public:
 
     void say(diagnostic note) { result.add(std::move(note)); }
     void send(composedLine line) { result.add(std::move(line)); }
+    void send(const composition &steps)
+    {
+        result.steps.insert(result.steps.end(), steps.steps.begin(), steps.steps.end());
+    }
 
     composedLine range(const std::string &variable, const std::string &start, const std::string &end,
                        formField variableField, formField startField, formField endField, id noRange)
@@ -266,6 +271,7 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
                 appendSeries(fileClause, plan, series);
                 fileClause.append(" with ");
                 fileClause.append(style, formField::fileStyle);
+                appendLine(fileClause, axesLines::widthClause(style, false, s.axes));
             }
         }
     }
@@ -288,6 +294,7 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
             funcClause.append(function, formField::function);
             funcClause.append(" with ");
             funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
+            appendLine(funcClause, axesLines::widthClause(s.funcStyleType, true, s.axes));
         }
     }
 
@@ -326,6 +333,7 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
 
     c.send(c.label("title", s.title, s.titleOffsetX, s.titleOffsetY, formField::title, id::titleOffsetsOnly));
     sendDataSettings(c, plan, planOf(inForce));
+    c.send(axesLines::settingLines(s.axes, inForce.axes));
 
     if (fileClause.text.empty() && funcClause.text.empty()) {
         c.say({id::nothingToPlot, formField::none, {}});
@@ -346,6 +354,10 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
             c.say({id::outputDirectoryReadOnly, formField::output, folder});
             return c.result;
         }
+    }
+    if (const auto problem = axesLines::logRangeProblem(s)) {
+        c.say(*problem);
+        return c.result;
     }
     if (!fileClause.text.empty() && !funcClause.text.empty() && s.funcPlotType != s.filePlotType)
         c.say({id::functionTypeNotUsed, formField::funcPlotType, s.filePlotType});

@@ -40,6 +40,11 @@ std::string diagnostic::english() const
     case id::functionTypeNotUsed:
         return std::string("The function's plot type is not used: beside a data file it is plotted with ") +
                text + ".\n";
+    case id::logScaleRangeNotPositive:
+        return "The " + text + " axis has a log scale, but " + fieldName(field) +
+               " is zero or below: nothing is plotted.\n\n";
+    case id::unusableOption:
+        return std::string(fieldName(field)) + " cannot be " + text + " and is left out.\n";
     }
     return std::string();
 }

@@ -26,6 +26,8 @@ struct diagnostic {
         outputDirectoryMissing,   // text: the directory
         outputDirectoryReadOnly,  // text: the directory
         functionTypeNotUsed,      // text: the file's command word
+        logScaleRangeNotPositive, // field: the bound; text: the axis, x, y or z
+        unusableOption,           // field: the option; text: its value
     };
 
     id what;

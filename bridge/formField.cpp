@@ -40,6 +40,18 @@ const char *fieldName(formField field)
     case formField::dataSeparator: return "Data file separator";
     case formField::dataHeader: return "Data file header";
     case formField::dataColumns: return "Data file columns";
+    case formField::logScaleX: return "X log scale";
+    case formField::logScaleY: return "Y log scale";
+    case formField::logScaleZ: return "Z log scale";
+    case formField::grid: return "Grid";
+    case formField::keyPlace: return "Key place";
+    case formField::keyBox: return "Key box";
+    case formField::keyShown: return "Key";
+    case formField::samples: return "Samples";
+    case formField::isosamples: return "Isosamples";
+    case formField::surface: return "3D surface";
+    case formField::colourBox: return "Colour box";
+    case formField::lineWidth: return "Line width";
     }
     return "";
 }

@@ -40,6 +40,18 @@ enum class formField {
     dataSeparator,
     dataHeader,
     dataColumns,
+    logScaleX,
+    logScaleY,
+    logScaleZ,
+    grid,
+    keyPlace,
+    keyBox,
+    keyShown,
+    samples,
+    isosamples,
+    surface,
+    colourBox,
+    lineWidth,
 };
 
 // The name a diagnostic gives the field ("X label X offset").

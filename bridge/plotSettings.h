@@ -1,5 +1,6 @@
 #pragma once
 
+#include "axesOptions.h"
 #include "dataFileLayout.h"
 #include "dataFileOptions.h"
 
@@ -43,4 +44,5 @@ struct plotSettings {
     dataFileOptions dataFile;
     // What the start of the data file said when it was last read.
     dataFileLayout dataLayout;
+    axesOptions axes;
 };

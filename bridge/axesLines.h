@@ -1,0 +1,24 @@
+#pragma once
+
+#include "composedLine.h"
+#include "composition.h"
+#include "plotSettings.h"
+
+#include <optional>
+#include <string>
+
+// What the Axes and Key choices add to a plot.
+class axesLines
+{
+public:
+    // First, once, the lines that undo what inForce set and now does not
+    // hold; then, on every plot, the setting line of every choice away
+    // from gnuplot's default.
+    static composition settingLines(const axesOptions &now, const axesOptions &inForce);
+    // " lw <width>" for a clause drawn in style when the width is not the
+    // default and the style takes one; empty otherwise.
+    static composedLine widthClause(const std::string &style, bool function, const axesOptions &options);
+    // A range bound of the form, as gnuplot reads the ranges, at zero or
+    // below on an axis with a log scale.
+    static std::optional<diagnostic> logRangeProblem(const plotSettings &settings);
+};
