@@ -1,0 +1,136 @@
+// The Axes and Key choices fed to Debian's gnuplot 5.4: each is taken
+// without a word on standard error and changes the picture, and its
+// restoring lines give back exactly the picture of gnuplot's defaults.
+#include "bridgeFixture.h"
+#include "standInGnuplot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using entries = std::vector<std::string>;
+
+struct pictureCase {
+    const char *name;
+    settingList form;
+    entries baseline;
+    entries chosen;
+};
+
+void PrintTo(const pictureCase &c, std::ostream *os) { *os << c.name; }
+
+class axesPicture : public ::testing::TestWithParam<pictureCase>
+{
+protected:
+    void SetUp() override
+    {
+        if (!std::filesystem::exists("/usr/bin/gnuplot"))
+            GTEST_SKIP() << "gnuplot is not installed";
+        std::ofstream(dir() + "/data.dat") << "1 1 0.5\n2 4 0.5\n3 9 1\n5 3 1\n8 20 2\n";
+    }
+
+    std::string dir() const { return gnuplot.dir(); }
+
+    // One gnuplot drawing each choice in turn into its own PNG; returns
+    // what it wrote to its standard error.
+    std::string draw(const std::vector<std::pair<entries, std::string>> &plots)
+    {
+        const std::size_t before = gnuplot.errors().size();
+        gnuBridge bridge;
+        std::ostringstream echo;
+        bridge.setEchoStream(echo);
+        const auto oldDir = std::filesystem::current_path();
+        std::filesystem::current_path(dir());
+        EXPECT_TRUE(bridge.openGnuPipe());
+        for (const auto &[choices, png] : plots) {
+            applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFuncPlotType", "plot"},
+                                   {"setFileStyleType", "points"}, {"setFuncStyleType", "lines"},
+                                   {"setTerminal", "png size 480,360"}, {"setOutput", dir() + "/" + png}});
+            applySettings(bridge, GetParam().form);
+            plotSettings s = bridge.settings();
+            s.axes = axesOptions();
+            EXPECT_EQ(s.axes.fromStrings(choices), entries());
+            bridge.setSettings(s);
+            bridge.doPlot();
+        }
+        bridge.closeGnuPipe();
+        std::filesystem::current_path(oldDir);
+        EXPECT_EQ(echo.str().find("nothing is plotted"), std::string::npos) << echo.str();
+        return gnuplot.errors().substr(before);
+    }
+
+    std::string picture(const std::string &png) const
+    {
+        const std::string bytes = readFile(dir() + "/" + png);
+        EXPECT_GT(bytes.size(), 100u) << png;
+        return bytes;
+    }
+
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+};
+
+TEST_P(axesPicture, changesThePictureSilentlyAndRestoresItExactly)
+{
+    const pictureCase &c = GetParam();
+    ASSERT_EQ(draw({{c.baseline, "fresh.png"}}), "");
+    // Plotted twice, as the setting lines go with every plot, then back.
+    ASSERT_EQ(draw({{c.chosen, "chosen.png"}, {c.chosen, "again.png"}, {c.baseline, "restored.png"}}), "");
+    EXPECT_NE(picture("chosen.png"), picture("fresh.png"));
+    EXPECT_EQ(picture("again.png"), picture("chosen.png"));
+    EXPECT_EQ(picture("restored.png"), picture("fresh.png"));
+}
+
+// A data file and a function above zero, so that either axis may be logarithmic.
+const settingList curves = {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setPlotFuncFlag", "1"},
+                            {"setPlotFunction", "sin(3*x)+2"}, {"setXRangeStart", "1"}, {"setXRangeEnd", "10"}};
+const settingList surface = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)*cos(y)"},
+                             {"setFuncPlotType", "splot"}};
+const settingList positiveSurface = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x*y"},
+                                     {"setFuncPlotType", "splot"}, {"setXRangeStart", "1"}, {"setXRangeEnd", "9"},
+                                     {"setYRangeStart", "1"}, {"setYRangeEnd", "9"}};
+
+const pictureCase pictureCases[] = {
+    {"logScaleX", curves, {}, {"logscaleX=10"}},
+    {"logScaleY", curves, {}, {"logscaleY=10"}},
+    {"logLogBase2", curves, {}, {"logscaleX=2", "logscaleY=2"}},
+    {"logScaleZ", positiveSurface, {}, {"logscaleZ=10"}},
+    {"gridMajor", curves, {}, {"grid=major"}},
+    {"gridMinor", curves, {}, {"grid=minor"}},
+    {"gridMinorBesideMajor", curves, {"grid=major"}, {"grid=minor"}},
+    {"logLogWithMinorGrid", curves, {}, {"logscaleX=10", "logscaleY=10", "grid=minor"}},
+    {"logWithMajorGrid", curves, {}, {"logscaleY=10", "grid=major"}},
+    {"keyTopLeft", curves, {}, {"keyPlace=topLeft"}},
+    {"keyBottomLeft", curves, {}, {"keyPlace=bottomLeft"}},
+    {"keyBottomRight", curves, {}, {"keyPlace=bottomRight"}},
+    {"keyOutsideRight", curves, {}, {"keyPlace=outsideRight"}},
+    {"keyBelow", curves, {}, {"keyPlace=below"}},
+    {"keyTopLeftOfASurface", surface, {}, {"keyPlace=topLeft"}},
+    {"keyBelowOfASurface", surface, {}, {"keyPlace=below"}},
+    {"keyBox", curves, {}, {"keyBox=yes"}},
+    {"keyHidden", curves, {}, {"key=hidden"}},
+    {"keyHiddenPlacedAndBoxed", curves, {}, {"key=hidden", "keyPlace=below", "keyBox=yes"}},
+    {"samples", curves, {}, {"samples=1000"}},
+    {"fewSamples", curves, {}, {"samples=10"}},
+    {"isosamples", surface, {}, {"isosamples=40"}},
+    {"hiddenLines", surface, {}, {"surface=hidden"}},
+    {"hiddenLinesAtIsosamples40", surface, {}, {"surface=hidden", "isosamples=40"}},
+    {"colourMap", surface, {}, {"surface=pm3d"}},
+    {"colourMapAtIsosamples40", surface, {}, {"surface=pm3d", "isosamples=40"}},
+    {"colourMapWithoutColourBox", surface, {"surface=pm3d"}, {"surface=pm3d", "colourBox=hidden"}},
+    {"colourMapAfterHiddenLines", surface, {"surface=hidden"}, {"surface=pm3d"}},
+    {"lineWidth", curves, {}, {"lineWidth=3"}},
+    {"lineWidthOfASurface", surface, {}, {"lineWidth=2"}},
+    {"everythingAtOnce", curves, {},
+     {"logscaleX=10", "logscaleY=2", "grid=minor", "keyPlace=outsideRight", "keyBox=yes", "samples=500",
+      "isosamples=20", "surface=hidden", "colourBox=hidden", "lineWidth=2"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(gnuplot54, axesPicture, ::testing::ValuesIn(pictureCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
