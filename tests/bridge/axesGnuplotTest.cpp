@@ -24,21 +24,20 @@ struct pictureCase {
 
 void PrintTo(const pictureCase &c, std::ostream *os) { *os << c.name; }
 
-class axesPicture : public ::testing::TestWithParam<pictureCase>
+class gnuplotPictures
 {
 protected:
-    void SetUp() override
+    bool ready()
     {
-        if (!std::filesystem::exists("/usr/bin/gnuplot"))
-            GTEST_SKIP() << "gnuplot is not installed";
         std::ofstream(dir() + "/data.dat") << "1 1 0.5\n2 4 0.5\n3 9 1\n5 3 1\n8 20 2\n";
+        return std::filesystem::exists("/usr/bin/gnuplot");
     }
 
     std::string dir() const { return gnuplot.dir(); }
 
     // One gnuplot drawing each choice in turn into its own PNG; returns
     // what it wrote to its standard error.
-    std::string draw(const std::vector<std::pair<entries, std::string>> &plots)
+    std::string draw(const settingList &form, const std::vector<std::pair<entries, std::string>> &plots)
     {
         const std::size_t before = gnuplot.errors().size();
         gnuBridge bridge;
@@ -51,7 +50,7 @@ protected:
             applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFuncPlotType", "plot"},
                                    {"setFileStyleType", "points"}, {"setFuncStyleType", "lines"},
                                    {"setTerminal", "png size 480,360"}, {"setOutput", dir() + "/" + png}});
-            applySettings(bridge, GetParam().form);
+            applySettings(bridge, form);
             plotSettings s = bridge.settings();
             s.axes = axesOptions();
             EXPECT_EQ(s.axes.fromStrings(choices), entries());
@@ -74,12 +73,22 @@ protected:
     standInGnuplot gnuplot{standInGnuplot::real{}};
 };
 
+class axesPicture : public gnuplotPictures, public ::testing::TestWithParam<pictureCase>
+{
+protected:
+    void SetUp() override
+    {
+        if (!ready())
+            GTEST_SKIP() << "gnuplot is not installed";
+    }
+};
+
 TEST_P(axesPicture, changesThePictureSilentlyAndRestoresItExactly)
 {
     const pictureCase &c = GetParam();
-    ASSERT_EQ(draw({{c.baseline, "fresh.png"}}), "");
+    ASSERT_EQ(draw(c.form, {{c.baseline, "fresh.png"}}), "");
     // Plotted twice, as the setting lines go with every plot, then back.
-    ASSERT_EQ(draw({{c.chosen, "chosen.png"}, {c.chosen, "again.png"}, {c.baseline, "restored.png"}}), "");
+    ASSERT_EQ(draw(c.form, {{c.chosen, "chosen.png"}, {c.chosen, "again.png"}, {c.baseline, "restored.png"}}), "");
     EXPECT_NE(picture("chosen.png"), picture("fresh.png"));
     EXPECT_EQ(picture("again.png"), picture("chosen.png"));
     EXPECT_EQ(picture("restored.png"), picture("fresh.png"));
@@ -131,6 +140,59 @@ const pictureCase pictureCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(gnuplot54, axesPicture, ::testing::ValuesIn(pictureCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct widthCase {
+    const char *name;
+    settingList form;
+};
+
+void PrintTo(const widthCase &c, std::ostream *os) { *os << c.name; }
+
+class widthPicture : public gnuplotPictures, public ::testing::TestWithParam<widthCase>
+{
+protected:
+    void SetUp() override
+    {
+        if (!ready())
+            GTEST_SKIP() << "gnuplot is not installed";
+    }
+};
+
+// Every style the width is sent with takes it silently and draws thicker.
+TEST_P(widthPicture, drawsThickerWithoutAWord)
+{
+    const settingList &form = GetParam().form;
+    ASSERT_EQ(draw(form, {{{}, "thin.png"}, {{"lineWidth=4"}, "thick.png"}}), "");
+    EXPECT_NE(picture("thick.png"), picture("thin.png"));
+}
+
+settingList fileIn(const char *plotType, const char *style)
+{
+    return {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setFilePlotType", plotType},
+            {"setFileStyleType", style}};
+}
+
+settingList functionIn(const char *plotType, const char *style)
+{
+    const bool surface = std::string(plotType) == "splot";
+    return {{"setPlotFuncFlag", "1"}, {"setPlotFunction", surface ? "x*y" : "sin(x)"}, {"setFuncPlotType", plotType},
+            {"setFuncStyleType", style}};
+}
+
+const widthCase widthCases[] = {
+    {"filePoints", fileIn("plot", "points")},          {"fileLines", fileIn("plot", "lines")},
+    {"fileLinespoints", fileIn("plot", "linespoints")}, {"fileImpulses", fileIn("plot", "impulses")},
+    {"fileSteps", fileIn("plot", "steps")},            {"fileErrorbars", fileIn("plot", "errorbars")},
+    {"fileBoxes", fileIn("plot", "boxes")},            {"functionPoints", functionIn("plot", "points")},
+    {"functionLines", functionIn("plot", "lines")},    {"functionLinespoints", functionIn("plot", "linespoints")},
+    {"functionImpulses", functionIn("plot", "impulses")}, {"functionSteps", functionIn("plot", "steps")},
+    {"functionBoxes", functionIn("plot", "boxes")},    {"fileIn3dLines", fileIn("splot", "lines")},
+    {"fileIn3dErrorbars", fileIn("splot", "errorbars")}, {"surfaceImpulses", functionIn("splot", "impulses")},
+    {"surfaceBoxes", functionIn("splot", "boxes")},    {"surfaceLinespoints", functionIn("splot", "linespoints")},
+};
+
+INSTANTIATE_TEST_SUITE_P(gnuplot54, widthPicture, ::testing::ValuesIn(widthCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
