@@ -4,6 +4,7 @@
 #include "dataFilePlan.h"
 #include "dataFileSniffer.h"
 #include "fieldMarks.h"
+#include "axesDialog.h"
 #include "formBuilder.h"
 #include "gnuplotMonitor.h"
 #include "gnuBridge.h"
@@ -296,6 +297,17 @@ void taborMain::setPlotSize()
     sizeOp dialog;
     dialog.setGnuBridge(bridge);
     dialog.exec();
+}
+
+void taborMain::setAxesAndKey()
+{
+    axesDialog dialog;
+    dialog.showOptions(bridge->settings().axes);
+    if (!dialog.exec())
+        return;
+    plotSettings settings = bridge->settings();
+    settings.axes = dialog.chosen();
+    bridge->setSettings(settings);
 }
 
 void taborMain::rawGnuInput()

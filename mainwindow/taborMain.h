@@ -74,6 +74,7 @@ public slots:
     void showMessages() override;
     void chooseDataFileOptions() override;
     void replotWhenFileChanges() override;
+    void setAxesAndKey() override;
 
 protected:
     // Escape and closing the window end the modal run through here.

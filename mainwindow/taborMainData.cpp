@@ -264,6 +264,7 @@ void taborMainData::buildMenus()
     replotAction = addItem(optionsMenu, "optionsReplotAction", "", &taborMainData::replotWhenFileChanges);
     replotAction->setText(tr("Replot When File &Changes"));
     replotAction->setCheckable(true);
+    addItem(optionsMenu, "optionsAxesAction", "", &taborMainData::setAxesAndKey)->setText(tr("A&xes and Key..."));
 
     menuBar->addMenu(titled(fileMenu, "&File"));
     menuBar->addMenu(titled(optionsMenu, "&Options"));

@@ -148,6 +148,7 @@ public slots:
     virtual void showMessages() {}
     virtual void chooseDataFileOptions() {}
     virtual void replotWhenFileChanges() {}
+    virtual void setAxesAndKey() {}
 
     void getOutput();
     void resetOutput();

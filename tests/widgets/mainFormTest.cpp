@@ -263,7 +263,8 @@ void mainFormTest::menus_data()
                                 "&Terminal[bfig,corel,dxf,eepic,emtex,fig,latex,pbm,postscript,pslatex,pstricks,"
                                 "table,texdraw,tgif,tpic,x11*,-,qt,wxt,pngcairo,pdfcairo,svg,epscairo,epslatex,cairolatex,"
                                 "pict2e],"
-                                "&Output,&Reset Output,Plot S&ize,Reset Si&ze,-,&Data File...,Replot When File &Changes";
+                                "&Output,&Reset Output,Plot S&ize,Reset Si&ze,-,&Data File...,Replot When File &Changes,"
+                                "A&xes and Key...";
 }
 
 void mainFormTest::menus()
@@ -301,7 +302,8 @@ void mainFormTest::itemNames_data()
                              << QStringList{"styleMenuAction", "plotTypeMenuAction", "termMenuAction",
                                             "optionsOutputAction", "optionsResetOutputAction",
                                             "optionsPlotSizeAction", "optionsResetSizeAction",
-                                            "optionsDataSeparator", "optionsDataFileAction", "optionsReplotAction"};
+                                            "optionsDataSeparator", "optionsDataFileAction", "optionsReplotAction",
+                                            "optionsAxesAction"};
     QTest::newRow("style") << "styleMenu" << QStringList{"fileStyleMenuAction", "funcStyleMenuAction"};
     QTest::newRow("fileStyle") << "fileStyleMenu" << fileStyles;
     QTest::newRow("funcStyle") << "funcStyleMenu" << funcStyles;

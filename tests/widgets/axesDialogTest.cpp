@@ -1,0 +1,390 @@
+// The Axes and Key dialog: its controls and mnemonics, what it shows and
+// gives back, and Options > Axes and Key in the main window, whose OK
+// changes the next Plot and whose Cancel changes nothing.
+#include "axesDialog.h"
+#include "gnuBridge.h"
+#include "modalHelper.h"
+#include "widgetText.h"
+#include "windowFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+class axesDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void everyControlHasAMnemonicOfItsOwn();
+    void eachMnemonicMovesTheFocusToItsControl();
+    void showsAndGivesBackTheChoices_data();
+    void showsAndGivesBackTheChoices();
+    void untouchedDialogGivesBackTheDefaults();
+    void fieldsFollowTheirSwitches();
+    void numbersAreReadTheCWayInAnyLocale();
+    void itemIsLastInTheOptionsMenu();
+    void okChangesTheNextPlot();
+    void cancelChangesNothing();
+    void reopeningShowsWhatWasKept();
+};
+
+namespace {
+
+template <class Widget>
+Widget *child(QWidget *parent, const char *name)
+{
+    auto *found = parent->findChild<Widget *>(name);
+    if (!found)
+        qWarning("no %s named %s", Widget::staticMetaObject.className(), name);
+    return found;
+}
+
+// The letter a text's mnemonic stands for; 0 without one.
+QChar mnemonicOf(const QString &text)
+{
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    return key.isEmpty() ? QChar() : QChar(key[0].key()).toLower();
+}
+
+// The dialog's input controls: every button, number field and list.
+QList<QWidget *> inputControls(QWidget *dialog)
+{
+    QList<QWidget *> controls;
+    for (QWidget *widget : dialog->findChildren<QWidget *>())
+        if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSpinBox *>(widget) ||
+            qobject_cast<QComboBox *>(widget))
+            controls << widget;
+    return controls;
+}
+
+// Each mnemonic and the control it reaches: a button itself, or a label's buddy.
+QList<QPair<QChar, QWidget *>> mnemonics(QWidget *dialog)
+{
+    QList<QPair<QChar, QWidget *>> reached;
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        QWidget *target = nullptr;
+        QString text;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            target = button;
+            text = button->text();
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            target = label->buddy();
+            text = label->text();
+        }
+        const QChar letter = mnemonicOf(text);
+        if (target && !letter.isNull())
+            reached.append({letter, target});
+    }
+    return reached;
+}
+
+std::string lineOf(const std::string &lines, const std::string &start)
+{
+    const auto at = lines.find("\n" + start);
+    return at == std::string::npos ? std::string() : lines.substr(at + 1, lines.find('\n', at + 1) - at - 1);
+}
+
+} // namespace
+
+void axesDialogTest::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("logX") << "logXCheck" << "QCheckBox" << "&X axis" << true;
+    QTest::newRow("logXBase") << "logXBase" << "QDoubleSpinBox" << "10.00" << false;
+    QTest::newRow("logY") << "logYCheck" << "QCheckBox" << "&Y axis" << true;
+    QTest::newRow("logYBase") << "logYBase" << "QDoubleSpinBox" << "10.00" << false;
+    QTest::newRow("logZ") << "logZCheck" << "QCheckBox" << "&Z axis" << true;
+    QTest::newRow("logZBase") << "logZBase" << "QDoubleSpinBox" << "10.00" << false;
+    QTest::newRow("gridNone") << "gridNoneRadio" << "QRadioButton" << "&None" << true;
+    QTest::newRow("gridMajor") << "gridMajorRadio" << "QRadioButton" << "&Major" << true;
+    QTest::newRow("gridMinor") << "gridMinorRadio" << "QRadioButton" << "Major and mino&r" << true;
+    QTest::newRow("keyShown") << "keyShownCheck" << "QCheckBox" << "Show the &key" << true;
+    QTest::newRow("keyPlace") << "keyPlaceCombo" << "QComboBox"
+                              << "Top right|Top left|Bottom left|Bottom right|Outside on the right|Below" << true;
+    QTest::newRow("keyPlaceLabel") << "keyPlaceLabel" << "QLabel" << "&Place:" << true;
+    QTest::newRow("keyBox") << "keyBoxCheck" << "QCheckBox" << "Box around i&t" << true;
+    QTest::newRow("samples") << "samplesSpin" << "QSpinBox" << "100" << true;
+    QTest::newRow("samplesLabel") << "samplesLabel" << "QLabel" << "&Samples:" << true;
+    QTest::newRow("isosamples") << "isosamplesSpin" << "QSpinBox" << "10" << true;
+    QTest::newRow("isosamplesLabel") << "isosamplesLabel" << "QLabel" << "&Isosamples (3D):" << true;
+    QTest::newRow("wireframe") << "wireframeRadio" << "QRadioButton" << "&Wireframe" << true;
+    QTest::newRow("hiddenLines") << "hiddenLinesRadio" << "QRadioButton" << "&Hidden lines" << true;
+    QTest::newRow("colourMap") << "colourMapRadio" << "QRadioButton" << "Colo&ur map (pm3d)" << true;
+    QTest::newRow("colourBox") << "colourBoxCheck" << "QCheckBox" << "Co&lour box" << true;
+    QTest::newRow("lineWidth") << "lineWidthSpin" << "QDoubleSpinBox" << "1.00" << true;
+    QTest::newRow("lineWidthLabel") << "lineWidthLabel" << "QLabel" << "Line wi&dth:" << true;
+    QTest::newRow("ok") << "okButton" << "QPushButton" << "&OK" << true;
+    QTest::newRow("cancel") << "cancelButton" << "QPushButton" << "&Cancel" << true;
+}
+
+void axesDialogTest::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+    axesDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QString("Axes and Key"));
+    QVERIFY(dialog.layout());
+    auto *widget = dialog.findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(QString(widget->metaObject()->className()), kind);
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+        QCOMPARE(spin->text(), text);
+    else
+        QCOMPARE(textOf(widget), text);
+    QCOMPARE(widget->isEnabled(), enabled);
+}
+
+void axesDialogTest::everyControlHasAMnemonicOfItsOwn()
+{
+    axesDialog dialog;
+    QSet<QChar> letters;
+    QSet<QWidget *> targets;
+    for (const auto &[letter, target] : mnemonics(&dialog)) {
+        QVERIFY2(!letters.contains(letter), qPrintable(QString("mnemonic ") + letter + " twice"));
+        letters << letter;
+        targets << target;
+    }
+    for (QWidget *control : inputControls(&dialog)) {
+        // The spin boxes' arrows and line edits are parts of their box.
+        if (qobject_cast<QAbstractSpinBox *>(control->parentWidget()))
+            continue;
+        QVERIFY2(targets.contains(control), qPrintable(control->objectName()));
+    }
+    QCOMPARE(targets.size(), 21);
+}
+
+void axesDialogTest::eachMnemonicMovesTheFocusToItsControl()
+{
+    axesDialog dialog;
+    dialog.logX.logarithmic->setChecked(true);
+    dialog.logY.logarithmic->setChecked(true);
+    dialog.logZ.logarithmic->setChecked(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    for (const auto &[letter, target] : mnemonics(&dialog)) {
+        if (qobject_cast<QPushButton *>(target))
+            continue;
+        dialog.gridNone->setFocus();
+        QTest::keyClick(&dialog, letter.toLatin1(), Qt::AltModifier);
+        QTRY_VERIFY2(QApplication::focusWidget() == target || target->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(QString(letter) + " " + target->objectName()));
+    }
+    QVERIFY(dialog.isVisible());
+    QTest::keyClick(&dialog, 'c', Qt::AltModifier);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void axesDialogTest::showsAndGivesBackTheChoices_data()
+{
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QStringList>("checked");
+    QTest::newRow("defaults") << QStringList() << QStringList{"gridNoneRadio", "keyShownCheck", "wireframeRadio",
+                                                             "colourBoxCheck"};
+    QTest::newRow("logLogMinorGridKeyTopLeft")
+        << QStringList{"logscaleX=10", "logscaleY=2.5", "grid=minor", "keyPlace=topLeft"}
+        << QStringList{"logXCheck", "logYCheck", "gridMinorRadio", "keyShownCheck", "wireframeRadio",
+                       "colourBoxCheck"};
+    QTest::newRow("everyOtherChoice")
+        << QStringList{"logscaleZ=1000", "grid=major", "keyPlace=below", "keyBox=yes", "key=hidden",
+                       "samples=1000", "isosamples=40", "surface=pm3d", "colourBox=hidden", "lineWidth=2.5"}
+        << QStringList{"logZCheck", "gridMajorRadio", "keyBoxCheck", "colourMapRadio"};
+    QTest::newRow("hiddenLines") << QStringList{"surface=hidden", "keyPlace=outsideRight"}
+                                 << QStringList{"gridNoneRadio", "keyShownCheck", "hiddenLinesRadio",
+                                                "colourBoxCheck"};
+}
+
+void axesDialogTest::showsAndGivesBackTheChoices()
+{
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, checked);
+    axesOptions options;
+    std::vector<std::string> entries;
+    for (const QString &choice : choices)
+        entries.push_back(choice.toStdString());
+    QVERIFY(options.fromStrings(entries).empty());
+    axesDialog dialog;
+    dialog.showOptions(options);
+    QStringList seen;
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        if (button->isCheckable() && button->isChecked())
+            seen << button->objectName();
+    seen.sort();
+    checked.sort();
+    QCOMPARE(seen, checked);
+    QCOMPARE(dialog.keyPlace->currentData().toString(), QString::fromStdString(options.keyPlace));
+    QCOMPARE(dialog.samples->value(), QString::fromStdString(options.samples).toInt());
+    QCOMPARE(dialog.chosen().toStrings(), options.toStrings());
+}
+
+void axesDialogTest::untouchedDialogGivesBackTheDefaults()
+{
+    axesDialog dialog;
+    QCOMPARE(dialog.chosen().toStrings(), axesOptions().toStrings());
+    // A base typed for a linear axis is not kept.
+    dialog.logY.base->setValue(2);
+    QCOMPARE(dialog.chosen().logScaleY, std::string("off"));
+}
+
+void axesDialogTest::fieldsFollowTheirSwitches()
+{
+    axesDialog dialog;
+    QVERIFY(!dialog.logY.base->isEnabled());
+    dialog.logY.logarithmic->click();
+    QVERIFY(dialog.logY.base->isEnabled());
+    QCOMPARE(dialog.chosen().logScaleY, std::string("10"));
+    QVERIFY(dialog.keyPlace->isEnabled() && dialog.keyBox->isEnabled());
+    dialog.keyShown->click();
+    QVERIFY(!dialog.keyPlace->isEnabled() && !dialog.keyBox->isEnabled());
+    // Kept while the key is hidden, for when it is shown again.
+    dialog.keyPlace->setCurrentIndex(5);
+    QCOMPARE(dialog.chosen().keyPlace, std::string("below"));
+    QCOMPARE(dialog.chosen().key, std::string("hidden"));
+}
+
+void axesDialogTest::numbersAreReadTheCWayInAnyLocale()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    {
+        axesDialog dialog;
+        dialog.logX.logarithmic->click();
+        auto *baseEdit = dialog.logX.base->findChild<QLineEdit *>();
+        baseEdit->selectAll();
+        QTest::keyClicks(baseEdit, "2.5");
+        dialog.logX.base->interpretText();
+        auto *widthEdit = dialog.lineWidth->findChild<QLineEdit *>();
+        widthEdit->selectAll();
+        QTest::keyClicks(widthEdit, "1.5");
+        dialog.lineWidth->interpretText();
+        dialog.samples->setValue(12000);
+        QCOMPARE(dialog.chosen().logScaleX, std::string("2.5"));
+        QCOMPARE(dialog.chosen().lineWidth, std::string("1.5"));
+        QCOMPARE(dialog.chosen().samples, std::string("12000"));
+        QCOMPARE(dialog.samples->text(), QString("12000"));
+    }
+    QLocale::setDefault(before);
+}
+
+void axesDialogTest::itemIsLastInTheOptionsMenu()
+{
+    windowFixture f;
+    auto *options = f.window->findChild<QMenu *>("optionsMenu");
+    QVERIFY(options);
+    QAction *last = options->actions().last();
+    QCOMPARE(last->objectName(), QString("optionsAxesAction"));
+    QCOMPARE(last->text(), QString("A&xes and Key..."));
+    QVERIFY(!last->isCheckable());
+}
+
+void axesDialogTest::okChangesTheNextPlot()
+{
+    windowFixture f;
+    f.window->CheckBox_2->setChecked(true);
+    f.window->LineEdit_1->setText("x**2");
+    f.window->LineEdit_3->setText("1");
+    f.window->LineEdit_4->setText("100");
+    const std::string plain = f.plotLines();
+    whenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<axesDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->logX.logarithmic->click();
+        dialog->logY.logarithmic->click();
+        dialog->logY.base->setValue(2);
+        dialog->gridMajor->click();
+        dialog->keyPlace->setCurrentIndex(1);
+        dialog->samples->setValue(1000);
+        dialog->lineWidth->setValue(2);
+        child<QPushButton>(dialog, "okButton")->click();
+    });
+    f.window->findChild<QAction *>("optionsAxesAction")->trigger();
+    const std::string chosen = f.plotLines();
+    QCOMPARE(QString::fromStdString(chosen.substr(0, chosen.find("plot "))),
+             QString::fromStdString(plain.substr(0, plain.find("plot ")) +
+                                    "set logscale x 10\nset logscale y 2\nset grid xtics ytics\n"
+                                    "set key fixed left top vertical\nset samples 1000\n"));
+    QCOMPARE(lineOf(chosen, "plot"), std::string("plot [1:100]  x**2 with lines lw 2"));
+    // And back: the restoring lines once, then today's stream.
+    whenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<axesDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->showOptions(axesOptions());
+        child<QPushButton>(dialog, "okButton")->click();
+    });
+    f.window->findChild<QAction *>("optionsAxesAction")->trigger();
+    const std::string restored = f.plotLines();
+    QVERIFY2(restored.find("unset logscale x\nunset logscale y\nunset grid\nset key fixed right top vertical\n"
+                           "set samples 100\nplot [1:100]  x**2 with lines\n") != std::string::npos,
+             restored.c_str());
+    QCOMPARE(f.plotLines(), plain);
+}
+
+void axesDialogTest::cancelChangesNothing()
+{
+    windowFixture f;
+    f.window->CheckBox_2->setChecked(true);
+    f.window->LineEdit_1->setText("sin(x)");
+    const std::string plain = f.plotLines();
+    const plotSettings before = f.window->bridge->settings();
+    whenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<axesDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->logX.logarithmic->click();
+        dialog->gridMinor->click();
+        dialog->keyShown->click();
+        dialog->colourMap->click();
+        dialog->isosamples->setValue(40);
+        child<QPushButton>(dialog, "cancelButton")->click();
+    });
+    f.window->findChild<QAction *>("optionsAxesAction")->trigger();
+    QCOMPARE(f.window->bridge->settings().axes.toStrings(), before.axes.toStrings());
+    QCOMPARE(f.plotLines(), plain);
+}
+
+void axesDialogTest::reopeningShowsWhatWasKept()
+{
+    windowFixture f;
+    whenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<axesDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->hiddenLines->click();
+        dialog->isosamples->setValue(40);
+        dialog->keyBox->click();
+        child<QPushButton>(dialog, "okButton")->click();
+    });
+    f.window->findChild<QAction *>("optionsAxesAction")->trigger();
+    bool seen = false;
+    whenModal([&seen](QWidget *modal) {
+        auto *dialog = qobject_cast<axesDialog *>(modal);
+        QVERIFY(dialog);
+        QVERIFY(dialog->hiddenLines->isChecked());
+        QCOMPARE(dialog->isosamples->value(), 40);
+        QVERIFY(dialog->keyBox->isChecked());
+        QVERIFY(!dialog->wireframe->isChecked());
+        seen = true;
+    });
+    f.window->findChild<QAction *>("optionsAxesAction")->trigger();
+    QVERIFY(seen);
+    QCOMPARE(f.window->bridge->settings().axes.surface, std::string("hidden"));
+}
+
+QTEST_MAIN(axesDialogTest)
+#include "axesDialogTest.moc"
