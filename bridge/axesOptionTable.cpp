@@ -15,13 +15,16 @@ const char *const keyHome = "set key fixed right top vertical";
 
 // Minor tics are off on linear axes until asked for, so the minor grid
 // needs them; "default" gives log axes theirs back.
+//
+// A log scale on x or y leaves gnuplot sampling functions over [0:10]
+// where it took [-10:10] before, until that range is given once.
 const std::vector<row> table = {
     {"logscaleX", &axesOptions::logScaleX, formField::logScaleX, "off", {{"off", {}, {}}},
-     number{1.01, 1e6, false, "set logscale x ", "unset logscale x"}},
+     number{1.01, 1e6, false, "set logscale x ", {"unset logscale x", "set xrange [-10:10]", "set xrange [*:*]"}}},
     {"logscaleY", &axesOptions::logScaleY, formField::logScaleY, "off", {{"off", {}, {}}},
-     number{1.01, 1e6, false, "set logscale y ", "unset logscale y"}},
+     number{1.01, 1e6, false, "set logscale y ", {"unset logscale y", "set yrange [-10:10]", "set yrange [*:*]"}}},
     {"logscaleZ", &axesOptions::logScaleZ, formField::logScaleZ, "off", {{"off", {}, {}}},
-     number{1.01, 1e6, false, "set logscale z ", "unset logscale z"}},
+     number{1.01, 1e6, false, "set logscale z ", {"unset logscale z"}}},
     {"grid", &axesOptions::grid, formField::grid, "none",
      {{"none", {}, {}},
       {"major", {"set grid xtics ytics"}, {"unset grid"}},
@@ -42,9 +45,9 @@ const std::vector<row> table = {
     {"key", &axesOptions::key, formField::keyShown, "shown",
      {{"shown", {}, {}}, {"hidden", {"unset key"}, {"set key on"}}}, std::nullopt},
     {"samples", &axesOptions::samples, formField::samples, "100", {},
-     number{2, 100000, true, "set samples ", nullptr}},
+     number{2, 100000, true, "set samples ", {}}},
     {"isosamples", &axesOptions::isosamples, formField::isosamples, "10", {},
-     number{2, 1000, true, "set isosamples ", nullptr}},
+     number{2, 1000, true, "set isosamples ", {}}},
     {"surface", &axesOptions::surface, formField::surface, "wireframe",
      {{"wireframe", {}, {}},
       {"hidden", {"set hidden3d"}, {"unset hidden3d"}},
@@ -52,7 +55,7 @@ const std::vector<row> table = {
      std::nullopt},
     {"colourBox", &axesOptions::colourBox, formField::colourBox, "shown",
      {{"shown", {}, {}}, {"hidden", {"unset colorbox"}, {"set colorbox"}}}, std::nullopt},
-    {"lineWidth", &axesOptions::lineWidth, formField::lineWidth, "1", {}, number{0.1, 50, false, nullptr, nullptr}},
+    {"lineWidth", &axesOptions::lineWidth, formField::lineWidth, "1", {}, number{0.1, 50, false, nullptr, {}}},
 };
 
 const axesOptionTable::choice *choiceOf(const row &option, const std::string &value)
@@ -128,8 +131,8 @@ std::vector<std::string> axesOptionTable::restoringLines(const row &option, cons
     if (!numberOf(option, value))
         return {};
     const number &n = *option.numeric;
-    if (n.restoring)
-        return {n.restoring};
+    if (!n.restoring.empty())
+        return linesOf(n.restoring);
     if (n.setting)
         return {n.setting + formatted(*parsed(option.defaultValue))};
     return {};

@@ -28,8 +28,8 @@ public:
         // The setting line is this followed by the number; none when the
         // number goes into the plot line instead.
         const char *setting;
-        // When none, the setting line of the default restores it.
-        const char *restoring;
+        // When empty, the setting line of the default restores it.
+        std::vector<const char *> restoring;
     };
     struct row {
         const char *key;

@@ -99,6 +99,9 @@ const settingList curves = {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.
                             {"setPlotFunction", "sin(3*x)+2"}, {"setXRangeStart", "1"}, {"setXRangeEnd", "10"}};
 const settingList surface = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)*cos(y)"},
                              {"setFuncPlotType", "splot"}};
+const settingList function = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)+2"}};
+const settingList surfaceAbove = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x*y+200"},
+                                  {"setFuncPlotType", "splot"}};
 const settingList positiveSurface = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x*y"},
                                      {"setFuncPlotType", "splot"}, {"setXRangeStart", "1"}, {"setXRangeEnd", "9"},
                                      {"setYRangeStart", "1"}, {"setYRangeEnd", "9"}};
@@ -108,6 +111,12 @@ const pictureCase pictureCases[] = {
     {"logScaleY", curves, {}, {"logscaleY=10"}},
     {"logLogBase2", curves, {}, {"logscaleX=2", "logscaleY=2"}},
     {"logScaleZ", positiveSurface, {}, {"logscaleZ=10"}},
+    // Ranges left to gnuplot: after a log scale it would sample other ranges.
+    {"logScaleXOfAFunctionAlone", function, {}, {"logscaleX=10"}},
+    {"logScaleYOfAFunctionAlone", function, {}, {"logscaleY=2"}},
+    {"logLogSurfaceAlone", surfaceAbove, {}, {"logscaleX=10", "logscaleY=10"}},
+    {"logScaleYOfASurfaceAlone", surfaceAbove, {}, {"logscaleY=10"}},
+    {"logScaleZSurfaceAlone", surfaceAbove, {}, {"logscaleZ=10"}},
     {"gridMajor", curves, {}, {"grid=major"}},
     {"gridMinor", curves, {}, {"grid=minor"}},
     {"gridMinorBesideMajor", curves, {"grid=major"}, {"grid=minor"}},

@@ -181,8 +181,10 @@ sequenceCase backToDefault(const char *name, const std::string &choice, const st
 }
 
 const sequenceCase sequenceCases[] = {
-    backToDefault("logScaleX", "logscaleX=10", "set logscale x 10\n", "unset logscale x\n"),
-    backToDefault("logScaleY", "logscaleY=2", "set logscale y 2\n", "unset logscale y\n"),
+    backToDefault("logScaleX", "logscaleX=10", "set logscale x 10\n",
+                  "unset logscale x\nset xrange [-10:10]\nset xrange [*:*]\n"),
+    backToDefault("logScaleY", "logscaleY=2", "set logscale y 2\n",
+                  "unset logscale y\nset yrange [-10:10]\nset yrange [*:*]\n"),
     backToDefault("logScaleZ", "logscaleZ=10", "set logscale z 10\n", "unset logscale z\n"),
     backToDefault("gridMajor", "grid=major", "set grid xtics ytics\n", "unset grid\n"),
     backToDefault("gridMinor", "grid=minor", "set grid xtics ytics mxtics mytics\nset mxtics\nset mytics\n",
@@ -215,7 +217,9 @@ const sequenceCase sequenceCases[] = {
     {"severalBackAtOnce",
      {{"logscaleX=10", "grid=major", "keyBox=yes", "samples=1000"}, {"grid=major"}, {}},
      {"set logscale x 10\nset grid xtics ytics\nset key box\nset samples 1000\n",
-      "unset logscale x\nset key nobox\nset samples 100\nset grid xtics ytics\n", "unset grid\n"}},
+      "unset logscale x\nset xrange [-10:10]\nset xrange [*:*]\nset key nobox\nset samples 100\n"
+      "set grid xtics ytics\n",
+      "unset grid\n"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(sequences, axesSequence, ::testing::ValuesIn(sequenceCases),

@@ -331,7 +331,9 @@ void axesDialogTest::okChangesTheNextPlot()
     });
     f.window->findChild<QAction *>("optionsAxesAction")->trigger();
     const std::string restored = f.plotLines();
-    QVERIFY2(restored.find("unset logscale x\nunset logscale y\nunset grid\nset key fixed right top vertical\n"
+    QVERIFY2(restored.find("unset logscale x\nset xrange [-10:10]\nset xrange [*:*]\n"
+                           "unset logscale y\nset yrange [-10:10]\nset yrange [*:*]\n"
+                           "unset grid\nset key fixed right top vertical\n"
                            "set samples 100\nplot [1:100]  x**2 with lines\n") != std::string::npos,
              restored.c_str());
     QCOMPARE(f.plotLines(), plain);
