@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -302,9 +303,12 @@ TEST(axesSpans, everyNewLineLeadsToItsOption)
         seen.emplace_back(line.text.substr(0, line.text.size() - 1), field);
     }
     // The label, title, output, terminal and size lines have spans of their own fields.
+    std::set<formField> axesFields;
+    for (const axesOptionTable::row &option : axesOptionTable::rows())
+        axesFields.insert(option.field);
     std::vector<std::pair<std::string, formField>> axesOnly;
     for (const auto &entry : seen)
-        if (entry.second >= formField::logScaleX)
+        if (axesFields.count(entry.second))
             axesOnly.push_back(entry);
     EXPECT_EQ(axesOnly, expected);
     ASSERT_EQ(plotLines.size(), 1u);

@@ -316,6 +316,7 @@ void axesDialogTest::okChangesTheNextPlot()
         child<QPushButton>(dialog, "okButton")->click();
     });
     f.window->findChild<QAction *>("optionsAxesAction")->trigger();
+    QVERIFY(modalHelperActed());
     const std::string chosen = f.plotLines();
     QCOMPARE(QString::fromStdString(chosen.substr(0, chosen.find("plot "))),
              QString::fromStdString(plain.substr(0, plain.find("plot ")) +
@@ -330,6 +331,7 @@ void axesDialogTest::okChangesTheNextPlot()
         child<QPushButton>(dialog, "okButton")->click();
     });
     f.window->findChild<QAction *>("optionsAxesAction")->trigger();
+    QVERIFY(modalHelperActed());
     const std::string restored = f.plotLines();
     QVERIFY2(restored.find("unset logscale x\nset xrange [-10:10]\nset xrange [*:*]\n"
                            "unset logscale y\nset yrange [-10:10]\nset yrange [*:*]\n"
@@ -357,6 +359,7 @@ void axesDialogTest::cancelChangesNothing()
         child<QPushButton>(dialog, "cancelButton")->click();
     });
     f.window->findChild<QAction *>("optionsAxesAction")->trigger();
+    QVERIFY(modalHelperActed());
     QCOMPARE(f.window->bridge->settings().axes.toStrings(), before.axes.toStrings());
     QCOMPARE(f.plotLines(), plain);
 }
@@ -373,18 +376,17 @@ void axesDialogTest::reopeningShowsWhatWasKept()
         child<QPushButton>(dialog, "okButton")->click();
     });
     f.window->findChild<QAction *>("optionsAxesAction")->trigger();
-    bool seen = false;
-    whenModal([&seen](QWidget *modal) {
+    QVERIFY(modalHelperActed());
+    whenModal([](QWidget *modal) {
         auto *dialog = qobject_cast<axesDialog *>(modal);
         QVERIFY(dialog);
         QVERIFY(dialog->hiddenLines->isChecked());
         QCOMPARE(dialog->isosamples->value(), 40);
         QVERIFY(dialog->keyBox->isChecked());
         QVERIFY(!dialog->wireframe->isChecked());
-        seen = true;
     });
     f.window->findChild<QAction *>("optionsAxesAction")->trigger();
-    QVERIFY(seen);
+    QVERIFY(modalHelperActed());
     QCOMPARE(f.window->bridge->settings().axes.surface, std::string("hidden"));
 }
 
