@@ -5,6 +5,7 @@
 #include "axesOptionTable.h"
 #include "bridgeFixture.h"
 #include "commandComposer.h"
+#include "dataFileSniffer.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,19 @@ const widthCase widthCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(styles, lineWidthByStyle, ::testing::ValuesIn(widthCases),
                          [](const auto &info) { return std::string(info.param.style); });
+
+TEST(lineWidthBySeries, everySeriesOfTheDataFileTakesIt)
+{
+    plotSettings s = formWith({"lineWidth=2", "grid=major"});
+    s.plotFuncFlag = 0;
+    s.fileStyleType = "lines";
+    s.dataFile.yColumns = {2, 3};
+    s.dataLayout = dataFileSniffer::sniff("x,a,b\n1,2,3\n2,4,5\n", true, s.dataFile);
+    // The data file's settings, then the axes lines, then the plot line.
+    EXPECT_EQ(commandComposer::plot(s).commands(),
+              plain + "set datafile separator comma\nset grid xtics ytics\n"
+                      "plot 'data.dat' skip 1 title 'a' with lines lw 2, '' skip 1 using 1:3 title 'b' with lines lw 2\n");
+}
 
 // Plots one after another, each with its choices: what each plot sends
 // between the title line and the plot line.
