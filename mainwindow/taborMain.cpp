@@ -29,6 +29,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <functional>
+
 #include <algorithm>
 
 namespace {
@@ -87,36 +89,36 @@ void taborMain::offerTerminals(const QStringList &provided)
 
 void taborMain::plot()
 {
-    using field = std::pair<QLineEdit *taborMainData::*, void (gnuBridge::*)(std::string)>;
-    static const field fields[] = {
-        {&taborMain::LineEdit_1, &gnuBridge::setPlotFunction},
-        {&taborMain::LineEdit_2, &gnuBridge::setXVariableName},
-        {&taborMain::LineEdit_8, &gnuBridge::setYVariableName},
-        {&taborMain::LineEdit_3, &gnuBridge::setXRangeStart},
-        {&taborMain::LineEdit_4, &gnuBridge::setXRangeEnd},
-        {&taborMain::LineEdit_9, &gnuBridge::setYRangeStart},
-        {&taborMain::LineEdit_10, &gnuBridge::setYRangeEnd},
-        {&taborMain::LineEdit_12, &gnuBridge::setZRangeStart},
-        {&taborMain::LineEdit_13, &gnuBridge::setZRangeEnd},
-        {&taborMain::LineEdit_7, &gnuBridge::setXLabel},
-        {&taborMain::LineEdit_15, &gnuBridge::setXLabelOffsetX},
-        {&taborMain::LineEdit_16, &gnuBridge::setXLabelOffsetY},
-        {&taborMain::LineEdit_6, &gnuBridge::setYLabel},
-        {&taborMain::LineEdit_17, &gnuBridge::setYLabelOffsetX},
-        {&taborMain::LineEdit_18, &gnuBridge::setYLabelOffsetY},
-        {&taborMain::LineEdit_5, &gnuBridge::setZLabel},
-        {&taborMain::LineEdit_19, &gnuBridge::setZLabelOffsetX},
-        {&taborMain::LineEdit_20, &gnuBridge::setZLabelOffsetY},
-        {&taborMain::LineEdit_14, &gnuBridge::setTitle},
-        {&taborMain::LineEdit_21, &gnuBridge::setTitleOffsetX},
-        {&taborMain::LineEdit_22, &gnuBridge::setTitleOffsetY},
+    using field = std::pair<const QLineEdit *, void (gnuBridge::*)(std::string)>;
+    const field fields[] = {
+        {LineEdit_1, &gnuBridge::setPlotFunction},
+        {LineEdit_2, &gnuBridge::setXVariableName},
+        {LineEdit_8, &gnuBridge::setYVariableName},
+        {LineEdit_3, &gnuBridge::setXRangeStart},
+        {LineEdit_4, &gnuBridge::setXRangeEnd},
+        {LineEdit_9, &gnuBridge::setYRangeStart},
+        {LineEdit_10, &gnuBridge::setYRangeEnd},
+        {LineEdit_12, &gnuBridge::setZRangeStart},
+        {LineEdit_13, &gnuBridge::setZRangeEnd},
+        {LineEdit_7, &gnuBridge::setXLabel},
+        {LineEdit_15, &gnuBridge::setXLabelOffsetX},
+        {LineEdit_16, &gnuBridge::setXLabelOffsetY},
+        {LineEdit_6, &gnuBridge::setYLabel},
+        {LineEdit_17, &gnuBridge::setYLabelOffsetX},
+        {LineEdit_18, &gnuBridge::setYLabelOffsetY},
+        {LineEdit_5, &gnuBridge::setZLabel},
+        {LineEdit_19, &gnuBridge::setZLabelOffsetX},
+        {LineEdit_20, &gnuBridge::setZLabelOffsetY},
+        {LineEdit_14, &gnuBridge::setTitle},
+        {LineEdit_21, &gnuBridge::setTitleOffsetX},
+        {LineEdit_22, &gnuBridge::setTitleOffsetY},
     };
     if (marks)
         marks->clearAll();
     // Whatever Label_2 shows is the file that gets plotted.
     bridge->setPlotFilename(Label_2->text().toStdString());
     for (const auto &[edit, setter] : fields)
-        (bridge->*setter)((this->*edit)->text().toStdString());
+        std::invoke(setter, bridge, edit->text().toStdString());
     bridge->setPlotFileFlag(CheckBox_1->isChecked() ? 1 : 0);
     bridge->setPlotFuncFlag(CheckBox_2->isChecked() ? 1 : 0);
     bridge->doPlot();
@@ -344,7 +346,7 @@ void taborMain::chooseFuncStyle(QAction *item)
 
 void taborMain::choosePlotType(QMenu *popup, QAction *item, void (gnuBridge::*setter)(std::string))
 {
-    (bridge->*setter)(wordOf(item));
+    std::invoke(setter, bridge, wordOf(item));
     uncheckAll(popup);
     item->setChecked(true);
 }
