@@ -9,6 +9,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 // Holds every plot setting and the one connection to gnuplot. Setters
 // only store; each do...() operation is the composer's lines for the
@@ -101,8 +102,15 @@ public:
     void doSave();
     void doLoad();
     void doRawCommand(const std::string &text);
+    // gnuplot's settings back to its defaults; the raw commands recorded
+    // and the settings in force are forgotten with them.
+    void doReset();
     // Sends the lines of a composition in order and says its diagnostics.
     void send(const composition &steps);
+
+    // Every raw command line sent since the start or the last reset, in
+    // order, as gnuplot received it (without its line feed).
+    const std::vector<std::string> &rawCommands() const { return raws; }
 
     // The lines most recently sent, newest last, with their spans.
     const std::deque<composedLine> &sentLines() const { return history; }
@@ -124,6 +132,7 @@ private:
     reporter listener;
     gnuplotConnection gnuplot;
     std::deque<composedLine> history;
+    std::vector<std::string> raws;
     std::size_t lastWaiting = 0;
     // Between openGnuPipe() and closeGnuPipe(): only then is anything sent.
     bool open = false;
