@@ -93,6 +93,8 @@ public:
     void setSettings(const plotSettings &settings) { current = settings; }
     // What Plot would send and say now; sends nothing.
     composition composePlot() const { return commandComposer::plot(withFileRead(), inForce); }
+    // What Plot would send to a new gnuplot, which holds nothing of ours.
+    composition composeFirstPlot() const { return commandComposer::plot(withFileRead()); }
     // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
     const plotSettings &settingsInForce() const { return inForce; }
     // After gnuplot's reset or a new gnuplot: nothing of ours is in force.

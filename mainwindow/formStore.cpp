@@ -1,5 +1,6 @@
 #include "formStore.h"
 
+#include "dataFileOptions.h"
 #include "formBuilder.h"
 #include "gnuBridge.h"
 #include "taborMainData.h"
@@ -39,6 +40,14 @@ part flagPart(const char *key)
     return {key, true, [](const taborMainData &f) { return QString((f.*box)->isChecked() ? "1" : "0"); },
             [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
             [](taborMainData &f, const QString &v) { (f.*box)->setChecked(v == "1"); }};
+}
+
+int wordIndex(const char *const *words, int count, const QString &word)
+{
+    for (int i = 0; i < count; ++i)
+        if (word == QLatin1String(words[i]))
+            return i;
+    return -1;
 }
 
 QAction *itemFor(const QMenu *popup, const QString &word)
@@ -93,6 +102,64 @@ void showOutput(taborMainData &f, const QString &name)
     formBuilder::showInDisplayLabel(f.Label_18, name.isEmpty() ? QString("stdout") : name);
 }
 
+
+// One choice of the data-file options, by its word.
+template <class Choice, Choice dataFileOptions::*member, const char *const *words, int count>
+part optionWordPart(const char *key)
+{
+    return {key, true,
+            [](const taborMainData &f) { return QString::fromLatin1(words[int(f.bridge->getDataFileOptions().*member)]); },
+            [](const taborMainData &, const QString &v) { return wordIndex(words, count, v) >= 0; },
+            [](taborMainData &f, const QString &v) {
+                dataFileOptions options = f.bridge->getDataFileOptions();
+                options.*member = Choice(wordIndex(words, count, v));
+                f.bridge->setDataFileOptions(options);
+            }};
+}
+
+bool parseColumns(const QString &text, std::vector<int> &columns)
+{
+    columns.clear();
+    if (text.isEmpty())
+        return true;
+    for (const QString &piece : text.split(',')) {
+        bool ok = false;
+        const int column = piece.toInt(&ok);
+        if (!ok || column < dataFileOptions::detected)
+            return false;
+        columns.push_back(column);
+    }
+    return true;
+}
+
+QString columnsText(const std::vector<int> &columns)
+{
+    QStringList pieces;
+    for (int column : columns)
+        pieces << QString::number(column);
+    return pieces.join(',');
+}
+
+// A column choice of the data-file options: its number, or a list of them.
+template <int dataFileOptions::*member>
+part columnPart(const char *key)
+{
+    return {key, true, [](const taborMainData &f) { return QString::number(f.bridge->getDataFileOptions().*member); },
+            [](const taborMainData &, const QString &v) {
+                std::vector<int> one;
+                return parseColumns(v, one) && one.size() == 1;
+            },
+            [](taborMainData &f, const QString &v) {
+                dataFileOptions options = f.bridge->getDataFileOptions();
+                options.*member = v.toInt();
+                f.bridge->setDataFileOptions(options);
+            }};
+}
+
+const char *const separatorWords[] = {"detect", "whitespace", "comma", "semicolon", "tab"};
+const char *const headerWords[] = {"detect", "yes", "no"};
+const char *const decimalWords[] = {"detect", "point", "comma"};
+
 QString fromBridge(const std::string &value) { return QString::fromStdString(value); }
 
 bool parsePoint(const QString &text, QPoint &point)
@@ -108,6 +175,25 @@ const part parts[] = {
     {"dataFile", true, [](const taborMainData &f) { return f.Label_2->text(); }, anyText, showDataFile},
     flagPart<&taborMainData::CheckBox_1>("plotFile"),
     flagPart<&taborMainData::CheckBox_2>("plotFunction"),
+    optionWordPart<dataFileOptions::separatorChoice, &dataFileOptions::separator, separatorWords, 5>("dataSeparator"),
+    optionWordPart<dataFileOptions::headerChoice, &dataFileOptions::header, headerWords, 3>("dataHeader"),
+    optionWordPart<dataFileOptions::decimalChoice, &dataFileOptions::decimal, decimalWords, 3>("dataDecimal"),
+    columnPart<&dataFileOptions::xColumn>("dataXColumn"),
+    {"dataYColumns", true,
+     [](const taborMainData &f) { return columnsText(f.bridge->getDataFileOptions().yColumns); },
+     [](const taborMainData &, const QString &v) {
+         std::vector<int> columns;
+         return parseColumns(v, columns);
+     },
+     [](taborMainData &f, const QString &v) {
+         dataFileOptions options = f.bridge->getDataFileOptions();
+         parseColumns(v, options.yColumns);
+         f.bridge->setDataFileOptions(options);
+     }},
+    columnPart<&dataFileOptions::zColumn>("dataZColumn"),
+    {"replotWhenFileChanges", true, [](const taborMainData &f) { return QString(f.replotAction->isChecked() ? "1" : "0"); },
+     [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
+     [](taborMainData &f, const QString &v) { f.replotAction->setChecked(v == "1"); }},
     textPart<&taborMainData::LineEdit_1>("function"),
     textPart<&taborMainData::LineEdit_2>("xVariable"),
     textPart<&taborMainData::LineEdit_3>("xStart"),

@@ -404,8 +404,8 @@ void taborMain::saveSessionFile(const QString &path)
     for (const formStore::entry &e : formStore::take(*this, formStore::scope::plot))
         session.form.push_back({e.key.toStdString(), e.value.toStdString()});
     session.rawCommands = bridge->rawCommands();
-    // The script runs in a gnuplot of its own, where nothing of ours is in force.
-    const std::string text = session.text(commandComposer::plot(bridge->settings()));
+    // The script runs in a gnuplot of its own.
+    const std::string text = session.text(bridge->composeFirstPlot());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
         !file.commit()) {

@@ -1,5 +1,6 @@
 #include "formFiller.h"
 
+#include "dataFileOptions.h"
 #include "gnuBridge.h"
 #include "modalHelper.h"
 #include "taborMain.h"
@@ -41,6 +42,16 @@ void fillEveryPart(taborMain &w, const QString &text, const QString &folder)
     QFile(data).open(QIODevice::WriteOnly);
     chooseFile(data);
     w.findChild<QAction *>("fileOpenAction")->trigger();
+    // What the Data File dialog hands the bridge when its choices are accepted.
+    dataFileOptions options;
+    options.separator = dataFileOptions::separatorChoice::semicolon;
+    options.header = dataFileOptions::headerChoice::yes;
+    options.decimal = dataFileOptions::decimalChoice::comma;
+    options.xColumn = dataFileOptions::rowNumber;
+    options.yColumns = {3, 2};
+    options.zColumn = 4;
+    w.bridge->setDataFileOptions(options);
+    w.findChild<QAction *>("optionsReplotAction")->trigger();
     int number = 0;
     for (QLineEdit *edit : lineEdits(w))
         edit->setText(numbered(text, ++number, edit->maxLength()));
@@ -79,6 +90,18 @@ QStringList describeForm(const taborMain &w)
             if (item->isChecked())
                 parts << item->objectName() + " checked";
     const plotSettings &s = w.bridge->settings();
+    const dataFileOptions &o = s.dataFile;
+    QStringList ys;
+    for (int y : o.yColumns)
+        ys << QString::number(y);
+    parts << QString("data file options=%1 %2 %3 x%4 y%5 z%6")
+                 .arg(int(o.separator))
+                 .arg(int(o.header))
+                 .arg(int(o.decimal))
+                 .arg(o.xColumn)
+                 .arg(ys.join(','))
+                 .arg(o.zColumn)
+          << QString("replot=%1").arg(w.replotAction->isChecked());
     parts << "terminal=" + QString::fromStdString(s.terminal) << "output=" + QString::fromStdString(s.output)
           << "size=" + QString::fromStdString(s.horizSize) + "," + QString::fromStdString(s.vertSize)
           << QString("position=%1,%2").arg(w.pos().x()).arg(w.pos().y());

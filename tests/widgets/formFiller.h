@@ -6,7 +6,8 @@
 class taborMain;
 
 // Fills in every part of the main window as a user would: the check
-// boxes, the data file and the output through their choosers, each line
+// boxes, the data file and the output through their choosers, the data
+// file's options, replotting, each line
 // edit with text and its number, the styles and plot types, a terminal
 // through its options dialog, the plot size through its dialog and the
 // window's place.
