@@ -10,6 +10,9 @@ int main(int argc, char **argv)
     // A write to a gnuplot that has ended fails with an error instead of ending us.
     std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
+    // Where the settings live follows from these; they never change.
+    QCoreApplication::setOrganizationName("Tabor");
+    QCoreApplication::setApplicationName("tabor");
     taborMain tabor(nullptr, nullptr);
     // The form has told the user already; a failed start is no normal end.
     if (!tabor.gnuplotStarted())

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -35,6 +36,9 @@ std::map<std::string, long long> readResults(const std::string &path)
     return results;
 }
 
+// Where the probes keep their settings: never the user's.
+std::string configHome;
+
 // Runs a probe once; returns its results, with "startup_ns" from before
 // the process was made to its first paint.
 std::map<std::string, long long> runProbe(const std::vector<std::string> &command, const std::string &path)
@@ -55,6 +59,7 @@ std::map<std::string, long long> runProbe(const std::vector<std::string> &comman
         dup2(quiet, STDERR_FILENO);
         if (!path.empty())
             setenv("PATH", path.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -101,29 +106,43 @@ int main(int argc, char **argv)
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const std::string tabor = dir + "/taborProbe", floor = dir + "/floorProbe";
 
-    std::vector<double> taborMs, floorMs, taborHwm, floorHwm;
-    runProbe({tabor, "startup"}, "");
-    runProbe({floor}, "");
+    char folder[] = "/tmp/tabor-bench-config-XXXXXX";
+    if (!mkdtemp(folder))
+        return 1;
+    configHome = folder;
+    const char *shown = platform ? platform : "default";
     // Alternating, so that both see the same machine.
-    for (int i = 0; i < runs; ++i) {
-        auto t = runProbe({tabor, "startup"}, "");
-        auto f = runProbe({floor}, "");
-        if (!t.count("startup_ns") || !f.count("startup_ns")) {
-            std::fprintf(stderr, "a probe did not paint\n");
-            return 1;
+    auto startUp = [&](const char *what) {
+        std::vector<double> taborMs, floorMs, taborHwm, floorHwm;
+        runProbe({tabor, "startup"}, "");
+        runProbe({floor}, "");
+        for (int i = 0; i < runs; ++i) {
+            auto t = runProbe({tabor, "startup"}, "");
+            auto f = runProbe({floor}, "");
+            if (!t.count("startup_ns") || !f.count("startup_ns")) {
+                std::fprintf(stderr, "a probe did not paint\n");
+                return false;
+            }
+            taborMs.push_back(t["startup_ns"] / 1e6);
+            floorMs.push_back(f["startup_ns"] / 1e6);
+            taborHwm.push_back(t["startup_hwm_kb"]);
+            floorHwm.push_back(f["startup_hwm_kb"]);
         }
-        taborMs.push_back(t["startup_ns"] / 1e6);
-        floorMs.push_back(f["startup_ns"] / 1e6);
-        taborHwm.push_back(t["startup_hwm_kb"]);
-        floorHwm.push_back(f["startup_hwm_kb"]);
-    }
-    const double t = median(taborMs), f = median(floorMs);
-    std::printf("| start-up, %-9s | %8.1f ms | %8.1f ms | %5.2f | min %.1f / %.1f, max %.1f / %.1f ms | %d runs each |\n",
-                platform ? platform : "default", t, f, t / f, *std::min_element(taborMs.begin(), taborMs.end()),
-                *std::min_element(floorMs.begin(), floorMs.end()), *std::max_element(taborMs.begin(), taborMs.end()),
-                *std::max_element(floorMs.begin(), floorMs.end()), runs);
-    std::printf("| peak memory after start-up, %-9s | %8.0f kB | %8.0f kB | %5.2f | | |\n", platform ? platform : "default",
-                median(taborHwm), median(floorHwm), median(taborHwm) / median(floorHwm));
+        const double t = median(taborMs), f = median(floorMs);
+        std::printf("| start-up%s, %-9s | %8.1f ms | %8.1f ms | %5.2f | min %.1f / %.1f, max %.1f / %.1f ms | %d runs each |\n",
+                    what, shown, t, f, t / f, *std::min_element(taborMs.begin(), taborMs.end()),
+                    *std::min_element(floorMs.begin(), floorMs.end()), *std::max_element(taborMs.begin(), taborMs.end()),
+                    *std::max_element(floorMs.begin(), floorMs.end()), runs);
+        std::printf("| peak memory after start-up%s, %-9s | %8.0f kB | %8.0f kB | %5.2f | | |\n", what, shown,
+                    median(taborHwm), median(floorHwm), median(taborHwm) / median(floorHwm));
+        return true;
+    };
+    if (!startUp(""))
+        return 1;
+    // The same again with a form kept by a run before, restored at start.
+    runProbe({tabor, "keep"}, "");
+    if (!startUp(" with a restored form"))
+        return 1;
 
     const std::string quietGnuplot = discardingGnuplot();
     for (const char *mode : {"plots", "dialogs"}) {
@@ -132,5 +151,6 @@ int main(int argc, char **argv)
                     mode, m["warm_rss_kb"], m["after_rss_kb"], m["after_rss_kb"] - m["warm_rss_kb"],
                     m["after_hwm_kb"]);
     }
+    std::filesystem::remove_all(configHome);
     return 0;
 }

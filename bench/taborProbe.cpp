@@ -1,10 +1,12 @@
 // Tabor as its main() starts it, with a probe for the first paint and,
 // on demand, a thousand Plots or a thousand dialogs after it.
-//   taborProbe RESULT_FILE startup|plots|dialogs [COUNT]
+//   taborProbe RESULT_FILE startup|plots|dialogs|keep [COUNT]
+// keep fills in the form and ends the run, so that the next start restores it.
 #include "probeReport.h"
 #include "taborMain.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -31,6 +33,8 @@ void pressInNextDialog(const char *name)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName("Tabor");
+    QCoreApplication::setApplicationName("tabor");
     if (argc < 3)
         return 2;
     probeReport report(QString::fromLocal8Bit(argv[1]));
@@ -39,6 +43,17 @@ int main(int argc, char **argv)
     taborMain tabor(nullptr, nullptr);
     if (!tabor.gnuplotStarted())
         return EXIT_FAILURE;
+    if (mode == "keep") {
+        tabor.CheckBox_2->setChecked(true);
+        for (QLineEdit *edit : tabor.findChildren<QLineEdit *>())
+            edit->setText(QString(200, 'k'));
+        tabor.LineEdit_1->setText("sin(x)");
+        tabor.fileBoxesId->trigger();
+        tabor.func3dId->trigger();
+        tabor.termTableId->trigger();
+        tabor.endRun();
+        return 0;
+    }
     report.atFirstPaint(&tabor, [&] {
         if (mode == "plots") {
             auto *plot = tabor.findChild<QPushButton *>("PushButton_1");

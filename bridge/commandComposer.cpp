@@ -397,6 +397,15 @@ composition commandComposer::raw(const std::string &text)
     return result;
 }
 
+composition commandComposer::reset()
+{
+    composition result;
+    composedLine line;
+    line.append("reset\n");
+    result.add(std::move(line));
+    return result;
+}
+
 std::string commandComposer::quoted(const std::string &text)
 {
     // Inside single quotes gnuplot reads '' as one quote, except at the

@@ -16,6 +16,8 @@ public:
     static composition save(const std::string &name);
     static composition load(const std::string &name);
     static composition raw(const std::string &text);
+    // gnuplot's own settings back to its defaults.
+    static composition reset();
 
     // text as a gnuplot string constant that gnuplot reads back unchanged.
     static std::string quoted(const std::string &text);

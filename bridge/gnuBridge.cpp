@@ -180,7 +180,18 @@ void gnuBridge::doLoad()
 
 void gnuBridge::doRawCommand(const std::string &text)
 {
-    send(commandComposer::raw(text));
+    const composition steps = commandComposer::raw(text);
+    send(steps);
+    for (const composition::step &step : steps.steps)
+        if (const auto *line = std::get_if<composedLine>(&step))
+            raws.push_back(line->text.substr(0, line->text.size() - 1));
+}
+
+void gnuBridge::doReset()
+{
+    send(commandComposer::reset());
+    forgetSettingsInForce();
+    raws.clear();
 }
 
 void gnuBridge::send(const composition &steps)

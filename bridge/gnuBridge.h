@@ -9,6 +9,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 // Holds every plot setting and the one connection to gnuplot. Setters
 // only store; each do...() operation is the composer's lines for the
@@ -92,6 +93,8 @@ public:
     void setSettings(const plotSettings &settings) { current = settings; }
     // What Plot would send and say now; sends nothing.
     composition composePlot() const { return commandComposer::plot(withFileRead(), inForce); }
+    // What Plot would send to a new gnuplot, which holds nothing of ours.
+    composition composeFirstPlot() const { return commandComposer::plot(withFileRead()); }
     // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
     const plotSettings &settingsInForce() const { return inForce; }
     // After gnuplot's reset or a new gnuplot: nothing of ours is in force.
@@ -101,8 +104,15 @@ public:
     void doSave();
     void doLoad();
     void doRawCommand(const std::string &text);
+    // gnuplot's settings back to its defaults; the raw commands recorded
+    // and the settings in force are forgotten with them.
+    void doReset();
     // Sends the lines of a composition in order and says its diagnostics.
     void send(const composition &steps);
+
+    // Every raw command line sent since the start or the last reset, in
+    // order, as gnuplot received it (without its line feed).
+    const std::vector<std::string> &rawCommands() const { return raws; }
 
     // The lines most recently sent, newest last, with their spans.
     const std::deque<composedLine> &sentLines() const { return history; }
@@ -124,6 +134,7 @@ private:
     reporter listener;
     gnuplotConnection gnuplot;
     std::deque<composedLine> history;
+    std::vector<std::string> raws;
     std::size_t lastWaiting = 0;
     // Between openGnuPipe() and closeGnuPipe(): only then is anything sent.
     bool open = false;

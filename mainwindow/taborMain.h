@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formStore.h"
 #include "taborMainData.h"
 
 #include <QElapsedTimer>
@@ -26,6 +27,12 @@ public:
     // the session) ends here: gnuplot is ended within a bounded time and
     // nothing is left behind. Safe to call more than once.
     void endRun();
+
+    // Reads a session and puts it into the form; its raw commands go to
+    // gnuplot as a Load would send them, after a question when they
+    // could reach the shell.
+    void openSessionFile(const QString &path);
+    void saveSessionFile(const QString &path);
 
 public slots:
     void plot() override;
@@ -75,12 +82,26 @@ public slots:
     void chooseDataFileOptions() override;
     void replotWhenFileChanges() override;
     void setAxesAndKey() override;
+    void newForm() override;
+    void openSession() override;
+    void saveSession() override;
 
 protected:
     // Escape and closing the window end the modal run through here.
     void done(int result) override;
 
 private:
+    // Hands the form's line edits, data file and check boxes to the bridge.
+    void takeForm();
+    void restoreKeptForm();
+    void fillRecentMenu();
+    void openRecent(const QString &path);
+    // True when the user lets the listed commands go to gnuplot.
+    bool allowShell(const QStringList &lines);
+    // In the Messages window: tell() leaves it closed, complain() shows it.
+    void tell(const QString &text);
+    void complain(const QString &text);
+
     // Disables, with a tooltip, the terminals that gnuplot lacks.
     void offerTerminals(const QStringList &provided);
 
@@ -107,6 +128,8 @@ private:
     void fileChangedOnDisk();
     void replotChangedFile();
 
+    // The form as it was built, which New returns to.
+    formStore::record initialForm;
     messageConsole *console = nullptr;
     QFileSystemWatcher *fileWatcher = nullptr;
     QTimer *replotTimer = nullptr;

@@ -219,6 +219,12 @@ void taborMainData::buildMenus()
     addItem(fileMenu, "filePlotAction", "&Plot", &taborMainData::plot);
     addItem(fileMenu, "fileMessagesAction", "&Messages", &taborMainData::showMessages);
     fileMenu->addSeparator()->setObjectName("fileSeparator");
+    addItem(fileMenu, "fileNewAction", "&New", &taborMainData::newForm);
+    addItem(fileMenu, "fileOpenSessionAction", "Open Sess&ion...", &taborMainData::openSession);
+    addItem(fileMenu, "fileSaveSessionAction", "Sa&ve Session...", &taborMainData::saveSession);
+    recentMenu = newMenu("fileRecentMenu");
+    fileMenu->addMenu(titled(recentMenu, "Re&cent Sessions"));
+    fileMenu->addSeparator()->setObjectName("fileQuitSeparator");
     addItem(fileMenu, "fileQuitAction", "&Quit", &taborMainData::taborQuit);
 
     // One popup from one column of a table of items: the data file's or

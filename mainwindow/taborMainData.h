@@ -59,6 +59,7 @@ public:
     QLineEdit *LineEdit_21 = nullptr;
     QLineEdit *LineEdit_22 = nullptr;
     QMenu *fileMenu = nullptr;
+    QMenu *recentMenu = nullptr;
     QMenu *fileStyleMenu = nullptr;
     QMenu *funcStyleMenu = nullptr;
     QMenu *filePlotTypeMenu = nullptr;
@@ -149,6 +150,9 @@ public slots:
     virtual void chooseDataFileOptions() {}
     virtual void replotWhenFileChanges() {}
     virtual void setAxesAndKey() {}
+    virtual void newForm() {}
+    virtual void openSession() {}
+    virtual void saveSession() {}
 
     void getOutput();
     void resetOutput();

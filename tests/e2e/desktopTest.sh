@@ -190,7 +190,8 @@ plotAndQuit)
     menu=$(new_window "$before") || fail "the File menu did not open"
     drawn "$menu" || fail "the File menu was not drawn"
     import -window root "$shots/file-menu.png"
-    xdotool mousemove --window "$main" 46 163 click 1
+    # By its mnemonic, wherever the menu puts it.
+    xdotool key q
     wait_for $pid
     [ "$status" = 0 ] || fail "exit status $status after Quit, expected 0"
     grep -q 'warning\|error' "$work/err" && fail "gnuplot complained: $(cat "$work/err")"

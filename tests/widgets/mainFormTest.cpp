@@ -2,6 +2,7 @@
 #include "gnuBridge.h"
 #include "modalHelper.h"
 #include "terminalTable.h"
+#include "testHome.h"
 #include "widgetText.h"
 #include "windowFixture.h"
 
@@ -256,7 +257,8 @@ void mainFormTest::menus_data()
     QString fileStyles = styles, funcStyles = styles;
     fileStyles.replace("&Points", "&Points*");
     funcStyles.replace("&Lines", "&Lines*");
-    QTest::newRow("file") << "fileMenu" << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,&Messages,-,&Quit";
+    QTest::newRow("file") << "fileMenu" << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,&Messages,-,"
+                                                   "&New,Open Sess&ion...,Sa&ve Session...,Re&cent Sessions[],-,&Quit";
     QTest::newRow("options") << "optionsMenu" << "&Options"
                              << "&Style[F&ile[" + fileStyles + "],F&unction[" + funcStyles + "]],"
                                 "&Plot Type[F&ile[&2D*,&3D],F&unction[&2D*,&3D]],"
@@ -297,7 +299,9 @@ void mainFormTest::itemNames_data()
     }
     QTest::newRow("file") << "fileMenu"
                           << QStringList{"fileOpenAction", "fileSaveAction", "fileLoadAction", "fileRawGnuAction",
-                                         "filePlotAction", "fileMessagesAction", "fileSeparator", "fileQuitAction"};
+                                         "filePlotAction", "fileMessagesAction", "fileSeparator", "fileNewAction",
+                                         "fileOpenSessionAction", "fileSaveSessionAction", "fileRecentMenuAction",
+                                         "fileQuitSeparator", "fileQuitAction"};
     QTest::newRow("options") << "optionsMenu"
                              << QStringList{"styleMenuAction", "plotTypeMenuAction", "termMenuAction",
                                             "optionsOutputAction", "optionsResetOutputAction",
@@ -340,7 +344,7 @@ void mainFormTest::everyItemHasItsOwnName()
 {
     windowFixture f;
     const QList<QMenu *> popups = f.window->findChildren<QMenu *>();
-    QCOMPARE(popups.size(), 9);
+    QCOMPARE(popups.size(), 10);
     QSet<QString> names;
     int items = 0;
     for (const QAction *action : f.window->findChild<QMenuBar *>("MenuBar_2")->actions()) {
@@ -447,5 +451,5 @@ void mainFormTest::noGnuplotShowsOnlyTheMessage()
     QVERIFY(formWidgets(&w).isEmpty());
 }
 
-QTEST_MAIN(mainFormTest)
+TABOR_TEST_MAIN(mainFormTest)
 #include "mainFormTest.moc"

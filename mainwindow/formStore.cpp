@@ -1,0 +1,321 @@
+#include "formStore.h"
+
+#include "dataFileOptions.h"
+#include "formBuilder.h"
+#include "gnuBridge.h"
+#include "taborMainData.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+
+namespace {
+
+struct part {
+    const char *key;
+    bool inPlot;
+    QString (*read)(const taborMainData &);
+    bool (*accepts)(const taborMainData &, const QString &);
+    void (*write)(taborMainData &, const QString &);
+};
+
+bool anyText(const taborMainData &, const QString &) { return true; }
+
+template <QLineEdit *taborMainData::*edit>
+part textPart(const char *key)
+{
+    return {key, true, [](const taborMainData &f) { return (f.*edit)->text(); },
+            [](const taborMainData &f, const QString &v) { return v.size() <= (f.*edit)->maxLength(); },
+            [](taborMainData &f, const QString &v) { (f.*edit)->setText(v); }};
+}
+
+template <QCheckBox *taborMainData::*box>
+part flagPart(const char *key)
+{
+    return {key, true, [](const taborMainData &f) { return QString((f.*box)->isChecked() ? "1" : "0"); },
+            [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
+            [](taborMainData &f, const QString &v) { (f.*box)->setChecked(v == "1"); }};
+}
+
+int wordIndex(const char *const *words, int count, const QString &word)
+{
+    for (int i = 0; i < count; ++i)
+        if (word == QLatin1String(words[i]))
+            return i;
+    return -1;
+}
+
+QAction *itemFor(const QMenu *popup, const QString &word)
+{
+    for (QAction *action : popup->actions())
+        if (!action->isSeparator() && action->data().toString() == word)
+            return action;
+    return nullptr;
+}
+
+QString checkedWord(const QMenu *popup)
+{
+    for (const QAction *action : popup->actions())
+        if (action->isChecked())
+            return action->data().toString();
+    return QString();
+}
+
+// A checked item of a popup, chosen again through its own action.
+template <QMenu *taborMainData::*popup>
+part choicePart(const char *key)
+{
+    return {key, true, [](const taborMainData &f) { return checkedWord(f.*popup); },
+            [](const taborMainData &f, const QString &v) { return itemFor(f.*popup, v) != nullptr; },
+            [](taborMainData &f, const QString &v) { itemFor(f.*popup, v)->trigger(); }};
+}
+
+// Only the mark: the terminal string is a part of its own, so that no
+// options dialog opens.
+void markTerminalItem(taborMainData &f, const QString &word)
+{
+    for (QAction *action : f.termMenu->actions())
+        action->setChecked(false);
+    itemFor(f.termMenu, word)->setChecked(true);
+}
+
+void showTerminal(taborMainData &f, const QString &terminal)
+{
+    f.bridge->setTerminal(terminal.toStdString());
+    formBuilder::showInDisplayLabel(f.Label_20, terminal);
+}
+
+void showDataFile(taborMainData &f, const QString &name)
+{
+    formBuilder::showInDisplayLabel(f.Label_2, name);
+    f.bridge->setPlotFilename(name.toStdString());
+}
+
+void showOutput(taborMainData &f, const QString &name)
+{
+    f.bridge->setOutput(name.toStdString());
+    formBuilder::showInDisplayLabel(f.Label_18, name.isEmpty() ? QString("stdout") : name);
+}
+
+
+// One choice of the data-file options, by its word.
+template <class Choice, Choice dataFileOptions::*member, const char *const *words, int count>
+part optionWordPart(const char *key)
+{
+    return {key, true,
+            [](const taborMainData &f) { return QString::fromLatin1(words[int(f.bridge->getDataFileOptions().*member)]); },
+            [](const taborMainData &, const QString &v) { return wordIndex(words, count, v) >= 0; },
+            [](taborMainData &f, const QString &v) {
+                dataFileOptions options = f.bridge->getDataFileOptions();
+                options.*member = Choice(wordIndex(words, count, v));
+                f.bridge->setDataFileOptions(options);
+            }};
+}
+
+bool parseColumns(const QString &text, std::vector<int> &columns)
+{
+    columns.clear();
+    if (text.isEmpty())
+        return true;
+    for (const QString &piece : text.split(',')) {
+        bool ok = false;
+        const int column = piece.toInt(&ok);
+        if (!ok || column < dataFileOptions::detected)
+            return false;
+        columns.push_back(column);
+    }
+    return true;
+}
+
+QString columnsText(const std::vector<int> &columns)
+{
+    QStringList pieces;
+    for (int column : columns)
+        pieces << QString::number(column);
+    return pieces.join(',');
+}
+
+// A column choice of the data-file options: its number, or a list of them.
+template <int dataFileOptions::*member>
+part columnPart(const char *key)
+{
+    return {key, true, [](const taborMainData &f) { return QString::number(f.bridge->getDataFileOptions().*member); },
+            [](const taborMainData &, const QString &v) {
+                std::vector<int> one;
+                return parseColumns(v, one) && one.size() == 1;
+            },
+            [](taborMainData &f, const QString &v) {
+                dataFileOptions options = f.bridge->getDataFileOptions();
+                options.*member = v.toInt();
+                f.bridge->setDataFileOptions(options);
+            }};
+}
+
+const char *const separatorWords[] = {"detect", "whitespace", "comma", "semicolon", "tab"};
+const char *const headerWords[] = {"detect", "yes", "no"};
+const char *const decimalWords[] = {"detect", "point", "comma"};
+
+QString fromBridge(const std::string &value) { return QString::fromStdString(value); }
+
+bool parsePoint(const QString &text, QPoint &point)
+{
+    const QStringList xy = text.split(',');
+    bool xOk = false, yOk = false;
+    if (xy.size() == 2)
+        point = QPoint(xy[0].toInt(&xOk), xy[1].toInt(&yOk));
+    return xOk && yOk;
+}
+
+const part parts[] = {
+    {"dataFile", true, [](const taborMainData &f) { return f.Label_2->text(); }, anyText, showDataFile},
+    flagPart<&taborMainData::CheckBox_1>("plotFile"),
+    flagPart<&taborMainData::CheckBox_2>("plotFunction"),
+    optionWordPart<dataFileOptions::separatorChoice, &dataFileOptions::separator, separatorWords, 5>("dataSeparator"),
+    optionWordPart<dataFileOptions::headerChoice, &dataFileOptions::header, headerWords, 3>("dataHeader"),
+    optionWordPart<dataFileOptions::decimalChoice, &dataFileOptions::decimal, decimalWords, 3>("dataDecimal"),
+    columnPart<&dataFileOptions::xColumn>("dataXColumn"),
+    {"dataYColumns", true,
+     [](const taborMainData &f) { return columnsText(f.bridge->getDataFileOptions().yColumns); },
+     [](const taborMainData &, const QString &v) {
+         std::vector<int> columns;
+         return parseColumns(v, columns);
+     },
+     [](taborMainData &f, const QString &v) {
+         dataFileOptions options = f.bridge->getDataFileOptions();
+         parseColumns(v, options.yColumns);
+         f.bridge->setDataFileOptions(options);
+     }},
+    columnPart<&dataFileOptions::zColumn>("dataZColumn"),
+    {"replotWhenFileChanges", true, [](const taborMainData &f) { return QString(f.replotAction->isChecked() ? "1" : "0"); },
+     [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
+     [](taborMainData &f, const QString &v) { f.replotAction->setChecked(v == "1"); }},
+    textPart<&taborMainData::LineEdit_1>("function"),
+    textPart<&taborMainData::LineEdit_2>("xVariable"),
+    textPart<&taborMainData::LineEdit_3>("xStart"),
+    textPart<&taborMainData::LineEdit_4>("xEnd"),
+    textPart<&taborMainData::LineEdit_8>("yVariable"),
+    textPart<&taborMainData::LineEdit_9>("yStart"),
+    textPart<&taborMainData::LineEdit_10>("yEnd"),
+    textPart<&taborMainData::LineEdit_12>("zStart"),
+    textPart<&taborMainData::LineEdit_13>("zEnd"),
+    textPart<&taborMainData::LineEdit_7>("xLabel"),
+    textPart<&taborMainData::LineEdit_15>("xLabelOffsetX"),
+    textPart<&taborMainData::LineEdit_16>("xLabelOffsetY"),
+    textPart<&taborMainData::LineEdit_6>("yLabel"),
+    textPart<&taborMainData::LineEdit_17>("yLabelOffsetX"),
+    textPart<&taborMainData::LineEdit_18>("yLabelOffsetY"),
+    textPart<&taborMainData::LineEdit_5>("zLabel"),
+    textPart<&taborMainData::LineEdit_19>("zLabelOffsetX"),
+    textPart<&taborMainData::LineEdit_20>("zLabelOffsetY"),
+    textPart<&taborMainData::LineEdit_14>("title"),
+    textPart<&taborMainData::LineEdit_21>("titleOffsetX"),
+    textPart<&taborMainData::LineEdit_22>("titleOffsetY"),
+    choicePart<&taborMainData::fileStyleMenu>("fileStyle"),
+    choicePart<&taborMainData::funcStyleMenu>("functionStyle"),
+    choicePart<&taborMainData::filePlotTypeMenu>("filePlotType"),
+    choicePart<&taborMainData::funcPlotTypeMenu>("functionPlotType"),
+    {"terminalItem", true, [](const taborMainData &f) { return checkedWord(f.termMenu); },
+     [](const taborMainData &f, const QString &v) { return itemFor(f.termMenu, v) != nullptr; }, markTerminalItem},
+    {"terminal", true, [](const taborMainData &f) { return f.Label_20->text(); }, anyText, showTerminal},
+    {"output", true, [](const taborMainData &f) { return fromBridge(f.bridge->settings().output); }, anyText,
+     showOutput},
+    {"horizontalSize", true, [](const taborMainData &f) { return fromBridge(f.bridge->settings().horizSize); },
+     anyText, [](taborMainData &f, const QString &v) { f.bridge->setHorizSize(v.toStdString()); }},
+    {"verticalSize", true, [](const taborMainData &f) { return fromBridge(f.bridge->settings().vertSize); },
+     anyText, [](taborMainData &f, const QString &v) { f.bridge->setVertSize(v.toStdString()); }},
+    {"windowPosition", false,
+     [](const taborMainData &f) { return QString("%1,%2").arg(f.pos().x()).arg(f.pos().y()); },
+     [](const taborMainData &, const QString &v) {
+         QPoint point;
+         return parsePoint(v, point);
+     },
+     [](taborMainData &f, const QString &v) {
+         QPoint point;
+         parsePoint(v, point);
+         // A screen that was there last time may be gone.
+         if (QGuiApplication::screenAt(point))
+             f.move(point);
+     }},
+};
+
+bool inScope(const part &p, formStore::scope which)
+{
+    return which == formStore::scope::whole || p.inPlot;
+}
+
+const part *partOf(const QString &key)
+{
+    for (const part &p : parts)
+        if (key == QLatin1String(p.key))
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+formStore::record formStore::take(const taborMainData &form, scope which)
+{
+    record entries;
+    for (const part &p : parts)
+        if (inScope(p, which))
+            entries.append({QString::fromLatin1(p.key), p.read(form)});
+    return entries;
+}
+
+QStringList formStore::keys(scope which)
+{
+    QStringList all;
+    for (const part &p : parts)
+        if (inScope(p, which))
+            all << QString::fromLatin1(p.key);
+    return all;
+}
+
+bool formStore::accepts(const taborMainData &form, const entry &e)
+{
+    const part *p = partOf(e.key);
+    return p && p->accepts(form, e.value);
+}
+
+void formStore::put(taborMainData &form, const record &entries)
+{
+    for (const part &p : parts)
+        for (const entry &e : entries)
+            if (e.key == QLatin1String(p.key) && p.accepts(form, e.value))
+                p.write(form, e.value);
+}
+
+void formStore::keep(const taborMainData &form)
+{
+    QSettings settings;
+    // Written to a new file that then takes the old one's place.
+    settings.setAtomicSyncRequired(true);
+    settings.beginGroup("form");
+    for (const entry &e : take(form, scope::whole))
+        settings.setValue(e.key, e.value);
+    settings.endGroup();
+    settings.sync();
+}
+
+formStore::record formStore::kept(const taborMainData &form, QStringList &unusable)
+{
+    QSettings settings;
+    settings.beginGroup("form");
+    record entries;
+    for (const part &p : parts) {
+        const QString key = QString::fromLatin1(p.key);
+        if (!settings.contains(key))
+            continue;
+        const QVariant value = settings.value(key);
+        if (value.typeId() == QMetaType::QString && p.accepts(form, value.toString()))
+            entries.append({key, value.toString()});
+        else
+            unusable << key;
+    }
+    return entries;
+}

@@ -1,0 +1,73 @@
+// Sessions and New as the real gnuplot 5.4 takes them: the script runs
+// quietly and draws, and reset is accepted.
+#include "bridgeFixture.h"
+#include "pbmImage.h"
+#include "sessionScript.h"
+#include "standInGnuplot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class sessionInGnuplot : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!std::filesystem::exists("/usr/bin/gnuplot"))
+            GTEST_SKIP() << "gnuplot is not installed";
+    }
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+};
+
+TEST_F(sessionInGnuplot, gnuplotRunsTheScriptQuietlyAndDraws)
+{
+    const std::string dir = gnuplot.dir();
+    sessionScript session;
+    // Form texts that would swallow or break the next line if written as they are.
+    session.form = {{"title", "ends in a backslash \\"}, {"xLabel", "two\nlines \"q\" 'q' \\"}};
+    // Raw commands that leave a trace, so that none is lost to a comment.
+    session.rawCommands = {"set print '" + dir + "/printed'", "print 'first'", "set grid\nprint 'second'",
+                           "reset\nset print '" + dir + "/printed' append\nprint 'third'"};
+    plotSettings settings;
+    settings.plotFuncFlag = 1;
+    settings.plotFunction = "sin(x)";
+    settings.funcPlotType = "plot";
+    settings.funcStyleType = "lines";
+    settings.xLabel = "it's \"x\" \\";
+    settings.title = "'quoted' title";
+    settings.terminal = "pbm";
+    settings.output = dir + "/out.pbm";
+    std::ofstream(dir + "/session.gp") << session.text(commandComposer::plot(settings));
+    const std::string command =
+        "/usr/bin/gnuplot '" + dir + "/session.gp' > '" + dir + "/stdout' 2> '" + dir + "/stderr'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(readFile(dir + "/stderr"), "");
+    EXPECT_EQ(readFile(dir + "/printed"), "first\nsecond\nthird\n");
+    const pbmImage image(dir + "/out.pbm");
+    ASSERT_TRUE(image.valid());
+    EXPECT_GT(image.inkedPixels(), 2000);
+}
+
+TEST_F(sessionInGnuplot, gnuplotTakesResetAndForgetsRawSettings)
+{
+    gnuBridge bridge;
+    std::ostringstream echo;
+    bridge.setEchoStream(echo);
+    ASSERT_TRUE(bridge.openGnuPipe());
+    bridge.doRawCommand("set title 'before'");
+    bridge.doReset();
+    bridge.doRawCommand("save '" + gnuplot.dir() + "/after.gp'");
+    bridge.closeGnuPipe();
+    EXPECT_EQ(gnuplot.errors(), "");
+    const std::string saved = readFile(gnuplot.dir() + "/after.gp");
+    EXPECT_NE(saved.find("set title \"\""), std::string::npos);
+    EXPECT_EQ(saved.find("before"), std::string::npos);
+    EXPECT_NE(echo.str().find("reset\n"), std::string::npos);
+}
+
+} // namespace
