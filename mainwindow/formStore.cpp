@@ -1,5 +1,6 @@
 #include "formStore.h"
 
+#include "axesOptions.h"
 #include "dataFileOptions.h"
 #include "formBuilder.h"
 #include "gnuBridge.h"
@@ -23,6 +24,16 @@ struct part {
     bool (*accepts)(const taborMainData &, const QString &);
     void (*write)(taborMainData &, const QString &);
 };
+
+// The entries of a kept axes choice, and whether every one of them is usable.
+std::pair<std::vector<std::string>, bool> axesEntries(const QString &text)
+{
+    std::vector<std::string> entries;
+    for (const QString &entry : text.split(',', Qt::SkipEmptyParts))
+        entries.push_back(entry.toStdString());
+    axesOptions probe;
+    return {entries, probe.fromStrings(entries).empty()};
+}
 
 bool anyText(const taborMainData &, const QString &) { return true; }
 
@@ -228,6 +239,20 @@ const part parts[] = {
      anyText, [](taborMainData &f, const QString &v) { f.bridge->setHorizSize(v.toStdString()); }},
     {"verticalSize", true, [](const taborMainData &f) { return fromBridge(f.bridge->settings().vertSize); },
      anyText, [](taborMainData &f, const QString &v) { f.bridge->setVertSize(v.toStdString()); }},
+    // The Axes and Key choices, as key=value entries between commas.
+    {"axes", true,
+     [](const taborMainData &f) {
+         QStringList entries;
+         for (const std::string &e : f.bridge->settings().axes.toStrings())
+             entries << QString::fromStdString(e);
+         return entries.join(',');
+     },
+     [](const taborMainData &, const QString &v) { return axesEntries(v).second; },
+     [](taborMainData &f, const QString &v) {
+         plotSettings settings = f.bridge->settings();
+         settings.axes.fromStrings(axesEntries(v).first);
+         f.bridge->setSettings(settings);
+     }},
     {"windowPosition", false,
      [](const taborMainData &f) { return QString("%1,%2").arg(f.pos().x()).arg(f.pos().y()); },
      [](const taborMainData &, const QString &v) {

@@ -73,6 +73,11 @@ void fillEveryPart(taborMain &w, const QString &text, const QString &folder)
         dialog->findChild<QPushButton *>("PushButton_1")->click();
     });
     w.findChild<QAction *>("optionsPlotSizeAction")->trigger();
+    // What the Axes and Key dialog hands the bridge when its choices are accepted.
+    plotSettings settings = w.bridge->settings();
+    QVERIFY(settings.axes.fromStrings({"logscaleY=2", "grid=minor", "keyPlace=below", "surface=pm3d", "lineWidth=2.5"})
+                .empty());
+    w.bridge->setSettings(settings);
     w.move(123, 45);
 }
 
@@ -102,6 +107,8 @@ QStringList describeForm(const taborMain &w)
                  .arg(ys.join(','))
                  .arg(o.zColumn)
           << QString("replot=%1").arg(w.replotAction->isChecked());
+    for (const std::string &entry : s.axes.toStrings())
+        parts << "axes " + QString::fromStdString(entry);
     parts << "terminal=" + QString::fromStdString(s.terminal) << "output=" + QString::fromStdString(s.output)
           << "size=" + QString::fromStdString(s.horizSize) + "," + QString::fromStdString(s.vertSize)
           << QString("position=%1,%2").arg(w.pos().x()).arg(w.pos().y());
