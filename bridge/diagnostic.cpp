@@ -45,6 +45,16 @@ std::string diagnostic::english() const
                " is zero or below: nothing is plotted.\n\n";
     case id::unusableOption:
         return std::string(fieldName(field)) + " cannot be " + text + " and is left out.\n";
+    case id::gnuplotEnded:
+        return "gnuplot ended with exit status " + text + ".\n";
+    case id::commandsDropped:
+        return text + " bytes of commands that waited for it are dropped.\n";
+    case id::gnuplotRestarted:
+        return "A new gnuplot was started; what the old one held from loads and raw commands is gone.\n";
+    case id::gnuplotRestartFailed:
+        return "gnuplot could not be started again.\n";
+    case id::commandRefused:
+        return "gnuplot has too much waiting for it already; not sent: " + text + "\n";
     }
     return std::string();
 }

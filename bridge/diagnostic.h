@@ -4,8 +4,9 @@
 
 #include <string>
 
-// Something Tabor itself has to say about the settings, as an id with
-// its arguments, so that each place that shows it can word it its way.
+// Something Tabor itself has to say about the settings or about gnuplot,
+// as an id with its arguments, so that each place that shows it can word
+// it its way (the echo in English, the window in the user's language).
 struct diagnostic {
     enum class id {
         lineBreak,            // field: left out because it holds a line break
@@ -28,6 +29,11 @@ struct diagnostic {
         functionTypeNotUsed,      // text: the file's command word
         logScaleRangeNotPositive, // field: the bound; text: the axis, x, y or z
         unusableOption,           // field: the option; text: its value
+        gnuplotEnded,             // text: its exit status
+        commandsDropped,          // text: how many bytes
+        gnuplotRestarted,
+        gnuplotRestartFailed,
+        commandRefused,           // text: the command, shortened
     };
 
     id what;

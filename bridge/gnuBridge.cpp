@@ -50,6 +50,17 @@ void gnuBridge::setEchoStream(std::ostream &stream)
 
 void gnuBridge::setReporter(reporter newListener)
 {
+    if (!newListener) {
+        listener = nullptr;
+        return;
+    }
+    listener = [plain = std::move(newListener)](report kind, const std::string &text, const diagnostic *) {
+        plain(kind, text);
+    };
+}
+
+void gnuBridge::setDetailedReporter(detailedReporter newListener)
+{
     listener = std::move(newListener);
 }
 
@@ -79,29 +90,25 @@ void gnuBridge::heard(const gnuplotConnection::happening &h)
     using event = gnuplotConnection::event;
     switch (h.what) {
     case event::errorText:
-        if (listener)
-            listener(report::gnuplotError, h.text);
+        tell(report::gnuplotError, h.text);
         break;
     case event::ended:
         if (closing)
             break;
-        say("gnuplot ended with exit status " + std::to_string(h.status) + ".\n", report::gnuplotEnded);
+        say({diagnostic::id::gnuplotEnded, formField::none, std::to_string(h.status)}, report::gnuplotEnded);
         if (h.dropped > 0)
-            say(std::to_string(h.dropped) + " bytes of commands that waited for it are dropped.\n",
-                report::gnuplotEnded);
+            say({diagnostic::id::commandsDropped, formField::none, std::to_string(h.dropped)}, report::gnuplotEnded);
         lastWaiting = 0;
         break;
     case event::started:
         forgetSettingsInForce();
-        say("A new gnuplot was started; what the old one held from loads and raw commands is gone.\n",
-            report::gnuplotStarted);
+        say({diagnostic::id::gnuplotRestarted, formField::none, {}}, report::gnuplotStarted);
         break;
     case event::startFailed:
-        say("gnuplot could not be started again.\n", report::gnuplotEnded);
+        say({diagnostic::id::gnuplotRestartFailed, formField::none, {}}, report::gnuplotEnded);
         break;
     case event::refused:
-        say("gnuplot has too much waiting for it already; not sent: " + shortened(h.text) + "\n",
-            report::dropped);
+        say({diagnostic::id::commandRefused, formField::none, shortened(h.text)}, report::dropped);
         break;
     }
 }
@@ -113,8 +120,7 @@ void gnuBridge::reportWaiting()
     if ((waiting == 0) == (lastWaiting == 0))
         return;
     lastWaiting = waiting;
-    if (listener)
-        listener(report::waiting, std::to_string(waiting));
+    tell(report::waiting, std::to_string(waiting));
 }
 
 void gnuBridge::setSaveFilename(std::string name) { saveFilename = std::move(name); }
@@ -198,7 +204,7 @@ void gnuBridge::send(const composition &steps)
 {
     for (const composition::step &step : steps.steps) {
         if (const auto *note = std::get_if<diagnostic>(&step)) {
-            say(note->english(), note->isComplaint() ? report::diagnostic : report::notice);
+            say(*note, note->isComplaint() ? report::diagnostic : report::notice);
             continue;
         }
         const auto &line = std::get<composedLine>(step);
@@ -209,8 +215,8 @@ void gnuBridge::send(const composition &steps)
             history.pop_front();
         if (line.echoed)
             say(line.text, report::sent);
-        else if (listener)
-            listener(report::sent, line.text);
+        else
+            tell(report::sent, line.text);
     }
     reportWaiting();
 }
@@ -218,6 +224,18 @@ void gnuBridge::send(const composition &steps)
 void gnuBridge::say(const std::string &text, report kind)
 {
     *echo << text << std::flush;
+    tell(kind, text);
+}
+
+void gnuBridge::say(const diagnostic &note, report kind)
+{
+    const std::string text = note.english();
+    *echo << text << std::flush;
+    tell(kind, text, &note);
+}
+
+void gnuBridge::tell(report kind, const std::string &text, const diagnostic *note)
+{
     if (listener)
-        listener(kind, text);
+        listener(kind, text, note);
 }

@@ -38,6 +38,11 @@ public:
     enum class report { sent, diagnostic, notice, gnuplotError, gnuplotEnded, gnuplotStarted, dropped, waiting };
     using reporter = std::function<void(report, const std::string &)>;
     void setReporter(reporter listener);
+    // The same reports with, where Tabor itself speaks, the diagnostic
+    // behind the English text, so that a window can word it in its own
+    // language; null for sent lines, gnuplot's words and waiting.
+    using detailedReporter = std::function<void(report, const std::string &, const diagnostic *)>;
+    void setDetailedReporter(detailedReporter listener);
 
     gnuplotConnection &connection() { return gnuplot; }
     // gnuplot's standard error to watch for readGnuplotErrors(); -1 when
@@ -122,7 +127,9 @@ public:
 private:
     // The settings with the start of their data file read again.
     plotSettings withFileRead() const;
-    void say(const std::string &text, report kind = report::diagnostic);
+    void say(const std::string &text, report kind);
+    void say(const diagnostic &note, report kind);
+    void tell(report kind, const std::string &text, const diagnostic *note = nullptr);
     void heard(const gnuplotConnection::happening &h);
     void reportWaiting();
 
@@ -131,7 +138,7 @@ private:
     std::string saveFilename;
     std::string loadFilename;
     std::ostream *echo;
-    reporter listener;
+    detailedReporter listener;
     gnuplotConnection gnuplot;
     std::deque<composedLine> history;
     std::vector<std::string> raws;

@@ -8,7 +8,7 @@
 latexEmtexOp::latexEmtexOp(QWidget *parent, const char *name)
     : latexEmtexOpData(parent, name)
 {
-    setWindowTitle("LaTeX/EmTeX Options");
+    setWindowTitle(tr("LaTeX/EmTeX Options"));
 }
 
 latexEmtexOp::~latexEmtexOp() = default;

@@ -9,7 +9,7 @@
 pbmOp::pbmOp(QWidget *parent, const char *name)
     : pbmOpData(parent, name)
 {
-    setWindowTitle("PBM Options");
+    setWindowTitle(tr("PBM Options"));
 }
 
 pbmOp::~pbmOp() = default;

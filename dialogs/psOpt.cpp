@@ -9,7 +9,7 @@
 psOpt::psOpt(QWidget *parent, const char *name)
     : psOptData(parent, name)
 {
-    setWindowTitle("Postscript Options");
+    setWindowTitle(tr("Postscript Options"));
 }
 
 psOpt::~psOpt() = default;

@@ -7,7 +7,7 @@
 rawGnu::rawGnu(QWidget *parent, const char *name)
     : rawGnuData(parent, name)
 {
-    setWindowTitle("Raw Gnuplot Command");
+    setWindowTitle(tr("Raw Gnuplot Command"));
 }
 
 rawGnu::~rawGnu() = default;

@@ -7,7 +7,7 @@
 sizeOp::sizeOp(QWidget *parent, const char *name)
     : sizeOpData(parent, name)
 {
-    setWindowTitle("Plot Size");
+    setWindowTitle(tr("Plot Size"));
 }
 
 sizeOp::~sizeOp() = default;

@@ -1,5 +1,6 @@
 #include "gnuplotMonitor.h"
 
+#include "diagnosticWording.h"
 #include "gnuBridge.h"
 #include "messageConsole.h"
 
@@ -8,8 +9,9 @@
 gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObject *parent)
     : QObject(parent), bridge(bridge), console(console)
 {
-    bridge->setReporter([this](gnuBridge::report kind, const std::string &text) {
-        const QString shown = QString::fromStdString(text);
+    bridge->setDetailedReporter([this](gnuBridge::report kind, const std::string &text, const diagnostic *note) {
+        // Tabor's own words in the user's language; gnuplot's as they are.
+        const QString shown = note ? diagnosticWording::text(*note) : QString::fromStdString(text);
         switch (kind) {
         case gnuBridge::report::sent:
             this->console->add(messageConsole::sentLine, shown);

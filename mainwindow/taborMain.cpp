@@ -86,7 +86,7 @@ QString wordsFor(const sessionScript::problem &trouble)
 taborMain::taborMain(QWidget *parent, const char *name)
     : taborMainData(parent, name)
 {
-    setWindowTitle("Tabor");
+    setWindowTitle(tr("Tabor"));
     if (!gnuplotStarted())
         return;
     console = new messageConsole(this);

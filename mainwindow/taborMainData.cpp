@@ -33,29 +33,40 @@ struct pairedRow {
     item funcId;
 };
 
+// Menu texts are translated where the items are made.
 const pairedRow styles[] = {
-    {"StylePoints", "&Points", "points", &taborMainData::setFilePoints, &taborMainData::filePointsId,
+    {"StylePoints", QT_TRANSLATE_NOOP("taborMainData", "&Points"), "points",
+     &taborMainData::setFilePoints, &taborMainData::filePointsId,
      &taborMainData::setFuncPoints, &taborMainData::funcPointsId},
-    {"StyleLines", "&Lines", "lines", &taborMainData::setFileLines, &taborMainData::fileLinesId,
+    {"StyleLines", QT_TRANSLATE_NOOP("taborMainData", "&Lines"), "lines",
+     &taborMainData::setFileLines, &taborMainData::fileLinesId,
      &taborMainData::setFuncLines, &taborMainData::funcLinesId},
-    {"StyleLinespoints", "Li&nespoints", "linespoints", &taborMainData::setFileLinesPoints,
-     &taborMainData::fileLinesPointsId, &taborMainData::setFuncLinesPoints, &taborMainData::funcLinesPointsId},
-    {"StyleImpulses", "&Impulses", "impulses", &taborMainData::setFileImpulses, &taborMainData::fileImpulsesId,
+    {"StyleLinespoints", QT_TRANSLATE_NOOP("taborMainData", "Li&nespoints"), "linespoints",
+     &taborMainData::setFileLinesPoints, &taborMainData::fileLinesPointsId,
+     &taborMainData::setFuncLinesPoints, &taborMainData::funcLinesPointsId},
+    {"StyleImpulses", QT_TRANSLATE_NOOP("taborMainData", "&Impulses"), "impulses",
+     &taborMainData::setFileImpulses, &taborMainData::fileImpulsesId,
      &taborMainData::setFuncImpulses, &taborMainData::funcImpulsesId},
-    {"StyleDots", "&Dots", "dots", &taborMainData::setFileDots, &taborMainData::fileDotsId,
+    {"StyleDots", QT_TRANSLATE_NOOP("taborMainData", "&Dots"), "dots",
+     &taborMainData::setFileDots, &taborMainData::fileDotsId,
      &taborMainData::setFuncDots, &taborMainData::funcDotsId},
-    {"StyleSteps", "S&teps", "steps", &taborMainData::setFileSteps, &taborMainData::fileStepsId,
+    {"StyleSteps", QT_TRANSLATE_NOOP("taborMainData", "S&teps"), "steps",
+     &taborMainData::setFileSteps, &taborMainData::fileStepsId,
      &taborMainData::setFuncSteps, &taborMainData::funcStepsId},
-    {"StyleErrorbars", "&Errorbars", "errorbars", &taborMainData::setFileErrorbars, &taborMainData::fileErrorbarsId,
+    {"StyleErrorbars", QT_TRANSLATE_NOOP("taborMainData", "&Errorbars"), "errorbars",
+     &taborMainData::setFileErrorbars, &taborMainData::fileErrorbarsId,
      &taborMainData::setFuncErrorbars, &taborMainData::funcErrorbarsId},
-    {"StyleBoxes", "&Boxes", "boxes", &taborMainData::setFileBoxes, &taborMainData::fileBoxesId,
+    {"StyleBoxes", QT_TRANSLATE_NOOP("taborMainData", "&Boxes"), "boxes",
+     &taborMainData::setFileBoxes, &taborMainData::fileBoxesId,
      &taborMainData::setFuncBoxes, &taborMainData::funcBoxesId},
 };
 
 const pairedRow plotTypes[] = {
-    {"2d", "&2D", "plot", &taborMainData::setFilePlotType2d, &taborMainData::file2dId,
+    {"2d", QT_TRANSLATE_NOOP("taborMainData", "&2D"), "plot",
+     &taborMainData::setFilePlotType2d, &taborMainData::file2dId,
      &taborMainData::setFuncPlotType2d, &taborMainData::func2dId},
-    {"3d", "&3D", "splot", &taborMainData::setFilePlotType3d, &taborMainData::file3dId,
+    {"3d", QT_TRANSLATE_NOOP("taborMainData", "&3D"), "splot",
+     &taborMainData::setFilePlotType3d, &taborMainData::file3dId,
      &taborMainData::setFuncPlotType3d, &taborMainData::func3dId},
 };
 
@@ -106,18 +117,19 @@ constexpr Qt::WindowFlags mainWindowStyle = Qt::Dialog | Qt::CustomizeWindowHint
                                             Qt::WindowCloseButtonHint;
 
 // The item that opens a popup is named after it: fileMenu, fileMenuAction.
-QMenu *titled(QMenu *popup, const char *title)
+QMenu *titled(QMenu *popup, const QString &title)
 {
-    popup->setTitle(QString::fromUtf8(title));
+    popup->setTitle(title);
     popup->menuAction()->setObjectName(popup->objectName() + "Action");
     return popup;
 }
 
 void reportNoGnuplot()
 {
-    QMessageBox box(QMessageBox::Critical, "Tabor", "Could not open pipe to Gnuplot!\nApplication will now exit",
+    QMessageBox box(QMessageBox::Critical, taborMainData::tr("Tabor"),
+                    taborMainData::tr("Could not open pipe to Gnuplot!\nApplication will now exit"),
                     QMessageBox::NoButton, nullptr);
-    box.setDefaultButton(box.addButton("OK", QMessageBox::AcceptRole));
+    box.setDefaultButton(box.addButton(taborMainData::tr("OK"), QMessageBox::AcceptRole));
     box.exec();
 }
 
@@ -151,51 +163,51 @@ taborMainData::~taborMainData() = default;
 void taborMainData::buildWidgets()
 {
     formBuilder form(this, nullptr);
-    QPushButton *plotButton = form.pushButton("PushButton_1", {150, 480, 40, 27}, "Plot", true);
-    QPushButton *quitButton = form.pushButton("PushButton_3", {220, 480, 40, 27}, "Quit", false);
+    QPushButton *plotButton = form.pushButton("PushButton_1", {150, 480, 40, 27}, tr("Plot"), true);
+    QPushButton *quitButton = form.pushButton("PushButton_3", {220, 480, 40, 27}, tr("Quit"), false);
     Label_2 = form.displayLabel("Label_2", {100, 40, 28, 30}, "none");
-    buildMenus();
-    CheckBox_1 = form.checkBox("CheckBox_1", {10, 30, 80, 30}, "Filename");
-    CheckBox_2 = form.checkBox("CheckBox_2", {10, 70, 80, 30}, "Function");
+    buildMenus(form.menuBar("MenuBar_2", {0, 0, 400, 30}));
+    CheckBox_1 = form.checkBox("CheckBox_1", {10, 30, 80, 30}, tr("Filename"));
+    CheckBox_2 = form.checkBox("CheckBox_2", {10, 70, 80, 30}, tr("Function"));
     LineEdit_1 = form.lineEdit("LineEdit_1", {100, 70, 290, 30});
-    form.label("Label_4", {10, 110, 60, 30}, "Variable X:");
+    form.label("Label_4", {10, 110, 60, 30}, tr("Variable X:"));
     LineEdit_2 = form.lineEdit("LineEdit_2", {80, 110, 40, 30});
-    form.label("Label_5", {130, 110, 30, 30}, "Start:");
+    form.label("Label_5", {130, 110, 30, 30}, tr("Start:"));
     LineEdit_3 = form.lineEdit("LineEdit_3", {170, 110, 90, 30});
-    form.label("Label_6", {270, 110, 30, 30}, "End:");
+    form.label("Label_6", {270, 110, 30, 30}, tr("End:"));
     LineEdit_4 = form.lineEdit("LineEdit_4", {300, 110, 90, 30});
-    form.label("Label_10", {10, 150, 60, 30}, "Variable Y:");
+    form.label("Label_10", {10, 150, 60, 30}, tr("Variable Y:"));
     LineEdit_8 = form.lineEdit("LineEdit_8", {80, 150, 40, 30});
-    form.label("Label_12", {130, 150, 30, 30}, "Start:");
+    form.label("Label_12", {130, 150, 30, 30}, tr("Start:"));
     LineEdit_9 = form.lineEdit("LineEdit_9", {170, 150, 90, 30});
-    form.label("Label_13", {270, 150, 30, 30}, "End:");
+    form.label("Label_13", {270, 150, 30, 30}, tr("End:"));
     LineEdit_10 = form.lineEdit("LineEdit_10", {300, 150, 90, 30});
-    form.label("Label_14", {10, 190, 60, 30}, "Variable Z:");
-    form.label("Label_15", {130, 190, 40, 30}, "Start:");
+    form.label("Label_14", {10, 190, 60, 30}, tr("Variable Z:"));
+    form.label("Label_15", {130, 190, 40, 30}, tr("Start:"));
     LineEdit_12 = form.lineEdit("LineEdit_12", {170, 190, 90, 30});
-    form.label("Label_16", {270, 190, 30, 30}, "End:");
+    form.label("Label_16", {270, 190, 30, 30}, tr("End:"));
     LineEdit_13 = form.lineEdit("LineEdit_13", {300, 190, 90, 30});
-    form.label("Label_22", {320, 230, 20, 20}, "X");
-    form.label("Label_23", {370, 230, 20, 20}, "Y");
-    form.label("Label_7", {10, 260, 60, 30}, "X Label:");
+    form.label("Label_22", {320, 230, 20, 20}, tr("X"));
+    form.label("Label_23", {370, 230, 20, 20}, tr("Y"));
+    form.label("Label_7", {10, 260, 60, 30}, tr("X Label:"));
     LineEdit_7 = form.lineEdit("LineEdit_7", {70, 260, 220, 30});
     LineEdit_15 = form.lineEdit("LineEdit_15", {300, 260, 40, 30});
     LineEdit_16 = form.lineEdit("LineEdit_16", {350, 260, 40, 30});
-    form.label("Label_8", {10, 300, 50, 30}, "Y Label:");
+    form.label("Label_8", {10, 300, 50, 30}, tr("Y Label:"));
     LineEdit_6 = form.lineEdit("LineEdit_6", {70, 300, 220, 30});
     LineEdit_17 = form.lineEdit("LineEdit_17", {300, 300, 40, 30});
     LineEdit_18 = form.lineEdit("LineEdit_18", {350, 300, 40, 30});
-    form.label("Label_9", {10, 340, 50, 30}, "Z Label:");
+    form.label("Label_9", {10, 340, 50, 30}, tr("Z Label:"));
     LineEdit_5 = form.lineEdit("LineEdit_5", {70, 340, 220, 30});
     LineEdit_19 = form.lineEdit("LineEdit_19", {300, 340, 40, 30});
     LineEdit_20 = form.lineEdit("LineEdit_20", {350, 340, 40, 30});
-    form.label("Label_21", {10, 380, 50, 30}, "Title:");
+    form.label("Label_21", {10, 380, 50, 30}, tr("Title:"));
     LineEdit_14 = form.lineEdit("LineEdit_14", {70, 380, 220, 30});
     LineEdit_21 = form.lineEdit("LineEdit_21", {300, 380, 40, 30});
     LineEdit_22 = form.lineEdit("LineEdit_22", {350, 380, 40, 30});
-    form.label("Label_17", {10, 420, 50, 30}, "Output:");
+    form.label("Label_17", {10, 420, 50, 30}, tr("Output:"));
     Label_18 = form.displayLabel("Label_18", {70, 430, 33, 30}, "stdout");
-    form.label("Label_19", {10, 450, 60, 30}, "Terminal:");
+    form.label("Label_19", {10, 450, 60, 30}, tr("Terminal:"));
     Label_20 = form.displayLabel("Label_20", {70, 460, 23, 30}, "x11");
 
     connect(plotButton, &QPushButton::clicked, this, &taborMainData::plot);
@@ -203,29 +215,23 @@ void taborMainData::buildWidgets()
     form.finish({400, 520});
 }
 
-void taborMainData::buildMenus()
+void taborMainData::buildMenus(QMenuBar *menuBar)
 {
-    auto *menuBar = new QMenuBar(this);
-    menuBar->setObjectName("MenuBar_2");
-    menuBar->setGeometry(0, 0, 400, 30);
-    menuBar->setMinimumSize(10, 10);
-    menuBar->setMaximumSize(32767, 32767);
-
     fileMenu = newMenu("fileMenu");
-    addItem(fileMenu, "fileOpenAction", "&Open", &taborMainData::dataFileOpen);
-    addItem(fileMenu, "fileSaveAction", "&Save", &taborMainData::save);
-    addItem(fileMenu, "fileLoadAction", "&Load", &taborMainData::load);
-    addItem(fileMenu, "fileRawGnuAction", "&Raw Gnu", &taborMainData::rawGnuInput);
-    addItem(fileMenu, "filePlotAction", "&Plot", &taborMainData::plot);
-    addItem(fileMenu, "fileMessagesAction", "&Messages", &taborMainData::showMessages);
+    addItem(fileMenu, "fileOpenAction", tr("&Open"), &taborMainData::dataFileOpen);
+    addItem(fileMenu, "fileSaveAction", tr("&Save"), &taborMainData::save);
+    addItem(fileMenu, "fileLoadAction", tr("&Load"), &taborMainData::load);
+    addItem(fileMenu, "fileRawGnuAction", tr("&Raw Gnu"), &taborMainData::rawGnuInput);
+    addItem(fileMenu, "filePlotAction", tr("&Plot"), &taborMainData::plot);
+    addItem(fileMenu, "fileMessagesAction", tr("&Messages"), &taborMainData::showMessages);
     fileMenu->addSeparator()->setObjectName("fileSeparator");
-    addItem(fileMenu, "fileNewAction", "&New", &taborMainData::newForm);
-    addItem(fileMenu, "fileOpenSessionAction", "Open Sess&ion...", &taborMainData::openSession);
-    addItem(fileMenu, "fileSaveSessionAction", "Sa&ve Session...", &taborMainData::saveSession);
+    addItem(fileMenu, "fileNewAction", tr("&New"), &taborMainData::newForm);
+    addItem(fileMenu, "fileOpenSessionAction", tr("Open Sess&ion..."), &taborMainData::openSession);
+    addItem(fileMenu, "fileSaveSessionAction", tr("Sa&ve Session..."), &taborMainData::saveSession);
     recentMenu = newMenu("fileRecentMenu");
-    fileMenu->addMenu(titled(recentMenu, "Re&cent Sessions"));
+    fileMenu->addMenu(titled(recentMenu, tr("Re&cent Sessions")));
     fileMenu->addSeparator()->setObjectName("fileQuitSeparator");
-    addItem(fileMenu, "fileQuitAction", "&Quit", &taborMainData::taborQuit);
+    addItem(fileMenu, "fileQuitAction", tr("&Quit"), &taborMainData::taborQuit);
 
     // One popup from one column of a table of items: the data file's or
     // the function's, with the given item checked.
@@ -234,7 +240,7 @@ void taborMainData::buildMenus()
         QMenu *popup = newMenu(name);
         for (const pairedRow &row : rows)
             this->*(row.*idColumn) =
-                addItem(popup, side + QString::fromUtf8(row.name) + "Action", row.text, row.*slotColumn, row.word);
+                addItem(popup, side + QString::fromUtf8(row.name) + "Action", tr(row.text), row.*slotColumn, row.word);
         makeCheckable(popup, this->*checked);
         return popup;
     };
@@ -243,37 +249,36 @@ void taborMainData::buildMenus()
     funcStyleMenu = pairedPopup("funcStyleMenu", styles, "func", &pairedRow::funcSlot, &pairedRow::funcId,
                                 &taborMainData::funcLinesId);
     QMenu *styleMenu = newMenu("styleMenu");
-    styleMenu->addMenu(titled(fileStyleMenu, "F&ile"));
-    styleMenu->addMenu(titled(funcStyleMenu, "F&unction"));
+    styleMenu->addMenu(titled(fileStyleMenu, tr("F&ile")));
+    styleMenu->addMenu(titled(funcStyleMenu, tr("F&unction")));
 
     filePlotTypeMenu = pairedPopup("filePlotTypeMenu", plotTypes, "file", &pairedRow::fileSlot, &pairedRow::fileId,
                                    &taborMainData::file2dId);
     funcPlotTypeMenu = pairedPopup("funcPlotTypeMenu", plotTypes, "func", &pairedRow::funcSlot, &pairedRow::funcId,
                                    &taborMainData::func2dId);
     QMenu *plotTypeMenu = newMenu("plotTypeMenu");
-    plotTypeMenu->addMenu(titled(filePlotTypeMenu, "F&ile"));
-    plotTypeMenu->addMenu(titled(funcPlotTypeMenu, "F&unction"));
+    plotTypeMenu->addMenu(titled(filePlotTypeMenu, tr("F&ile")));
+    plotTypeMenu->addMenu(titled(funcPlotTypeMenu, tr("F&unction")));
 
     buildTerminalMenu();
 
     QMenu *optionsMenu = newMenu("optionsMenu");
-    optionsMenu->addMenu(titled(styleMenu, "&Style"));
-    optionsMenu->addMenu(titled(plotTypeMenu, "&Plot Type"));
-    optionsMenu->addMenu(titled(termMenu, "&Terminal"));
-    addItem(optionsMenu, "optionsOutputAction", "&Output", &taborMainData::getOutput);
-    addItem(optionsMenu, "optionsResetOutputAction", "&Reset Output", &taborMainData::resetOutput);
-    addItem(optionsMenu, "optionsPlotSizeAction", "Plot S&ize", &taborMainData::setPlotSize);
-    addItem(optionsMenu, "optionsResetSizeAction", "Reset Si&ze", &taborMainData::resetSize);
+    optionsMenu->addMenu(titled(styleMenu, tr("&Style")));
+    optionsMenu->addMenu(titled(plotTypeMenu, tr("&Plot Type")));
+    optionsMenu->addMenu(titled(termMenu, tr("&Terminal")));
+    addItem(optionsMenu, "optionsOutputAction", tr("&Output"), &taborMainData::getOutput);
+    addItem(optionsMenu, "optionsResetOutputAction", tr("&Reset Output"), &taborMainData::resetOutput);
+    addItem(optionsMenu, "optionsPlotSizeAction", tr("Plot S&ize"), &taborMainData::setPlotSize);
+    addItem(optionsMenu, "optionsResetSizeAction", tr("Reset Si&ze"), &taborMainData::resetSize);
     optionsMenu->addSeparator()->setObjectName("optionsDataSeparator");
-    addItem(optionsMenu, "optionsDataFileAction", "", &taborMainData::chooseDataFileOptions)
-        ->setText(tr("&Data File..."));
-    replotAction = addItem(optionsMenu, "optionsReplotAction", "", &taborMainData::replotWhenFileChanges);
-    replotAction->setText(tr("Replot When File &Changes"));
+    addItem(optionsMenu, "optionsDataFileAction", tr("&Data File..."), &taborMainData::chooseDataFileOptions);
+    replotAction = addItem(optionsMenu, "optionsReplotAction", tr("Replot When File &Changes"),
+                           &taborMainData::replotWhenFileChanges);
     replotAction->setCheckable(true);
-    addItem(optionsMenu, "optionsAxesAction", "", &taborMainData::setAxesAndKey)->setText(tr("A&xes and Key..."));
+    addItem(optionsMenu, "optionsAxesAction", tr("A&xes and Key..."), &taborMainData::setAxesAndKey);
 
-    menuBar->addMenu(titled(fileMenu, "&File"));
-    menuBar->addMenu(titled(optionsMenu, "&Options"));
+    menuBar->addMenu(titled(fileMenu, tr("&File")));
+    menuBar->addMenu(titled(optionsMenu, tr("&Options")));
 }
 
 void taborMainData::buildTerminalMenu()
@@ -286,7 +291,8 @@ void taborMainData::buildTerminalMenu()
             termMenu->addSeparator()->setObjectName("termSeparator");
             separated = true;
         }
-        QAction *action = newItem(termMenu, terminalItemName(row.word), row.menuText, row.word);
+        // Terminal names are gnuplot's own words.
+        QAction *action = newItem(termMenu, terminalItemName(row.word), QString::fromUtf8(row.menuText), row.word);
         if (const namedTerminal *named = namedTerminalOf(row.word)) {
             this->*named->id = action;
             connect(action, &QAction::triggered, this, named->target);
@@ -304,9 +310,9 @@ QMenu *taborMainData::newMenu(const char *name)
     return popup;
 }
 
-QAction *taborMainData::newItem(QMenu *popup, const QString &name, const char *text, const char *word)
+QAction *taborMainData::newItem(QMenu *popup, const QString &name, const QString &text, const char *word)
 {
-    QAction *action = popup->addAction(QString::fromUtf8(text));
+    QAction *action = popup->addAction(text);
     action->setObjectName(name);
     if (word)
         action->setData(QString::fromUtf8(word));
@@ -319,7 +325,8 @@ QAction *taborMainData::newItem(QMenu *popup, const QString &name, const char *t
     return action;
 }
 
-QAction *taborMainData::addItem(QMenu *popup, const QString &name, const char *text, slot target, const char *word)
+QAction *taborMainData::addItem(QMenu *popup, const QString &name, const QString &text, slot target,
+                                const char *word)
 {
     QAction *action = newItem(popup, name, text, word);
     connect(action, &QAction::triggered, this, target);

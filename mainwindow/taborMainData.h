@@ -9,6 +9,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class gnuBridge;
 
 // Form of Tabor's main window. It creates the one gnuBridge and starts
@@ -170,11 +171,12 @@ protected:
 
 private:
     void buildWidgets();
-    void buildMenus();
+    void buildMenus(QMenuBar *menuBar);
     void buildTerminalMenu();
     QMenu *newMenu(const char *name);
-    QAction *newItem(QMenu *popup, const QString &name, const char *text, const char *word);
-    QAction *addItem(QMenu *popup, const QString &name, const char *text, slot target, const char *word = nullptr);
+    QAction *newItem(QMenu *popup, const QString &name, const QString &text, const char *word);
+    QAction *addItem(QMenu *popup, const QString &name, const QString &text, slot target,
+                     const char *word = nullptr);
     static void makeCheckable(QMenu *popup, QAction *checked);
 
     bool started = false;

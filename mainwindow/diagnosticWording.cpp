@@ -1,0 +1,134 @@
+#include "diagnosticWording.h"
+
+namespace {
+
+using id = diagnostic::id;
+
+// What %1 stands for in a row's text.
+enum class argument { none, field, text };
+
+struct wording {
+    id what;
+    argument with;
+    const char *text;
+};
+
+// In English each text is, with its argument, the echo's byte for byte.
+const wording wordings[] = {
+    {id::lineBreak, argument::field,
+     QT_TRANSLATE_NOOP("diagnosticWording", "%1 holds a line break and is left out.\n")},
+    {id::xVariableWithoutRange, argument::none,
+     QT_TRANSLATE_NOOP("diagnosticWording", "X var specified, but no range given.\n")},
+    {id::yVariableWithoutRange, argument::none,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Y var specified, but no range given. \n")},
+    {id::xLabelOffsetsOnly, argument::none,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "X label offsets given, but no X label was specified. No X label will be printed.\n")},
+    {id::yLabelOffsetsOnly, argument::none,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Y label offsets given, but no Y label was specified. No Y label will be printed.\n")},
+    {id::zLabelOffsetsOnly, argument::none,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Z label offsets given, but no Z label was specified. No Z label will be printed.\n")},
+    {id::titleOffsetsOnly, argument::none,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Offsets given for title, but no title given. No title will be printed.\n")},
+    {id::noFileToPlot, argument::none,
+     QT_TRANSLATE_NOOP("diagnosticWording", "File option selected, but no file to plot!\n")},
+    {id::noFunctionToPlot, argument::none,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Function option selected, but no function to plot!\n")},
+    {id::nothingToPlot, argument::none, QT_TRANSLATE_NOOP("diagnosticWording", "No file or function to plot!\n\n")},
+    {id::fileTerminalWithoutOutput, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Terminal %1 writes a file: choose an output file (Options, Output) to plot.\n\n")},
+    {id::functionPlotted, argument::none, "\n"},
+    {id::saving, argument::text, QT_TRANSLATE_NOOP("diagnosticWording", "\nSaving to %1\n\n")},
+    {id::loading, argument::text, QT_TRANSLATE_NOOP("diagnosticWording", "\nLoading  %1\n\n")},
+    {id::noRawCommand, argument::none, QT_TRANSLATE_NOOP("diagnosticWording", "No command given to plot!\n")},
+    {id::outputDirectoryMissing, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "The output's folder %1 does not exist: nothing is plotted.\n\n")},
+    {id::outputDirectoryReadOnly, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "The output's folder %1 cannot be written: nothing is plotted.\n\n")},
+    {id::functionTypeNotUsed, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "The function's plot type is not used: beside a data file it is plotted with %1.\n")},
+    {id::gnuplotEnded, argument::text, QT_TRANSLATE_NOOP("diagnosticWording", "gnuplot ended with exit status %1.\n")},
+    {id::commandsDropped, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "%1 bytes of commands that waited for it are dropped.\n")},
+    {id::gnuplotRestarted, argument::none,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "A new gnuplot was started; what the old one held from loads and raw commands is gone.\n")},
+    {id::gnuplotRestartFailed, argument::none,
+     QT_TRANSLATE_NOOP("diagnosticWording", "gnuplot could not be started again.\n")},
+    {id::commandRefused, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "gnuplot has too much waiting for it already; not sent: %1\n")},
+};
+
+struct fieldWording {
+    formField field;
+    const char *name;
+};
+
+const fieldWording fieldWordings[] = {
+    {formField::dataFile, QT_TRANSLATE_NOOP("diagnosticWording", "Data file name")},
+    {formField::function, QT_TRANSLATE_NOOP("diagnosticWording", "Function")},
+    {formField::filePlotType, QT_TRANSLATE_NOOP("diagnosticWording", "File plot type")},
+    {formField::fileStyle, QT_TRANSLATE_NOOP("diagnosticWording", "File style")},
+    {formField::funcPlotType, QT_TRANSLATE_NOOP("diagnosticWording", "Function plot type")},
+    {formField::funcStyle, QT_TRANSLATE_NOOP("diagnosticWording", "Function style")},
+    {formField::xVariable, QT_TRANSLATE_NOOP("diagnosticWording", "X variable name")},
+    {formField::xStart, QT_TRANSLATE_NOOP("diagnosticWording", "X range start")},
+    {formField::xEnd, QT_TRANSLATE_NOOP("diagnosticWording", "X range end")},
+    {formField::yVariable, QT_TRANSLATE_NOOP("diagnosticWording", "Y variable name")},
+    {formField::yStart, QT_TRANSLATE_NOOP("diagnosticWording", "Y range start")},
+    {formField::yEnd, QT_TRANSLATE_NOOP("diagnosticWording", "Y range end")},
+    {formField::zStart, QT_TRANSLATE_NOOP("diagnosticWording", "Z range start")},
+    {formField::zEnd, QT_TRANSLATE_NOOP("diagnosticWording", "Z range end")},
+    {formField::xLabel, QT_TRANSLATE_NOOP("diagnosticWording", "X label")},
+    {formField::xLabelOffsetX, QT_TRANSLATE_NOOP("diagnosticWording", "X label X offset")},
+    {formField::xLabelOffsetY, QT_TRANSLATE_NOOP("diagnosticWording", "X label Y offset")},
+    {formField::yLabel, QT_TRANSLATE_NOOP("diagnosticWording", "Y label")},
+    {formField::yLabelOffsetX, QT_TRANSLATE_NOOP("diagnosticWording", "Y label X offset")},
+    {formField::yLabelOffsetY, QT_TRANSLATE_NOOP("diagnosticWording", "Y label Y offset")},
+    {formField::zLabel, QT_TRANSLATE_NOOP("diagnosticWording", "Z label")},
+    {formField::zLabelOffsetX, QT_TRANSLATE_NOOP("diagnosticWording", "Z label X offset")},
+    {formField::zLabelOffsetY, QT_TRANSLATE_NOOP("diagnosticWording", "Z label Y offset")},
+    {formField::title, QT_TRANSLATE_NOOP("diagnosticWording", "Title")},
+    {formField::titleOffsetX, QT_TRANSLATE_NOOP("diagnosticWording", "Title X offset")},
+    {formField::titleOffsetY, QT_TRANSLATE_NOOP("diagnosticWording", "Title Y offset")},
+    {formField::terminal, QT_TRANSLATE_NOOP("diagnosticWording", "Terminal")},
+    {formField::output, QT_TRANSLATE_NOOP("diagnosticWording", "Output file name")},
+    {formField::horizSize, QT_TRANSLATE_NOOP("diagnosticWording", "Horizontal size")},
+    {formField::vertSize, QT_TRANSLATE_NOOP("diagnosticWording", "Vertical size")},
+    {formField::saveFile, QT_TRANSLATE_NOOP("diagnosticWording", "Save file name")},
+    {formField::loadFile, QT_TRANSLATE_NOOP("diagnosticWording", "Load file name")},
+    {formField::rawCommand, QT_TRANSLATE_NOOP("diagnosticWording", "Raw command")},
+};
+
+} // namespace
+
+QString diagnosticWording::text(const diagnostic &note)
+{
+    for (const wording &w : wordings) {
+        if (w.what != note.what)
+            continue;
+        switch (w.with) {
+        case argument::none:
+            return tr(w.text);
+        case argument::field:
+            return tr(w.text).arg(fieldName(note.field));
+        case argument::text:
+            return tr(w.text).arg(QString::fromStdString(note.text));
+        }
+    }
+    // Said in English until it has a wording here.
+    return QString::fromStdString(note.english());
+}
+
+QString diagnosticWording::fieldName(formField field)
+{
+    for (const fieldWording &w : fieldWordings)
+        if (w.field == field)
+            return tr(w.name);
+    return QString::fromUtf8(::fieldName(field));
+}
