@@ -2,11 +2,11 @@
 
 #include "complaintOrigin.h"
 #include "dataFileLine.h"
+#include "diagnosticWording.h"
 #include "gnuBridge.h"
 #include "markFrame.h"
 #include "messageConsole.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
@@ -42,7 +42,7 @@ const fieldWidget fieldWidgets[] = {
 
 QString nameOf(formField field)
 {
-    return QCoreApplication::translate("formField", fieldName(field));
+    return diagnosticWording::fieldName(field);
 }
 
 } // namespace

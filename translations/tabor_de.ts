@@ -285,6 +285,27 @@ Laden von %1
     </message>
 </context>
 <context>
+    <name>fieldMarks</name>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2
+</source>
+        <translation>%1: %2
+</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot;</source>
+        <translation>Zeile %1: „%2“</translation>
+    </message>
+</context>
+<context>
     <name>formBuilder</name>
     <message>
         <source>OK</source>

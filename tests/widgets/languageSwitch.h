@@ -1,0 +1,12 @@
+#pragma once
+
+// Puts the German translation built with the tests into the application,
+// or takes every translation out again, for tests that look at both
+// languages in one process.
+class languageSwitch
+{
+public:
+    // False when the translation is not where the build puts it.
+    static bool german();
+    static void english();
+};
