@@ -354,6 +354,25 @@ Laden von %1
     </message>
 </context>
 <context>
+    <name>messageConsole</name>
+    <message>
+        <source>Tabor Messages</source>
+        <translation>Tabor-Meldungen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>… (%1 bytes more)</source>
+        <translation>… (%1 Bytes mehr)</translation>
+    </message>
+</context>
+<context>
     <name>pbmOp</name>
     <message>
         <source>PBM Options</source>
