@@ -133,8 +133,11 @@ void messageConsole::showWaiting()
     if (!view || waiting.isEmpty())
         return;
     // Sent lines in blue, diagnostics in brown, gnuplot's own words in red,
-    // gnuplot's comings and goings in grey italics.
-    static const QColor colours[] = {QColor(0x1f4fa0), QColor(0x8a5a00), QColor(0xc00000), QColor(0x707070)};
+    // gnuplot's comings and goings in grey italics; the same hues lighter
+    // on a dark scheme's ground.
+    static const QColor onLight[] = {QColor(0x1f4fa0), QColor(0x8a5a00), QColor(0xc00000), QColor(0x707070)};
+    static const QColor onDark[] = {QColor(0x7fb0ff), QColor(0xe0b050), QColor(0xff7070), QColor(0xa8a8a8)};
+    const QColor *colours = view->palette().color(QPalette::Base).lightness() < 128 ? onDark : onLight;
     QTextCursor end(view->document());
     end.movePosition(QTextCursor::End);
     end.beginEditBlock();

@@ -3,6 +3,7 @@
 // and a dark colour scheme leaves every text readable.
 #include "formBuilder.h"
 #include "languageSwitch.h"
+#include "messageConsole.h"
 #include "latexEmtexOp.h"
 #include "pbmOp.h"
 #include "psOpt.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QMap>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -36,6 +39,8 @@ private slots:
     void darkSchemeKeepsEveryTextReadable_data();
     void darkSchemeKeepsEveryTextReadable();
     void lightSchemeKeepsTheDesignsLook();
+    void consoleColoursReadOnEitherGround_data();
+    void consoleColoursReadOnEitherGround();
 };
 
 namespace {
@@ -275,6 +280,39 @@ void desktopLookTest::lightSchemeKeepsTheDesignsLook()
     windowFixture f;
     for (QLabel *display : {f.window->Label_2, f.window->Label_18, f.window->Label_20})
         QVERIFY(!display->autoFillBackground());
+}
+
+void desktopLookTest::consoleColoursReadOnEitherGround_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void desktopLookTest::consoleColoursReadOnEitherGround()
+{
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    QWidget owner;
+    auto *console = new messageConsole(&owner);
+    console->show();
+    for (auto kind : {messageConsole::sentLine, messageConsole::diagnostic, messageConsole::gnuplotOutput,
+                      messageConsole::gnuplotEvent})
+        console->add(kind, QString("kind %1\n").arg(kind));
+    auto *view = console->findChild<QPlainTextEdit *>("MessageView");
+    QTRY_COMPARE(view->document()->blockCount(), 4);
+    const QColor ground = view->palette().color(QPalette::Base);
+    QCOMPARE(ground.lightness() < 128, dark);
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QColor text = fragment.fragment().charFormat().foreground().color();
+            QVERIFY2(contrast(text, ground) >= 4.5, qPrintable(QString("%1: %2 on %3")
+                                                                   .arg(fragment.fragment().text(), text.name(),
+                                                                        ground.name())));
+        }
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(desktopLookTest)
