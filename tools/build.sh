@@ -1,19 +1,29 @@
 #!/bin/sh
 # Sets up a Debian 12 machine for Tabor, builds it and then either starts
 # it (run), runs every test (test), runs every test in a build with the
-# address and undefined behaviour sanitizers (sanitize, in build-sanitize/)
-# or measures it (bench). Packages are installed only when missing, so a
-# set-up machine goes straight to the build.
+# address and undefined behaviour sanitizers (sanitize, in build-sanitize/),
+# measures it (bench), makes the Debian package (deb) or takes the README's
+# picture of it under Xvfb (shots). Packages are installed only when
+# missing, so a set-up machine goes straight to the build.
 set -eu
 
 mode=${1:-run}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${TABOR_BUILD_DIR:-$top/build}
 
-packages="g++ cmake make pkg-config qt6-base-dev gnuplot-x11 fonts-dejavu-core"
-if [ "$mode" != run ]; then
-    packages="$packages googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick desktop-file-utils man-db"
-fi
+packages="g++ cmake make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6
+          gnuplot-x11 fonts-dejavu-core"
+screen="xvfb xauth xdotool x11-utils imagemagick"
+case "$mode" in
+test | sanitize | bench)
+    packages="$packages googletest libgtest-dev libbenchmark-dev $screen desktop-file-utils man-db
+              appstream lintian dpkg-dev fakeroot locales"
+    ;;
+deb) packages="$packages dpkg-dev" ;;
+shots) packages="$packages $screen" ;;
+esac
+tests=ON
+case "$mode" in run | deb | shots) tests=OFF ;; esac
 
 missing=
 for p in $packages; do
@@ -38,8 +48,7 @@ if [ "$mode" = sanitize ]; then
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" \
-    -DBUILD_TESTING=$([ "$mode" = run ] && echo OFF || echo ON) \
-    -DTABOR_BUILD_BENCH=$([ "$mode" = run ] && echo OFF || echo ON) >/dev/null
+    -DBUILD_TESTING=$tests -DTABOR_BUILD_BENCH=$tests >/dev/null
 cmake --build "$build" -j "$jobs"
 
 case "$mode" in
@@ -53,8 +62,15 @@ test|sanitize)
 bench)
     exec "$top/bench/run.sh" "$build"
     ;;
+deb)
+    (cd "$build" && cpack -G DEB >/dev/null)
+    ls "$build"/tabor_*.deb
+    ;;
+shots)
+    exec sh "$top/tools/shots.sh" "$build/app/tabor" "$top/docs"
+    ;;
 *)
-    echo "usage: $0 run|test|sanitize|bench" >&2
+    echo "usage: $0 run|test|sanitize|bench|deb|shots" >&2
     exit 2
     ;;
 esac
