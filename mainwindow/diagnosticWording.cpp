@@ -4,13 +4,14 @@ namespace {
 
 using id = diagnostic::id;
 
-// What %1 stands for in a row's text.
+// What %1 and %2 stand for in a row's text.
 enum class argument { none, field, text };
 
 struct wording {
     id what;
     argument with;
     const char *text;
+    argument second = argument::none;
 };
 
 // In English each text is, with its argument, the echo's byte for byte.
@@ -52,6 +53,12 @@ const wording wordings[] = {
     {id::functionTypeNotUsed, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "The function's plot type is not used: beside a data file it is plotted with %1.\n")},
+    {id::logScaleRangeNotPositive, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "The %1 axis has a log scale, but %2 is zero or below: nothing is plotted.\n\n"),
+     argument::field},
+    {id::unusableOption, argument::field,
+     QT_TRANSLATE_NOOP("diagnosticWording", "%1 cannot be %2 and is left out.\n"), argument::text},
     {id::gnuplotEnded, argument::text, QT_TRANSLATE_NOOP("diagnosticWording", "gnuplot ended with exit status %1.\n")},
     {id::commandsDropped, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording", "%1 bytes of commands that waited for it are dropped.\n")},
@@ -103,23 +110,37 @@ const fieldWording fieldWordings[] = {
     {formField::saveFile, QT_TRANSLATE_NOOP("diagnosticWording", "Save file name")},
     {formField::loadFile, QT_TRANSLATE_NOOP("diagnosticWording", "Load file name")},
     {formField::rawCommand, QT_TRANSLATE_NOOP("diagnosticWording", "Raw command")},
+    {formField::dataSeparator, QT_TRANSLATE_NOOP("diagnosticWording", "Data file separator")},
+    {formField::dataHeader, QT_TRANSLATE_NOOP("diagnosticWording", "Data file header")},
+    {formField::dataColumns, QT_TRANSLATE_NOOP("diagnosticWording", "Data file columns")},
+    {formField::logScaleX, QT_TRANSLATE_NOOP("diagnosticWording", "X log scale")},
+    {formField::logScaleY, QT_TRANSLATE_NOOP("diagnosticWording", "Y log scale")},
+    {formField::logScaleZ, QT_TRANSLATE_NOOP("diagnosticWording", "Z log scale")},
+    {formField::grid, QT_TRANSLATE_NOOP("diagnosticWording", "Grid")},
+    {formField::keyPlace, QT_TRANSLATE_NOOP("diagnosticWording", "Key place")},
+    {formField::keyBox, QT_TRANSLATE_NOOP("diagnosticWording", "Key box")},
+    {formField::keyShown, QT_TRANSLATE_NOOP("diagnosticWording", "Key")},
+    {formField::samples, QT_TRANSLATE_NOOP("diagnosticWording", "Samples")},
+    {formField::isosamples, QT_TRANSLATE_NOOP("diagnosticWording", "Isosamples")},
+    {formField::surface, QT_TRANSLATE_NOOP("diagnosticWording", "3D surface")},
+    {formField::colourBox, QT_TRANSLATE_NOOP("diagnosticWording", "Colour box")},
+    {formField::lineWidth, QT_TRANSLATE_NOOP("diagnosticWording", "Line width")},
 };
 
 } // namespace
 
 QString diagnosticWording::text(const diagnostic &note)
 {
+    auto value = [&note](argument a) {
+        return a == argument::field ? fieldName(note.field) : QString::fromStdString(note.text);
+    };
     for (const wording &w : wordings) {
         if (w.what != note.what)
             continue;
-        switch (w.with) {
-        case argument::none:
-            return tr(w.text);
-        case argument::field:
-            return tr(w.text).arg(fieldName(note.field));
-        case argument::text:
-            return tr(w.text).arg(QString::fromStdString(note.text));
-        }
+        // Both at once, so that a %2 in the first's value stays as it is.
+        if (w.second != argument::none)
+            return tr(w.text).arg(value(w.with), value(w.second));
+        return w.with == argument::none ? tr(w.text) : tr(w.text).arg(value(w.with));
     }
     // Said in English until it has a wording here.
     return QString::fromStdString(note.english());

@@ -2,6 +2,250 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>axesDialog</name>
+    <message>
+        <source>Axes and Key</source>
+        <translation>Achsen und Legende</translation>
+    </message>
+</context>
+<context>
+    <name>axesDialogData</name>
+    <message>
+        <source>Log scale</source>
+        <translation>Logarithmische Skalen</translation>
+    </message>
+    <message>
+        <source>&amp;X axis</source>
+        <translation>&amp;X-Achse</translation>
+    </message>
+    <message>
+        <source>&amp;base:</source>
+        <translation>&amp;Basis:</translation>
+    </message>
+    <message>
+        <source>&amp;Y axis</source>
+        <translation>&amp;Y-Achse</translation>
+    </message>
+    <message>
+        <source>b&amp;ase:</source>
+        <translation>B&amp;asis:</translation>
+    </message>
+    <message>
+        <source>&amp;Z axis</source>
+        <translation>&amp;Z-Achse</translation>
+    </message>
+    <message>
+        <source>bas&amp;e:</source>
+        <translation>Bas&amp;is:</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>Kei&amp;ns</translation>
+    </message>
+    <message>
+        <source>&amp;Major</source>
+        <translation>&amp;Hauptlinien</translation>
+    </message>
+    <message>
+        <source>Major and mino&amp;r</source>
+        <translation>Haupt- &amp;und Nebenlinien</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Show the &amp;key</source>
+        <translation>L&amp;egende zeigen</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Outside on the right</source>
+        <translation>Außen rechts</translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation>Unterhalb</translation>
+    </message>
+    <message>
+        <source>Box around i&amp;t</source>
+        <translation>&amp;Rahmen darum</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Position:</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Samples:</source>
+        <translation>&amp;Stützstellen:</translation>
+    </message>
+    <message>
+        <source>&amp;Isosamples (3D):</source>
+        <translation>Iso-S&amp;tützstellen (3D):</translation>
+    </message>
+    <message>
+        <source>3D surfaces</source>
+        <translation>3D-Flächen</translation>
+    </message>
+    <message>
+        <source>&amp;Wireframe</source>
+        <translation>&amp;Gitternetz</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden lines</source>
+        <translation>&amp;Verdeckte Linien</translation>
+    </message>
+    <message>
+        <source>Colo&amp;ur map (pm3d)</source>
+        <translation>&amp;Farbverlauf (pm3d)</translation>
+    </message>
+    <message>
+        <source>Co&amp;lour box</source>
+        <translation>Farb&amp;leiste</translation>
+    </message>
+    <message>
+        <source>Line wi&amp;dth:</source>
+        <translation>Strich&amp;dicke:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+</context>
+<context>
+    <name>dataFileDialog</name>
+    <message>
+        <source>Detect</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <source>Whitespace</source>
+        <translation>Leerraum</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Data File Options</source>
+        <translation>Optionen der Datendatei</translation>
+    </message>
+    <message>
+        <source>Row number</source>
+        <translation>Zeilennummer</translation>
+    </message>
+    <message>
+        <source>No data file is chosen yet: choose one with File, Open.</source>
+        <translation>Noch ist keine Datendatei gewählt: Wählen Sie eine mit Datei, Öffnen.</translation>
+    </message>
+    <message>
+        <source>The first rows of %1, split into columns as gnuplot will read them.</source>
+        <translation>Die ersten Zeilen von %1, in Spalten geteilt, wie gnuplot sie lesen wird.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Plot will use gnuplot&apos;s defaults.</source>
+        <translation>%1 existiert nicht. Plotten nimmt die Voreinstellungen von gnuplot.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read. Plot will use gnuplot&apos;s defaults.</source>
+        <translation>%1 lässt sich nicht lesen. Plotten nimmt die Voreinstellungen von gnuplot.</translation>
+    </message>
+    <message>
+        <source>%1 holds no data lines. Plot will use gnuplot&apos;s defaults.</source>
+        <translation>%1 enthält keine Datenzeilen. Plotten nimmt die Voreinstellungen von gnuplot.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file. Plot will use gnuplot&apos;s defaults.</source>
+        <translation>%1 ist keine Textdatei. Plotten nimmt die Voreinstellungen von gnuplot.</translation>
+    </message>
+</context>
+<context>
+    <name>dataFileDialogData</name>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;Header line:</source>
+        <translation>&amp;Kopfzeile:</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal sign:</source>
+        <translation>&amp;Dezimalzeichen:</translation>
+    </message>
+    <message>
+        <source>&amp;X column:</source>
+        <translation>&amp;X-Spalte:</translation>
+    </message>
+    <message>
+        <source>&amp;Y columns:</source>
+        <translation>&amp;Y-Spalten:</translation>
+    </message>
+    <message>
+        <source>&amp;Z column:</source>
+        <translation>&amp;Z-Spalte:</translation>
+    </message>
+    <message>
+        <source>&amp;Preview:</source>
+        <translation>&amp;Vorschau:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+</context>
+<context>
     <name>diagnosticWording</name>
     <message>
         <source>%1 holds a line break and is left out.
@@ -283,6 +527,80 @@ Laden von %1
         <source>Raw command</source>
         <translation>Gnuplot-Befehl</translation>
     </message>
+    <message>
+        <source>The %1 axis has a log scale, but %2 is zero or below: nothing is plotted.
+
+</source>
+        <translation>Die %1-Achse ist logarithmisch, aber %2 ist null oder kleiner: Es wird nichts geplottet.
+
+</translation>
+    </message>
+    <message>
+        <source>%1 cannot be %2 and is left out.
+</source>
+        <translation>%1 kann nicht %2 sein und wird weggelassen.
+</translation>
+    </message>
+    <message>
+        <source>Data file separator</source>
+        <translation>Trennzeichen der Datendatei</translation>
+    </message>
+    <message>
+        <source>Data file header</source>
+        <translation>Kopfzeile der Datendatei</translation>
+    </message>
+    <message>
+        <source>Data file columns</source>
+        <translation>Spalten der Datendatei</translation>
+    </message>
+    <message>
+        <source>X log scale</source>
+        <translation>Logarithmische X-Skala</translation>
+    </message>
+    <message>
+        <source>Y log scale</source>
+        <translation>Logarithmische Y-Skala</translation>
+    </message>
+    <message>
+        <source>Z log scale</source>
+        <translation>Logarithmische Z-Skala</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Key place</source>
+        <translation>Position der Legende</translation>
+    </message>
+    <message>
+        <source>Key box</source>
+        <translation>Rahmen der Legende</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Stützstellen</translation>
+    </message>
+    <message>
+        <source>Isosamples</source>
+        <translation>Iso-Stützstellen</translation>
+    </message>
+    <message>
+        <source>3D surface</source>
+        <translation>3D-Fläche</translation>
+    </message>
+    <message>
+        <source>Colour box</source>
+        <translation>Farbleiste</translation>
+    </message>
+    <message>
+        <source>Line width</source>
+        <translation>Strichdicke</translation>
+    </message>
 </context>
 <context>
     <name>fieldMarks</name>
@@ -470,6 +788,28 @@ Laden von %1
     <message>
         <source>The installed gnuplot does not provide this terminal</source>
         <translation>Das installierte gnuplot bietet dieses Terminal nicht an</translation>
+    </message>
+    <message>
+        <source>row number</source>
+        <translation>Zeilennummer</translation>
+    </message>
+    <message>
+        <source>row number, labelled by %1</source>
+        <translation>Zeilennummer, beschriftet mit %1</translation>
+    </message>
+    <message>
+        <source>X: %1
+Y: %2</source>
+        <translation>X: %1
+Y: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Z: %1</source>
+        <translation>Z: %1</translation>
     </message>
 </context>
 <context>
@@ -667,6 +1007,18 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Data File...</source>
+        <translation>&amp;Datendatei...</translation>
+    </message>
+    <message>
+        <source>Replot When File &amp;Changes</source>
+        <translation>Bei Dateiänderung &amp;neu plotten</translation>
+    </message>
+    <message>
+        <source>A&amp;xes and Key...</source>
+        <translation>A&amp;chsen und Legende...</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 // library's German locale, the translation found from the user's locale
 // speaks German in menus, dialogs and the console, while what reaches
 // gnuplot and the standard output stays the same, numbers included.
+#include "axesDialog.h"
+#include "dataFileDialog.h"
 #include "diagnostic.h"
 #include "diagnosticWording.h"
 #include "gnuBridge.h"
@@ -135,7 +137,8 @@ void languageTest::menusAndCaptionsAreGerman()
                                                    "&Meldungen", "&Beenden"}));
     QCOMPARE(actionTexts(w.findChild<QMenu *>("optionsMenu")),
              QStringList({"&Stil", "&Plotart", "&Terminal", "&Ausgabe", "Ausgabe &zurücksetzen", "Plot&größe",
-                          "Größe zu&rücksetzen"}));
+                          "Größe zu&rücksetzen", "&Datendatei...", "Bei Dateiänderung &neu plotten",
+                          "A&chsen und Legende..."}));
     QCOMPARE(actionTexts(w.fileStyleMenu), QStringList({"&Punkte", "&Linien", "Linien &mit Punkten", "&Impulse",
                                                         "Pün&ktchen", "&Stufen", "&Fehlerbalken", "&Balken"}));
     QCOMPARE(w.findChild<QPushButton *>("PushButton_1")->text(), QString("Plotten"));
@@ -199,25 +202,30 @@ void languageTest::mnemonicsAreUniqueInEveryMenu()
     windowFixture f;
     taborMain &w = *f.window;
     const QList<QMenu *> popups = w.findChildren<QMenu *>();
-    QCOMPARE(popups.size(), 9);
-    int withMnemonics = 0;
+    QVERIFY(popups.size() >= 9);
     for (const QMenu *popup : popups) {
         const QStringList texts = actionTexts(popup);
         QVERIFY2(clashes(texts).isEmpty(), qPrintable(popup->objectName() + ": " + clashes(texts)));
-        for (const QString &text : texts)
-            withMnemonics += !mnemonicOf(text).isNull();
+        // Every item has one, but the terminals, which are gnuplot's names.
+        if (popup != w.termMenu)
+            for (const QString &text : texts)
+                QVERIFY2(!mnemonicOf(text).isNull(), qPrintable(popup->objectName() + ": " + text));
     }
     const QStringList titles = actionTexts(w.findChild<QMenuBar *>("MenuBar_2"));
     QVERIFY2(clashes(titles).isEmpty(), qPrintable(clashes(titles)));
-    // Every item but the terminals' has one.
-    QCOMPARE(withMnemonics, 7 + 7 + 2 + 2 + 8 + 8 + 2 + 2);
 
-    // The window's own buttons and the console's, which has mnemonics.
+    // The windows with mnemonics of their own: the console and the dialogs
+    // with layouts.
     w.showMessages();
-    for (const QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(w.findChild<messageConsole *>())}) {
+    axesDialog axes;
+    dataFileDialog dataFile;
+    for (const QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(w.findChild<messageConsole *>()),
+                                  static_cast<QWidget *>(&axes), static_cast<QWidget *>(&dataFile)}) {
         QStringList texts;
         for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
             texts << button->text();
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            texts << label->text();
         QVERIFY2(clashes(texts).isEmpty(), qPrintable(window->objectName() + ": " + clashes(texts)));
     }
 }
@@ -293,16 +301,18 @@ void languageTest::everyDiagnosticIsWordedInBothLanguages()
 
 void languageTest::everyFieldIsNamedInBothLanguages()
 {
-    QStringList german;
-    for (int i = int(formField::none) + 1; *fieldName(formField(i)); ++i) {
-        german << diagnosticWording::fieldName(formField(i));
-        QVERIFY2(german.last() != QString::fromUtf8(fieldName(formField(i))) || german.last() == "Terminal",
-                 fieldName(formField(i)));
+    // Every field after none has a name; one past the last has none.
+    QList<formField> fields;
+    for (int i = int(formField::none) + 1; *fieldName(formField(i)); ++i)
+        fields << formField(i);
+    QVERIFY(fields.size() > int(formField::rawCommand));
+    for (formField field : fields) {
+        const QString german = diagnosticWording::fieldName(field);
+        QVERIFY2(german != QString::fromUtf8(fieldName(field)) || german == "Terminal", fieldName(field));
     }
-    QCOMPARE(german.size(), int(formField::rawCommand));
     languageSwitch::english();
-    for (int i = int(formField::none) + 1; i <= int(formField::rawCommand); ++i)
-        QCOMPARE(diagnosticWording::fieldName(formField(i)), QString::fromUtf8(fieldName(formField(i))));
+    for (formField field : fields)
+        QCOMPARE(diagnosticWording::fieldName(field), QString::fromUtf8(fieldName(field)));
 }
 
 QTEST_MAIN(languageTest)
