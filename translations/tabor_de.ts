@@ -811,6 +811,114 @@ Y: %2</translation>
         <source>Z: %1</source>
         <translation>Z: %1</translation>
     </message>
+    <message>
+        <source>gnuplot scripts (*.gp);;All files (*)</source>
+        <translation>gnuplot-Skripte (*.gp);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>this is not a Tabor session</source>
+        <translation>dies ist keine Tabor-Sitzung</translation>
+    </message>
+    <message>
+        <source>the session is written in format %1 of a later Tabor; this one reads format %2</source>
+        <translation>die Sitzung ist im Format %1 eines neueren Tabor geschrieben; dieses liest Format %2</translation>
+    </message>
+    <message>
+        <source>this line is not one of a Tabor session</source>
+        <translation>diese Zeile gehört nicht zu einer Tabor-Sitzung</translation>
+    </message>
+    <message>
+        <source>the text of %1 is not well formed</source>
+        <translation>der Text von %1 ist nicht wohlgeformt</translation>
+    </message>
+    <message>
+        <source>%1 is not a setting of the form</source>
+        <translation>%1 ist keine Einstellung des Formulars</translation>
+    </message>
+    <message>
+        <source>%1 is set a second time</source>
+        <translation>%1 wird ein zweites Mal gesetzt</translation>
+    </message>
+    <message>
+        <source>the session ends before its end line; it is cut short</source>
+        <translation>die Sitzung endet vor ihrer Schlusszeile; sie ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>something follows the end of the session</source>
+        <translation>nach dem Ende der Sitzung folgt noch etwas</translation>
+    </message>
+    <message>
+        <source>The form of the last run was restored.</source>
+        <translation>Das Formular des letzten Laufs wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds what the form cannot take; left out: %2.</source>
+        <translation>Die Einstellungsdatei %1 enthält, was das Formular nicht aufnehmen kann; weggelassen: %2.</translation>
+    </message>
+    <message>
+        <source>Open Session</source>
+        <translation>Sitzung öffnen</translation>
+    </message>
+    <message>
+        <source>Save Session</source>
+        <translation>Sitzung speichern</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to %1: %2</source>
+        <translation>Die Sitzung konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The session was saved to %1.</source>
+        <translation>Die Sitzung wurde in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The session %1 cannot be read: %2</source>
+        <translation>Die Sitzung %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a Tabor session.</source>
+        <translation>%1 ist zu groß für eine Tabor-Sitzung.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the form cannot take this value of %3.</source>
+        <translation>%1, Zeile %2: Das Formular kann diesen Wert von %3 nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>%1 in the form: %2</source>
+        <translation>%1 im Formular: %2</translation>
+    </message>
+    <message>
+        <source>The session %1 was opened.</source>
+        <translation>Die Sitzung %1 wurde geöffnet.</translation>
+    </message>
+    <message>
+        <source>None of its raw commands was sent.</source>
+        <translation>Keiner ihrer Gnuplot-Befehle wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>These parts of its form start as new instead: %1.</source>
+        <translation>Diese Teile ihres Formulars beginnen stattdessen neu: %1.</translation>
+    </message>
+    <message>
+        <source>This session holds commands that can start programs or reach the shell:</source>
+        <translation>Diese Sitzung enthält Befehle, die Programme starten oder die Shell erreichen können:</translation>
+    </message>
+    <message>
+        <source>Send them to gnuplot?</source>
+        <translation>Sollen sie an gnuplot gesendet werden?</translation>
+    </message>
+    <message>
+        <source>The session %1 is no longer there; it is taken off Recent Sessions.</source>
+        <translation>Die Sitzung %1 gibt es nicht mehr; sie wird aus „Letzte Sitzungen“ entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>taborMainData</name>
@@ -1019,6 +1127,22 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>A&amp;xes and Key...</source>
         <translation>A&amp;chsen und Legende...</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Open Sess&amp;ion...</source>
+        <translation>Sitzung ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Session...</source>
+        <translation>Sitzung spei&amp;chern...</translation>
+    </message>
+    <message>
+        <source>Re&amp;cent Sessions</source>
+        <translation>Le&amp;tzte Sitzungen</translation>
     </message>
 </context>
 </TS>

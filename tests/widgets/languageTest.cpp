@@ -133,8 +133,9 @@ void languageTest::menusAndCaptionsAreGerman()
     windowFixture f;
     taborMain &w = *f.window;
     QCOMPARE(actionTexts(w.findChild<QMenuBar *>("MenuBar_2")), QStringList({"&Datei", "&Optionen"}));
-    QCOMPARE(actionTexts(w.fileMenu), QStringList({"&Öffnen", "&Speichern", "&Laden", "&Gnuplot-Befehl", "&Plotten",
-                                                   "&Meldungen", "&Beenden"}));
+    QCOMPARE(actionTexts(w.fileMenu),
+             QStringList({"&Öffnen", "&Speichern", "&Laden", "&Gnuplot-Befehl", "&Plotten", "&Meldungen", "&Neu",
+                          "Sitzung ö&ffnen...", "Sitzung spei&chern...", "Le&tzte Sitzungen", "&Beenden"}));
     QCOMPARE(actionTexts(w.findChild<QMenu *>("optionsMenu")),
              QStringList({"&Stil", "&Plotart", "&Terminal", "&Ausgabe", "Ausgabe &zurücksetzen", "Plot&größe",
                           "Größe zu&rücksetzen", "&Datendatei...", "Bei Dateiänderung &neu plotten",
