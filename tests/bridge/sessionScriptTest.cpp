@@ -65,9 +65,11 @@ TEST(sessionScript, noCommentLineEndsInABackslash)
     settings.output = "/no/such/folder\\/out.pbm";
     const std::string text = hostileSession().text(commandComposer::plot(settings));
     ASSERT_NE(text.find("# Tabor says: "), std::string::npos);
-    for (const std::string &line : linesOf(text))
-        if (!line.empty() && line.front() == '#')
+    for (const std::string &line : linesOf(text)) {
+        if (!line.empty() && line.front() == '#') {
             EXPECT_NE(line.back(), '\\') << line;
+        }
+    }
 }
 
 TEST(sessionScript, theScriptEndsWithWhatPlotSends)
