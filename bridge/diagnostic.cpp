@@ -1,5 +1,7 @@
 #include "diagnostic.h"
 
+#include "terminalTable.h"
+
 std::string diagnostic::english() const
 {
     switch (what) {
@@ -40,6 +42,17 @@ std::string diagnostic::english() const
     case id::functionTypeNotUsed:
         return std::string("The function's plot type is not used: beside a data file it is plotted with ") +
                text + ".\n";
+    case id::outputDoesNotFitTerminal: {
+        const terminalTable::row *row = terminalTable::find(text);
+        std::string written = row ? row->extensions : "";
+        for (std::string::size_type blank = 0; (blank = written.find(' ', blank)) != std::string::npos; blank += 5)
+            written.replace(blank, 1, " or .");
+        return "The output's name does not end in ." + written + ", the files terminal " + text +
+               " writes; it is plotted as asked.\n";
+    }
+    case id::rawPlotWouldPour:
+        return "Terminal " + text + " would pour its plot into standard output: no output file is open since the "
+               "last Plot. Not sent; Plot again, or set the output in the same raw command.\n";
     }
     return std::string();
 }

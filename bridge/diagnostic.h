@@ -26,6 +26,8 @@ struct diagnostic {
         outputDirectoryMissing,   // text: the directory
         outputDirectoryReadOnly,  // text: the directory
         functionTypeNotUsed,      // text: the file's command word
+        outputDoesNotFitTerminal, // text: the terminal's word
+        rawPlotWouldPour,         // text: the terminal's word
     };
 
     id what;

@@ -37,6 +37,11 @@ const char *fieldName(formField field)
     case formField::saveFile: return "Save file name";
     case formField::loadFile: return "Load file name";
     case formField::rawCommand: return "Raw command";
+    case formField::exportFile: return "Export file name";
+    case formField::exportWidth: return "Export width";
+    case formField::exportHeight: return "Export height";
+    case formField::exportResolution: return "Export resolution";
+    case formField::exportFontSize: return "Export font size";
     }
     return "";
 }

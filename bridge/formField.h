@@ -37,6 +37,11 @@ enum class formField {
     saveFile,
     loadFile,
     rawCommand,
+    exportFile,
+    exportWidth,
+    exportHeight,
+    exportResolution,
+    exportFontSize,
 };
 
 // The name a diagnostic gives the field ("X label X offset").

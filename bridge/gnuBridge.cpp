@@ -1,5 +1,7 @@
 #include "gnuBridge.h"
 
+#include "exportComposer.h"
+
 #include <iostream>
 
 namespace {
@@ -155,6 +157,19 @@ void gnuBridge::doPlot()
 {
     send(composePlot());
     inForce = current;
+    rawTookOver = false;
+}
+
+bool gnuBridge::doExport(const exportRequest &request, const exportFormat::driver &driver,
+                         const std::string &temporary, int serial)
+{
+    const composition steps = exportComposer::compose(current, inForce, request, driver, temporary, serial);
+    send(steps);
+    if (steps.commands().empty())
+        return false;
+    inForce = current;
+    rawTookOver = false;
+    return true;
 }
 
 void gnuBridge::doSave()
@@ -169,7 +184,10 @@ void gnuBridge::doLoad()
 
 void gnuBridge::doRawCommand(const std::string &text)
 {
-    send(commandComposer::raw(text));
+    const composition steps = commandComposer::raw(text, rawTookOver ? plotSettings() : inForce);
+    send(steps);
+    if (!steps.commands().empty() && commandComposer::takesOverOutput(text))
+        rawTookOver = true;
 }
 
 void gnuBridge::send(const composition &steps)

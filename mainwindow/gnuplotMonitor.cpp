@@ -8,7 +8,10 @@
 gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObject *parent)
     : QObject(parent), bridge(bridge), console(console)
 {
-    bridge->setReporter([this](gnuBridge::report kind, const std::string &text) {
+    bridge->setReporter([this](gnuBridge::report kind, const std::string &heard) {
+        const std::string text = filter ? filter(kind, heard) : heard;
+        if (kind == gnuBridge::report::gnuplotError && text.empty())
+            return;
         const QString shown = QString::fromStdString(text);
         switch (kind) {
         case gnuBridge::report::sent:
@@ -48,6 +51,11 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
         }
     });
     watch();
+}
+
+void gnuplotMonitor::setReportFilter(reportFilter newFilter)
+{
+    filter = std::move(newFilter);
 }
 
 gnuplotMonitor::~gnuplotMonitor()

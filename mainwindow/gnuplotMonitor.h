@@ -1,9 +1,13 @@
 #pragma once
 
+#include "gnuBridge.h"
+
 #include <QObject>
 
+#include <functional>
+#include <string>
+
 class QSocketNotifier;
-class gnuBridge;
 class messageConsole;
 
 // Keeps the console in step with the bridge: every report goes to the
@@ -19,6 +23,12 @@ public:
     gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObject *parent);
     ~gnuplotMonitor() override;
 
+    // Sees every report before the console; what it returns is shown in
+    // place of the text, and gnuplot's text that it takes whole is not
+    // shown at all.
+    using reportFilter = std::function<std::string(gnuBridge::report, const std::string &)>;
+    void setReportFilter(reportFilter filter);
+
 private:
     void watch();
     void unwatch();
@@ -28,6 +38,7 @@ private:
 
     gnuBridge *bridge;
     messageConsole *console;
+    reportFilter filter;
     QSocketNotifier *errors = nullptr;
     QSocketNotifier *input = nullptr;
 };

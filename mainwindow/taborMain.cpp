@@ -1,11 +1,13 @@
 #include "taborMain.h"
 
+#include "exportDialog.h"
 #include "formBuilder.h"
 #include "gnuplotMonitor.h"
 #include "gnuBridge.h"
 #include "latexEmtexOp.h"
 #include "messageConsole.h"
 #include "pbmOp.h"
+#include "plotExporter.h"
 #include "psOpt.h"
 #include "rawGnu.h"
 #include "sizeOp.h"
@@ -30,6 +32,9 @@ taborMain::taborMain(QWidget *parent, const char *name)
         return;
     console = new messageConsole(this);
     monitor = new gnuplotMonitor(bridge, console, this);
+    exporter = new plotExporter(bridge, console, this);
+    monitor->setReportFilter(
+        [this](gnuBridge::report kind, const std::string &text) { return exporter->filter(kind, text); });
     auto *probe = new terminalProbe(this);
     connect(probe, &terminalProbe::answered, this, &taborMain::offerTerminals);
     // Once the window is up, so that the question costs it nothing.
@@ -63,9 +68,34 @@ void taborMain::offerTerminals(const QStringList &provided)
         item->setEnabled(there);
         item->setToolTip(there ? QString() : tr("The installed gnuplot does not provide this terminal"));
     }
+    // These two cannot plot by themselves.
+    static const QStringList notPlotting = {"lua", "unknown"};
+    QStringList others;
+    for (const QString &word : provided)
+        if (!terminalTable::find(word.toStdString()) && !notPlotting.contains(word) && !others.contains(word))
+            others << word;
+    others.sort();
+    termOtherMenu->clear();
+    for (const QString &word : others)
+        addOtherTerminal(word);
+    exporter->setTerminals(provided);
 }
 
 void taborMain::plot()
+{
+    takeForm();
+    bridge->doPlot();
+}
+
+void taborMain::exportPlot()
+{
+    takeForm();
+    exportDialog dialog(exporter->formats());
+    if (dialog.exec())
+        exporter->exportPlot(dialog.request());
+}
+
+void taborMain::takeForm()
 {
     using field = std::pair<QLineEdit *taborMainData::*, void (gnuBridge::*)(std::string)>;
     static const field fields[] = {
@@ -97,7 +127,6 @@ void taborMain::plot()
         (bridge->*setter)((this->*edit)->text().toStdString());
     bridge->setPlotFileFlag(CheckBox_1->isChecked() ? 1 : 0);
     bridge->setPlotFuncFlag(CheckBox_2->isChecked() ? 1 : 0);
-    bridge->doPlot();
 }
 
 void taborMain::dataFileOpen()
@@ -196,7 +225,11 @@ void taborMain::showMessages()
 
 void taborMain::uncheckFileStyles() { uncheckAll(fileStyleMenu); }
 void taborMain::uncheckFuncStyles() { uncheckAll(funcStyleMenu); }
-void taborMain::uncheckTerminals() { uncheckAll(termMenu); }
+void taborMain::uncheckTerminals()
+{
+    uncheckAll(termMenu);
+    uncheckAll(termOtherMenu);
+}
 
 void taborMain::chooseFileStyle(QAction *item)
 {
@@ -222,9 +255,9 @@ void taborMain::choosePlotType(QMenu *popup, QAction *item, void (gnuBridge::*se
 void taborMain::chooseTerminal(QAction *item)
 {
     const std::string word = wordOf(item);
-    // Every item of the Terminal menu is made from a row of the table.
-    const terminalTable::row &row = *terminalTable::find(word);
-    switch (row.options) {
+    // The items of Other have no row of the table, and no options.
+    const terminalTable::row *row = terminalTable::find(word);
+    switch (row ? row->options : terminalTable::dialog::none) {
     case terminalTable::dialog::none:
         bridge->setTerminal(word);
         markTerminal(item, word);

@@ -5,6 +5,7 @@
 class QLineEdit;
 class gnuplotMonitor;
 class messageConsole;
+class plotExporter;
 
 // Tabor's main window: every action of the menus and buttons, each a
 // call on the form's gnuBridge that keeps the marks and labels in step.
@@ -65,14 +66,20 @@ public slots:
     void setPlotSize() override;
     void rawGnuInput() override;
     void showMessages() override;
+    // Exports the plot that Plot would draw now, after the Export Plot
+    // dialog; the screen plot stays.
+    void exportPlot() override;
 
 protected:
     // Escape and closing the window end the modal run through here.
     void done(int result) override;
 
 private:
-    // Disables, with a tooltip, the terminals that gnuplot lacks.
+    // Disables, with a tooltip, the terminals that gnuplot lacks, and
+    // offers those it has beyond the menu under Other.
     void offerTerminals(const QStringList &provided);
+    // Hands every field of the form to the bridge, as Plot does.
+    void takeForm();
 
     void uncheckFileStyles();
     void uncheckFuncStyles();
@@ -92,4 +99,5 @@ private:
 
     messageConsole *console = nullptr;
     gnuplotMonitor *monitor = nullptr;
+    plotExporter *exporter = nullptr;
 };

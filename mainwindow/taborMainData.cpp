@@ -218,6 +218,8 @@ void taborMainData::buildMenus()
     addItem(fileMenu, "fileRawGnuAction", "&Raw Gnu", &taborMainData::rawGnuInput);
     addItem(fileMenu, "filePlotAction", "&Plot", &taborMainData::plot);
     addItem(fileMenu, "fileMessagesAction", "&Messages", &taborMainData::showMessages);
+    fileMenu->addSeparator()->setObjectName("fileExportSeparator");
+    addItem(fileMenu, "fileExportAction", "&Export...", &taborMainData::exportPlot);
     fileMenu->addSeparator()->setObjectName("fileSeparator");
     addItem(fileMenu, "fileQuitAction", "&Quit", &taborMainData::taborQuit);
 
@@ -282,6 +284,26 @@ void taborMainData::buildTerminalMenu()
         }
     }
     makeCheckable(termMenu, termX11Id);
+
+    QAction *separator = termMenu->addSeparator();
+    separator->setObjectName("termOtherSeparator");
+    termOtherMenu = newMenu("termOtherMenu");
+    termOtherMenu->setTitle(tr("&Other"));
+    QAction *other = termMenu->addMenu(termOtherMenu);
+    other->setObjectName("termOtherMenuAction");
+    separator->setVisible(false);
+    other->setVisible(false);
+}
+
+QAction *taborMainData::addOtherTerminal(const QString &word)
+{
+    const QByteArray utf8 = word.toUtf8();
+    QAction *action = newItem(termOtherMenu, terminalItemName(utf8.constData()), utf8.constData(), utf8.constData());
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, action] { chooseTerminal(action); });
+    termOtherMenu->menuAction()->setVisible(true);
+    termMenu->findChild<QAction *>("termOtherSeparator", Qt::FindDirectChildrenOnly)->setVisible(true);
+    return action;
 }
 
 QMenu *taborMainData::newMenu(const char *name)

@@ -62,6 +62,9 @@ public:
     QMenu *filePlotTypeMenu = nullptr;
     QMenu *funcPlotTypeMenu = nullptr;
     QMenu *termMenu = nullptr;
+    // The installed gnuplot's terminals that the menu lacks; filled (and
+    // shown) once gnuplot has said which it has.
+    QMenu *termOtherMenu = nullptr;
     QAction *filePointsId = nullptr;
     QAction *fileLinesId = nullptr;
     QAction *fileLinesPointsId = nullptr;
@@ -144,6 +147,7 @@ public slots:
     virtual void setPlotSize() {}
     virtual void rawGnuInput() {}
     virtual void showMessages() {}
+    virtual void exportPlot() {}
 
     void getOutput();
     void resetOutput();
@@ -158,6 +162,9 @@ protected:
     QAction *terminalItem(const char *word) const;
     // What every item of the Terminal menu does, named or not.
     virtual void chooseTerminal(QAction *) {}
+    // Adds a terminal of gnuplot's word to the Other submenu, named like
+    // the Terminal menu's items.
+    QAction *addOtherTerminal(const QString &word);
 
 private:
     void buildWidgets();
