@@ -369,15 +369,14 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
     appendLine(plotLine, funcClause);
     endLine(plotLine);
     c.send(std::move(plotLine));
+    if (!funcClause.text.empty())
+        c.say({id::functionPlotted, formField::none, {}});
     // Closing the output finishes the file (a PDF gets its end only then).
     if (!out.empty()) {
         composedLine closing;
-        closing.append("set output", formField::output);
-        closing.append("\n");
+        closing.append("set output\n");
         c.send(std::move(closing));
     }
-    if (!funcClause.text.empty())
-        c.say({id::functionPlotted, formField::none, {}});
     return c.result;
 }
 

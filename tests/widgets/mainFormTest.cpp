@@ -256,13 +256,13 @@ void mainFormTest::menus_data()
     QString fileStyles = styles, funcStyles = styles;
     fileStyles.replace("&Points", "&Points*");
     funcStyles.replace("&Lines", "&Lines*");
-    QTest::newRow("file") << "fileMenu" << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,&Messages,-,&Quit";
+    QTest::newRow("file") << "fileMenu" << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,&Messages,-,&Export...,-,&Quit";
     QTest::newRow("options") << "optionsMenu" << "&Options"
                              << "&Style[F&ile[" + fileStyles + "],F&unction[" + funcStyles + "]],"
                                 "&Plot Type[F&ile[&2D*,&3D],F&unction[&2D*,&3D]],"
                                 "&Terminal[bfig,corel,dxf,eepic,emtex,fig,latex,pbm,postscript,pslatex,pstricks,"
                                 "table,texdraw,tgif,tpic,x11*,-,qt,wxt,pngcairo,pdfcairo,svg,epscairo,epslatex,cairolatex,"
-                                "pict2e],"
+                                "pict2e,-,&Other[]],"
                                 "&Output,&Reset Output,Plot S&ize,Reset Si&ze";
 }
 
@@ -296,7 +296,8 @@ void mainFormTest::itemNames_data()
     }
     QTest::newRow("file") << "fileMenu"
                           << QStringList{"fileOpenAction", "fileSaveAction", "fileLoadAction", "fileRawGnuAction",
-                                         "filePlotAction", "fileMessagesAction", "fileSeparator", "fileQuitAction"};
+                                         "filePlotAction", "fileMessagesAction", "fileExportSeparator", "fileExportAction",
+                                         "fileSeparator", "fileQuitAction"};
     QTest::newRow("options") << "optionsMenu"
                              << QStringList{"styleMenuAction", "plotTypeMenuAction", "termMenuAction",
                                             "optionsOutputAction", "optionsResetOutputAction",
@@ -316,7 +317,8 @@ void mainFormTest::itemNames_data()
                                          "termX11Action",      "termSeparator",        "termQtAction",
                                          "termWxtAction",      "termPngcairoAction",   "termPdfcairoAction",
                                          "termSvgAction",      "termEpscairoAction",   "termEpslatexAction",
-                                         "termCairolatexAction", "termPict2eAction"};
+                                         "termCairolatexAction", "termPict2eAction",     "termOtherSeparator",
+                                         "termOtherMenuAction"};
 }
 
 void mainFormTest::itemNames()
@@ -337,7 +339,7 @@ void mainFormTest::everyItemHasItsOwnName()
 {
     windowFixture f;
     const QList<QMenu *> popups = f.window->findChildren<QMenu *>();
-    QCOMPARE(popups.size(), 9);
+    QCOMPARE(popups.size(), 10);
     QSet<QString> names;
     int items = 0;
     for (const QAction *action : f.window->findChild<QMenuBar *>("MenuBar_2")->actions()) {
@@ -373,6 +375,8 @@ void mainFormTest::terminalMenuFollowsTheTable()
         expected << windowFixture::terminalItemName(row.word) + " " + row.menuText;
     }
     QVERIFY(separated);
+    // At the end, the installed gnuplot's other terminals.
+    expected << "-" << "termOtherMenuAction &Other";
     QStringList found;
     for (const QAction *action : popup->actions())
         found << (action->isSeparator() ? QString("-") : action->objectName() + " " + action->text());
