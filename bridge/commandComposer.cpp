@@ -4,7 +4,10 @@
 #include "dataFilePlan.h"
 #include "terminalTable.h"
 
+#include <cctype>
 #include <cstring>
+#include <initializer_list>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -219,6 +222,94 @@ void appendSeries(composedLine &clause, const dataFilePlan &plan, std::size_t se
     }
 }
 
+// gnuplot's command words, with $ after the shortest abbreviation it takes.
+bool abbreviates(const std::string &word, const char *command)
+{
+    std::string spelled(command);
+    const std::string::size_type dollar = spelled.find('$');
+    const std::string::size_type shortest = dollar == std::string::npos ? spelled.size() : dollar;
+    if (dollar != std::string::npos)
+        spelled.erase(dollar, 1);
+    return word.size() >= shortest && word.size() <= spelled.size() && spelled.compare(0, word.size(), word) == 0;
+}
+
+bool abbreviatesAny(const std::string &word, std::initializer_list<const char *> commands)
+{
+    for (const char *command : commands)
+        if (abbreviates(word, command))
+            return true;
+    return false;
+}
+
+enum class rawStatement { plots, takesOver, other };
+
+// A word of a statement: letters, or one mark.
+std::string wordAt(const std::string &statement, std::string::size_type &at)
+{
+    while (at < statement.size() && std::isspace(static_cast<unsigned char>(statement[at])))
+        ++at;
+    const std::string::size_type start = at;
+    while (at < statement.size() && std::isalpha(static_cast<unsigned char>(statement[at])))
+        ++at;
+    if (at == start && at < statement.size())
+        ++at;
+    return statement.substr(start, at - start);
+}
+
+rawStatement kindOf(const std::string &statement)
+{
+    std::string::size_type at = 0;
+    const std::string first = wordAt(statement, at);
+    if (abbreviatesAny(first, {"p$lot", "sp$lot", "rep$lot", "ref$resh", "te$st"}))
+        return rawStatement::plots;
+    if (abbreviatesAny(first, {"se$t", "uns$et"}))
+        return abbreviatesAny(wordAt(statement, at), {"o$utput", "t$erminal"}) ? rawStatement::takesOver
+                                                                                 : rawStatement::other;
+    // Whatever these run may set the output.
+    if (abbreviatesAny(first, {"res$et", "l$oad", "ca$ll", "ev$al", "if", "do", "wh$ile", "el$se", "hi$story",
+                               "@", "{", "}"}))
+        return rawStatement::takesOver;
+    return rawStatement::other;
+}
+
+// The statements of a raw command, split at semicolons and line ends
+// outside quotes.
+std::vector<rawStatement> statementsOf(const std::string &text)
+{
+    std::vector<rawStatement> kinds;
+    std::string statement;
+    char quote = 0;
+    for (std::string::size_type i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : '\n';
+        if (quote) {
+            statement += c;
+            if (c == '\\' && quote == '"' && i + 1 < text.size())
+                statement += text[++i];
+            else if (c == quote)
+                quote = 0;
+        } else if (c == ';' || c == '\n') {
+            kinds.push_back(kindOf(statement));
+            statement.clear();
+        } else {
+            if (c == '\'' || c == '"')
+                quote = c;
+            statement += c;
+        }
+    }
+    if (quote)
+        kinds.push_back(kindOf(statement));
+    return kinds;
+}
+
+// The first statement that plots or may set the output.
+rawStatement firstThatMatters(const std::string &text)
+{
+    for (rawStatement statement : statementsOf(text))
+        if (statement != rawStatement::other)
+            return statement;
+    return rawStatement::other;
+}
+
 } // namespace
 
 composition commandComposer::plot(const plotSettings &s, const plotSettings &inForce)
@@ -359,6 +450,8 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
         c.say(*problem);
         return c.result;
     }
+    if (!out.empty() && !terminalTable::fitsOutput(term, out))
+        c.say({id::outputDoesNotFitTerminal, formField::output, terminalTable::wordOf(term)});
     if (!fileClause.text.empty() && !funcClause.text.empty() && s.funcPlotType != s.filePlotType)
         c.say({id::functionTypeNotUsed, formField::funcPlotType, s.filePlotType});
     composedLine plotLine = fileClause;
@@ -369,6 +462,12 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
     c.send(std::move(plotLine));
     if (!funcClause.text.empty())
         c.say({id::functionPlotted, formField::none, {}});
+    // Closing the output finishes the file (a PDF gets its end only then).
+    if (!out.empty()) {
+        composedLine closing;
+        closing.append("set output\n");
+        c.send(std::move(closing));
+    }
     return c.result;
 }
 
@@ -383,11 +482,20 @@ composition commandComposer::load(const std::string &name)
     return fileCommand("load", name, "<|", formField::loadFile, id::loading);
 }
 
-composition commandComposer::raw(const std::string &text)
+composition commandComposer::raw(const std::string &text, const plotSettings &inForce)
 {
     composition result;
     if (text.empty()) {
         result.add(diagnostic{id::noRawCommand, formField::none, {}});
+        return result;
+    }
+    // After a Plot into a file the output is closed: a plot drawn now by a
+    // terminal that draws no window would go to standard output.
+    const std::string &term = inForce.terminal;
+    const bool wouldPour = !terminalTable::opensWindow(term) &&
+                           (terminalTable::writesOnlyFiles(term) || !inForce.output.empty());
+    if (wouldPour && firstThatMatters(text) == rawStatement::plots) {
+        result.add(diagnostic{id::rawPlotWouldPour, formField::rawCommand, terminalTable::wordOf(term)});
         return result;
     }
     composedLine line;
@@ -404,6 +512,14 @@ composition commandComposer::reset()
     line.append("reset\n");
     result.add(std::move(line));
     return result;
+}
+
+bool commandComposer::takesOverOutput(const std::string &text)
+{
+    for (rawStatement statement : statementsOf(text))
+        if (statement == rawStatement::takesOver)
+            return true;
+    return false;
 }
 
 std::string commandComposer::quoted(const std::string &text)

@@ -15,9 +15,13 @@ public:
     static composition plot(const plotSettings &settings, const plotSettings &inForce = plotSettings());
     static composition save(const std::string &name);
     static composition load(const std::string &name);
-    static composition raw(const std::string &text);
     // gnuplot's own settings back to its defaults.
     static composition reset();
+    // inForce: as for plot(); a raw plot that would pour a file into
+    // standard output is refused.
+    static composition raw(const std::string &text, const plotSettings &inForce = plotSettings());
+    // The raw command may set the output or the terminal (or run what does).
+    static bool takesOverOutput(const std::string &text);
 
     // text as a gnuplot string constant that gnuplot reads back unchanged.
     static std::string quoted(const std::string &text);

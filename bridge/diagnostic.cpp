@@ -1,5 +1,7 @@
 #include "diagnostic.h"
 
+#include "terminalTable.h"
+
 std::string diagnostic::english() const
 {
     switch (what) {
@@ -55,6 +57,12 @@ std::string diagnostic::english() const
         return "gnuplot could not be started again.\n";
     case id::commandRefused:
         return "gnuplot has too much waiting for it already; not sent: " + text + "\n";
+    case id::outputDoesNotFitTerminal:
+        return "The output's name does not end in " + terminalTable::extensionsOf(text, " or ") +
+               ", the files terminal " + text + " writes; it is plotted as asked.\n";
+    case id::rawPlotWouldPour:
+        return "Terminal " + text + " would pour its plot into standard output: no output file is open since the "
+               "last Plot. Not sent; Plot again, or set the output in the same raw command.\n";
     }
     return std::string();
 }

@@ -34,6 +34,8 @@ struct diagnostic {
         gnuplotRestarted,
         gnuplotRestartFailed,
         commandRefused,           // text: the command, shortened
+        outputDoesNotFitTerminal, // text: the terminal's word
+        rawPlotWouldPour,         // text: the terminal's word
     };
 
     id what;

@@ -52,6 +52,11 @@ const char *fieldName(formField field)
     case formField::surface: return "3D surface";
     case formField::colourBox: return "Colour box";
     case formField::lineWidth: return "Line width";
+    case formField::exportFile: return "Export file name";
+    case formField::exportWidth: return "Export width";
+    case formField::exportHeight: return "Export height";
+    case formField::exportResolution: return "Export resolution";
+    case formField::exportFontSize: return "Export font size";
     }
     return "";
 }

@@ -52,6 +52,11 @@ enum class formField {
     surface,
     colourBox,
     lineWidth,
+    exportFile,
+    exportWidth,
+    exportHeight,
+    exportResolution,
+    exportFontSize,
 };
 
 // The name a diagnostic gives the field ("X label X offset").

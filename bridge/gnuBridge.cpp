@@ -1,6 +1,7 @@
 #include "gnuBridge.h"
 
 #include "dataFileSniffer.h"
+#include "exportComposer.h"
 
 #include <iostream>
 
@@ -172,6 +173,20 @@ void gnuBridge::doPlot()
     const plotSettings s = withFileRead();
     send(commandComposer::plot(s, inForce));
     inForce = s;
+    rawTookOver = false;
+}
+
+bool gnuBridge::doExport(const exportRequest &request, const exportFormat::driver &driver,
+                         const std::string &temporary, int serial)
+{
+    const plotSettings s = withFileRead();
+    const composition steps = exportComposer::compose(s, inForce, request, driver, temporary, serial);
+    send(steps);
+    if (steps.commands().empty())
+        return false;
+    inForce = s;
+    rawTookOver = false;
+    return true;
 }
 
 void gnuBridge::doSave()
@@ -186,8 +201,12 @@ void gnuBridge::doLoad()
 
 void gnuBridge::doRawCommand(const std::string &text)
 {
-    const composition steps = commandComposer::raw(text);
+    const composition steps = commandComposer::raw(text, rawTookOver ? plotSettings() : inForce);
     send(steps);
+    if (steps.commands().empty())
+        return;
+    if (commandComposer::takesOverOutput(text))
+        rawTookOver = true;
     for (const composition::step &step : steps.steps)
         if (const auto *line = std::get_if<composedLine>(&step))
             raws.push_back(line->text.substr(0, line->text.size() - 1));
@@ -198,6 +217,7 @@ void gnuBridge::doReset()
     send(commandComposer::reset());
     forgetSettingsInForce();
     raws.clear();
+    rawTookOver = false;
 }
 
 void gnuBridge::send(const composition &steps)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "commandComposer.h"
+#include "exportFormat.h"
+#include "exportRequest.h"
 #include "gnuplotConnection.h"
 #include "plotSettings.h"
 
@@ -108,10 +110,17 @@ public:
     void doPlot();
     void doSave();
     void doLoad();
+    // A raw plot that would pour a file into standard output is refused,
+    // unless an earlier raw command took over the output.
     void doRawCommand(const std::string &text);
     // gnuplot's settings back to its defaults; the raw commands recorded
     // and the settings in force are forgotten with them.
     void doReset();
+    // Sends the export of the plot that Plot would draw now, made by driver
+    // into temporary between markers of serial; false when there was
+    // nothing to plot and only diagnostics were said.
+    bool doExport(const exportRequest &request, const exportFormat::driver &driver, const std::string &temporary,
+                  int serial);
     // Sends the lines of a composition in order and says its diagnostics.
     void send(const composition &steps);
 
@@ -145,5 +154,7 @@ private:
     std::size_t lastWaiting = 0;
     // Between openGnuPipe() and closeGnuPipe(): only then is anything sent.
     bool open = false;
+    // A raw command may have set the output since the last plot.
+    bool rawTookOver = false;
     bool closing = false;
 };

@@ -1,5 +1,8 @@
 #include "terminalTable.h"
 
+#include <cctype>
+#include <sstream>
+
 const std::vector<terminalTable::row> &terminalTable::rows()
 {
     using d = dialog;
@@ -49,6 +52,53 @@ const terminalTable::row *terminalTable::find(std::string_view terminal)
 
 bool terminalTable::writesOnlyFiles(std::string_view terminal)
 {
+    if (const row *found = find(terminal))
+        return found->writesOnlyFiles;
+    return !wordOf(terminal).empty() && !opensWindow(terminal);
+}
+
+bool terminalTable::opensWindow(std::string_view terminal)
+{
+    static const char *const windowTerminals[] = {"x11", "qt", "wxt", "aqua", "windows"};
+    const std::string word = wordOf(terminal);
+    for (const char *window : windowTerminals)
+        if (word == window)
+            return true;
+    return false;
+}
+
+std::string terminalTable::extensionOf(std::string_view output)
+{
+    const std::string_view base = output.substr(output.rfind('/') + 1);
+    const std::string_view::size_type dot = base.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return std::string();
+    std::string extension(base.substr(dot + 1));
+    for (char &c : extension)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
+}
+
+std::string terminalTable::extensionsOf(std::string_view terminal, const std::string &between)
+{
     const row *found = find(terminal);
-    return found && found->writesOnlyFiles;
+    std::istringstream written(found ? found->extensions : "");
+    std::string joined;
+    for (std::string one; written >> one;)
+        joined += (joined.empty() ? "." : between + ".") + one;
+    return joined;
+}
+
+bool terminalTable::fitsOutput(std::string_view terminal, std::string_view output)
+{
+    const row *found = find(terminal);
+    const std::string extension = extensionOf(output);
+    if (!found || !*found->extensions || extension.empty())
+        return true;
+    std::istringstream written(found->extensions);
+    std::string one;
+    while (written >> one)
+        if (one == extension)
+            return true;
+    return false;
 }

@@ -23,7 +23,18 @@ public:
     static const std::vector<row> &rows();
     // The row of a terminal string's first word; null when the menu lacks it.
     static const row *find(std::string_view terminal);
+    // A terminal the menu lacks counts as one that only writes files
+    // unless it opens a window of its own.
     static bool writesOnlyFiles(std::string_view terminal);
+    static bool opensWindow(std::string_view terminal);
+    // False when the output's name ends in an extension that is not one of
+    // those the terminal writes; true whenever either is not known.
+    static bool fitsOutput(std::string_view terminal, std::string_view output);
+    // The extensions the terminal writes, each with its dot, joined by
+    // between (".ps or .eps").
+    static std::string extensionsOf(std::string_view terminal, const std::string &between);
+    // The file name extension of an output, without the dot; empty if none.
+    static std::string extensionOf(std::string_view output);
     // The terminal string's first word.
     static std::string wordOf(std::string_view terminal);
 };

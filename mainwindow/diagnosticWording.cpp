@@ -1,11 +1,14 @@
 #include "diagnosticWording.h"
 
+#include "terminalTable.h"
+
 namespace {
 
 using id = diagnostic::id;
 
-// What %1 and %2 stand for in a row's text.
-enum class argument { none, field, text };
+// What %1 and %2 stand for in a row's text; extensions: those of the
+// terminal that text names.
+enum class argument { none, field, text, extensions };
 
 struct wording {
     id what;
@@ -69,6 +72,14 @@ const wording wordings[] = {
      QT_TRANSLATE_NOOP("diagnosticWording", "gnuplot could not be started again.\n")},
     {id::commandRefused, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording", "gnuplot has too much waiting for it already; not sent: %1\n")},
+    {id::outputDoesNotFitTerminal, argument::extensions,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "The output's name does not end in %1, the files terminal %2 writes; it is plotted as asked.\n"),
+     argument::text},
+    {id::rawPlotWouldPour, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Terminal %1 would pour its plot into standard output: no output file is open since the last "
+                       "Plot. Not sent; Plot again, or set the output in the same raw command.\n")},
 };
 
 struct fieldWording {
@@ -125,6 +136,11 @@ const fieldWording fieldWordings[] = {
     {formField::surface, QT_TRANSLATE_NOOP("diagnosticWording", "3D surface")},
     {formField::colourBox, QT_TRANSLATE_NOOP("diagnosticWording", "Colour box")},
     {formField::lineWidth, QT_TRANSLATE_NOOP("diagnosticWording", "Line width")},
+    {formField::exportFile, QT_TRANSLATE_NOOP("diagnosticWording", "Export file name")},
+    {formField::exportWidth, QT_TRANSLATE_NOOP("diagnosticWording", "Export width")},
+    {formField::exportHeight, QT_TRANSLATE_NOOP("diagnosticWording", "Export height")},
+    {formField::exportResolution, QT_TRANSLATE_NOOP("diagnosticWording", "Export resolution")},
+    {formField::exportFontSize, QT_TRANSLATE_NOOP("diagnosticWording", "Export font size")},
 };
 
 } // namespace
@@ -132,7 +148,11 @@ const fieldWording fieldWordings[] = {
 QString diagnosticWording::text(const diagnostic &note)
 {
     auto value = [&note](argument a) {
-        return a == argument::field ? fieldName(note.field) : QString::fromStdString(note.text);
+        if (a == argument::field)
+            return fieldName(note.field);
+        if (a == argument::extensions)
+            return QString::fromStdString(terminalTable::extensionsOf(note.text, tr(" or ").toStdString()));
+        return QString::fromStdString(note.text);
     };
     for (const wording &w : wordings) {
         if (w.what != note.what)

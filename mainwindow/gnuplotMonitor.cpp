@@ -9,7 +9,10 @@
 gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObject *parent)
     : QObject(parent), bridge(bridge), console(console)
 {
-    bridge->setDetailedReporter([this](gnuBridge::report kind, const std::string &text, const diagnostic *note) {
+    bridge->setDetailedReporter([this](gnuBridge::report kind, const std::string &heard, const diagnostic *note) {
+        const std::string text = filter ? filter(kind, heard) : heard;
+        if (kind == gnuBridge::report::gnuplotError && text.empty())
+            return;
         // Tabor's own words in the user's language; gnuplot's as they are.
         const QString shown = note ? diagnosticWording::text(*note) : QString::fromStdString(text);
         switch (kind) {
@@ -58,6 +61,11 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
 gnuplotMonitor::~gnuplotMonitor()
 {
     bridge->setReporter(nullptr);
+}
+
+void gnuplotMonitor::setReportFilter(reportFilter newFilter)
+{
+    filter = std::move(newFilter);
 }
 
 void gnuplotMonitor::setErrorReader(std::function<void(const std::string &)> reader)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "gnuBridge.h"
+
 #include <QObject>
 
 #include <functional>
 #include <string>
 
 class QSocketNotifier;
-class gnuBridge;
 class messageConsole;
 
 // Keeps the console in step with the bridge: every report goes to the
@@ -26,6 +27,12 @@ public:
     // then feeds itself.
     void setErrorReader(std::function<void(const std::string &)> reader);
 
+    // Sees every report before the console and the error reader; what it
+    // returns is shown in place of the text, and gnuplot's text that it
+    // takes whole goes nowhere else.
+    using reportFilter = std::function<std::string(gnuBridge::report, const std::string &)>;
+    void setReportFilter(reportFilter filter);
+
 private:
     void watch();
     void unwatch();
@@ -36,6 +43,7 @@ private:
     gnuBridge *bridge;
     messageConsole *console;
     std::function<void(const std::string &)> errorReader;
+    reportFilter filter;
     QSocketNotifier *errors = nullptr;
     QSocketNotifier *input = nullptr;
 };

@@ -1,16 +1,18 @@
 #include "taborMain.h"
 
+#include "axesDialog.h"
 #include "dataFileDialog.h"
 #include "dataFilePlan.h"
 #include "dataFileSniffer.h"
+#include "exportDialog.h"
 #include "fieldMarks.h"
-#include "axesDialog.h"
 #include "formBuilder.h"
 #include "gnuplotMonitor.h"
 #include "gnuBridge.h"
 #include "latexEmtexOp.h"
 #include "messageConsole.h"
 #include "pbmOp.h"
+#include "plotExporter.h"
 #include "psOpt.h"
 #include "rawGnu.h"
 #include "recentSessions.h"
@@ -93,6 +95,9 @@ taborMain::taborMain(QWidget *parent, const char *name)
     monitor = new gnuplotMonitor(bridge, console, this);
     marks = new fieldMarks(this, bridge, console);
     monitor->setErrorReader([this](const std::string &text) { marks->heard(text); });
+    exporter = new plotExporter(bridge, console, this);
+    monitor->setReportFilter(
+        [this](gnuBridge::report kind, const std::string &text) { return exporter->filter(kind, text); });
     auto *probe = new terminalProbe(this);
     connect(probe, &terminalProbe::answered, this, &taborMain::offerTerminals);
     // Once the window is up, so that the question costs it nothing.
@@ -142,6 +147,17 @@ void taborMain::offerTerminals(const QStringList &provided)
         item->setEnabled(there);
         item->setToolTip(there ? QString() : tr("The installed gnuplot does not provide this terminal"));
     }
+    // These two cannot plot by themselves.
+    static const QStringList notPlotting = {"lua", "unknown"};
+    QStringList others;
+    for (const QString &word : provided)
+        if (!terminalTable::find(word.toStdString()) && !notPlotting.contains(word) && !others.contains(word))
+            others << word;
+    others.sort();
+    termOtherMenu->clear();
+    for (const QString &word : others)
+        addOtherTerminal(word);
+    exporter->setTerminals(provided);
 }
 
 void taborMain::plot()
@@ -154,6 +170,17 @@ void taborMain::plot()
     watchPlottedFile();
     // What the Plot read of the file, without reading it again.
     showChosenColumns(bridge->settingsInForce().dataLayout);
+}
+
+void taborMain::exportPlot()
+{
+    takeForm();
+    exportDialog dialog(exporter->formats(), this);
+    if (!dialog.exec())
+        return;
+    if (marks)
+        marks->clearAll();
+    exporter->exportPlot(dialog.request());
 }
 
 void taborMain::takeForm()
@@ -551,7 +578,11 @@ void taborMain::complain(const QString &text)
 
 void taborMain::uncheckFileStyles() { uncheckAll(fileStyleMenu); }
 void taborMain::uncheckFuncStyles() { uncheckAll(funcStyleMenu); }
-void taborMain::uncheckTerminals() { uncheckAll(termMenu); }
+void taborMain::uncheckTerminals()
+{
+    uncheckAll(termMenu);
+    uncheckAll(termOtherMenu);
+}
 
 void taborMain::chooseFileStyle(QAction *item)
 {
@@ -577,9 +608,9 @@ void taborMain::choosePlotType(QMenu *popup, QAction *item, void (gnuBridge::*se
 void taborMain::chooseTerminal(QAction *item)
 {
     const std::string word = wordOf(item);
-    // Every item of the Terminal menu is made from a row of the table.
-    const terminalTable::row &row = *terminalTable::find(word);
-    switch (row.options) {
+    // The items of Other have no row of the table, and no options.
+    const terminalTable::row *row = terminalTable::find(word);
+    switch (row ? row->options : terminalTable::dialog::none) {
     case terminalTable::dialog::none:
         bridge->setTerminal(word);
         markTerminal(item, word);

@@ -13,6 +13,7 @@ class QTimer;
 class fieldMarks;
 class gnuplotMonitor;
 class messageConsole;
+class plotExporter;
 
 // Tabor's main window: every action of the menus and buttons, each a
 // call on the form's gnuBridge that keeps the marks and labels in step.
@@ -85,6 +86,9 @@ public slots:
     void newForm() override;
     void openSession() override;
     void saveSession() override;
+    // Exports the plot that Plot would draw now, after the Export Plot
+    // dialog; the screen plot stays.
+    void exportPlot() override;
 
 protected:
     // Escape and closing the window end the modal run through here.
@@ -102,7 +106,8 @@ private:
     void tell(const QString &text);
     void complain(const QString &text);
 
-    // Disables, with a tooltip, the terminals that gnuplot lacks.
+    // Disables, with a tooltip, the terminals that gnuplot lacks, and
+    // offers those it has beyond the menu under Other.
     void offerTerminals(const QStringList &provided);
 
     void uncheckFileStyles();
@@ -140,4 +145,5 @@ private:
     bool fileGone = false;
     gnuplotMonitor *monitor = nullptr;
     fieldMarks *marks = nullptr;
+    plotExporter *exporter = nullptr;
 };

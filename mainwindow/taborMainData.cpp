@@ -225,6 +225,7 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
     addItem(fileMenu, "filePlotAction", tr("&Plot"), &taborMainData::plot);
     addItem(fileMenu, "fileMessagesAction", tr("&Messages"), &taborMainData::showMessages);
     fileMenu->addSeparator()->setObjectName("fileSeparator");
+    addItem(fileMenu, "fileExportAction", tr("&Export..."), &taborMainData::exportPlot);
     addItem(fileMenu, "fileNewAction", tr("&New"), &taborMainData::newForm);
     addItem(fileMenu, "fileOpenSessionAction", tr("Open Sess&ion..."), &taborMainData::openSession);
     addItem(fileMenu, "fileSaveSessionAction", tr("Sa&ve Session..."), &taborMainData::saveSession);
@@ -301,6 +302,26 @@ void taborMainData::buildTerminalMenu()
         }
     }
     makeCheckable(termMenu, termX11Id);
+
+    QAction *separator = termMenu->addSeparator();
+    separator->setObjectName("termOtherSeparator");
+    termOtherMenu = newMenu("termOtherMenu");
+    termOtherMenu->setTitle(tr("&Other"));
+    QAction *other = termMenu->addMenu(termOtherMenu);
+    other->setObjectName("termOtherMenuAction");
+    separator->setVisible(false);
+    other->setVisible(false);
+}
+
+QAction *taborMainData::addOtherTerminal(const QString &word)
+{
+    const QByteArray utf8 = word.toUtf8();
+    QAction *action = newItem(termOtherMenu, terminalItemName(utf8.constData()), utf8.constData(), utf8.constData());
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, action] { chooseTerminal(action); });
+    termOtherMenu->menuAction()->setVisible(true);
+    termMenu->findChild<QAction *>("termOtherSeparator", Qt::FindDirectChildrenOnly)->setVisible(true);
+    return action;
 }
 
 QMenu *taborMainData::newMenu(const char *name)

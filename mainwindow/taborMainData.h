@@ -66,6 +66,9 @@ public:
     QMenu *filePlotTypeMenu = nullptr;
     QMenu *funcPlotTypeMenu = nullptr;
     QMenu *termMenu = nullptr;
+    // The installed gnuplot's terminals that the menu lacks; filled (and
+    // shown) once gnuplot has said which it has.
+    QMenu *termOtherMenu = nullptr;
     QAction *filePointsId = nullptr;
     QAction *fileLinesId = nullptr;
     QAction *fileLinesPointsId = nullptr;
@@ -154,6 +157,7 @@ public slots:
     virtual void newForm() {}
     virtual void openSession() {}
     virtual void saveSession() {}
+    virtual void exportPlot() {}
 
     void getOutput();
     void resetOutput();
@@ -168,6 +172,9 @@ protected:
     QAction *terminalItem(const char *word) const;
     // What every item of the Terminal menu does, named or not.
     virtual void chooseTerminal(QAction *) {}
+    // Adds a terminal of gnuplot's word to the Other submenu, named like
+    // the Terminal menu's items.
+    QAction *addOtherTerminal(const QString &word);
 
 private:
     void buildWidgets();

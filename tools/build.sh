@@ -17,10 +17,10 @@ screen="xvfb xauth xdotool x11-utils imagemagick"
 case "$mode" in
 test | sanitize | bench)
     packages="$packages googletest libgtest-dev libbenchmark-dev $screen desktop-file-utils man-db
-              appstream lintian dpkg-dev fakeroot locales"
+              appstream lintian dpkg-dev fakeroot locales poppler-utils"
     ;;
 deb) packages="$packages dpkg-dev" ;;
-shots) packages="$packages $screen" ;;
+shots) packages="$packages $screen poppler-utils librsvg2-bin" ;;
 esac
 tests=ON
 case "$mode" in run | deb | shots) tests=OFF ;; esac

@@ -601,6 +601,118 @@ Laden von %1
         <source>Line width</source>
         <translation>Strichdicke</translation>
     </message>
+    <message>
+        <source>The output&apos;s name does not end in %1, the files terminal %2 writes; it is plotted as asked.
+</source>
+        <translation>Der Name der Ausgabe endet nicht auf %1, wie die Dateien, die das Terminal %2 schreibt; geplottet wird wie gewünscht.
+</translation>
+    </message>
+    <message>
+        <source>Terminal %1 would pour its plot into standard output: no output file is open since the last Plot. Not sent; Plot again, or set the output in the same raw command.
+</source>
+        <translation>Terminal %1 würde seinen Plot in die Standardausgabe schreiben: seit dem letzten Plotten ist keine Ausgabedatei offen. Nicht gesendet; erneut plotten oder die Ausgabe im selben Befehl setzen.
+</translation>
+    </message>
+    <message>
+        <source>Export file name</source>
+        <translation>Name der Exportdatei</translation>
+    </message>
+    <message>
+        <source>Export width</source>
+        <translation>Exportbreite</translation>
+    </message>
+    <message>
+        <source>Export height</source>
+        <translation>Exporthöhe</translation>
+    </message>
+    <message>
+        <source>Export resolution</source>
+        <translation>Exportauflösung</translation>
+    </message>
+    <message>
+        <source>Export font size</source>
+        <translation>Schriftgröße des Exports</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+</context>
+<context>
+    <name>exportDialog</name>
+    <message>
+        <source>Export Plot</source>
+        <translation>Plot exportieren</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>%1-Dateien (*.%2)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 gibt es bereits.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>Zoll</translation>
+    </message>
+</context>
+<context>
+    <name>exportDialogData</name>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>&amp;File name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Einheit:</translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation>Auf&amp;lösung:</translation>
+    </message>
+    <message>
+        <source>Font si&amp;ze:</source>
+        <translation>Schrift&amp;größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
 </context>
 <context>
     <name>fieldMarks</name>
@@ -714,6 +826,29 @@ Laden von %1
     <message>
         <source>Vertical Size:</source>
         <translation>Höhe:</translation>
+    </message>
+</context>
+<context>
+    <name>plotExporter</name>
+    <message>
+        <source>%1 × %2 pixels at %3 dpi</source>
+        <translation>%1 × %2 Pixel bei %3 dpi</translation>
+    </message>
+    <message>
+        <source>%1 × %2 %3</source>
+        <translation>%1 × %2 %3</translation>
+    </message>
+    <message>
+        <source>Exported %1: %2, %3, %4.
+</source>
+        <translation>%1 wurde exportiert: %2, %3, %4.
+</translation>
+    </message>
+    <message>
+        <source>%1 not written.
+</source>
+        <translation>%1 wurde nicht geschrieben.
+</translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1278,14 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>Re&amp;cent Sessions</source>
         <translation>Le&amp;tzte Sitzungen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Other</source>
+        <translation>&amp;Weitere</translation>
     </message>
 </context>
 </TS>

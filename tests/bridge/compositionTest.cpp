@@ -142,10 +142,11 @@ const plotCase fileTerminalCases[] = {
      pngSettings + "Terminal pngcairo writes a file: choose an output file (Options, Output) to plot.\n\n"},
     {"fileTerminalWithOutputPlots",
      {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setTerminal", "svg"}, {"setOutput", "a.svg"}},
+     // The output is closed after the plot line, which finishes the file.
      "set xlabel\nset ylabel\nset zlabel\nset output 'a.svg'\nset terminal svg\nset size \nset title\n"
-     "plot x with lines\n",
+     "plot x with lines\nset output\n",
      "set xlabel\nset ylabel\nset zlabel\nset output 'a.svg'\nset terminal svg\nset size \nset title\n"
-     "plot x with lines\n\n"},
+     "plot x with lines\n\nset output\n"},
     {"screenTerminalWithoutOutputPlots",
      {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setTerminal", "wxt"}},
      "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal wxt\nset size \nset title\nplot x with lines\n",

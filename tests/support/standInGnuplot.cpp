@@ -85,6 +85,12 @@ void standInGnuplot::stop()
         kill(pid, SIGTERM);
 }
 
+standInGnuplot::standInGnuplot(realHeard)
+    : standInGnuplot("{ /usr/bin/gnuplot 2>&1 >&3 3>&- | tee -a \"$(dirname \"$0\")/errors\" >&2 3>&-; } 3>&1\n",
+                     "exec /usr/bin/gnuplot \"$@\"")
+{
+}
+
 standInGnuplot::~standInGnuplot()
 {
     if (hadPath)

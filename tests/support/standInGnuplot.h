@@ -14,6 +14,10 @@ public:
     // pipe's gnuplot writes to its standard error in errors().
     struct real {};
     explicit standInGnuplot(real);
+    // As real, but what gnuplot writes to its standard error also reaches
+    // the plotting pipe's reader, as from gnuplot itself.
+    struct realHeard {};
+    explicit standInGnuplot(realHeard);
     // Leaves PATH without any gnuplot: only the stand-in's empty folder.
     struct noGnuplot {};
     explicit standInGnuplot(noGnuplot);

@@ -4,6 +4,7 @@
 // gnuplot and the standard output stays the same, numbers included.
 #include "axesDialog.h"
 #include "dataFileDialog.h"
+#include "exportDialog.h"
 #include "diagnostic.h"
 #include "diagnosticWording.h"
 #include "gnuBridge.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,6 +47,7 @@ private slots:
     void menusAndCaptionsAreGerman();
     void dialogsAreGerman_data();
     void dialogsAreGerman();
+    void exportDialogIsGerman();
     void qtsOwnTextsAreGerman();
     void mnemonicsAreUniqueInEveryMenu_data();
     void mnemonicsAreUniqueInEveryMenu();
@@ -134,7 +137,8 @@ void languageTest::menusAndCaptionsAreGerman()
     taborMain &w = *f.window;
     QCOMPARE(actionTexts(w.findChild<QMenuBar *>("MenuBar_2")), QStringList({"&Datei", "&Optionen"}));
     QCOMPARE(actionTexts(w.fileMenu),
-             QStringList({"&Öffnen", "&Speichern", "&Laden", "&Gnuplot-Befehl", "&Plotten", "&Meldungen", "&Neu",
+             QStringList({"&Öffnen", "&Speichern", "&Laden", "&Gnuplot-Befehl", "&Plotten", "&Meldungen",
+                          "&Exportieren...", "&Neu",
                           "Sitzung ö&ffnen...", "Sitzung spei&chern...", "Le&tzte Sitzungen", "&Beenden"}));
     QCOMPARE(actionTexts(w.findChild<QMenu *>("optionsMenu")),
              QStringList({"&Stil", "&Plotart", "&Terminal", "&Ausgabe", "Ausgabe &zurücksetzen", "Plot&größe",
@@ -180,6 +184,19 @@ void languageTest::dialogsAreGerman()
         QVERIFY(QStringList({"default", "small"}).contains(combo->itemText(0)));
 }
 
+void languageTest::exportDialogIsGerman()
+{
+    exportDialog d({"PNG", "SVG", "PDF", "EPS"});
+    QCOMPARE(d.windowTitle(), QString("Plot exportieren"));
+    QCOMPARE(d.exportButton->text(), QString("E&xportieren"));
+    QCOMPARE(d.unitBox->itemText(0), QString("Pixel"));
+    // A size shown in the user's language is still read as a number.
+    d.formatBox->setCurrentIndex(d.formatBox->findText("PDF"));
+    d.widthBox->setValue(9.5);
+    QCOMPARE(d.widthBox->text(), QString("9,50"));
+    QCOMPARE(d.request().width, 9.5);
+}
+
 void languageTest::qtsOwnTextsAreGerman()
 {
     // The file choosers and message boxes speak with Qt's own words.
@@ -220,8 +237,10 @@ void languageTest::mnemonicsAreUniqueInEveryMenu()
     w.showMessages();
     axesDialog axes;
     dataFileDialog dataFile;
+    exportDialog exporting({"PNG", "SVG", "PDF", "EPS"});
     for (const QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(w.findChild<messageConsole *>()),
-                                  static_cast<QWidget *>(&axes), static_cast<QWidget *>(&dataFile)}) {
+                                  static_cast<QWidget *>(&axes), static_cast<QWidget *>(&dataFile),
+                                  static_cast<QWidget *>(&exporting)}) {
         QStringList texts;
         for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
             texts << button->text();

@@ -257,14 +257,14 @@ void mainFormTest::menus_data()
     QString fileStyles = styles, funcStyles = styles;
     fileStyles.replace("&Points", "&Points*");
     funcStyles.replace("&Lines", "&Lines*");
-    QTest::newRow("file") << "fileMenu" << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,&Messages,-,"
+    QTest::newRow("file") << "fileMenu" << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,&Messages,-,&Export...,"
                                                    "&New,Open Sess&ion...,Sa&ve Session...,Re&cent Sessions[],-,&Quit";
     QTest::newRow("options") << "optionsMenu" << "&Options"
                              << "&Style[F&ile[" + fileStyles + "],F&unction[" + funcStyles + "]],"
                                 "&Plot Type[F&ile[&2D*,&3D],F&unction[&2D*,&3D]],"
                                 "&Terminal[bfig,corel,dxf,eepic,emtex,fig,latex,pbm,postscript,pslatex,pstricks,"
                                 "table,texdraw,tgif,tpic,x11*,-,qt,wxt,pngcairo,pdfcairo,svg,epscairo,epslatex,cairolatex,"
-                                "pict2e],"
+                                "pict2e,-,&Other[]],"
                                 "&Output,&Reset Output,Plot S&ize,Reset Si&ze,-,&Data File...,Replot When File &Changes,"
                                 "A&xes and Key...";
 }
@@ -299,7 +299,8 @@ void mainFormTest::itemNames_data()
     }
     QTest::newRow("file") << "fileMenu"
                           << QStringList{"fileOpenAction", "fileSaveAction", "fileLoadAction", "fileRawGnuAction",
-                                         "filePlotAction", "fileMessagesAction", "fileSeparator", "fileNewAction",
+                                         "filePlotAction", "fileMessagesAction", "fileSeparator", "fileExportAction",
+                                         "fileNewAction",
                                          "fileOpenSessionAction", "fileSaveSessionAction", "fileRecentMenuAction",
                                          "fileQuitSeparator", "fileQuitAction"};
     QTest::newRow("options") << "optionsMenu"
@@ -323,7 +324,8 @@ void mainFormTest::itemNames_data()
                                          "termX11Action",      "termSeparator",        "termQtAction",
                                          "termWxtAction",      "termPngcairoAction",   "termPdfcairoAction",
                                          "termSvgAction",      "termEpscairoAction",   "termEpslatexAction",
-                                         "termCairolatexAction", "termPict2eAction"};
+                                         "termCairolatexAction", "termPict2eAction",     "termOtherSeparator",
+                                         "termOtherMenuAction"};
 }
 
 void mainFormTest::itemNames()
@@ -344,7 +346,7 @@ void mainFormTest::everyItemHasItsOwnName()
 {
     windowFixture f;
     const QList<QMenu *> popups = f.window->findChildren<QMenu *>();
-    QCOMPARE(popups.size(), 10);
+    QCOMPARE(popups.size(), 11);
     QSet<QString> names;
     int items = 0;
     for (const QAction *action : f.window->findChild<QMenuBar *>("MenuBar_2")->actions()) {
@@ -380,6 +382,8 @@ void mainFormTest::terminalMenuFollowsTheTable()
         expected << windowFixture::terminalItemName(row.word) + " " + row.menuText;
     }
     QVERIFY(separated);
+    // At the end, the installed gnuplot's other terminals.
+    expected << "-" << "termOtherMenuAction &Other";
     QStringList found;
     for (const QAction *action : popup->actions())
         found << (action->isSeparator() ? QString("-") : action->objectName() + " " + action->text());

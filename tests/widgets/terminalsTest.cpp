@@ -39,7 +39,7 @@ QStringList terminalItems(const taborMain &w, bool enabled)
 {
     QStringList items;
     for (const QAction *item : w.termMenu->actions())
-        if (!item->isSeparator() && item->isEnabled() == enabled)
+        if (!item->isSeparator() && !item->menu() && item->isEnabled() == enabled)
             items << item->text();
     return items;
 }
@@ -73,7 +73,7 @@ void terminalsTest::lackingTerminalsAreDisabled()
     QCOMPARE(terminalItems(w, false), QStringList());
     QTRY_COMPARE(terminalItems(w, true), enabled);
     for (const QAction *item : w.termMenu->actions()) {
-        if (item->isSeparator())
+        if (item->isSeparator() || item->menu())
             continue;
         QCOMPARE(item->toolTip().isEmpty() || item->toolTip() == item->text(), item->isEnabled());
         if (!item->isEnabled())

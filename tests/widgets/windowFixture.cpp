@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QPushButton>
 
-windowFixture::windowFixture()
-    : window(std::make_unique<taborMain>())
+windowFixture::windowFixture(const std::string &answer)
+    : gnuplot(std::string(), answer), window(std::make_unique<taborMain>())
 {
     window->bridge->setEchoStream(echo);
 }

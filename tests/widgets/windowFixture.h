@@ -15,7 +15,9 @@ class QMenu;
 class windowFixture
 {
 public:
-    windowFixture();
+    // answer: what the stand-in does when asked with arguments, as the
+    // terminal probe asks it.
+    explicit windowFixture(const std::string &answer = "exit 0");
     ~windowFixture();
     windowFixture(const windowFixture &) = delete;
     windowFixture &operator=(const windowFixture &) = delete;

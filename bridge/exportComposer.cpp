@@ -1,0 +1,157 @@
+#include "exportComposer.h"
+
+#include "commandComposer.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool isPlotLine(const composedLine &line)
+{
+    for (const composedLine::span &s : line.spans)
+        if (s.field == formField::dataFile || s.field == formField::function)
+            return true;
+    return false;
+}
+
+composedLine lineOf(const std::string &text)
+{
+    composedLine line;
+    line.append(text + "\n");
+    return line;
+}
+
+composedLine marker(const std::string &text)
+{
+    return lineOf("print " + commandComposer::quoted(text));
+}
+
+// The export's terminal with its size, font and scales.
+composedLine terminalLine(const exportRequest &r, const exportFormat::driver &driver)
+{
+    const exportFormat::unitRow &unit = exportFormat::unitOf(r.unit);
+    const int dpi = exportComposer::resolutionOf(r);
+    composedLine line;
+    line.append(std::string("set terminal ") + driver.terminal + driver.options + " size ");
+    if (r.unit == exportUnit::pixels || driver.perDpi) {
+        line.append(std::to_string(exportComposer::pixels(r.width, r.unit, dpi)), formField::exportWidth);
+        line.append(",");
+        line.append(std::to_string(exportComposer::pixels(r.height, r.unit, dpi)), formField::exportHeight);
+    } else {
+        line.append(exportComposer::number(r.width) + unit.suffix, formField::exportWidth);
+        line.append(",");
+        line.append(exportComposer::number(r.height) + unit.suffix, formField::exportHeight);
+    }
+    line.append(" font ");
+    line.append(commandComposer::quoted("," + exportComposer::number(r.fontPoints)), formField::exportFontSize);
+    line.append(" fontscale ");
+    if (driver.perDpi) {
+        const std::string scale = exportComposer::number(driver.fontscale * dpi);
+        line.append(scale, formField::exportResolution);
+        line.append(" linewidth ");
+        line.append(scale, formField::exportResolution);
+    } else {
+        line.append(exportComposer::number(driver.fontscale), formField::exportFontSize);
+    }
+    line.append("\n");
+    return line;
+}
+
+} // namespace
+
+composition exportComposer::compose(const plotSettings &form, const plotSettings &inForce, const exportRequest &r,
+                                    const exportFormat::driver &driver, const std::string &temporary, int serial)
+{
+    // The form's plot without its output and terminal, which the export's take the place of.
+    plotSettings drawn = form;
+    drawn.output.clear();
+    drawn.terminal.clear();
+    const composition plot = commandComposer::plot(drawn, inForce);
+
+    bool plotted = false;
+    for (const composition::step &step : plot.steps)
+        if (const auto *line = std::get_if<composedLine>(&step))
+            plotted = plotted || isPlotLine(*line);
+    composition result;
+    if (!plotted) {
+        for (const diagnostic &note : plot.diagnostics())
+            result.add(note);
+        return result;
+    }
+
+    // Print goes to standard error unless raw commands sent it elsewhere.
+    result.add(lineOf("set print"));
+    result.add(marker(beginMarker(serial)));
+    result.add(lineOf("set terminal push"));
+    for (const composition::step &step : plot.steps) {
+        const auto *line = std::get_if<composedLine>(&step);
+        if (!line) {
+            result.add(std::get<diagnostic>(step));
+        } else if (line->text == "set output\n") {
+            // An output that cannot be opened leaves the one before: not
+            // standard output, which the plot would pour into.
+            result.add(lineOf("set output '/dev/null'"));
+            composedLine output;
+            output.append("set output ");
+            output.append(commandComposer::quoted(temporary), formField::exportFile);
+            output.append("\n");
+            result.add(std::move(output));
+        } else if (line->text == "set terminal \n") {
+            result.add(terminalLine(r, driver));
+        } else {
+            result.add(*line);
+        }
+    }
+    result.add(lineOf("set output"));
+    result.add(lineOf("set terminal pop"));
+    result.add(marker(doneMarker(serial)));
+    // As a Plot of the form would leave it; after the marker, so that
+    // whatever gnuplot says to it is not taken for the export's.
+    const std::string term = form.terminal;
+    if (term != inForce.terminal && !term.empty() && term.find_first_of("\n\r") == std::string::npos) {
+        composedLine terminal;
+        terminal.append("set terminal ");
+        terminal.append(term, formField::terminal);
+        terminal.append("\n");
+        result.add(std::move(terminal));
+    }
+    return result;
+}
+
+std::string exportComposer::temporaryFor(const std::string &target, long process, int serial)
+{
+    const std::string::size_type slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string base = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    return folder + "." + base + ".tabor-" + std::to_string(process) + "-" + std::to_string(serial);
+}
+
+std::string exportComposer::beginMarker(int serial)
+{
+    return "tabor-export-begin " + std::to_string(serial);
+}
+
+std::string exportComposer::doneMarker(int serial)
+{
+    return "tabor-export-done " + std::to_string(serial);
+}
+
+int exportComposer::pixels(double length, exportUnit unit, int dpi)
+{
+    const double perInch = exportFormat::unitOf(unit).perInch;
+    const double exact = perInch > 0 ? length / perInch * dpi : length;
+    return int(std::floor(exact + 0.5));
+}
+
+int exportComposer::resolutionOf(const exportRequest &r)
+{
+    return r.unit == exportUnit::pixels ? exportFormat::nominalDpi : r.dpi;
+}
+
+std::string exportComposer::number(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
+    return std::string(text, end);
+}

@@ -1,0 +1,82 @@
+#include "exportFormat.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+using unit = exportUnit;
+
+bool sameLetters(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+} // namespace
+
+const std::vector<exportFormat::row> &exportFormat::rows()
+{
+    // Measured on gnuplot 5.4: pngcairo and png draw 4/3 pixel per point
+    // at fontscale 1 (right at 96 dpi); svg writes points as pixels;
+    // pdfcairo and epscairo draw 2/3 of the asked size at their default
+    // fontscale; postscript's points are points.
+    static const std::vector<row> table = {
+        {"PNG", "png", {unit::pixels, unit::centimetres, unit::inches}, true,
+         {{"pngcairo", "", 1.0 / nominalDpi, true}, {"png", "", 1.0 / nominalDpi, true}}},
+        {"SVG", "svg", {unit::pixels}, false, {{"svg", "", 4.0 / 3.0, false}}},
+        {"PDF", "pdf", {unit::centimetres, unit::inches}, false, {{"pdfcairo", "", 0.75, false}}},
+        {"EPS", "eps", {unit::centimetres, unit::inches}, false,
+         {{"epscairo", "", 0.75, false}, {"postscript", " eps enhanced color", 1.0, false}}},
+    };
+    return table;
+}
+
+const std::vector<exportFormat::unitRow> &exportFormat::units()
+{
+    static const std::vector<unitRow> table = {
+        {unit::pixels, "pixels", "", 0.0, 1024, 768, 0, 16, 20000},
+        {unit::centimetres, "cm", "cm", 2.54, 16, 12, 2, 0.5, 500},
+        {unit::inches, "in", "in", 1.0, 6.3, 4.72, 2, 0.2, 200},
+    };
+    return table;
+}
+
+const exportFormat::unitRow &exportFormat::unitOf(exportUnit which)
+{
+    for (const unitRow &row : units())
+        if (row.unit == which)
+            return row;
+    return units().front();
+}
+
+const exportFormat::row *exportFormat::byName(std::string_view name)
+{
+    for (const row &format : rows())
+        if (name == format.name)
+            return &format;
+    return nullptr;
+}
+
+const exportFormat::row *exportFormat::byFileName(std::string_view file)
+{
+    const std::string_view base = file.substr(file.rfind('/') + 1);
+    const std::string_view::size_type dot = base.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return nullptr;
+    for (const row &format : rows())
+        if (sameLetters(base.substr(dot + 1), format.extension))
+            return &format;
+    return nullptr;
+}
+
+const exportFormat::driver *exportFormat::driverFor(const row &format, const std::vector<std::string> &terminals)
+{
+    if (terminals.empty())
+        return &format.drivers.front();
+    for (const driver &d : format.drivers)
+        if (std::find(terminals.begin(), terminals.end(), d.terminal) != terminals.end())
+            return &d;
+    return nullptr;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The units a size of an export may be given in.
+enum class exportUnit { pixels, centimetres, inches };
+
+// Every file format Export writes and every unit its size takes, one row
+// each, with the gnuplot terminals that write it, best first.
+class exportFormat
+{
+public:
+    struct unitRow {
+        exportUnit unit;
+        const char *name;   // shown in the dialog
+        const char *suffix; // after a number in gnuplot's size option; none for pixels
+        double perInch;     // 0 for pixels, which have no length of their own
+        double defaultWidth;
+        double defaultHeight;
+        int decimals;
+        double smallest;
+        double largest;
+    };
+
+    struct driver {
+        const char *terminal; // gnuplot's word
+        const char *options;  // written right after the word
+        // The factor that makes a font of n points n points in the file;
+        // per dpi for bitmaps, whose lines grow by it too.
+        double fontscale;
+        bool perDpi;
+    };
+
+    struct row {
+        const char *name;      // PNG, SVG, ...
+        const char *extension; // without the dot, lower case
+        std::vector<exportUnit> units;
+        bool hasResolution; // a bitmap, whose lengths become pixels at a resolution
+        std::vector<driver> drivers;
+    };
+
+    static const std::vector<row> &rows();
+    static const std::vector<unitRow> &units();
+    static const unitRow &unitOf(exportUnit unit);
+    static const row *byName(std::string_view name);
+    // The row whose extension the file name ends in (in any case); null
+    // when none does.
+    static const row *byFileName(std::string_view file);
+    // The first driver of the row that the installed gnuplot provides; with
+    // no list of terminals known, the first one. Null when none is provided.
+    static const driver *driverFor(const row &format, const std::vector<std::string> &terminals);
+
+    // The resolution a bitmap given in pixels is made for: a point is
+    // 4/3 pixel, as on a screen.
+    static constexpr int nominalDpi = 96;
+    static constexpr int smallestDpi = 72;
+    static constexpr int largestDpi = 1200;
+};

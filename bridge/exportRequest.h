@@ -1,0 +1,17 @@
+#pragma once
+
+#include "exportFormat.h"
+
+#include <string>
+
+// What the Export dialog asks for: one finished file of the plot.
+struct exportRequest {
+    std::string file; // the target, as an absolute path
+    std::string format = "PNG";
+    double width = 1024;
+    double height = 768;
+    exportUnit unit = exportUnit::pixels;
+    // Of a bitmap given in a length unit; one given in pixels has the nominal one.
+    int dpi = exportFormat::nominalDpi;
+    double fontPoints = 10;
+};

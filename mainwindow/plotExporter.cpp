@@ -1,0 +1,137 @@
+#include "plotExporter.h"
+
+#include "exportComposer.h"
+#include "messageConsole.h"
+#include "pngResolution.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLocale>
+
+#include <cstdio>
+
+plotExporter::plotExporter(gnuBridge *bridge, messageConsole *console, QObject *parent)
+    : QObject(parent), bridge(bridge), console(console)
+{
+}
+
+void plotExporter::setTerminals(const QStringList &installed)
+{
+    terminals.clear();
+    for (const QString &name : installed)
+        terminals.push_back(name.toStdString());
+}
+
+QStringList plotExporter::formats() const
+{
+    QStringList offered;
+    for (const exportFormat::row &row : exportFormat::rows())
+        if (exportFormat::driverFor(row, terminals))
+            offered << QString::fromUtf8(row.name);
+    return offered;
+}
+
+void plotExporter::exportPlot(const exportRequest &request)
+{
+    const exportFormat::row *format = exportFormat::byName(request.format);
+    const exportFormat::driver *driver = format ? exportFormat::driverFor(*format, terminals) : nullptr;
+    if (!driver) {
+        notWritten(request.file);
+        return;
+    }
+    const int serial = ++lastSerial;
+    const std::string temporary =
+        exportComposer::temporaryFor(request.file, long(QCoreApplication::applicationPid()), serial);
+    if (!bridge->doExport(request, *driver, temporary, serial)) {
+        notWritten(request.file);
+        return;
+    }
+    pending[serial] = {request, temporary};
+}
+
+std::string plotExporter::filter(gnuBridge::report kind, const std::string &text)
+{
+    if (kind == gnuBridge::report::gnuplotEnded) {
+        watcher.ended();
+        // Whatever it wrote of the exports still open is not finished.
+        for (const auto &[serial, open] : pending) {
+            std::remove(open.temporary.c_str());
+            notWritten(open.request.file);
+        }
+        pending.clear();
+        return text;
+    }
+    if (kind != gnuBridge::report::gnuplotError)
+        return text;
+    std::vector<exportWatcher::outcome> outcomes;
+    const std::string rest = watcher.read(text, outcomes);
+    for (const exportWatcher::outcome &outcome : outcomes)
+        finish(outcome);
+    return rest;
+}
+
+void plotExporter::finish(const exportWatcher::outcome &outcome)
+{
+    const auto found = pending.find(outcome.serial);
+    if (found == pending.end())
+        return;
+    const job done = found->second;
+    pending.erase(found);
+    if (outcome.written && putInPlace(done)) {
+        report(done);
+        return;
+    }
+    std::remove(done.temporary.c_str());
+    notWritten(done.request.file);
+}
+
+bool plotExporter::putInPlace(const job &done)
+{
+    if (done.request.format == "PNG") {
+        QFile file(QString::fromStdString(done.temporary));
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        const QByteArray png = file.readAll();
+        const std::string marked = pngResolution::withResolution(png.toStdString(),
+                                                                 exportComposer::resolutionOf(done.request));
+        if (marked.empty() || !file.seek(0) || file.write(marked.data(), qint64(marked.size())) != qint64(marked.size()))
+            return false;
+        file.close();
+    }
+    // Replaces an earlier file of that name in one step.
+    return std::rename(done.temporary.c_str(), done.request.file.c_str()) == 0;
+}
+
+void plotExporter::report(const job &done)
+{
+    const exportRequest &r = done.request;
+    const QString file = QString::fromStdString(r.file);
+    const QString onDisk = QLocale().formattedDataSize(QFileInfo(file).size());
+    QString size;
+    if (r.format == "PNG") {
+        const QSize pixels = QImageReader(file).size();
+        size = tr("%1 × %2 pixels at %3 dpi")
+                   .arg(pixels.width())
+                   .arg(pixels.height())
+                   .arg(exportComposer::resolutionOf(r));
+    } else {
+        size = tr("%1 × %2 %3")
+                   .arg(QString::fromStdString(exportComposer::number(r.width)),
+                        QString::fromStdString(exportComposer::number(r.height)),
+                        QCoreApplication::translate("exportDialog", exportFormat::unitOf(r.unit).name));
+    }
+    console->add(messageConsole::diagnostic,
+                 tr("Exported %1: %2, %3, %4.\n").arg(file, QString::fromStdString(r.format), onDisk, size));
+    console->showQuietly();
+    emit finished(file, true);
+}
+
+void plotExporter::notWritten(const std::string &file)
+{
+    const QString name = QString::fromStdString(file);
+    console->add(messageConsole::diagnostic, tr("%1 not written.\n").arg(name));
+    console->showQuietly();
+    emit finished(name, false);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "exportRequest.h"
+#include "exportWatcher.h"
+#include "gnuBridge.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class messageConsole;
+
+// Runs exports: sends each through the bridge, learns from gnuplot's
+// standard error when its file is finished (or failed), and only then
+// puts the file in place and says so in the console. A failed export
+// leaves an earlier file of that name as it was.
+class plotExporter : public QObject
+{
+    Q_OBJECT
+
+public:
+    plotExporter(gnuBridge *bridge, messageConsole *console, QObject *parent);
+
+    // The installed gnuplot's terminals; until they are known every format
+    // is offered with its first terminal.
+    void setTerminals(const QStringList &installed);
+    // The formats the installed gnuplot can write.
+    QStringList formats() const;
+
+    void exportPlot(const exportRequest &request);
+
+    // Every report of the bridge passes here before the console: the
+    // export markers are taken out of gnuplot's standard error.
+    std::string filter(gnuBridge::report kind, const std::string &text);
+
+signals:
+    // Once the export of file is over: written in place, or not.
+    void finished(const QString &file, bool written);
+
+private:
+    struct job {
+        exportRequest request;
+        std::string temporary;
+    };
+    void finish(const exportWatcher::outcome &outcome);
+    // Puts the finished temporary file in place; false when it could not.
+    bool putInPlace(const job &done);
+    void report(const job &done);
+    void notWritten(const std::string &file);
+
+    gnuBridge *bridge;
+    messageConsole *console;
+    std::vector<std::string> terminals;
+    exportWatcher watcher;
+    std::map<int, job> pending;
+    int lastSerial = 0;
+};

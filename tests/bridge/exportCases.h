@@ -1,0 +1,55 @@
+#pragma once
+
+// The export requests that both the composition tests and the real
+// gnuplot's tests take, each with the terminal line it makes.
+#include "exportComposer.h"
+
+#include <ostream>
+#include <string>
+
+inline const exportFormat::driver &driverNamed(const char *format, const char *terminal)
+{
+    return *exportFormat::driverFor(*exportFormat::byName(format), {terminal});
+}
+
+struct terminalCase {
+    const char *name;
+    exportRequest request;
+    const char *terminal;
+    std::string line;
+};
+
+inline void PrintTo(const terminalCase &c, std::ostream *os) { *os << c.name; }
+
+inline exportRequest asked(const char *format, double width, double height, exportUnit unit, int dpi = 96)
+{
+    exportRequest r;
+    r.file = "/d/t";
+    r.format = format;
+    r.width = width;
+    r.height = height;
+    r.unit = unit;
+    r.dpi = dpi;
+    return r;
+}
+
+inline const terminalCase terminalCases[] = {
+    // 9 cm at 300 dpi is 1062.99 pixels, 6 cm 708.66: to the nearest.
+    {"pngJournalFigure", asked("PNG", 9, 6, exportUnit::centimetres, 300), "pngcairo",
+     "set terminal pngcairo size 1063,709 font ',10' fontscale 3.125 linewidth 3.125\n"},
+    {"pngInInches", asked("PNG", 4, 3, exportUnit::inches, 150), "pngcairo",
+     "set terminal pngcairo size 600,450 font ',10' fontscale 1.5625 linewidth 1.5625\n"},
+    {"pngInPixelsIsAtNominalResolution", asked("PNG", 1024, 768, exportUnit::pixels, 600), "pngcairo",
+     "set terminal pngcairo size 1024,768 font ',10' fontscale 1 linewidth 1\n"},
+    {"pngWithoutCairo", asked("PNG", 9, 6, exportUnit::centimetres, 300), "png",
+     "set terminal png size 1063,709 font ',10' fontscale 3.125 linewidth 3.125\n"},
+    {"svgInPixels", asked("SVG", 800, 600, exportUnit::pixels), "svg",
+     "set terminal svg size 800,600 font ',10' fontscale 1.33333\n"},
+    {"pdfInCentimetres", asked("PDF", 16, 12, exportUnit::centimetres), "pdfcairo",
+     "set terminal pdfcairo size 16cm,12cm font ',10' fontscale 0.75\n"},
+    {"epsInInches", asked("EPS", 6.3, 4.72, exportUnit::inches), "epscairo",
+     "set terminal epscairo size 6.3in,4.72in font ',10' fontscale 0.75\n"},
+    {"epsWithoutCairo", asked("EPS", 16, 12, exportUnit::centimetres), "postscript",
+     "set terminal postscript eps enhanced color size 16cm,12cm font ',10' fontscale 1\n"},
+};
+
