@@ -155,8 +155,11 @@ void taborMain::offerTerminals(const QStringList &provided)
             others << word;
     others.sort();
     termOtherMenu->clear();
+    // A terminal of Other that the form already holds (a restored form,
+    // an opened session) gets its mark once its item is there.
+    const QString inUse = QString::fromStdString(terminalTable::wordOf(bridge->getTerminal()));
     for (const QString &word : others)
-        addOtherTerminal(word);
+        addOtherTerminal(word)->setChecked(word == inUse);
     exporter->setTerminals(provided);
 }
 

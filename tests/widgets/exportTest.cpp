@@ -1,6 +1,7 @@
 // Export as a user meets it: the dialog, and the finished files that
 // Debian's gnuplot writes behind it.
 #include "exportDialog.h"
+#include "formStore.h"
 #include "gnuBridge.h"
 #include "messageConsole.h"
 #include "modalHelper.h"
@@ -55,6 +56,7 @@ private slots:
     void plotToAnOutputIsFinishedWithoutQuitting_data();
     void plotToAnOutputIsFinishedWithoutQuitting();
     void otherTerminalsOfTheInstalledGnuplot();
+    void anOtherTerminalKeepsItsMarkInTheNextRun();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -567,6 +569,23 @@ void exportTest::otherTerminalsOfTheInstalledGnuplot()
     QVERIFY(lines.find("set terminal xterm\n") != std::string::npos);
     QVERIFY(lines.find("plot x") == std::string::npos);
     QVERIFY(f.echoed().find("Terminal xterm writes a file") != std::string::npos);
+}
+
+void exportTest::anOtherTerminalKeepsItsMarkInTheNextRun()
+{
+    const std::string answer = "echo 'x11 png svg' >&2; exit 0";
+    {
+        windowFixture f(answer);
+        QTRY_VERIFY(f.window->findChild<QAction *>("termPngAction"));
+        f.window->findChild<QAction *>("termPngAction")->trigger();
+        formStore::keep(*f.window);
+    }
+    // The form comes back before gnuplot has said which terminals it has.
+    windowFixture f(answer);
+    QCOMPARE(f.window->Label_20->text(), QString("png"));
+    QTRY_VERIFY(f.window->findChild<QAction *>("termPngAction"));
+    QVERIFY(f.window->findChild<QAction *>("termPngAction")->isChecked());
+    QVERIFY(!f.window->termX11Id->isChecked());
 }
 
 TABOR_TEST_MAIN(exportTest)
