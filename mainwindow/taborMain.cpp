@@ -413,7 +413,8 @@ void taborMain::rawGnuInput()
 
 void taborMain::showMessages()
 {
-    console->show();
+    // Placed beside the main window as when a message opens it.
+    console->showQuietly();
     console->raise();
     console->activateWindow();
 }

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QAction>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -93,13 +94,18 @@ void hardeningTest::aNewGnuplotIsSaidInTheMessagesWindow()
 void hardeningTest::theMessagesWindowOpensWhollyOnTheScreen_data()
 {
     QTest::addColumn<bool>("nearTheRightEdge");
-    QTest::newRow("roomOnTheRight") << false;
-    QTest::newRow("nearTheRightEdge") << true;
+    // Opened by a Plot's message, or by File > Messages.
+    QTest::addColumn<bool>("fromTheMenu");
+    QTest::newRow("roomOnTheRight") << false << false;
+    QTest::newRow("nearTheRightEdge") << true << false;
+    QTest::newRow("roomOnTheRightFromTheMenu") << false << true;
+    QTest::newRow("nearTheRightEdgeFromTheMenu") << true << true;
 }
 
 void hardeningTest::theMessagesWindowOpensWhollyOnTheScreen()
 {
     QFETCH(bool, nearTheRightEdge);
+    QFETCH(bool, fromTheMenu);
     standInGnuplot gnuplot;
     taborMain w;
     std::ostringstream echo;
@@ -108,7 +114,10 @@ void hardeningTest::theMessagesWindowOpensWhollyOnTheScreen()
     w.move(nearTheRightEdge ? screen.right() - w.width() - 20 : screen.left(), screen.top() + 10);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.findChild<QPushButton *>("PushButton_1")->click();
+    if (fromTheMenu)
+        w.findChild<QAction *>("fileMessagesAction")->trigger();
+    else
+        w.findChild<QPushButton *>("PushButton_1")->click();
     QTRY_VERIFY(consoleOf(w)->isVisible());
     const QRect console = consoleOf(w)->frameGeometry();
     QVERIFY2(screen.contains(console), qPrintable(QString("%1,%2 %3x%4").arg(console.x()).arg(console.y())
