@@ -1,6 +1,7 @@
 #include "axesDialogData.h"
 
 #include "axesOptionTable.h"
+#include "dialogWidgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,30 +20,16 @@
 
 namespace {
 
-template <class Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 // A number field whose limits are its option's; it reads and shows
 // numbers the C way, whatever the locale.
 template <class Spin>
 Spin *numberField(const char *name, const char *key, QWidget *parent)
 {
-    auto *spin = named(new Spin(parent), name);
+    auto *spin = dialogWidgets::named(new Spin(parent), name);
     spin->setLocale(QLocale::c());
     const axesOptionTable::number &limits = *axesOptionTable::find(key)->numeric;
     spin->setRange(limits.low, limits.high);
     return spin;
-}
-
-QLabel *buddyLabel(const QString &text, QWidget *buddy, const char *name, QWidget *parent)
-{
-    auto *label = named(new QLabel(text, parent), name);
-    label->setBuddy(buddy);
-    return label;
 }
 
 } // namespace
@@ -54,7 +41,7 @@ axesDialogData::axesDialogData(QWidget *parent)
     setModal(true);
     auto *layout = new QVBoxLayout(this);
 
-    auto *logGroup = named(new QGroupBox(tr("Log scale"), this), "logScaleGroup");
+    auto *logGroup = dialogWidgets::named(new QGroupBox(tr("Log scale"), this), "logScaleGroup");
     auto *logGrid = new QGridLayout(logGroup);
     const struct {
         logAxis &axis;
@@ -70,29 +57,29 @@ axesDialogData::axesDialogData(QWidget *parent)
     };
     int row = 0;
     for (const auto &a : axes) {
-        a.axis.logarithmic = named(new QCheckBox(a.check, logGroup), a.checkName);
+        a.axis.logarithmic = dialogWidgets::named(new QCheckBox(a.check, logGroup), a.checkName);
         a.axis.base = numberField<QDoubleSpinBox>(a.baseName, a.key, logGroup);
         a.axis.base->setDecimals(2);
         logGrid->addWidget(a.axis.logarithmic, row, 0);
-        logGrid->addWidget(buddyLabel(a.base, a.axis.base, a.baseName + QByteArray("Label"), logGroup), row, 1);
+        logGrid->addWidget(dialogWidgets::buddyLabel(a.base, a.axis.base, a.baseName + QByteArray("Label"), logGroup), row, 1);
         logGrid->addWidget(a.axis.base, row, 2);
         ++row;
     }
     layout->addWidget(logGroup);
 
-    auto *gridGroup = named(new QGroupBox(tr("Grid"), this), "gridGroup");
+    auto *gridGroup = dialogWidgets::named(new QGroupBox(tr("Grid"), this), "gridGroup");
     auto *gridRow = new QHBoxLayout(gridGroup);
-    gridNone = named(new QRadioButton(tr("&None"), gridGroup), "gridNoneRadio");
-    gridMajor = named(new QRadioButton(tr("&Major"), gridGroup), "gridMajorRadio");
-    gridMinor = named(new QRadioButton(tr("Major and mino&r"), gridGroup), "gridMinorRadio");
+    gridNone = dialogWidgets::named(new QRadioButton(tr("&None"), gridGroup), "gridNoneRadio");
+    gridMajor = dialogWidgets::named(new QRadioButton(tr("&Major"), gridGroup), "gridMajorRadio");
+    gridMinor = dialogWidgets::named(new QRadioButton(tr("Major and mino&r"), gridGroup), "gridMinorRadio");
     for (QRadioButton *radio : {gridNone, gridMajor, gridMinor})
         gridRow->addWidget(radio);
     layout->addWidget(gridGroup);
 
-    auto *keyGroup = named(new QGroupBox(tr("Key"), this), "keyGroup");
+    auto *keyGroup = dialogWidgets::named(new QGroupBox(tr("Key"), this), "keyGroup");
     auto *keyForm = new QFormLayout(keyGroup);
-    keyShown = named(new QCheckBox(tr("Show the &key"), keyGroup), "keyShownCheck");
-    keyPlace = named(new QComboBox(keyGroup), "keyPlaceCombo");
+    keyShown = dialogWidgets::named(new QCheckBox(tr("Show the &key"), keyGroup), "keyShownCheck");
+    keyPlace = dialogWidgets::named(new QComboBox(keyGroup), "keyPlaceCombo");
     const std::pair<QString, const char *> places[] = {
         {tr("Top right"), "topRight"},       {tr("Top left"), "topLeft"},
         {tr("Bottom left"), "bottomLeft"},   {tr("Bottom right"), "bottomRight"},
@@ -100,27 +87,27 @@ axesDialogData::axesDialogData(QWidget *parent)
     };
     for (const auto &[text, word] : places)
         keyPlace->addItem(text, QString::fromLatin1(word));
-    keyBox = named(new QCheckBox(tr("Box around i&t"), keyGroup), "keyBoxCheck");
+    keyBox = dialogWidgets::named(new QCheckBox(tr("Box around i&t"), keyGroup), "keyBoxCheck");
     keyForm->addRow(keyShown);
-    keyForm->addRow(buddyLabel(tr("&Place:"), keyPlace, "keyPlaceLabel", keyGroup), keyPlace);
+    keyForm->addRow(dialogWidgets::buddyLabel(tr("&Place:"), keyPlace, "keyPlaceLabel", keyGroup), keyPlace);
     keyForm->addRow(keyBox);
     layout->addWidget(keyGroup);
 
-    auto *functionGroup = named(new QGroupBox(tr("Functions"), this), "functionGroup");
+    auto *functionGroup = dialogWidgets::named(new QGroupBox(tr("Functions"), this), "functionGroup");
     auto *functionForm = new QFormLayout(functionGroup);
     samples = numberField<QSpinBox>("samplesSpin", "samples", functionGroup);
     isosamples = numberField<QSpinBox>("isosamplesSpin", "isosamples", functionGroup);
-    functionForm->addRow(buddyLabel(tr("&Samples:"), samples, "samplesLabel", functionGroup), samples);
-    functionForm->addRow(buddyLabel(tr("&Isosamples (3D):"), isosamples, "isosamplesLabel", functionGroup),
+    functionForm->addRow(dialogWidgets::buddyLabel(tr("&Samples:"), samples, "samplesLabel", functionGroup), samples);
+    functionForm->addRow(dialogWidgets::buddyLabel(tr("&Isosamples (3D):"), isosamples, "isosamplesLabel", functionGroup),
                          isosamples);
     layout->addWidget(functionGroup);
 
-    auto *surfaceGroup = named(new QGroupBox(tr("3D surfaces"), this), "surfaceGroup");
+    auto *surfaceGroup = dialogWidgets::named(new QGroupBox(tr("3D surfaces"), this), "surfaceGroup");
     auto *surfaceGrid = new QGridLayout(surfaceGroup);
-    wireframe = named(new QRadioButton(tr("&Wireframe"), surfaceGroup), "wireframeRadio");
-    hiddenLines = named(new QRadioButton(tr("&Hidden lines"), surfaceGroup), "hiddenLinesRadio");
-    colourMap = named(new QRadioButton(tr("Colo&ur map (pm3d)"), surfaceGroup), "colourMapRadio");
-    colourBox = named(new QCheckBox(tr("Co&lour box"), surfaceGroup), "colourBoxCheck");
+    wireframe = dialogWidgets::named(new QRadioButton(tr("&Wireframe"), surfaceGroup), "wireframeRadio");
+    hiddenLines = dialogWidgets::named(new QRadioButton(tr("&Hidden lines"), surfaceGroup), "hiddenLinesRadio");
+    colourMap = dialogWidgets::named(new QRadioButton(tr("Colo&ur map (pm3d)"), surfaceGroup), "colourMapRadio");
+    colourBox = dialogWidgets::named(new QCheckBox(tr("Co&lour box"), surfaceGroup), "colourBoxCheck");
     surfaceGrid->addWidget(wireframe, 0, 0);
     surfaceGrid->addWidget(hiddenLines, 0, 1);
     surfaceGrid->addWidget(colourMap, 0, 2);
@@ -131,12 +118,12 @@ axesDialogData::axesDialogData(QWidget *parent)
     lineWidth = numberField<QDoubleSpinBox>("lineWidthSpin", "lineWidth", this);
     lineWidth->setDecimals(2);
     lineWidth->setSingleStep(0.5);
-    widthRow->addRow(buddyLabel(tr("Line wi&dth:"), lineWidth, "lineWidthLabel", this), lineWidth);
+    widthRow->addRow(dialogWidgets::buddyLabel(tr("Line wi&dth:"), lineWidth, "lineWidthLabel", this), lineWidth);
     layout->addLayout(widthRow);
 
-    auto *buttons = named(new QDialogButtonBox(this), "buttonBox");
-    okButton = named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
-    cancelButton = named(buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole), "cancelButton");
+    auto *buttons = dialogWidgets::named(new QDialogButtonBox(this), "buttonBox");
+    okButton = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
+    cancelButton = dialogWidgets::named(buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole), "cancelButton");
     okButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,5 +1,7 @@
 #include "dataFileDialogData.h"
 
+#include "dialogWidgets.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -10,32 +12,21 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace
-
 dataFileDialogData::dataFileDialogData(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName("dataFileDialog");
-    fileStatusLabel = named(new QLabel(this), "fileStatusLabel");
+    fileStatusLabel = dialogWidgets::named(new QLabel(this), "fileStatusLabel");
     fileStatusLabel->setWordWrap(true);
     fileStatusLabel->setTextFormat(Qt::PlainText);
-    separatorBox = named(new QComboBox(this), "separatorBox");
-    headerBox = named(new QComboBox(this), "headerBox");
-    decimalBox = named(new QComboBox(this), "decimalBox");
-    xColumnBox = named(new QComboBox(this), "xColumnBox");
-    yColumnList = named(new QListWidget(this), "yColumnList");
+    separatorBox = dialogWidgets::named(new QComboBox(this), "separatorBox");
+    headerBox = dialogWidgets::named(new QComboBox(this), "headerBox");
+    decimalBox = dialogWidgets::named(new QComboBox(this), "decimalBox");
+    xColumnBox = dialogWidgets::named(new QComboBox(this), "xColumnBox");
+    yColumnList = dialogWidgets::named(new QListWidget(this), "yColumnList");
     yColumnList->setMaximumHeight(fontMetrics().height() * 7);
-    zColumnBox = named(new QComboBox(this), "zColumnBox");
-    previewTable = named(new QTableWidget(this), "previewTable");
+    zColumnBox = dialogWidgets::named(new QComboBox(this), "zColumnBox");
+    previewTable = dialogWidgets::named(new QTableWidget(this), "previewTable");
     previewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     previewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     previewTable->setWordWrap(false);
@@ -45,7 +36,7 @@ dataFileDialogData::dataFileDialogData(QWidget *parent)
 
     auto *choices = new QFormLayout;
     auto row = [this, choices](const QString &text, QWidget *field, const char *labelName) {
-        auto *label = named(new QLabel(text, this), labelName);
+        auto *label = dialogWidgets::named(new QLabel(text, this), labelName);
         label->setBuddy(field);
         choices->addRow(label, field);
     };
@@ -57,7 +48,7 @@ dataFileDialogData::dataFileDialogData(QWidget *parent)
     row(tr("&Z column:"), zColumnBox, "zColumnLabel");
     row(tr("&Preview:"), previewTable, "previewLabel");
 
-    buttons = named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "buttons");
+    buttons = dialogWidgets::named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "buttons");
     buttons->button(QDialogButtonBox::Ok)->setObjectName("okButton");
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName("cancelButton");

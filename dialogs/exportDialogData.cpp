@@ -1,5 +1,8 @@
 #include "exportDialogData.h"
 
+#include "dialogWidgets.h"
+#include "exportFormat.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -11,47 +14,27 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "exportFormat.h"
-
-namespace {
-
-template <class Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel *buddyLabel(const QString &text, QWidget *buddy, const char *name)
-{
-    auto *label = named(new QLabel(text), name);
-    label->setBuddy(buddy);
-    return label;
-}
-
-} // namespace
-
 exportDialogData::exportDialogData(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName("exportDialog");
     setModal(true);
 
-    fileEdit = named(new QLineEdit, "exportFileEdit");
+    fileEdit = dialogWidgets::named(new QLineEdit, "exportFileEdit");
     fileEdit->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
-    browseButton = named(new QPushButton(tr("&Browse...")), "exportBrowseButton");
+    browseButton = dialogWidgets::named(new QPushButton(tr("&Browse...")), "exportBrowseButton");
     browseButton->setAutoDefault(false);
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(fileEdit, 1);
     fileRow->addWidget(browseButton);
 
-    formatBox = named(new QComboBox, "exportFormatBox");
+    formatBox = dialogWidgets::named(new QComboBox, "exportFormatBox");
 
-    widthBox = named(new QDoubleSpinBox, "exportWidthBox");
-    heightBox = named(new QDoubleSpinBox, "exportHeightBox");
-    unitBox = named(new QComboBox, "exportUnitBox");
+    widthBox = dialogWidgets::named(new QDoubleSpinBox, "exportWidthBox");
+    heightBox = dialogWidgets::named(new QDoubleSpinBox, "exportHeightBox");
+    unitBox = dialogWidgets::named(new QComboBox, "exportUnitBox");
 
-    resolutionBox = named(new QComboBox, "exportResolutionBox");
+    resolutionBox = dialogWidgets::named(new QComboBox, "exportResolutionBox");
     resolutionBox->setEditable(true);
     resolutionBox->setInsertPolicy(QComboBox::NoInsert);
     resolutionBox->setValidator(new QIntValidator(exportFormat::smallestDpi, exportFormat::largestDpi, resolutionBox));
@@ -59,10 +42,10 @@ exportDialogData::exportDialogData(QWidget *parent)
         resolutionBox->addItem(QString::number(dpi));
     auto *resolutionRow = new QHBoxLayout;
     resolutionRow->addWidget(resolutionBox);
-    resolutionRow->addWidget(named(new QLabel(tr("dpi")), "exportDpiLabel"));
+    resolutionRow->addWidget(dialogWidgets::named(new QLabel(tr("dpi")), "exportDpiLabel"));
     resolutionRow->addStretch();
 
-    fontSizeBox = named(new QDoubleSpinBox, "exportFontSizeBox");
+    fontSizeBox = dialogWidgets::named(new QDoubleSpinBox, "exportFontSizeBox");
     fontSizeBox->setRange(1, 200);
     fontSizeBox->setDecimals(1);
     fontSizeBox->setSuffix(tr(" pt"));
@@ -71,19 +54,19 @@ exportDialogData::exportDialogData(QWidget *parent)
     fontRow->addStretch();
 
     auto *form = new QFormLayout;
-    form->addRow(buddyLabel(tr("&File name:"), fileEdit, "exportFileLabel"), fileRow);
-    form->addRow(buddyLabel(tr("F&ormat:"), formatBox, "exportFormatLabel"), formatBox);
-    form->addRow(buddyLabel(tr("&Width:"), widthBox, "exportWidthLabel"), widthBox);
-    form->addRow(buddyLabel(tr("&Height:"), heightBox, "exportHeightLabel"), heightBox);
-    form->addRow(buddyLabel(tr("&Unit:"), unitBox, "exportUnitLabel"), unitBox);
-    resolutionLabel = buddyLabel(tr("&Resolution:"), resolutionBox, "exportResolutionLabel");
+    form->addRow(dialogWidgets::buddyLabel(tr("&File name:"), fileEdit, "exportFileLabel"), fileRow);
+    form->addRow(dialogWidgets::buddyLabel(tr("F&ormat:"), formatBox, "exportFormatLabel"), formatBox);
+    form->addRow(dialogWidgets::buddyLabel(tr("&Width:"), widthBox, "exportWidthLabel"), widthBox);
+    form->addRow(dialogWidgets::buddyLabel(tr("&Height:"), heightBox, "exportHeightLabel"), heightBox);
+    form->addRow(dialogWidgets::buddyLabel(tr("&Unit:"), unitBox, "exportUnitLabel"), unitBox);
+    resolutionLabel = dialogWidgets::buddyLabel(tr("&Resolution:"), resolutionBox, "exportResolutionLabel");
     form->addRow(resolutionLabel, resolutionRow);
-    form->addRow(buddyLabel(tr("Font si&ze:"), fontSizeBox, "exportFontSizeLabel"), fontRow);
+    form->addRow(dialogWidgets::buddyLabel(tr("Font si&ze:"), fontSizeBox, "exportFontSizeLabel"), fontRow);
 
-    auto *buttons = named(new QDialogButtonBox, "exportButtons");
-    exportButton = named(buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole), "exportButton");
+    auto *buttons = dialogWidgets::named(new QDialogButtonBox, "exportButtons");
+    exportButton = dialogWidgets::named(buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole), "exportButton");
     exportButton->setDefault(true);
-    cancelButton = named(buttons->addButton(QDialogButtonBox::Cancel), "exportCancelButton");
+    cancelButton = dialogWidgets::named(buttons->addButton(QDialogButtonBox::Cancel), "exportCancelButton");
 
     auto *whole = new QVBoxLayout(this);
     whole->addLayout(form);

@@ -138,6 +138,20 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Tabor on the real gnuplot, whose standard error the test reads too; on
+// svg, which stands for the screen terminal without needing a display.
+struct realTabor {
+    explicit realTabor(bool onSvg = true)
+    {
+        window.bridge->setEchoStream(echo);
+        if (onSvg)
+            window.findChild<QAction *>("termSvgAction")->trigger();
+    }
+    standInGnuplot gnuplot{standInGnuplot::realHeard{}};
+    taborMain window;
+    std::ostringstream echo;
+};
+
 void plotFunction(taborMain &w, const QString &function)
 {
     w.CheckBox_2->setChecked(true);
@@ -356,15 +370,11 @@ void exportTest::exportsEachFormatAtItsSize()
     QFETCH(bool, dataFile);
     QFETCH(QSize, size);
     needGnuplot();
-    standInGnuplot gnuplot(standInGnuplot::realHeard{});
-    taborMain w;
-    std::ostringstream echo;
-    w.bridge->setEchoStream(echo);
+    realTabor t;
+    taborMain &w = t.window;
     QTRY_VERIFY(!w.findChild<plotExporter *>()->formats().isEmpty() && w.termOtherMenu->actions().size() > 0);
     if (!terminals.isEmpty())
         w.findChild<plotExporter *>()->setTerminals(terminals);
-    // The screen terminal needs a display; svg stands for it and opens nothing.
-    w.findChild<QAction *>("termSvgAction")->trigger();
     if (dataFile) {
         const QString data = dir->filePath("squares.dat");
         QFile out(data);
@@ -383,7 +393,7 @@ void exportTest::exportsEachFormatAtItsSize()
     w.bridge->doRawCommand("print GPVAL_TERM, '|', GPVAL_OUTPUT, '|'");
     w.bridge->closeGnuPipe();
     // Back at the form's terminal with no output open, as after a Plot.
-    QCOMPARE(gnuplot.errors(), printedOnly(1, "svg |  |\n"));
+    QCOMPARE(t.gnuplot.errors(), printedOnly(1, "svg |  |\n"));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Hidden | QDir::Files).filter(".tabor-"), QStringList());
     const QByteArray content = contentOf(target);
     const QString format = file.section('.', -1);
@@ -427,11 +437,8 @@ void exportTest::pdfTextHasTheAskedPointSize()
     needGnuplot();
     if (QStandardPaths::findExecutable("pdftohtml").isEmpty())
         QSKIP("pdftohtml (poppler-utils) is not installed");
-    standInGnuplot gnuplot(standInGnuplot::realHeard{});
-    taborMain w;
-    std::ostringstream echo;
-    w.bridge->setEchoStream(echo);
-    w.findChild<QAction *>("termSvgAction")->trigger();
+    realTabor t;
+    taborMain &w = t.window;
     plotFunction(w, "sin(x)");
     w.LineEdit_14->setText("Ten points");
     const QString target = dir->filePath("ten.pdf");
@@ -460,11 +467,8 @@ void exportTest::pdfTextHasTheAskedPointSize()
 void exportTest::missingFolderIsNotWrittenAndTaborGoesOn()
 {
     needGnuplot();
-    standInGnuplot gnuplot(standInGnuplot::realHeard{});
-    taborMain w;
-    std::ostringstream echo;
-    w.bridge->setEchoStream(echo);
-    w.findChild<QAction *>("termSvgAction")->trigger();
+    realTabor t;
+    taborMain &w = t.window;
     plotFunction(w, "x");
     const QString missing = dir->filePath("missing/plot.png");
     QVERIFY(!exportWith(w, {missing, "pixels", 300, 200, ""}));
@@ -483,11 +487,8 @@ void exportTest::missingFolderIsNotWrittenAndTaborGoesOn()
 void exportTest::failedPlotLeavesAnEarlierFileUntouched()
 {
     needGnuplot();
-    standInGnuplot gnuplot(standInGnuplot::realHeard{});
-    taborMain w;
-    std::ostringstream echo;
-    w.bridge->setEchoStream(echo);
-    w.findChild<QAction *>("termSvgAction")->trigger();
+    realTabor t;
+    taborMain &w = t.window;
     const QString target = dir->filePath("kept.pdf");
     QFile earlier(target);
     QVERIFY(earlier.open(QIODevice::WriteOnly));
@@ -516,10 +517,8 @@ void exportTest::plotToAnOutputIsFinishedWithoutQuitting()
     QFETCH(QString, terminal);
     QFETCH(QByteArray, end);
     needGnuplot();
-    standInGnuplot gnuplot(standInGnuplot::realHeard{});
-    taborMain w;
-    std::ostringstream echo;
-    w.bridge->setEchoStream(echo);
+    realTabor t(false);
+    taborMain &w = t.window;
     // postscript asks for its options first.
     if (terminal == "postscript")
         pressInModal("PushButton_1");
@@ -533,7 +532,7 @@ void exportTest::plotToAnOutputIsFinishedWithoutQuitting()
     QTRY_VERIFY_WITH_TIMEOUT(contentOf(output).trimmed().endsWith(end), 20000);
     QVERIFY(w.bridge->connection().running());
     w.bridge->closeGnuPipe();
-    QCOMPARE(gnuplot.errors(), std::string());
+    QCOMPARE(t.gnuplot.errors(), std::string());
 }
 
 void exportTest::otherTerminalsOfTheInstalledGnuplot()
