@@ -21,14 +21,16 @@ const std::vector<exportFormat::row> &exportFormat::rows()
     // Measured on gnuplot 5.4: pngcairo and png draw 4/3 pixel per point
     // at fontscale 1 (right at 96 dpi); svg writes points as pixels;
     // pdfcairo and epscairo draw 2/3 of the asked size at their default
-    // fontscale; postscript's points are points.
+    // fontscale; postscript's points are points. A finished PNG ends in
+    // its IEND chunk, an SVG in its closing tag, PDF and epscairo's EPS in
+    // %%EOF, and postscript's EPS in its trailer.
     static const std::vector<row> table = {
         {"PNG", "png", {unit::pixels, unit::centimetres, unit::inches}, true,
-         {{"pngcairo", "", 1.0 / nominalDpi, true}, {"png", "", 1.0 / nominalDpi, true}}},
-        {"SVG", "svg", {unit::pixels}, false, {{"svg", "", 4.0 / 3.0, false}}},
-        {"PDF", "pdf", {unit::centimetres, unit::inches}, false, {{"pdfcairo", "", 0.75, false}}},
+         {{"pngcairo", "", 1.0 / nominalDpi, true, "IEND"}, {"png", "", 1.0 / nominalDpi, true, "IEND"}}},
+        {"SVG", "svg", {unit::pixels}, false, {{"svg", "", 4.0 / 3.0, false, "</svg>"}}},
+        {"PDF", "pdf", {unit::centimetres, unit::inches}, false, {{"pdfcairo", "", 0.75, false, "%%EOF"}}},
         {"EPS", "eps", {unit::centimetres, unit::inches}, false,
-         {{"epscairo", "", 0.75, false}, {"postscript", " eps enhanced color", 1.0, false}}},
+         {{"epscairo", "", 0.75, false, "%%EOF"}, {"postscript", " eps enhanced color", 1.0, false, "%%Trailer"}}},
     };
     return table;
 }
@@ -79,4 +81,11 @@ const exportFormat::driver *exportFormat::driverFor(const row &format, const std
         if (std::find(terminals.begin(), terminals.end(), d.terminal) != terminals.end())
             return &d;
     return nullptr;
+}
+
+bool exportFormat::isFinished(const driver &made, std::string_view end)
+{
+    if (end.size() > endingRoom)
+        end = end.substr(end.size() - endingRoom);
+    return end.find(made.ending) != std::string_view::npos;
 }

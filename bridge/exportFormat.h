@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ public:
         // per dpi for bitmaps, whose lines grow by it too.
         double fontscale;
         bool perDpi;
+        // What the end of a finished file holds: gnuplot says nothing when
+        // a full disk cuts its file short.
+        const char *ending;
     };
 
     struct row {
@@ -51,6 +55,11 @@ public:
     // The first driver of the row that the installed gnuplot provides; with
     // no list of terminals known, the first one. Null when none is provided.
     static const driver *driverFor(const row &format, const std::vector<std::string> &terminals);
+    // How many of a file's last bytes tell whether the driver finished it.
+    static constexpr std::size_t endingRoom = 256;
+    // True when the file's last endingRoom bytes (or all of a shorter
+    // file) show that the driver finished it.
+    static bool isFinished(const driver &made, std::string_view end);
 
     // The resolution a bitmap given in pixels is made for: a point is
     // 4/3 pixel, as on a screen.

@@ -48,7 +48,7 @@ void plotExporter::exportPlot(const exportRequest &request)
         notWritten(request.file);
         return;
     }
-    pending[serial] = {request, temporary};
+    pending[serial] = {request, driver, temporary};
 }
 
 std::string plotExporter::filter(gnuBridge::report kind, const std::string &text)
@@ -79,12 +79,29 @@ void plotExporter::finish(const exportWatcher::outcome &outcome)
         return;
     const job done = found->second;
     pending.erase(found);
+    if (outcome.written && !isWhole(done)) {
+        std::remove(done.temporary.c_str());
+        notWritten(done.request.file, tr("the file gnuplot wrote is cut short; is the disk full?"));
+        return;
+    }
     if (outcome.written && putInPlace(done)) {
         report(done);
         return;
     }
     std::remove(done.temporary.c_str());
     notWritten(done.request.file);
+}
+
+bool plotExporter::isWhole(const job &done)
+{
+    QFile file(QString::fromStdString(done.temporary));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 room = qint64(exportFormat::endingRoom);
+    if (file.size() > room && !file.seek(file.size() - room))
+        return false;
+    const QByteArray end = file.readAll();
+    return exportFormat::isFinished(*done.driver, std::string_view(end.constData(), std::size_t(end.size())));
 }
 
 bool plotExporter::putInPlace(const job &done)
@@ -128,10 +145,11 @@ void plotExporter::report(const job &done)
     emit finished(file, true);
 }
 
-void plotExporter::notWritten(const std::string &file)
+void plotExporter::notWritten(const std::string &file, const QString &why)
 {
     const QString name = QString::fromStdString(file);
-    console->add(messageConsole::diagnostic, tr("%1 not written.\n").arg(name));
+    console->add(messageConsole::diagnostic, why.isEmpty() ? tr("%1 not written.\n").arg(name)
+                                                           : tr("%1 not written: %2.\n").arg(name, why));
     console->showQuietly();
     emit finished(name, false);
 }

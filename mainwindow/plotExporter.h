@@ -43,13 +43,17 @@ signals:
 private:
     struct job {
         exportRequest request;
+        const exportFormat::driver *driver;
         std::string temporary;
     };
     void finish(const exportWatcher::outcome &outcome);
     // Puts the finished temporary file in place; false when it could not.
     bool putInPlace(const job &done);
+    // gnuplot finished the temporary file: a full disk cuts it short
+    // without a word from gnuplot.
+    static bool isWhole(const job &done);
     void report(const job &done);
-    void notWritten(const std::string &file);
+    void notWritten(const std::string &file, const QString &why = QString());
 
     gnuBridge *bridge;
     messageConsole *console;

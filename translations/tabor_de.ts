@@ -850,6 +850,16 @@ Soll die Datei ersetzt werden?</translation>
         <translation>%1 wurde nicht geschrieben.
 </translation>
     </message>
+    <message>
+        <source>the file gnuplot wrote is cut short; is the disk full?</source>
+        <translation>die Datei, die gnuplot schrieb, ist abgeschnitten; ist der Datenträger voll?</translation>
+    </message>
+    <message>
+        <source>%1 not written: %2.
+</source>
+        <translation>%1 wurde nicht geschrieben: %2.
+</translation>
+    </message>
 </context>
 <context>
     <name>psOpt</name>

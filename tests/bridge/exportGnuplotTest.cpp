@@ -35,6 +35,11 @@ TEST_P(realExport, isAcceptedAndMakesTheFile)
     bridge.closeGnuPipe();
     EXPECT_EQ(gnuplot.errors(), "tabor-export-begin 1\ntabor-export-done 1\nsvg\n");
     EXPECT_GT(std::filesystem::file_size(temporary), 1000u);
+    // gnuplot 5.4's finished file ends as the driver's row says; cut short, it does not.
+    const std::string made = readFile(temporary);
+    const exportFormat::driver &driver = driverNamed(c.request.format.c_str(), c.terminal);
+    EXPECT_TRUE(exportFormat::isFinished(driver, made));
+    EXPECT_FALSE(exportFormat::isFinished(driver, made.substr(0, made.size() / 2)));
 }
 
 INSTANTIATE_TEST_SUITE_P(export, realExport, ::testing::ValuesIn(terminalCases),

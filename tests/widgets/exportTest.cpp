@@ -53,6 +53,8 @@ private slots:
     void pdfTextHasTheAskedPointSize();
     void missingFolderIsNotWrittenAndTaborGoesOn();
     void failedPlotLeavesAnEarlierFileUntouched();
+    void aFileCutShortIsNotWritten_data();
+    void aFileCutShortIsNotWritten();
     void plotToAnOutputIsFinishedWithoutQuitting_data();
     void plotToAnOutputIsFinishedWithoutQuitting();
     void otherTerminalsOfTheInstalledGnuplot();
@@ -501,6 +503,49 @@ void exportTest::failedPlotLeavesAnEarlierFileUntouched()
     QCOMPARE(QDir(dir->path()).entryList(QDir::Hidden | QDir::Files).filter(".tabor-"), QStringList());
     QVERIFY(consoleText(w).contains("undefined function"));
     QVERIFY(consoleText(w).contains(target + " not written."));
+}
+
+void exportTest::aFileCutShortIsNotWritten_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("unit");
+    for (const char *file : {"cut.png", "cut.svg"})
+        QTest::newRow(file) << file << "pixels";
+    for (const char *file : {"cut.pdf", "cut.eps"})
+        QTest::newRow(file) << file << "cm";
+}
+
+// Measured on gnuplot 5.4 on a full file system: the file is cut short
+// (a PNG at 8 kB, an SVG at nothing) and gnuplot says nothing. This
+// gnuplot does the same: it writes the start of a file into the export's
+// temporary file and prints the markers it is asked to.
+void exportTest::aFileCutShortIsNotWritten()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, unit);
+    const std::string cutShort = "while IFS= read -r line; do\n"
+                                 "  case $line in\n"
+                                 "  \"set output '\"*.tabor-*) f=${line#\"set output '\"}; printf '%%PDF-1.5 <svg' > \"${f%\"'\"}\" ;;\n"
+                                 "  \"print 'tabor-export-\"*) m=${line#\"print '\"}; echo \"${m%\"'\"}\" >&2 ;;\n"
+                                 "  esac\n"
+                                 "done\n";
+    standInGnuplot gnuplot(cutShort, "echo 'x11 pngcairo svg pdfcairo epscairo' >&2; exit 0");
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    QTRY_COMPARE(w.findChild<plotExporter *>()->formats().size(), 4);
+    const QString target = dir->filePath(file);
+    QFile earlier(target);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier file");
+    earlier.close();
+    plotFunction(w, "sin(x)");
+    QVERIFY(!exportWith(w, {target, unit, 10, 8, ""}));
+    QVERIFY(modalHelperActed());
+    QCOMPARE(contentOf(target), QByteArray("an earlier file"));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Hidden | QDir::Files).filter(".tabor-"), QStringList());
+    QVERIFY2(consoleText(w).contains(target + " not written: the file gnuplot wrote is cut short"),
+             qPrintable(consoleText(w)));
 }
 
 void exportTest::plotToAnOutputIsFinishedWithoutQuitting_data()
