@@ -63,6 +63,13 @@ composedLine terminalLine(const exportRequest &r, const exportFormat::driver &dr
 composition exportComposer::compose(const plotSettings &form, const plotSettings &inForce, const exportRequest &r,
                                     const exportFormat::driver &driver, const std::string &temporary, int serial)
 {
+    // A line break would end the output line inside the name and make
+    // the rest of it a command of its own.
+    composition result;
+    if (temporary.find_first_of("\n\r") != std::string::npos) {
+        result.add(diagnostic{diagnostic::id::lineBreak, formField::exportFile, {}});
+        return result;
+    }
     // The form's plot without its output and terminal, which the export's take the place of.
     plotSettings drawn = form;
     drawn.output.clear();
@@ -73,7 +80,6 @@ composition exportComposer::compose(const plotSettings &form, const plotSettings
     for (const composition::step &step : plot.steps)
         if (const auto *line = std::get_if<composedLine>(&step))
             plotted = plotted || isPlotLine(*line);
-    composition result;
     if (!plotted) {
         for (const diagnostic &note : plot.diagnostics())
             result.add(note);

@@ -98,6 +98,18 @@ TEST(exportComposer, nothingToPlotSendsNothing)
     EXPECT_EQ(steps.diagnostics()[0].what, diagnostic::id::nothingToPlot);
 }
 
+TEST(exportComposer, aFileNameWithALineBreakSendsNothing)
+{
+    for (const char *name : {"/d/.a\nsystem 'touch f' #.pdf", "/d/.a\r.pdf"}) {
+        const composition steps = exportComposer::compose(sineOnScreen(), plotSettings(),
+                                                          asked("PDF", 16, 12, exportUnit::centimetres),
+                                                          driverNamed("PDF", "pdfcairo"), name, 5);
+        EXPECT_EQ(steps.commands(), "");
+        ASSERT_EQ(steps.diagnostics().size(), 1u);
+        EXPECT_EQ(steps.diagnostics()[0].english(), "Export file name holds a line break and is left out.\n");
+    }
+}
+
 TEST(exportComposer, temporaryFileIsHiddenBesideTheTarget)
 {
     EXPECT_EQ(exportComposer::temporaryFor("/a/b/plot.png", 42, 3), "/a/b/.plot.png.tabor-42-3");
