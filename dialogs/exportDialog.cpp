@@ -162,6 +162,9 @@ exportRequest exportDialog::request() const
     QString file = fileEdit->text();
     if (QFileInfo(file).suffix().isEmpty())
         file = withExtension(file);
+    // A typed ~/ is the home folder, as in a shell and in Qt's own choosers.
+    if (file.startsWith(QLatin1String("~/")))
+        file.replace(0, 1, QDir::homePath());
     r.file = QDir::current().absoluteFilePath(file).toStdString();
     r.format = format().name;
     r.unit = unit();

@@ -228,7 +228,11 @@ void exportTest::formatAndUnitsFollowEachOther()
     QVERIFY(d.resolutionBox->isEnabled());
     QCOMPARE(d.request().format, std::string("PNG"));
     QCOMPARE(d.request().unit, exportUnit::centimetres);
+    // A name without a folder is in the current one; ~/ is the home folder.
     QCOMPARE(d.request().file, QDir::current().absoluteFilePath("plot.png").toStdString());
+    d.fileEdit->setText("~/figures/plot");
+    QCOMPARE(d.request().file, (QDir::homePath() + "/figures/plot.png").toStdString());
+    d.fileEdit->setText("plot.png");
     QStringList offered;
     for (int i = 0; i < d.resolutionBox->count(); ++i)
         offered << d.resolutionBox->itemText(i);
