@@ -24,7 +24,8 @@ composedLine lineOf(const std::string &text)
 
 composedLine marker(const std::string &text)
 {
-    return lineOf("print " + commandComposer::quoted(text));
+    // printerr reaches standard error whatever set print a raw command made.
+    return lineOf("printerr " + commandComposer::quoted(text));
 }
 
 // The export's terminal with its size, font and scales.
@@ -86,8 +87,6 @@ composition exportComposer::compose(const plotSettings &form, const plotSettings
         return result;
     }
 
-    // Print goes to standard error unless raw commands sent it elsewhere.
-    result.add(lineOf("set print"));
     result.add(marker(beginMarker(serial)));
     result.add(lineOf("set terminal push"));
     for (const composition::step &step : plot.steps) {

@@ -45,4 +45,28 @@ TEST_P(realExport, isAcceptedAndMakesTheFile)
 INSTANTIATE_TEST_SUITE_P(export, realExport, ::testing::ValuesIn(terminalCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A print file that a raw command chose stays the user's: the markers
+// reach standard error without it.
+TEST(realExportMarkers, leaveTheUsersPrintFileAlone)
+{
+    if (!std::filesystem::exists("/usr/bin/gnuplot"))
+        GTEST_SKIP() << "gnuplot is not installed";
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+    gnuBridge bridge;
+    std::ostringstream echo;
+    bridge.setEchoStream(echo);
+    applySettings(bridge, {{"setFuncPlotType", "plot"}, {"setFuncStyleType", "lines"}, {"setTerminal", "svg"},
+                           {"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)"}});
+    ASSERT_TRUE(bridge.openGnuPipe());
+    const std::string printed = gnuplot.dir() + "/printed.txt";
+    bridge.doRawCommand("set print " + commandComposer::quoted(printed));
+    bridge.doRawCommand("print 'before'");
+    const exportRequest request = asked("SVG", 400, 300, exportUnit::pixels);
+    ASSERT_TRUE(bridge.doExport(request, driverNamed("SVG", "svg"), gnuplot.dir() + "/.a.svg.tabor-1-1", 1));
+    bridge.doRawCommand("print 'after'");
+    bridge.closeGnuPipe();
+    EXPECT_EQ(gnuplot.errors(), "tabor-export-begin 1\ntabor-export-done 1\n");
+    EXPECT_EQ(readFile(printed), "before\nafter\n");
+}
+
 } // namespace

@@ -39,8 +39,7 @@ TEST_P(exportTerminalLine, framesTheFormsPlot)
     const exportFormat::driver &driver = driverNamed(c.request.format.c_str(), c.terminal);
     plotSettings inForce = sineOnScreen();
     const composition steps = exportComposer::compose(sineOnScreen(), inForce, c.request, driver, "/d/.t", 7);
-    EXPECT_EQ(steps.commands(), "set print\n"
-                                "print 'tabor-export-begin 7'\n"
+    EXPECT_EQ(steps.commands(), "printerr 'tabor-export-begin 7'\n"
                                 "set terminal push\n"
                                 "set xlabel\nset ylabel\nset zlabel\n"
                                 "set output '/dev/null'\n"
@@ -51,7 +50,7 @@ TEST_P(exportTerminalLine, framesTheFormsPlot)
                                     "plot sin(x) with lines\n"
                                     "set output\n"
                                     "set terminal pop\n"
-                                    "print 'tabor-export-done 7'\n");
+                                    "printerr 'tabor-export-done 7'\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(export, exportTerminalLine, ::testing::ValuesIn(terminalCases),
@@ -83,7 +82,7 @@ TEST(exportComposer, aTerminalChosenSinceThePlotFollowsTheMarker)
     const composition steps = exportComposer::compose(form, sineOnScreen(), asked("SVG", 640, 480, exportUnit::pixels),
                                                       driverNamed("SVG", "svg"), "/d/.t", 2);
     const std::string sent = steps.commands();
-    EXPECT_NE(sent.find("set terminal pop\nprint 'tabor-export-done 2'\nset terminal wxt\n"), std::string::npos)
+    EXPECT_NE(sent.find("set terminal pop\nprinterr 'tabor-export-done 2'\nset terminal wxt\n"), std::string::npos)
         << sent;
 }
 

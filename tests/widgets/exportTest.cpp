@@ -434,7 +434,7 @@ void exportTest::exportsEachFormatAtItsSize()
     const QString said = consoleText(w);
     QVERIFY2(said.contains("Exported " + target + ": " + format.toUpper() + ", "), qPrintable(said));
     // The markers are sent, and shown as sent; gnuplot's printing of them is not shown.
-    QVERIFY(said.contains("print 'tabor-export-done 1'"));
+    QVERIFY(said.contains("printerr 'tabor-export-done 1'"));
     QVERIFY2(!said.contains(QRegularExpression("(^|\n)tabor-export-")), qPrintable(said));
 }
 
@@ -530,7 +530,7 @@ void exportTest::aFileCutShortIsNotWritten()
     const std::string cutShort = "while IFS= read -r line; do\n"
                                  "  case $line in\n"
                                  "  \"set output '\"*.tabor-*) f=${line#\"set output '\"}; printf '%%PDF-1.5 <svg' > \"${f%\"'\"}\" ;;\n"
-                                 "  \"print 'tabor-export-\"*) m=${line#\"print '\"}; echo \"${m%\"'\"}\" >&2 ;;\n"
+                                 "  \"printerr 'tabor-export-\"*) m=${line#\"printerr '\"}; echo \"${m%\"'\"}\" >&2 ;;\n"
                                  "  esac\n"
                                  "done\n";
     standInGnuplot gnuplot(cutShort, "echo 'x11 pngcairo svg pdfcairo epscairo' >&2; exit 0");
