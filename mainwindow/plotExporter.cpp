@@ -66,7 +66,7 @@ std::string plotExporter::filter(gnuBridge::report kind, const std::string &text
     if (kind != gnuBridge::report::gnuplotError)
         return text;
     std::vector<exportWatcher::outcome> outcomes;
-    const std::string rest = watcher.read(text, outcomes);
+    std::string rest = watcher.read(text, outcomes);
     for (const exportWatcher::outcome &outcome : outcomes)
         finish(outcome);
     return rest;

@@ -50,7 +50,7 @@ constexpr qint64 replotGapMs = 500;
 constexpr int settleMs = 50;
 
 // Far more than any form and the raw commands a person types.
-constexpr qint64 largestSession = 64 * 1024 * 1024;
+constexpr qint64 largestSession = qint64(64) * 1024 * 1024;
 
 const char *const sessionFilter = QT_TRANSLATE_NOOP("taborMain", "gnuplot scripts (*.gp);;All files (*)");
 
@@ -550,7 +550,7 @@ void taborMain::fillRecentMenu()
     recentMenu->clear();
     const QStringList paths = recentSessions::list();
     for (int i = 0; i < paths.size(); ++i) {
-        const QString path = paths[i];
+        const QString &path = paths[i];
         QAction *item = recentMenu->addAction(QString(path).replace('&', "&&"));
         item->setObjectName(QString("recentSession%1Action").arg(i + 1));
         connect(item, &QAction::triggered, this, [this, path] { openRecent(path); });
