@@ -12,13 +12,12 @@ echo "|---|---|---|---|---|---|"
 QT_QPA_PLATFORM=offscreen "$bench/startupBench" "$bench" "$runs"
 
 if command -v Xvfb >/dev/null; then
+    . "$(dirname "$0")/../tools/xvfb.sh"
     work=$(mktemp -d)
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
+    xvfb=
     trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb "$bench/startupBench" "$bench" "$runs" | grep start-up
+    start_xvfb "$work" 1024x768x24 || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+    QT_QPA_PLATFORM=xcb "$bench/startupBench" "$bench" "$runs" | grep start-up
 fi
 
 echo

@@ -14,27 +14,12 @@ stop() { [ -z "$1" ] || kill "$1" 2>/dev/null || true; }
 trap 'stop "$pid"; stop "$xvfb"; rm -rf "$work"' EXIT
 fail() { echo "shots: $*" >&2; exit 1; }
 
-# Xvfb picks a free display and tells it on fd 3.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work" 1280x800x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 unset QT_QPA_PLATFORM LC_ALL LANGUAGE
 # English, at the design font, with a home of its own.
 export LANG=C.UTF-8 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$XDG_CONFIG_HOME"
-
-window() {
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
 
 "$tabor" >"$work/out" 2>"$work/err" &
 pid=$!

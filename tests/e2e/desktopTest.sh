@@ -18,24 +18,9 @@ for tool in Xvfb xdotool import; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
 
-# Xvfb picks a free display and tells it on fd 3.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+. "$(dirname "$0")/../../tools/xvfb.sh"
+start_xvfb "$work" 1024x768x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 unset QT_QPA_PLATFORM
-
-# Waits for a window whose name matches $1 and prints its id.
-window() {
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
 
 # Waits for a window of Tabor's that is not among the ids in $1 (a menu,
 # a chooser) and prints its id.
