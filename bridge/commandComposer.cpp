@@ -404,11 +404,7 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
     endLine(outputLine);
     c.send(std::move(outputLine));
 
-    composedLine terminalLine;
-    terminalLine.append("set terminal ");
-    terminalLine.append(term, formField::terminal);
-    endLine(terminalLine);
-    c.send(std::move(terminalLine));
+    c.send(terminalLine(term));
 
     const std::string horiz = c.usable(s.horizSize, formField::horizSize);
     const std::string vert = c.usable(s.vertSize, formField::vertSize);
@@ -520,6 +516,15 @@ bool commandComposer::takesOverOutput(const std::string &text)
         if (statement == rawStatement::takesOver)
             return true;
     return false;
+}
+
+composedLine commandComposer::terminalLine(const std::string &terminal)
+{
+    composedLine line;
+    line.append("set terminal ");
+    line.append(terminal, formField::terminal);
+    endLine(line);
+    return line;
 }
 
 std::string commandComposer::quoted(const std::string &text)

@@ -23,6 +23,8 @@ public:
     // The raw command may set the output or the terminal (or run what does).
     static bool takesOverOutput(const std::string &text);
 
+    // The line that sets the terminal string, whose bytes are the terminal's.
+    static composedLine terminalLine(const std::string &terminal);
     // text as a gnuplot string constant that gnuplot reads back unchanged.
     static std::string quoted(const std::string &text);
 };

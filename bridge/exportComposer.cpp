@@ -114,13 +114,8 @@ composition exportComposer::compose(const plotSettings &form, const plotSettings
     // As a Plot of the form would leave it; after the marker, so that
     // whatever gnuplot says to it is not taken for the export's.
     const std::string term = form.terminal;
-    if (term != inForce.terminal && !term.empty() && term.find_first_of("\n\r") == std::string::npos) {
-        composedLine terminal;
-        terminal.append("set terminal ");
-        terminal.append(term, formField::terminal);
-        terminal.append("\n");
-        result.add(std::move(terminal));
-    }
+    if (term != inForce.terminal && !term.empty() && term.find_first_of("\n\r") == std::string::npos)
+        result.add(commandComposer::terminalLine(term));
     return result;
 }
 

@@ -84,6 +84,12 @@ TEST(exportComposer, aTerminalChosenSinceThePlotFollowsTheMarker)
     const std::string sent = steps.commands();
     EXPECT_NE(sent.find("set terminal pop\nprinterr 'tabor-export-done 2'\nset terminal wxt\n"), std::string::npos)
         << sent;
+    // Sent as Plot sends it: a trailing backslash does not run on into the next line.
+    form.terminal = "dumb\\";
+    const std::string again = exportComposer::compose(form, sineOnScreen(), asked("SVG", 640, 480, exportUnit::pixels),
+                                                      driverNamed("SVG", "svg"), "/d/.t", 3)
+                                  .commands();
+    EXPECT_NE(again.find("printerr 'tabor-export-done 3'\nset terminal dumb\\ \n"), std::string::npos) << again;
 }
 
 TEST(exportComposer, nothingToPlotSendsNothing)
