@@ -1,9 +1,10 @@
 #pragma once
 
+#include "axesOptions.h"
 #include "composedLine.h"
 #include "composition.h"
-#include "plotSettings.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,14 @@ public:
     // " lw <width>" for a clause drawn in style when the width is not the
     // default and the style takes one; empty otherwise.
     static composedLine widthClause(const std::string &style, bool function, const axesOptions &options);
+    // The form's X, Y and Z ranges, in that order, as typed.
+    struct range {
+        const std::string &start;
+        const std::string &end;
+        formField startField;
+        formField endField;
+    };
     // A range bound of the form, as gnuplot reads the ranges, at zero or
     // below on an axis with a log scale.
-    static std::optional<diagnostic> logRangeProblem(const plotSettings &settings);
+    static std::optional<diagnostic> logRangeProblem(const axesOptions &options, const std::array<range, 3> &ranges);
 };

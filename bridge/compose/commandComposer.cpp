@@ -442,7 +442,10 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
             return c.result;
         }
     }
-    if (const auto problem = axesLines::logRangeProblem(s)) {
+    if (const auto problem = axesLines::logRangeProblem(
+            s.axes, {{{s.xRangeStart, s.xRangeEnd, formField::xStart, formField::xEnd},
+                      {s.yRangeStart, s.yRangeEnd, formField::yStart, formField::yEnd},
+                      {s.zRangeStart, s.zRangeEnd, formField::zStart, formField::zEnd}}})) {
         c.say(*problem);
         return c.result;
     }

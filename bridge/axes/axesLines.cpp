@@ -98,24 +98,14 @@ composedLine axesLines::widthClause(const std::string &style, bool function, con
     return clause;
 }
 
-std::optional<diagnostic> axesLines::logRangeProblem(const plotSettings &s)
+std::optional<diagnostic> axesLines::logRangeProblem(const axesOptions &options, const std::array<range, 3> &ranges)
 {
-    const struct {
-        const std::string &start;
-        const std::string &end;
-        formField startField;
-        formField endField;
-    } ranges[] = {
-        {s.xRangeStart, s.xRangeEnd, formField::xStart, formField::xEnd},
-        {s.yRangeStart, s.yRangeEnd, formField::yStart, formField::yEnd},
-        {s.zRangeStart, s.zRangeEnd, formField::zStart, formField::zEnd},
-    };
     const struct {
         const char *name;
         const char *key;
         const std::string &logScale;
-    } axes[] = {{"X", "logscaleX", s.axes.logScaleX}, {"Y", "logscaleY", s.axes.logScaleY},
-                {"Z", "logscaleZ", s.axes.logScaleZ}};
+    } axes[] = {{"X", "logscaleX", options.logScaleX}, {"Y", "logscaleY", options.logScaleY},
+                {"Z", "logscaleZ", options.logScaleZ}};
     // gnuplot reads the brackets in order as x, y and z, whichever fields they came from.
     std::size_t axis = 0;
     for (const auto &range : ranges) {

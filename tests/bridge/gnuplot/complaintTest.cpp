@@ -1,6 +1,6 @@
 // gnuplot's complaints read back from its standard error. The texts are
 // gnuplot 5.4's own: complaintsOfRealGnuplot writes them (with
-// TABOR_WRITE_COMPLAINTS=1) into tests/bridge/complaints and checks that
+// TABOR_WRITE_COMPLAINTS=1) into tests/bridge/gnuplot/complaints and checks that
 // the installed gnuplot still writes them; the other tests read them there.
 #include "gnuplotComplaint.h"
 #include "standInGnuplot.h"
@@ -77,7 +77,7 @@ const complaintCase complaintCases[] = {
 
 std::string fixturePath(const complaintCase &c)
 {
-    return std::string(TABOR_TEST_SOURCE_DIR) + "/bridge/complaints/" + c.name + ".txt";
+    return std::string(TABOR_TEST_SOURCE_DIR) + "/bridge/gnuplot/complaints/" + c.name + ".txt";
 }
 
 std::vector<complaint> readAll(gnuplotComplaint &reader, const std::vector<std::string> &pieces)
