@@ -215,6 +215,8 @@ struct dotsCase {
     std::uint32_t dotsPerMetre;
 };
 
+void PrintTo(const dotsCase &c, std::ostream *os) { *os << c.dpi << " dpi"; }
+
 class pngDotsPerMetre : public ::testing::TestWithParam<dotsCase>
 {
 };
