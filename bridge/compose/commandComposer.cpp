@@ -351,7 +351,7 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
                 appendLine(fileClause, ranges);
             }
             fileClause.append(" ");
-            fileClause.append(quoted(asFile(name, "<$")), formField::dataFile);
+            fileClause.append(quotedDataFile(name), formField::dataFile);
             const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
             for (std::size_t series = 0; series < plan.series(); ++series) {
                 // gnuplot reads '' as the file named before.
@@ -547,4 +547,9 @@ std::string commandComposer::quoted(const std::string &text)
             result += '\'';
     }
     return result + quote;
+}
+
+std::string commandComposer::quotedDataFile(const std::string &name)
+{
+    return quoted(asFile(name, "<$"));
 }
