@@ -71,6 +71,8 @@ composition fitComposer::fit(const fitRequest &request, std::string &why)
     // No fit.log in the user's folder; the errors and covariances as
     // variables, read back below.
     c.add(lineOf("set fit nologfile errorvariables covariancevariables"));
+    for (const composition::step &line : request.setup.steps)
+        c.steps.push_back(line);
     composition starts = assign(request.parameters);
     for (composition::step &start : starts.steps)
         c.steps.push_back(std::move(start));
@@ -81,6 +83,8 @@ composition fitComposer::fit(const fitRequest &request, std::string &why)
     // The range names the variable: gnuplot fits against x otherwise.
     std::string line = "fit [" + x + "=" + bound(request.xStart) + ":" + bound(request.xEnd) + "] " + request.model +
                        " " + commandComposer::quotedDataFile(request.dataFile);
+    if (request.skip > 0)
+        line += " skip " + std::to_string(request.skip);
     if (!request.columns.empty())
         line += " using " + request.columns;
     if (request.yErrors)

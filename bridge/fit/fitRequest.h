@@ -1,5 +1,7 @@
 #pragma once
 
+#include "composition.h"
+
 #include <string>
 #include <vector>
 
@@ -26,4 +28,8 @@ struct fitRequest {
     std::vector<parameter> parameters;
     // Tells this fit's end from an earlier one's.
     int serial = 0;
+    // Lines gnuplot skips before the data.
+    int skip = 0;
+    // The setting lines the data file needs, sent before the fit.
+    composition setup;
 };

@@ -1,6 +1,8 @@
 // Fits run by the real gnuplot as Tabor composes them: the results of
 // problems whose least-squares answer the test computes itself, weights,
 // fixed parameters, each way a fit fails, and no fit.log left behind.
+#include "commandComposer.h"
+#include "dataFileSniffer.h"
 #include "fitComposer.h"
 #include "fitReport.h"
 #include "gnuplotConnection.h"
@@ -19,6 +21,24 @@
 #include <poll.h>
 
 namespace {
+
+// A request with the fields a test sets; the rest as a new one has them.
+fitRequest asked(const std::string &model, const std::string &xVariable, const std::string &file,
+                 const std::string &columns, bool yErrors, const std::string &xStart, const std::string &xEnd,
+                 std::vector<fitRequest::parameter> parameters, int serial)
+{
+    fitRequest r;
+    r.model = model;
+    r.xVariable = xVariable;
+    r.dataFile = file;
+    r.columns = columns;
+    r.yErrors = yErrors;
+    r.xStart = xStart;
+    r.xEnd = xEnd;
+    r.parameters = std::move(parameters);
+    r.serial = serial;
+    return r;
+}
 
 const bool sigpipeIgnored = [] {
     std::signal(SIGPIPE, SIG_IGN);
@@ -142,7 +162,7 @@ TEST_F(fitGnuplot, aStraightLineHasTheLeastSquaresAnswer)
     for (int i = 0; i < 40; ++i)
         points.push_back({0.25 * i, 3.7 * 0.25 * i - 1.2 + ((i * 7) % 5 - 2) * 0.3, 1});
     const lineFit want = leastSquares(points);
-    fitRequest request{"m*t+q", "t", write("line.dat", points), "1:2", false, "", "", {{"m", 1, false}, {"q", 1, false}}, 1};
+    fitRequest request = asked("m*t+q", "t", write("line.dat", points), "1:2", false, "", "", {{"m", 1, false}, {"q", 1, false}}, 1);
     const fitReport got = run(request);
     EXPECT_EQ(got.ended(), fitReport::outcome::converged) << heard;
     expectDigits(valueOf(got, "m"), want.m, 6, "m");
@@ -176,8 +196,8 @@ TEST_F(fitGnuplot, aQuadraticHasTheAnswerOfItsNormalEquations)
     const double c0 = det(t[0], s[1], s[2], t[1], s[2], s[3], t[2], s[3], s[4]) / d;
     const double c1 = det(s[0], t[0], s[2], s[1], t[1], s[3], s[2], t[2], s[4]) / d;
     const double c2 = det(s[0], s[1], t[0], s[1], s[2], t[1], s[2], s[3], t[2]) / d;
-    fitRequest request{"a + b*x + c*x**2", "", write("quad.dat", points), "1:2", false, "", "",
-                       {{"a", 1, false}, {"b", 1, false}, {"c", 1, false}}, 2};
+    fitRequest request = asked("a + b*x + c*x**2", "", write("quad.dat", points), "1:2", false, "", "",
+                       {{"a", 1, false}, {"b", 1, false}, {"c", 1, false}}, 2);
     const fitReport got = run(request);
     EXPECT_EQ(got.ended(), fitReport::outcome::converged) << heard;
     expectDigits(valueOf(got, "a"), c0, 6, "a");
@@ -194,13 +214,13 @@ TEST_F(fitGnuplot, anErrorColumnWeightsAndAFixedParameterKeepsItsValue)
         points.push_back({double(i), 2.0 * i + 1, 0.1});
     points.push_back({10, 100, 1e6});
     const std::string file = write("weighted.dat", points);
-    fitRequest weighted{"m*x+q", "", file, "1:2:3", true, "", "", {{"m", 1, false}, {"q", 1, false}}, 3};
+    fitRequest weighted = asked("m*x+q", "", file, "1:2:3", true, "", "", {{"m", 1, false}, {"q", 1, false}}, 3);
     const fitReport got = run(weighted);
     EXPECT_EQ(got.ended(), fitReport::outcome::converged) << heard;
     expectDigits(valueOf(got, "m"), 2, 5, "m");
     expectDigits(valueOf(got, "q"), 1, 5, "q");
 
-    fitRequest fixed{"m*x+q", "", file, "1:2:3", true, "", "9", {{"m", 1, false}, {"q", 3, true}}, 4};
+    fitRequest fixed = asked("m*x+q", "", file, "1:2:3", true, "", "9", {{"m", 1, false}, {"q", 3, true}}, 4);
     const fitReport withFixed = run(fixed);
     EXPECT_EQ(withFixed.ended(), fitReport::outcome::converged) << heard;
     ASSERT_EQ(withFixed.values().size(), 1u);
@@ -213,6 +233,30 @@ TEST_F(fitGnuplot, anErrorColumnWeightsAndAFixedParameterKeepsItsValue)
         sxx += double(i) * i;
     }
     expectDigits(valueOf(withFixed, "m"), sxy / sxx, 6, "m with q fixed");
+}
+
+// The fit reads the form's file as Plot does: a header, semicolons and
+// decimal commas, whatever separator gnuplot held before.
+TEST_F(fitGnuplot, readsTheFormsDataFileAsPlotReadsIt)
+{
+    std::ofstream(folder / "eu.csv") << "Zeit;Wert;Fehler\n0;1,5;0,1\n1;3,5;0,1\n2;5,5;0,1\n3;7,5;0,1\n4;9,75;0,1\n";
+    plotSettings settings;
+    settings.plotFilename = (folder / "eu.csv").string();
+    settings.plotFileFlag = 1;
+    settings.filePlotType = "plot";
+    settings.dataLayout = dataFileSniffer::sniffFile(settings.plotFilename);
+    const dataReading read = commandComposer::reading(settings, 0, 3);
+    connection.send("set datafile separator comma\n");
+    fitRequest request = asked("m*x+q", "", read.file, read.columns, true, "", "", {{"m", 1, false}, {"q", 1, false}}, 6);
+    request.skip = read.skip;
+    request.setup = read.setup;
+    const fitReport got = run(request);
+    EXPECT_EQ(got.ended(), fitReport::outcome::converged) << heard;
+    std::vector<point> points = {{0, 1.5, 1}, {1, 3.5, 1}, {2, 5.5, 1}, {3, 7.5, 1}, {4, 9.75, 1}};
+    const lineFit want = leastSquares(points);
+    expectDigits(valueOf(got, "m"), want.m, 6, "m");
+    expectDigits(valueOf(got, "q"), want.q, 6, "q");
+    EXPECT_EQ(got.ndf(), 3);
 }
 
 struct failureCase {
@@ -238,7 +282,7 @@ TEST_P(fitFailures, areToldAsTheyEnded)
     const std::string file = write("decay.dat", points);
     if (!c.before.empty())
         connection.send(c.before + "\n");
-    const fitReport got = run({c.model, "", file, "1:2", false, "", "", c.parameters, 5});
+    const fitReport got = run(asked(c.model, "", file, "1:2", false, "", "", c.parameters, 5));
     EXPECT_EQ(got.ended(), c.how) << heard;
     EXPECT_EQ(got.failure().empty(), c.how != fitReport::outcome::failed) << got.failure();
 }

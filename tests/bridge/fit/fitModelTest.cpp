@@ -12,6 +12,24 @@
 
 namespace {
 
+// A request with the fields a test sets; the rest as a new one has them.
+fitRequest asked(const std::string &model, const std::string &xVariable, const std::string &file,
+                 const std::string &columns, bool yErrors, const std::string &xStart, const std::string &xEnd,
+                 std::vector<fitRequest::parameter> parameters, int serial)
+{
+    fitRequest r;
+    r.model = model;
+    r.xVariable = xVariable;
+    r.dataFile = file;
+    r.columns = columns;
+    r.yErrors = yErrors;
+    r.xStart = xStart;
+    r.xEnd = xEnd;
+    r.parameters = std::move(parameters);
+    r.serial = serial;
+    return r;
+}
+
 struct modelCase {
     const char *name;
     std::string model;
@@ -83,7 +101,7 @@ TEST(fitComposer, fitsWithoutALogAndPrintsTheResultsToFullPrecision)
 
 TEST(fitComposer, aFileThatLooksLikeACommandIsReadAsAFile)
 {
-    fitRequest request{"a*x", "", "<rm -rf x", "1:2", false, "", "", {{"a", 1, false}}, 1};
+    fitRequest request = asked("a*x", "", "<rm -rf x", "1:2", false, "", "", {{"a", 1, false}}, 1);
     std::string why;
     EXPECT_NE(fitComposer::fit(request, why).commands().find(" './<rm -rf x' using 1:2 via a\n"), std::string::npos);
 }
@@ -91,10 +109,10 @@ TEST(fitComposer, aFileThatLooksLikeACommandIsReadAsAFile)
 TEST(fitComposer, refusesWhatCannotBeFitted)
 {
     const std::vector<std::pair<fitRequest, std::string>> cases = {
-        {{"", "", "d", "", false, "", "", {{"a", 1, false}}, 1}, "no model"},
-        {{"a*x", "", "", "", false, "", "", {{"a", 1, false}}, 1}, "no data"},
-        {{"a*x", "", "d", "", false, "", "", {{"a", 1, true}}, 1}, "no parameter to vary"},
-        {{"a*x", "", "d", "", false, "", "", {{"a;!ls", 1, false}}, 1}, "not a name: a;!ls"},
+        {asked("", "", "d", "", false, "", "", {{"a", 1, false}}, 1), "no model"},
+        {asked("a*x", "", "", "", false, "", "", {{"a", 1, false}}, 1), "no data"},
+        {asked("a*x", "", "d", "", false, "", "", {{"a", 1, true}}, 1), "no parameter to vary"},
+        {asked("a*x", "", "d", "", false, "", "", {{"a;!ls", 1, false}}, 1), "not a name: a;!ls"},
     };
     for (const auto &[request, reason] : cases) {
         std::string why;
