@@ -433,9 +433,10 @@ void exportTest::exportsEachFormatAtItsSize()
     }
     const QString said = consoleText(w);
     QVERIFY2(said.contains("Exported " + target + ": " + format.toUpper() + ", "), qPrintable(said));
-    // The markers are sent, and shown as sent; gnuplot's printing of them is not shown.
-    QVERIFY(said.contains("printerr 'tabor-export-done 1'"));
-    QVERIFY2(!said.contains(QRegularExpression("(^|\n)tabor-export-")), qPrintable(said));
+    // The markers are sent and echoed, but they are Tabor's own: neither
+    // their lines nor gnuplot's printing of them is shown.
+    QVERIFY(QString::fromStdString(t.echo.str()).contains("printerr 'tabor-export-done 1'\n"));
+    QVERIFY2(!said.contains("tabor-export-"), qPrintable(said));
 }
 
 void exportTest::pdfTextHasTheAskedPointSize()
