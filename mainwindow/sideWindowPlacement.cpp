@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>
@@ -26,9 +25,9 @@ int clamped(int at, int first, int lastStart)
     return std::clamp(at, first, std::max(first, lastStart));
 }
 
-// Along one axis of a band beside (or below) the main window: the place
-// nearest to wantedAt where the window is clear of the main window and
-// the others, or none.
+// The window first, moved along the band beside (vertical) or below and
+// above the main window to the place nearest to where it stands that is
+// on the screen and clear of the main window and the others; or none.
 std::optional<QRect> clearPlaceInBand(const QRect &main, const QRect &available, const QList<QRect> &shown,
                                       const QRect &first, bool vertical)
 {
