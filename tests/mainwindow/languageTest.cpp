@@ -135,7 +135,7 @@ void languageTest::menusAndCaptionsAreGerman()
 {
     windowFixture f;
     taborMain &w = *f.window;
-    QCOMPARE(actionTexts(w.findChild<QMenuBar *>("MenuBar_2")), QStringList({"&Datei", "&Optionen"}));
+    QCOMPARE(actionTexts(w.findChild<QMenuBar *>("MenuBar_2")), QStringList({"&Datei", "&Optionen", "&Werkzeuge"}));
     QCOMPARE(actionTexts(w.fileMenu),
              QStringList({"&Öffnen", "&Speichern", "&Laden", "&Gnuplot-Befehl", "&Plotten", "&Meldungen",
                           "&Exportieren...", "&Neu",
