@@ -17,6 +17,7 @@
 #include "rawGnu.h"
 #include "recentSessions.h"
 #include "sessionScript.h"
+#include "shellReach.h"
 #include "sizeOp.h"
 #include "terminalProbe.h"
 #include "terminationWatcher.h"
@@ -499,14 +500,14 @@ void taborMain::openSessionFile(const QString &path)
     QStringList reaching;
     QStringList reachingKeys;
     for (const formStore::entry &e : form) {
-        if (sessionScript::reachesShell(e.value.toStdString())) {
+        if (shellReach::ofSetting(e.key.toStdString(), e.value.toStdString())) {
             reaching << tr("%1 in the form: %2").arg(e.key, e.value);
             reachingKeys << e.key;
         }
     }
     bool reachingRaw = false;
     for (const std::string &command : reading.session.rawCommands) {
-        if (sessionScript::reachesShell(command)) {
+        if (shellReach::ofCommand(command)) {
             reaching << QString::fromStdString(command);
             reachingRaw = true;
         }
