@@ -207,13 +207,13 @@ void exportTest::formatAndUnitsFollowEachOther()
     };
     // Defaults: 1024 × 768 pixels; 16 × 12 cm.
     QCOMPARE(d.formatBox->currentText(), QString("PNG"));
-    QCOMPARE(units(), QStringList({"pixels", "cm", "in"}));
+    QCOMPARE(units(), QStringList({"pixels", "cm", "mm", "in"}));
     QCOMPARE(d.widthBox->value(), 1024.0);
     QCOMPARE(d.heightBox->value(), 768.0);
     QVERIFY(!d.resolutionBox->isEnabled());
     QTest::keyClicks(d.fileEdit, "plot.Pdf");
     QCOMPARE(d.formatBox->currentText(), QString("PDF"));
-    QCOMPARE(units(), QStringList({"cm", "in"}));
+    QCOMPARE(units(), QStringList({"cm", "mm", "in"}));
     QCOMPARE(d.widthBox->value(), 16.0);
     QCOMPARE(d.heightBox->value(), 12.0);
     d.unitBox->setCurrentIndex(d.unitBox->findText("in"));
@@ -246,10 +246,22 @@ void exportTest::resolutionOutOfRangeCannotExport()
     QTest::keyClicks(d.fileEdit, "a.png");
     QVERIFY(d.exportButton->isEnabled());
     d.unitBox->setCurrentIndex(d.unitBox->findText("in"));
-    for (const auto &[typed, fits] : {std::pair{"50", false}, {"1200", true}, {"1201", false}, {"72", true}}) {
+    // Too few is not yet a resolution; a digit too many is refused, saying why.
+    const struct {
+        const char *typed;
+        const char *kept;
+        bool fits;
+        const char *why;
+    } rows[] = {{"50", "50", false, "At least 72."},
+                {"1200", "1200", true, ""},
+                {"1201", "120", true, "At most 1200."},
+                {"72", "72", true, ""}};
+    for (const auto &row : rows) {
         d.resolutionBox->lineEdit()->clear();
-        QTest::keyClicks(d.resolutionBox->lineEdit(), typed);
-        QCOMPARE(d.exportButton->isEnabled(), fits);
+        QTest::keyClicks(d.resolutionBox->lineEdit(), row.typed);
+        QCOMPARE(d.resolutionBox->currentText(), QString(row.kept));
+        QCOMPARE(d.exportButton->isEnabled(), row.fits);
+        QCOMPARE(d.resolutionBox->toolTip(), QString(row.why));
     }
     QCOMPARE(d.request().dpi, 72);
 }

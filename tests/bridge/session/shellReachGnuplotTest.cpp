@@ -30,10 +30,12 @@ std::string freshFolder()
     return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
-// Runs script in folder; what gnuplot wrote to its standard error.
+// Runs script in folder; what gnuplot wrote to its standard error. The
+// output and the print file are closed at the end, so that gnuplot waits
+// for a command it writes to.
 std::string runIn(const std::string &folder, const std::string &script)
 {
-    std::ofstream(folder + "/script.gp") << script;
+    std::ofstream(folder + "/script.gp") << script << "set output\nset print\n";
     const std::string command = "cd '" + folder + "' && /usr/bin/gnuplot script.gp > stdout 2> stderr < /dev/null";
     std::system(command.c_str());
     return readFile(folder + "/stderr");
