@@ -38,8 +38,9 @@ exportDialogData::exportDialogData(QWidget *parent)
     resolutionBox = dialogWidgets::named(new QComboBox, "exportResolutionBox");
     resolutionBox->setEditable(true);
     resolutionBox->setInsertPolicy(QComboBox::NoInsert);
-    resolutionBox->setValidator(new numberValidator(
-        numericField::kind::pixels, {exportFormat::smallestDpi, exportFormat::largestDpi}, resolutionBox));
+    resolutionBox->setValidator(new numberValidator(numericField::kind::pixels,
+                                                    {exportFormat::smallestDpi, exportFormat::largestDpi},
+                                                    resolutionBox->lineEdit()));
     for (int dpi : {96, 150, 300, 600})
         resolutionBox->addItem(QString::number(dpi));
     auto *resolutionRow = new QHBoxLayout;

@@ -23,7 +23,7 @@ protected:
     QValidator::State validate(QString &input, int &) const override
     {
         const numericField::reading r = numericField::read(bare(input), kindOfBox(), limitsOfBox());
-        numericField::showWhy(const_cast<numberSpin *>(this), r.why);
+        numericField::showWhy(const_cast<numberSpin *>(this), r, input, this->text());
         return r.state;
     }
 
@@ -54,9 +54,13 @@ private:
         return body;
     }
 
-    static constexpr numericField::kind kindOfBox()
+    // Whole numbers take no decimal sign.
+    numericField::kind kindOfBox() const
     {
-        return std::is_integral_v<number> ? numericField::kind::pixels : numericField::kind::number;
+        if constexpr (std::is_integral_v<number>)
+            return numericField::kind::pixels;
+        else
+            return this->decimals() == 0 ? numericField::kind::pixels : numericField::kind::number;
     }
 
     numericField::limits limitsOfBox() const

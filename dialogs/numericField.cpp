@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QToolTip>
+#include <QVariant>
 
 namespace numericField {
 
@@ -100,8 +101,18 @@ std::string sent(const QLineEdit *edit)
     return QString(edit->text()).replace(',', '.').toStdString();
 }
 
-void showWhy(QWidget *field, const QString &why)
+void showWhy(QWidget *field, const reading &r, const QString &input, const QString &current)
 {
+    static const char *const refusedAt = "numericFieldRefusedAt";
+    if (r.state == QValidator::Invalid) {
+        field->setProperty(refusedAt, current);
+    } else {
+        const QVariant at = field->property(refusedAt);
+        if (at.isValid() && at.toString() == input)
+            return;
+        field->setProperty(refusedAt, QVariant());
+    }
+    const QString &why = r.why;
     field->setToolTip(why);
     // What was said stays in sight for its while, past the next keystroke.
     if (!why.isEmpty() && field->isVisible())

@@ -42,7 +42,9 @@ reading read(const QString &text, kind what, const limits &bounds = {});
 void acceptOnly(QLineEdit *edit, kind what, const limits &bounds = {});
 // The edit's text as gnuplot reads it.
 std::string sent(const QLineEdit *edit);
-// Shows on the field why its text was refused, or nothing for an empty why.
-void showWhy(QWidget *field, const QString &why);
+// Shows on the field why the input was refused or is not yet a number,
+// or nothing where r has no why; current is the field's text now. A
+// refusal stays while the field checks again the text it left.
+void showWhy(QWidget *field, const reading &r, const QString &input, const QString &current);
 
 } // namespace numericField

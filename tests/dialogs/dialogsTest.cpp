@@ -10,6 +10,7 @@
 #include "standInGnuplot.h"
 #include "widgetText.h"
 #include "windowFixture.h"
+#include "windowLocale.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -607,13 +608,6 @@ void dialogsTest::numberFieldsTakeOnlyNumbers()
     QVERIFY(!QString::fromStdString(probe.bridge.getTerminal()).contains(';'));
 }
 
-// The language of the window for as long as it lives.
-struct windowLanguage {
-    explicit windowLanguage(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~windowLanguage() { QLocale::setDefault(before); }
-    const QLocale before;
-};
-
 void dialogsTest::decimalSignsInEveryLanguage_data()
 {
     QTest::addColumn<QLocale>("language");
@@ -658,7 +652,7 @@ void dialogsTest::decimalSignsInEveryLanguage()
     QFETCH(QString, kept);
     QFETCH(QString, why);
     QFETCH(QString, sent);
-    const windowLanguage shown(language);
+    const windowLocale shown(language);
     bridgeProbe probe;
     const auto form = makeDialog(dialog, &probe.bridge);
     if (dialog == "latexEmtexOp")

@@ -11,6 +11,7 @@
 #include "taborMain.h"
 #include "testHome.h"
 #include "windowFixture.h"
+#include "windowLocale.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,6 +45,10 @@ private slots:
     void fileNameHasTheFocusAndReturnExports();
     void formatAndUnitsFollowEachOther();
     void resolutionOutOfRangeCannotExport();
+    void sizesTakeAPointOrACommaInEveryLanguage_data();
+    void sizesTakeAPointOrACommaInEveryLanguage();
+    void aSizeNoFigureHasIsRefusedWithAMessage_data();
+    void aSizeNoFigureHasIsRefusedWithAMessage();
     void askedSizesAreRememberedAcrossRuns();
     void browseUsesTheSaveChooser();
     void aTypedNameOfAFileThatExistsIsAskedAbout();
@@ -261,9 +266,93 @@ void exportTest::resolutionOutOfRangeCannotExport()
         QTest::keyClicks(d.resolutionBox->lineEdit(), row.typed);
         QCOMPARE(d.resolutionBox->currentText(), QString(row.kept));
         QCOMPARE(d.exportButton->isEnabled(), row.fits);
-        QCOMPARE(d.resolutionBox->toolTip(), QString(row.why));
+        QCOMPARE(d.resolutionBox->lineEdit()->toolTip(), QString(row.why));
     }
     QCOMPARE(d.request().dpi, 72);
+}
+
+void exportTest::sizesTakeAPointOrACommaInEveryLanguage_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("width");
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QString oneSign = "One decimal sign only, a point or a comma: thousands take no separator.";
+    QTest::newRow("englishPoint") << en << "PDF" << "cm" << "9.5" << "" << "9.50" << 9.5;
+    QTest::newRow("englishComma") << en << "PDF" << "cm" << "9,5" << "" << "9.50" << 9.5;
+    QTest::newRow("germanPoint") << de << "PDF" << "cm" << "9.5" << "" << "9,50" << 9.5;
+    QTest::newRow("germanComma") << de << "PDF" << "cm" << "9,5" << "" << "9,50" << 9.5;
+    QTest::newRow("germanMillimetres") << de << "PDF" << "mm" << "85,5" << "" << "85,5" << 85.5;
+    QTest::newRow("germanGrouped") << de << "PDF" << "cm" << "1.5," << oneSign << "1,50" << 1.5;
+    QTest::newRow("englishGrouped") << en << "PNG" << "pixels" << "1024,"
+                                    << "Only digits are taken here: a whole number, without separators." << "1024"
+                                    << 1024.0;
+    QTest::newRow("beyondTwoMetres") << en << "EPS" << "cm" << "250" << "At most 200." << "25.00" << 25.0;
+    QTest::newRow("beyondTwoMetresInMillimetres") << de << "PDF" << "mm" << "2001" << "At most 2000." << "200,0"
+                                                  << 200.0;
+    QTest::newRow("beyondTwoMetresInInches") << de << "PDF" << "in" << "79" << "At most 78,74." << "7,00" << 7.0;
+    QTest::newRow("beyondTheLargestPicture") << en << "SVG" << "pixels" << "20001" << "At most 20000." << "2000"
+                                             << 2000.0;
+}
+
+void exportTest::sizesTakeAPointOrACommaInEveryLanguage()
+{
+    QFETCH(QLocale, language);
+    QFETCH(QString, format);
+    QFETCH(QString, unit);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    QFETCH(QString, shown);
+    QFETCH(double, width);
+    const windowLocale locale(language);
+    exportDialog d(everyFormat);
+    d.formatBox->setCurrentIndex(d.formatBox->findText(format));
+    d.unitBox->setCurrentIndex(d.unitBox->findText(unit));
+    auto *edit = d.widthBox->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(d.widthBox->toolTip(), why);
+    d.widthBox->interpretText();
+    QCOMPARE(d.widthBox->text(), shown);
+    QCOMPARE(d.request().width, width);
+}
+
+void exportTest::aSizeNoFigureHasIsRefusedWithAMessage_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QString>("dpi");
+    QTest::addColumn<QString>("said");
+    // A bitmap's side in pixels is its length at the resolution.
+    QTest::newRow("journalFigure") << "mm" << 85.0 << "600" << "";
+    QTest::newRow("twoMetresOnScreen") << "cm" << 200.0 << "96" << "";
+    QTest::newRow("twoMetresPrinted") << "cm" << 200.0 << "300"
+                                      << "At 300 dpi, 200.00 cm are 23,622 pixels: a side of a figure has at most 20,000.";
+    QTest::newRow("millimetresAtTheFinest") << "mm" << 850.0 << "600"
+                                            << "At 600 dpi, 850.0 mm are 20,079 pixels: a side of a figure has at most 20,000.";
+}
+
+void exportTest::aSizeNoFigureHasIsRefusedWithAMessage()
+{
+    QFETCH(QString, unit);
+    QFETCH(double, width);
+    QFETCH(QString, dpi);
+    QFETCH(QString, said);
+    const windowLocale locale(QLocale(QLocale::English, QLocale::UnitedStates));
+    exportDialog d(everyFormat);
+    d.show();
+    fillIn(&d, {dir->filePath("big.png"), unit, width, 10, dpi});
+    QCOMPARE(d.problemLabel->text(), said);
+    QCOMPARE(d.problemLabel->isVisible(), !said.isEmpty());
+    QCOMPARE(d.exportButton->isEnabled(), said.isEmpty());
+    d.exportButton->click();
+    QCOMPARE(d.result(), int(said.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(d.isVisible(), !said.isEmpty());
 }
 
 void exportTest::askedSizesAreRememberedAcrossRuns()
