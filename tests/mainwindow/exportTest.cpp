@@ -56,6 +56,7 @@ private slots:
     void exportsEachFormatAtItsSize_data();
     void exportsEachFormatAtItsSize();
     void pdfTextHasTheAskedPointSize();
+    void millimetresReachTheFileAndTheReportIsInTheWindowsLanguage();
     void missingFolderIsNotWrittenAndTaborGoesOn();
     void failedPlotLeavesAnEarlierFileUntouched();
     void aFileCutShortIsNotWritten_data();
@@ -537,6 +538,27 @@ void exportTest::exportsEachFormatAtItsSize()
     // The markers are sent, and shown as sent; gnuplot's printing of them is not shown.
     QVERIFY(said.contains("printerr 'tabor-export-done 1'"));
     QVERIFY2(!said.contains(QRegularExpression("(^|\n)tabor-export-")), qPrintable(said));
+}
+
+void exportTest::millimetresReachTheFileAndTheReportIsInTheWindowsLanguage()
+{
+    needGnuplot();
+    const windowLocale german(QLocale(QLocale::German, QLocale::Germany));
+    realTabor t;
+    taborMain &w = t.window;
+    QTRY_VERIFY(!w.findChild<plotExporter *>()->formats().isEmpty());
+    plotFunction(w, "sin(x)");
+    const QString target = dir->filePath("journal.pdf");
+    QVERIFY(exportWith(w, {target, "mm", 85.5, 60, ""}));
+    QVERIFY(modalHelperActed());
+    w.bridge->closeGnuPipe();
+    QCOMPARE(t.gnuplot.errors(), printedOnly(1));
+    // 85.5 mm are 242.36 points, 60 mm 170.08.
+    const QRegularExpressionMatch box =
+        QRegularExpression("/MediaBox \\[ *0 0 ([0-9.]+) ([0-9.]+) *\\]").match(QString::fromLatin1(contentOf(target)));
+    QVERIFY(box.hasMatch());
+    QCOMPARE(QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble())), QSize(242, 170));
+    QVERIFY2(consoleText(w).contains("85,5 × 60 mm"), qPrintable(consoleText(w)));
 }
 
 void exportTest::pdfTextHasTheAskedPointSize()
