@@ -666,6 +666,14 @@ Soll die Datei ersetzt werden?</translation>
         <source>in</source>
         <translation>Zoll</translation>
     </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>At %1 dpi, %2 %3 are %4 pixels: a side of a figure has at most %5.</source>
+        <translation>Bei %1 dpi sind %2 %3 %4 Pixel: eine Seite einer Abbildung hat höchstens %5.</translation>
+    </message>
 </context>
 <context>
     <name>exportDialogData</name>
@@ -800,6 +808,41 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>… (%1 bytes more)</source>
         <translation>… (%1 Bytes mehr)</translation>
+    </message>
+</context>
+<context>
+    <name>numericField</name>
+    <message>
+        <source>Only digits are taken here: a whole number, without separators.</source>
+        <translation>Hier gelten nur Ziffern: eine ganze Zahl, ohne Trennzeichen.</translation>
+    </message>
+    <message>
+        <source>Only digits, one decimal sign (a point or a comma) and cm or in are taken here.</source>
+        <translation>Hier gelten nur Ziffern, ein Dezimalzeichen (Punkt oder Komma) und cm oder in.</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal sign (a point or a comma) are taken here.</source>
+        <translation>Hier gelten nur Ziffern und ein Dezimalzeichen (Punkt oder Komma).</translation>
+    </message>
+    <message>
+        <source>One decimal sign only, a point or a comma: thousands take no separator.</source>
+        <translation>Nur ein Dezimalzeichen, Punkt oder Komma: Tausender ohne Trennzeichen.</translation>
+    </message>
+    <message>
+        <source>At most one digit after the decimal sign.</source>
+        <translation>Höchstens eine Ziffer nach dem Dezimalzeichen.</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the decimal sign.</source>
+        <translation>Höchstens %1 Ziffern nach dem Dezimalzeichen.</translation>
+    </message>
+    <message>
+        <source>At most %1.</source>
+        <translation>Höchstens %1.</translation>
+    </message>
+    <message>
+        <source>At least %1.</source>
+        <translation>Mindestens %1.</translation>
     </message>
 </context>
 <context>
