@@ -6,6 +6,7 @@
 #include "messageConsole.h"
 #include "modalHelper.h"
 #include "plotExporter.h"
+#include "realTabor.h"
 #include "pngResolution.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
@@ -146,20 +147,6 @@ QByteArray contentOf(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Tabor on the real gnuplot, whose standard error the test reads too; on
-// svg, which stands for the screen terminal without needing a display.
-struct realTabor {
-    explicit realTabor(bool onSvg = true)
-    {
-        window.bridge->setEchoStream(echo);
-        if (onSvg)
-            window.findChild<QAction *>("termSvgAction")->trigger();
-    }
-    standInGnuplot gnuplot{standInGnuplot::realHeard{}};
-    taborMain window;
-    std::ostringstream echo;
-};
 
 void plotFunction(taborMain &w, const QString &function)
 {
