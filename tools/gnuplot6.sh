@@ -20,71 +20,64 @@ fail() {
     exit 1
 }
 
-works() {
-    [ -x "$wrapper" ] && (cd /tmp && "$wrapper" --version 2>/dev/null) | grep -q '^gnuplot 6\.'
-}
-
 [ "$(id -u)" -eq 0 ] || fail "making the Debian 13 root needs root"
-command -v debootstrap >/dev/null || fail "debootstrap is missing (sh tools/build.sh test installs it)"
 mkdir -p "$(dirname "$root")"
 
 # One maker at a time; a second one waits and then finds the root made.
 exec 9>"$root.lock"
 flock 9
 
-if works; then
-    echo "$wrapper"
-    exit 0
+if ! (cd / && chroot "$root" /usr/bin/gnuplot --version 2>/dev/null) | grep -q '^gnuplot 6\.'; then
+    command -v debootstrap >/dev/null || fail "debootstrap is missing (sh tools/build.sh test installs it)"
+    # Debian's archive as apt-get reaches it here: the first source whose
+    # path ends in /debian (the security archive and others' do not).
+    mirror=${TABOR_DEBIAN_MIRROR:-$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+        /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*/\2/p; s/^URIs:[[:space:]]*//p' | tr ' ' '\n' |
+        grep -m1 '/debian/\{0,1\}$' || true)}
+    [ -n "$mirror" ] || fail "no Debian archive in /etc/apt/sources.list*; set TABOR_DEBIAN_MIRROR"
+
+    # Made beside the kept root, which it replaces only once gnuplot runs
+    # in it; a half-made one from an interrupted run is made anew.
+    new=$root.new
+    rm -rf "$new"
+    echo "Making gnuplot 6.0's Debian 13 root in $root from $mirror" >&2
+    # debootstrap leaves the alternatives of some dependencies unresolved
+    # (dconf-service's session bus) and so fails to configure what needs
+    # them; apt-get resolves them once the base system is there.
+    debootstrap --variant=minbase --include=gnuplot-x11,fonts-dejavu-core trixie "$new" "$mirror" >&2 ||
+        [ -x "$new/usr/bin/apt-get" ] ||
+        fail "debootstrap could not make the Debian 13 root from $mirror (log: $new/debootstrap/debootstrap.log)"
+    DEBIAN_FRONTEND=noninteractive chroot "$new" apt-get install -f -y -qq --no-install-recommends >&2 ||
+        fail "apt-get install -f failed in the Debian 13 root"
+    chroot "$new" apt-get clean
+    (cd / && chroot "$new" /usr/bin/gnuplot --version) | grep -q '^gnuplot 6\.' ||
+        fail "gnuplot 6 does not run in the Debian 13 root $new"
+    rm -rf "$root"
+    mv "$new" "$root"
 fi
 
-# Debian's archive as apt-get reaches it here: the first source whose path
-# ends in /debian (the security archive and others' repositories do not).
-mirror=${TABOR_DEBIAN_MIRROR:-$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-    /etc/apt/sources.list.d/*.sources 2>/dev/null |
-    sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*/\2/p; s/^URIs:[[:space:]]*//p' | tr ' ' '\n' |
-    grep -m1 '/debian/\{0,1\}$' || true)}
-[ -n "$mirror" ] || fail "no Debian archive in /etc/apt/sources.list*; set TABOR_DEBIAN_MIRROR"
-
-# A half-made root from an interrupted run is made anew; it is made beside
-# the kept one and takes its place only once gnuplot runs in it.
-new=$root.new
-if grep -q " $new[/ ]" /proc/mounts; then
-    fail "something is still mounted under $new"
-fi
-rm -rf "$new"
-echo "Making gnuplot 6.0's Debian 13 root in $root from $mirror" >&2
-# debootstrap leaves the alternatives of some dependencies unresolved
-# (dconf-service's session bus) and so fails to configure what needs them;
-# apt-get resolves them once the base system is there.
-debootstrap --variant=minbase --include=gnuplot-x11,fonts-dejavu-core trixie "$new" "$mirror" >&2 ||
-    [ -x "$new/usr/bin/apt-get" ] ||
-    fail "debootstrap could not make the Debian 13 root from $mirror (log: $new/debootstrap/debootstrap.log)"
-DEBIAN_FRONTEND=noninteractive chroot "$new" apt-get install -f -y -qq --no-install-recommends >&2 ||
-    fail "apt-get install -f failed in the Debian 13 root"
-chroot "$new" apt-get clean
-
-mkdir -p "$(dirname "$wrapper")"
 # $1: the root; $2: the caller's folder; the rest: gnuplot's arguments.
+# Every program by its full name, for a caller whose PATH has none.
+mkdir -p "$(dirname "$wrapper")"
 cat >"$wrapper.new" <<'EOF'
 #!/bin/sh
 # gnuplot 6.0 of Debian 13 from its own root, with /tmp and the caller's
 # folder bound into it for this run only.
-exec unshare --mount sh -c '
+exec @UNSHARE@ --mount /bin/sh -c '
     root=$1 here=$2
     shift 2
-    mount --bind /tmp "$root/tmp" || exit 127
+    @MOUNT@ --bind /tmp "$root/tmp" || exit 127
     case $here in
     / | /tmp | /tmp/*) ;;
-    *) mkdir -p "$root$here" && mount --bind "$here" "$root$here" || exit 127 ;;
+    *) @MKDIR@ -p "$root$here" && @MOUNT@ --bind "$here" "$root$here" || exit 127 ;;
     esac
-    exec chroot "$root" sh -c '\''cd "$1"; shift; exec /usr/bin/gnuplot "$@"'\'' sh "$here" "$@"
-' sh ROOT "$PWD" "$@"
+    exec @CHROOT@ "$root" /bin/sh -c '\''cd "$1"; shift; exec /usr/bin/gnuplot "$@"'\'' sh "$here" "$@"
+' sh @ROOT@ "$PWD" "$@"
 EOF
-sed -i "s|ROOT|$root|" "$wrapper.new"
+sed -i -e "s|@ROOT@|$root|" -e "s|@UNSHARE@|$(command -v unshare)|" -e "s|@MOUNT@|$(command -v mount)|g" \
+    -e "s|@MKDIR@|$(command -v mkdir)|" -e "s|@CHROOT@|$(command -v chroot)|" "$wrapper.new"
 chmod 755 "$wrapper.new"
 mv "$wrapper.new" "$wrapper"
-
-rm -rf "$root"
-mv "$new" "$root"
-works || fail "gnuplot 6.0 does not run in $root"
+(cd /tmp && PATH= "$wrapper" --version) | grep -q '^gnuplot 6\.' || fail "the wrapper $wrapper does not run gnuplot 6"
 echo "$wrapper"

@@ -7,6 +7,7 @@
 #include "modalHelper.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "testGnuplot.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,7 +60,7 @@ void complaintMarksTest::init()
 
 std::unique_ptr<taborMain> complaintMarksTest::windowOn(const std::string &body)
 {
-    gnuplot = std::make_unique<standInGnuplot>(body, "exec /usr/bin/gnuplot \"$@\"");
+    gnuplot = std::make_unique<standInGnuplot>(body, "exec " + testGnuplot::shellWord() + " \"$@\"");
     auto w = std::make_unique<taborMain>();
     w->bridge->setEchoStream(echo);
     w->bridge->setTerminal("pbm");
@@ -145,12 +146,12 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed()
     QFETCH(QString, terminal);
     QFETCH(QString, marked);
     QFETCH(QString, named);
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
     // A header with numbers below is read as a header; one with nothing
     // below yet is what gnuplot still calls bad data.
     std::ofstream(dir->filePath("header.dat").toStdString()) << "# measured\n\nx\ty\n";
-    auto w = windowOn("exec /usr/bin/gnuplot\n");
+    auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->bridge->setTerminal(terminal.toStdString());
     w->bridge->setFuncPlotType(fields.contains({"LineEdit_12", ")"}) || fields.contains({"LineEdit_13", "1)"})
                                    ? "splot"
@@ -193,9 +194,9 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed()
 
 void complaintMarksTest::editingTheFieldTakesTheMarkAway()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
-    auto w = windowOn("exec /usr/bin/gnuplot\n");
+    auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->CheckBox_2->setChecked(true);
     w->LineEdit_1->setText("x");
     w->LineEdit_3->setText(")");
@@ -226,9 +227,9 @@ void complaintMarksTest::editingTheFieldTakesTheMarkAway()
 
 void complaintMarksTest::theFrameIsRedAndTheTextKeepsItsPalette()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
-    auto w = windowOn("exec /usr/bin/gnuplot\n");
+    auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->CheckBox_2->setChecked(true);
     for (const QColor &base : {QColor(Qt::white), QColor(0x202020)}) {
         QPalette palette = w->LineEdit_1->palette();

@@ -9,6 +9,7 @@
 #include "pngResolution.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "testGnuplot.h"
 #include "testHome.h"
 #include "windowFixture.h"
 
@@ -70,7 +71,7 @@ const QStringList everyFormat = {"PNG", "SVG", "PDF", "EPS"};
 
 void needGnuplot()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
 }
 

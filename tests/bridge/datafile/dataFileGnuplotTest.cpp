@@ -3,6 +3,7 @@
 // word on its standard error, and read the values that are in the file.
 #include "bridgeFixture.h"
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class dataGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!std::filesystem::exists("/usr/bin/gnuplot"))
+        if (!testGnuplot::installed())
             GTEST_SKIP() << "gnuplot is not installed";
     }
 

@@ -4,6 +4,7 @@
 // the installed gnuplot still writes them; the other tests read them there.
 #include "gnuplotComplaint.h"
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ class complaintsOfRealGnuplot : public ::testing::TestWithParam<complaintCase>
 
 TEST_P(complaintsOfRealGnuplot, areTheFixtures)
 {
-    if (!std::filesystem::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         GTEST_SKIP() << "gnuplot is not installed";
     const standInGnuplot folder{standInGnuplot::noGnuplot{}};
     const std::string dir = folder.dir();
@@ -106,7 +107,8 @@ TEST_P(complaintsOfRealGnuplot, areTheFixtures)
     std::ofstream(dir + "/input") << "set terminal dumb\n" << GetParam().input;
     // Through a pipe, as Tabor feeds it: gnuplot echoes a line only when
     // its input is not a terminal.
-    const std::string command = "cd '" + dir + "' && /bin/cat input | /usr/bin/gnuplot >/dev/null 2>errors";
+    const std::string command =
+        "cd '" + dir + "' && /bin/cat input | " + testGnuplot::shellWord() + " >/dev/null 2>errors";
     ASSERT_NE(std::system(command.c_str()), -1);
     const std::string said = readFile(dir + "/errors");
     if (std::getenv("TABOR_WRITE_COMPLAINTS"))

@@ -2,6 +2,7 @@
 // issue 11 measured, and once against the real gnuplot.
 #include "gnuplotConnection.h"
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -488,9 +489,9 @@ TEST_F(gnuplotConnectionTest, startFindsGnuplotOnPathOrSaysItCannot)
 
 TEST_F(gnuplotConnectionTest, theRealGnuplotAnswersOnStandardErrorAndQuitsWithZero)
 {
-    if (!std::filesystem::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         GTEST_SKIP() << "gnuplot is not installed";
-    ASSERT_TRUE(connection.start("/usr/bin/gnuplot"));
+    ASSERT_TRUE(connection.start(testGnuplot::path()));
     const pid_t pid = connection.processId();
     ASSERT_TRUE(connection.send("print \"hello\"\n"));
     ASSERT_TRUE(errorsHold("hello\n"));
