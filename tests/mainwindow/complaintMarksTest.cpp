@@ -134,8 +134,11 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed_data()
             << QString(o.offsetY) << QString("%1 Y offset: invalid expression").arg(o.field);
     }
     row("horizontalSize", {{"LineEdit_1", "x"}, {"size", ")"}}, "", "Horizontal size: invalid expression");
+    // The same complaint in gnuplot 6.0's words.
     row("terminalOptions", {{"LineEdit_1", "x"}}, "Label_20",
-        "Terminal: expecting: {small, medium, large} and {monochrome, gray, color}", "pbm small color 10 )");
+        testGnuplot::majorVersion() < 6 ? "Terminal: expecting: {small, medium, large} and {monochrome, gray, color}"
+                                        : "Terminal: unknown option",
+        "pbm small color 10 )");
     row("dataFileWithATextLine", {{"Label_2", "header.dat"}}, "Label_2",
         "Data file name: Bad data on line 3 of file %1; line 3: \"x\ty\"");
 }
