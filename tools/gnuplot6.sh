@@ -20,6 +20,12 @@ fail() {
     exit 1
 }
 
+# Removes folder $1, but never through a mount into the rest of the system.
+remove() {
+    ! grep -q " $1[/ ]" /proc/mounts || fail "something is still mounted under $1"
+    rm -rf "$1"
+}
+
 [ "$(id -u)" -eq 0 ] || fail "making the Debian 13 root needs root"
 mkdir -p "$(dirname "$root")"
 
@@ -40,20 +46,22 @@ if ! (cd / && chroot "$root" /usr/bin/gnuplot --version 2>/dev/null) | grep -q '
     # Made beside the kept root, which it replaces only once gnuplot runs
     # in it; a half-made one from an interrupted run is made anew.
     new=$root.new
-    rm -rf "$new"
+    remove "$new"
     echo "Making gnuplot 6.0's Debian 13 root in $root from $mirror" >&2
     # debootstrap leaves the alternatives of some dependencies unresolved
     # (dconf-service's session bus) and so fails to configure what needs
-    # them; apt-get resolves them once the base system is there.
-    debootstrap --variant=minbase --include=gnuplot-x11,fonts-dejavu-core trixie "$new" "$mirror" >&2 ||
-        [ -x "$new/usr/bin/apt-get" ] ||
+    # them; apt-get resolves them once the base system is there. Both run
+    # in a mount namespace of their own, so that what they mount (/proc,
+    # /sys) goes with them even when they are killed.
+    unshare --mount debootstrap --variant=minbase --include=gnuplot-x11,fonts-dejavu-core trixie "$new" \
+        "$mirror" >&2 || [ -x "$new/usr/bin/apt-get" ] ||
         fail "debootstrap could not make the Debian 13 root from $mirror (log: $new/debootstrap/debootstrap.log)"
-    DEBIAN_FRONTEND=noninteractive chroot "$new" apt-get install -f -y -qq --no-install-recommends >&2 ||
-        fail "apt-get install -f failed in the Debian 13 root"
+    DEBIAN_FRONTEND=noninteractive unshare --mount chroot "$new" \
+        apt-get install -f -y -qq --no-install-recommends >&2 || fail "apt-get install -f failed in the Debian 13 root"
     chroot "$new" apt-get clean
     (cd / && chroot "$new" /usr/bin/gnuplot --version) | grep -q '^gnuplot 6\.' ||
         fail "gnuplot 6 does not run in the Debian 13 root $new"
-    rm -rf "$root"
+    remove "$root"
     mv "$new" "$root"
 fi
 
