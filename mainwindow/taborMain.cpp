@@ -45,7 +45,7 @@ taborMain::taborMain(QWidget *parent, const char *name)
     marks = new fieldMarks(this, bridge, console);
     monitor->setErrorReader([this](const std::string &text) { marks->heard(text); });
     exporter = new plotExporter(bridge, console, this);
-    monitor->setReportFilter(
+    monitor->addReportFilter(
         [this](gnuBridge::report kind, const std::string &text) { return exporter->filter(kind, text); });
     auto *probe = new terminalProbe(this);
     connect(probe, &terminalProbe::answered, this, &taborMain::offerTerminals);
