@@ -136,8 +136,11 @@ void fitWindowTest::typedStartsMoveDownTheTable()
     QTableWidget *table = tableOf(w);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *model = w->findChild<QLineEdit *>("fitModelEdit");
+    model->setFocus();
+    QTRY_VERIFY(model->hasFocus());
     table->setFocus();
-    QCOMPARE(table->currentRow(), 0);
+    QTRY_COMPARE(table->currentRow(), 0);
     QCOMPARE(table->currentColumn(), 1);
     // The first key opens the cell's editor, which takes the others.
     QTest::keyClicks(table, "3");
