@@ -195,6 +195,14 @@ void fitWindowTest::aStraightLineHasTheLeastSquaresAnswer()
     QVERIFY(messages.contains("Fit of m*x + q to"));
     QVERIFY(!QFile::exists(f->dir.filePath("fit.log")));
     QVERIFY(!w->findChild<QPlainTextEdit *>("fitResultView")->toPlainText().isEmpty());
+
+    // The same fit typed from the same start gives the same ten digits.
+    const QRegularExpressionMatch qFound = QRegularExpression("\nq = ([-0-9.e+]+) \\+/- ").match(echo);
+    QVERIFY(qFound.hasMatch());
+    f->window.bridge->doRawCommand("m = 1; q = 1; fit m*x + q '" + f->data.toStdString() + "' via m, q");
+    f->window.bridge->doRawCommand("printerr sprintf('typed %.10g %.10g', m, q)");
+    const QString typed = "typed " + found.captured(1) + " " + qFound.captured(1);
+    QTRY_VERIFY2_WITH_TIMEOUT(f->window.findChild<messageConsole *>()->text().contains(typed), qPrintable(typed), 20000);
 }
 
 void fitWindowTest::aFailedFitRestoresTheStartValues()
