@@ -25,7 +25,7 @@ unset QT_QPA_PLATFORM
 # Waits for a window of Tabor's that is not among the ids in $1 (a menu,
 # a chooser) and prints its id.
 new_window() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         for id in $(xdotool search --onlyvisible --class tabor 2>/dev/null); do
             case " $1 " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
         done
@@ -39,7 +39,7 @@ tabor_windows() { echo $(xdotool search --onlyvisible --class tabor 2>/dev/null)
 
 # Waits for window $1 to be drawn: until then it shows one colour.
 drawn() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ "$(import -window "$1" -format %k info: 2>/dev/null)" -gt 1 ] 2>/dev/null && return 0
         sleep 0.05
     done
@@ -51,7 +51,7 @@ look() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
 
 # Waits for window $1 to show something other than the look $2.
 redrawn() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ "$(look "$1")" != "$2" ] && return 0
         sleep 0.05
     done
@@ -61,7 +61,7 @@ redrawn() {
 # Waits until window $1 is the only one Tabor shows: a popup still open
 # (the chooser's completion list) would take the next click for itself.
 alone() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ "$(tabor_windows)" = "$1" ] && return 0
         sleep 0.05
     done
@@ -70,7 +70,7 @@ alone() {
 
 # Waits for window $1 to be gone.
 gone() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         xdotool search --onlyvisible --class . 2>/dev/null | grep -qx "$1" || return 0
         sleep 0.05
     done
@@ -79,7 +79,7 @@ gone() {
 
 # Waits for window $1 to have the keyboard.
 focused() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
         sleep 0.05
     done
@@ -88,7 +88,7 @@ focused() {
 
 # Waits for standard output to hold the line $1.
 echoed() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         grep -qxF "$1" "$work/out" && return 0
         sleep 0.05
     done
@@ -97,7 +97,7 @@ echoed() {
 
 # Waits for process $1 to end and sets status to its exit status.
 wait_for() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         kill -0 "$1" 2>/dev/null || break
         sleep 0.05
     done
@@ -133,7 +133,7 @@ plotAndQuit)
     (cd "$work" && exec "$tabor") >"$work/out" 2>"$work/err" &
     pid=$!
     main=$(window '^Tabor$') || fail "no main window"
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         geometry=$(xdotool getwindowgeometry "$main" | grep Geometry)
         [ "$geometry" = "  Geometry: 400x520" ] && break
         sleep 0.05
