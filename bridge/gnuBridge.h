@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,7 @@ public:
     const plotSettings &settings() const { return current; }
     void setSettings(const plotSettings &settings) { current = settings; }
     // What Plot would send and say now; sends nothing.
-    composition composePlot() const { return commandComposer::plot(withFileRead(), inForce); }
+    composition composePlot() const { return commandComposer::plot(withFileRead(), heldByGnuplot()); }
     // What Plot would send to a new gnuplot, which holds nothing of ours.
     composition composeFirstPlot() const { return commandComposer::plot(withFileRead()); }
     // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
@@ -136,6 +137,11 @@ public:
 private:
     // The settings with the start of their data file read again.
     plotSettings withFileRead() const;
+    // What the last plot left in gnuplot, unless something else may have
+    // changed it since.
+    std::optional<plotSettings> heldByGnuplot() const;
+    // A gnuplot that has ended is started again now.
+    void startIfEnded();
     void say(const std::string &text, report kind);
     void say(const diagnostic &note, report kind);
     void tell(report kind, const std::string &text, const diagnostic *note = nullptr);
@@ -156,5 +162,8 @@ private:
     bool open = false;
     // A raw command may have set the output since the last plot.
     bool rawTookOver = false;
+    // A raw command, a loaded file or a new gnuplot (with the user's own
+    // start-up file) may have changed any setting since the last plot.
+    bool settingsTouched = false;
     bool closing = false;
 };

@@ -166,12 +166,18 @@ const char *separatorWord(dataFileLayout::separator split)
     return "whitespace";
 }
 
+// Whether the plot line reads a data file whose start could be read.
+bool readsDataFile(const plotSettings &s)
+{
+    return s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
+           !hasLineBreak(s.plotFilename) && s.dataLayout.status == dataFileLayout::state::ok;
+}
+
 // Nothing is asked of gnuplot for a file that is not plotted.
 dataFilePlan planOf(const plotSettings &s)
 {
-    const bool plotted = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
-                         !hasLineBreak(s.plotFilename);
-    return dataFilePlan::make(s.dataFile, plotted ? s.dataLayout : dataFileLayout(), s.filePlotType == "splot");
+    return dataFilePlan::make(s.dataFile, readsDataFile(s) ? s.dataLayout : dataFileLayout(),
+                              s.filePlotType == "splot");
 }
 
 composedLine settingLine(const std::string &command, formField field, const std::string &value = std::string())
@@ -187,12 +193,16 @@ composedLine settingLine(const std::string &command, formField field, const std:
 }
 
 // The setting lines a data file needs, and the undoing, once, of those
-// it no longer needs; gnuplot's defaults are never sent otherwise.
-void sendDataSettings(composer &c, const dataFilePlan &now, const dataFilePlan &before)
+// it no longer needs; gnuplot's defaults are sent otherwise only for a
+// plotted file when what gnuplot holds is not known.
+void sendDataSettings(composer &c, const dataFilePlan &now, const std::optional<dataFilePlan> &before,
+                      bool readsFile)
 {
-    if (now.separator != before.separator)
+    const bool all = !before && readsFile;
+    const dataFilePlan held = before.value_or(dataFilePlan());
+    if (all || now.separator != held.separator)
         c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(now.separator)));
-    if (now.timeFormat == before.timeFormat)
+    if (!all && now.timeFormat == held.timeFormat)
         return;
     if (now.timeFormat.empty()) {
         c.send(settingLine("set xdata", formField::dataColumns));
@@ -312,7 +322,7 @@ rawStatement firstThatMatters(const std::string &text)
 
 } // namespace
 
-composition commandComposer::plot(const plotSettings &s, const plotSettings &inForce)
+composition commandComposer::plot(const plotSettings &s, const std::optional<plotSettings> &inForce)
 {
     composer c;
     const dataFilePlan plan = planOf(s);
@@ -419,8 +429,9 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
     c.send(std::move(sizeLine));
 
     c.send(c.label("title", s.title, s.titleOffsetX, s.titleOffsetY, formField::title, id::titleOffsetsOnly));
-    sendDataSettings(c, plan, planOf(inForce));
-    c.send(axesLines::settingLines(s.axes, inForce.axes));
+    sendDataSettings(c, plan, inForce ? std::optional<dataFilePlan>(planOf(*inForce)) : std::nullopt,
+                     readsDataFile(s));
+    c.send(axesLines::settingLines(s.axes, inForce ? inForce->axes : axesOptions()));
 
     if (fileClause.text.empty() && funcClause.text.empty()) {
         c.say({id::nothingToPlot, formField::none, {}});

@@ -3,6 +3,7 @@
 #include "composition.h"
 #include "plotSettings.h"
 
+#include <optional>
 #include <string>
 
 // Turns settings into gnuplot command lines; sends nothing, so anyone
@@ -12,7 +13,11 @@ class commandComposer
 public:
     // inForce: the settings of the last plot gnuplot was sent, so that a
     // choice that went back to gnuplot's default can be undone once.
-    static composition plot(const plotSettings &settings, const plotSettings &inForce = plotSettings());
+    // None when a raw command, a loaded file or a new gnuplot may have
+    // changed anything since: the plotted file's lines are all sent
+    // again, defaults included, and nothing else is undone.
+    static composition plot(const plotSettings &settings,
+                            const std::optional<plotSettings> &inForce = plotSettings());
     static composition save(const std::string &name);
     static composition load(const std::string &name);
     // gnuplot's own settings back to its defaults.

@@ -61,8 +61,9 @@ composedLine terminalLine(const exportRequest &r, const exportFormat::driver &dr
 
 } // namespace
 
-composition exportComposer::compose(const plotSettings &form, const plotSettings &inForce, const exportRequest &r,
-                                    const exportFormat::driver &driver, const std::string &temporary, int serial)
+composition exportComposer::compose(const plotSettings &form, const std::optional<plotSettings> &inForce,
+                                    const exportRequest &r, const exportFormat::driver &driver,
+                                    const std::string &temporary, int serial)
 {
     // A line break would end the output line inside the name and make
     // the rest of it a command of its own.
@@ -114,7 +115,7 @@ composition exportComposer::compose(const plotSettings &form, const plotSettings
     // As a Plot of the form would leave it; after the marker, so that
     // whatever gnuplot says to it is not taken for the export's.
     const std::string term = form.terminal;
-    if (term != inForce.terminal && !term.empty() && term.find_first_of("\n\r") == std::string::npos)
+    if ((!inForce || term != inForce->terminal) && !term.empty() && term.find_first_of("\n\r") == std::string::npos)
         result.add(commandComposer::terminalLine(term));
     return result;
 }
