@@ -29,6 +29,14 @@ std::string asFile(const std::string &name, const char *commandMarks)
     return name;
 }
 
+bool isAscii(const std::string &text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 // gnuplot reads a line that ends in a backslash on into the next one.
 void endLine(composedLine &line)
 {
@@ -164,6 +172,17 @@ const char *separatorWord(dataFileLayout::separator split)
     case dataFileLayout::separator::whitespace: break;
     }
     return "whitespace";
+}
+
+// The terminal string, then options of Tabor's own.
+composedLine terminalLineWith(const std::string &terminal, const std::string &options)
+{
+    composedLine line;
+    line.append("set terminal ");
+    line.append(terminal, formField::terminal);
+    line.append(options);
+    endLine(line);
+    return line;
 }
 
 // Whether the plot line reads a data file whose start could be read.
@@ -414,7 +433,15 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
     endLine(outputLine);
     c.send(std::move(outputLine));
 
-    c.send(terminalLine(term));
+    // Measured on gnuplot 5.4: the cairo terminals and svg read text as
+    // UTF-8 whatever the encoding; postscript draws it, and dumb and pbm
+    // place it, only under set encoding utf8, which gnuplot wants before
+    // the terminal; x11 needs a font besides. A form in ASCII sends neither.
+    const bool unicode = !(isAscii(s.xLabel) && isAscii(s.yLabel) && isAscii(s.zLabel) && isAscii(s.title) &&
+                           isAscii(fileClause.text) && isAscii(funcClause.text));
+    if (unicode)
+        c.send(settingLine("set encoding utf8", formField::none));
+    c.send(terminalLineWith(term, unicode ? terminalTable::unicodeOptions(term) : std::string()));
 
     const std::string horiz = c.usable(s.horizSize, formField::horizSize);
     const std::string vert = c.usable(s.vertSize, formField::vertSize);
@@ -534,11 +561,7 @@ bool commandComposer::takesOverOutput(const std::string &text)
 
 composedLine commandComposer::terminalLine(const std::string &terminal)
 {
-    composedLine line;
-    line.append("set terminal ");
-    line.append(terminal, formField::terminal);
-    endLine(line);
-    return line;
+    return terminalLineWith(terminal, std::string());
 }
 
 std::string commandComposer::quoted(const std::string &text)
