@@ -48,13 +48,27 @@ composedLine terminalLine(const exportRequest &r, const exportFormat::driver &dr
     line.append(commandComposer::quoted("," + exportComposer::number(r.fontPoints)), formField::exportFontSize);
     line.append(" fontscale ");
     if (driver.perDpi) {
-        const std::string scale = exportComposer::number(driver.fontscale * dpi);
-        line.append(scale, formField::exportResolution);
+        line.append(exportComposer::number(driver.fontscale * dpi), formField::exportResolution);
         line.append(" linewidth ");
-        line.append(scale, formField::exportResolution);
+        line.append(exportComposer::number(driver.linewidth * dpi), formField::exportResolution);
+        if (!driver.pointsBySetting) {
+            line.append(" pointscale ");
+            line.append(exportComposer::number(driver.pointscale * dpi), formField::exportResolution);
+        }
     } else {
         line.append(exportComposer::number(driver.fontscale), formField::exportFontSize);
     }
+    line.append("\n");
+    return line;
+}
+
+// The points of a terminal that takes no pointscale.
+composedLine pointsizeLine(const exportRequest &r, const exportFormat::driver &driver)
+{
+    composedLine line;
+    line.append("set pointsize ");
+    line.append(exportComposer::number(driver.pointscale * exportComposer::resolutionOf(r)),
+                formField::exportResolution);
     line.append("\n");
     return line;
 }
@@ -105,11 +119,17 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
             result.add(std::move(output));
         } else if (line->text == "set terminal \n") {
             result.add(terminalLine(r, driver));
+            if (driver.pointsBySetting)
+                result.add(pointsizeLine(r, driver));
         } else {
             result.add(*line);
         }
     }
     result.add(lineOf("set output"));
+    if (driver.pointsBySetting)
+        result.add(lineOf("set pointsize 1"));
+    // Nothing is drawn now: the output is closed.
+    result.add(lineOf(std::string("set terminal ") + driver.terminal + driver.defaults));
     result.add(lineOf("set terminal pop"));
     result.add(marker(doneMarker(serial)));
     // As a Plot of the form would leave it; after the marker, so that
