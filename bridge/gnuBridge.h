@@ -101,8 +101,12 @@ public:
     void setSettings(const plotSettings &settings) { current = settings; }
     // What Plot would send and say now; sends nothing.
     composition composePlot() const { return commandComposer::plot(withFileRead(), heldByGnuplot()); }
-    // What Plot would send to a new gnuplot, which holds nothing of ours.
-    composition composeFirstPlot() const { return commandComposer::plot(withFileRead()); }
+    // What Plot would send to a new gnuplot, which holds nothing of ours,
+    // after the raw commands recorded, which may have changed anything.
+    composition composeFirstPlot() const
+    {
+        return commandComposer::plot(withFileRead(), raws.empty() ? std::optional(plotSettings()) : std::nullopt);
+    }
     // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
     const plotSettings &settingsInForce() const { return inForce; }
     // After gnuplot's reset or a new gnuplot: nothing of ours is in force.
