@@ -128,7 +128,9 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
     result.add(lineOf("set output"));
     if (driver.pointsBySetting)
         result.add(lineOf("set pointsize 1"));
-    // Nothing is drawn now: the output is closed.
+    // gnuplot keeps a terminal's options for its next use: what the export
+    // set goes back to the defaults (with the output closed, nothing is
+    // drawn), and pop gives back what the terminal before had named.
     result.add(lineOf(std::string("set terminal ") + driver.terminal + driver.defaults));
     result.add(lineOf("set terminal pop"));
     result.add(marker(doneMarker(serial)));
