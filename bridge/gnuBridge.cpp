@@ -2,6 +2,7 @@
 
 #include "dataFileSniffer.h"
 #include "exportComposer.h"
+#include "fitComposer.h"
 
 #include <iostream>
 
@@ -243,6 +244,17 @@ void gnuBridge::doReset()
     raws.clear();
     rawTookOver = false;
     settingsTouched = false;
+}
+
+bool gnuBridge::doFit(const fitRequest &request, std::string &why)
+{
+    const composition lines = fitComposer::fit(request, why);
+    if (lines.steps.empty())
+        return false;
+    send(lines);
+    // Its reading of the data file sets lines that the last plot may not have.
+    settingsTouched = true;
+    return true;
 }
 
 void gnuBridge::send(const composition &steps)

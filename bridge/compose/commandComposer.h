@@ -1,6 +1,7 @@
 #pragma once
 
 #include "composition.h"
+#include "dataReading.h"
 #include "plotSettings.h"
 
 #include <optional>
@@ -18,6 +19,10 @@ public:
     // again, defaults included, and nothing else is undone.
     static composition plot(const plotSettings &settings,
                             const std::optional<plotSettings> &inForce = plotSettings());
+    // What another command than plot (a fit) reads of one series of the
+    // form's data file, with a further column after X and Y when
+    // extraColumn is above 0.
+    static dataReading reading(const plotSettings &settings, std::size_t series, int extraColumn = 0);
     static composition save(const std::string &name);
     static composition load(const std::string &name);
     // gnuplot's own settings back to its defaults.
@@ -32,4 +37,7 @@ public:
     static composedLine terminalLine(const std::string &terminal);
     // text as a gnuplot string constant that gnuplot reads back unchanged.
     static std::string quoted(const std::string &text);
+    // A data file's name as gnuplot reads it as a file, never as a
+    // command or a data block.
+    static std::string quotedDataFile(const std::string &name);
 };

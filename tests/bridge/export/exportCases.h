@@ -56,6 +56,17 @@ inline const terminalCase terminalCases[] = {
     {"pdfInCentimetres", asked("PDF", 16, 12, exportUnit::centimetres), "pdfcairo",
      "set terminal pdfcairo size 16cm,12cm font ',10' fontscale 0.75\n",
      "set terminal pdfcairo size 5in,3in font ',12' fontscale 0.5\n"},
+    // gnuplot takes no mm: they go as centimetres.
+    {"pdfInMillimetres", asked("PDF", 85, 60, exportUnit::millimetres), "pdfcairo",
+     "set terminal pdfcairo size 8.5cm,6cm font ',10' fontscale 0.75\n",
+     "set terminal pdfcairo size 5in,3in font ',12' fontscale 0.5\n"},
+    {"epsInMillimetres", asked("EPS", 170, 112.5, exportUnit::millimetres), "postscript",
+     "set terminal postscript eps enhanced color size 17cm,11.25cm font ',10' fontscale 1\n",
+     "set terminal postscript landscape monochrome size 10in,7in font 'Helvetica,14' fontscale 1\n"},
+    // 85 mm at 300 dpi is 1003.94 pixels.
+    {"pngInMillimetres", asked("PNG", 85, 60, exportUnit::millimetres, 300), "pngcairo",
+     "set terminal pngcairo size 1004,709 font ',10' fontscale 3.125 linewidth 2.08333 pointscale 4.16667\n",
+     "set terminal pngcairo size 640,480 font ',12' fontscale 1 linewidth 1 pointscale 1\n"},
     {"epsInInches", asked("EPS", 6.3, 4.72, exportUnit::inches), "epscairo",
      "set terminal epscairo size 6.3in,4.72in font ',10' fontscale 0.75\n",
      "set terminal epscairo size 5in,3in font ',12' fontscale 0.5\n"},
