@@ -10,6 +10,7 @@
 #include "pngResolution.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "testGnuplot.h"
 #include "testHome.h"
 #include "windowFixture.h"
 #include "windowLocale.h"
@@ -78,7 +79,7 @@ const QStringList everyFormat = {"PNG", "SVG", "PDF", "EPS"};
 
 void needGnuplot()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
 }
 
@@ -512,8 +513,15 @@ void exportTest::exportsEachFormatAtItsSize()
         QVERIFY(content.contains("font-size=\"13.33\""));
     } else if (format == "pdf") {
         QVERIFY(content.trimmed().endsWith("%%EOF"));
-        const QRegularExpressionMatch box =
-            QRegularExpression("/MediaBox \\[ *0 0 ([0-9.]+) ([0-9.]+) *\\]").match(QString::fromLatin1(content));
+        // The page's size as a PDF reader finds it: the cairo of Debian 13
+        // keeps the page's MediaBox in a compressed object stream.
+        if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        QProcess info;
+        info.start("pdfinfo", {target});
+        QVERIFY(info.waitForFinished(20000));
+        const QRegularExpressionMatch box = QRegularExpression("\nPage size: +([0-9.]+) x ([0-9.]+) pts")
+                                                .match(QString::fromLatin1(info.readAllStandardOutput()));
         QVERIFY(box.hasMatch());
         QCOMPARE(QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble())), size);
     } else {

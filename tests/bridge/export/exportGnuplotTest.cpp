@@ -1,6 +1,7 @@
 // Every line form an export sends, read by Debian's gnuplot 5.4.
 #include "bridgeFixture.h"
 #include "exportCases.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class realExport : public ::testing::TestWithParam<terminalCase>
 
 TEST_P(realExport, isAcceptedAndMakesTheFile)
 {
-    if (!std::filesystem::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         GTEST_SKIP() << "gnuplot is not installed";
     standInGnuplot gnuplot{standInGnuplot::real{}};
     const terminalCase &c = GetParam();
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(export, realExport, ::testing::ValuesIn(terminalCases),
 // Why millimetres are sent as centimetres.
 TEST(realExportUnits, gnuplotTakesNoMillimetres)
 {
-    if (!std::filesystem::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         GTEST_SKIP() << "gnuplot is not installed";
     standInGnuplot gnuplot{standInGnuplot::real{}};
     gnuBridge bridge;
@@ -66,7 +67,7 @@ TEST(realExportUnits, gnuplotTakesNoMillimetres)
 // reach standard error without it.
 TEST(realExportMarkers, leaveTheUsersPrintFileAlone)
 {
-    if (!std::filesystem::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         GTEST_SKIP() << "gnuplot is not installed";
     standInGnuplot gnuplot{standInGnuplot::real{}};
     gnuBridge bridge;
