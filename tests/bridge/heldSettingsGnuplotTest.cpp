@@ -4,6 +4,7 @@
 #include "bridgeFixture.h"
 #include "standInGnuplot.h"
 #include "terminalTable.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class heldGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!std::filesystem::exists("/usr/bin/gnuplot"))
+        if (!testGnuplot::installed())
             GTEST_SKIP() << "gnuplot is not installed";
         bridge.setEchoStream(echo);
         applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFileStyleType", "points"},
@@ -82,7 +83,7 @@ TEST_F(heldGnuplot, aLoadedFileOfDefaultsIsUndoneByThePlot)
 std::string installedTerminals(const std::string &folder)
 {
     const std::string list = folder + "/terminals";
-    std::system(("gnuplot -e \"set print '-'; print GPVAL_TERMINALS\" > '" + list + "'").c_str());
+    std::system((testGnuplot::shellWord() + " -e \"set print '-'; print GPVAL_TERMINALS\" > '" + list + "'").c_str());
     std::string words = " " + readFile(list);
     words.back() = ' ';
     return words;

@@ -118,7 +118,7 @@ class pngAndPdf : public ::testing::TestWithParam<lookCase>
 // its lines half as thick again.
 TEST_P(pngAndPdf, drawTheSameInkAtTheSameResolution)
 {
-    if (!std::filesystem::exists("/usr/bin/gnuplot") || !hasTool("pdftoppm") || !hasTool("convert"))
+    if (!testGnuplot::installed() || !hasTool("pdftoppm") || !hasTool("convert"))
         GTEST_SKIP() << "gnuplot, pdftoppm or ImageMagick is not installed";
     const lookCase &c = GetParam();
     standInGnuplot gnuplot{standInGnuplot::real{}};
@@ -175,7 +175,7 @@ class afterAnExport : public ::testing::TestWithParam<terminalCase>
 // scale and font for its next use, whatever terminal was in force.
 TEST_P(afterAnExport, theExportsTerminalDrawsAsBefore)
 {
-    if (!std::filesystem::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         GTEST_SKIP() << "gnuplot is not installed";
     const terminalCase &c = GetParam();
     standInGnuplot gnuplot{standInGnuplot::real{}};
