@@ -148,13 +148,14 @@ TEST_P(pngAndPdf, drawTheSameInkAtTheSameResolution)
 }
 
 // png draws error bars' caps and tics by the canvas's size, whatever the
-// resolution: only its points and lines are compared.
+// resolution, and lines whole pixels wide (measured at 300 dpi: 10 % more
+// ink than the PDF's with 5.4, 27 % less with 6.0): only its points are
+// compared.
 const lookCase lookCases[] = {
     {"cairoPoints", "pngcairo", "points"},
     {"cairoLines", "pngcairo", "lines"},
     {"cairoErrorbars", "pngcairo", "errorbars"},
     {"gdPoints", "png", "points"},
-    {"gdLines", "png", "lines"},
 };
 
 INSTANTIATE_TEST_SUITE_P(export, pngAndPdf, ::testing::ValuesIn(lookCases),
