@@ -234,6 +234,45 @@ console)
     [ "$(grep -cx 'plot sin( with lines' "$work/out")" -ge 2 ] || fail "the console took the keyboard"
     kill $pid
     ;;
+unicodeTitle)
+    # A title beyond ASCII in gnuplot's x11 window, drawn as typed: its
+    # pixels are those of the same title that gnuplot draws with the right
+    # glyph, from the Latin-1 byte in x11's own Latin-1 font.
+    command -v gnuplot >/dev/null || { echo "SKIP: gnuplot is missing"; exit 77; }
+    mkdir -p "$XDG_CONFIG_HOME/Tabor"
+    printf '[form]\nplotFunction=1\nfunction=sin(x)\ntitle=Temperature (\302\260C)\n' \
+        >"$XDG_CONFIG_HOME/Tabor/tabor.conf"
+    "$tabor" >"$work/out" 2>"$work/err" &
+    pid=$!
+    main=$(window '^Tabor$') || fail "no main window"
+    xdotool windowmove "$main" 0 0
+    xdotool mousemove --window "$main" 170 493 click 1
+    plotwin=$(window '^Gnuplot') || fail "gnuplot drew no window; stderr: $(cat "$work/err")"
+    xdotool windowmove "$plotwin" 400 0
+    drawn "$plotwin" || fail "gnuplot's window was not drawn"
+    echoed 'set encoding utf8' || fail "no encoding line: $(cat "$work/out")"
+    # The title stands alone in the window's top rows.
+    for _ in $(seq 100); do
+        import -window "$plotwin" "$shots/unicode-title.png"
+        convert "$shots/unicode-title.png" -crop 640x30+0+0 +repage -trim +repage "$work/typed.png"
+        [ "$(identify -format %w "$work/typed.png")" -gt 50 ] && break
+        sleep 0.05
+    done
+    kill $pid
+    wait_for $pid
+    gone "$plotwin" || fail "gnuplot's window stayed after Tabor ended"
+    printf 'set encoding iso_8859_1\nset terminal x11\nset title "Temperature (\260C)"\nplot sin(x)\n' |
+        gnuplot -persist 2>"$work/referr"
+    refwin=$(window '^Gnuplot') || fail "gnuplot drew no reference window"
+    drawn "$refwin" || fail "the reference was not drawn"
+    import -window "$refwin" "$shots/unicode-reference.png"
+    convert "$shots/unicode-reference.png" -crop 640x30+0+0 +repage -trim +repage "$work/right.png"
+    xdotool windowkill "$refwin"
+    # Neither gnuplot nor its x11 window (a font set it lacks) said a word.
+    grep -q 'gnuplot\|line [0-9]' "$work/err" "$work/referr" && fail "gnuplot complained: $(cat "$work/err" "$work/referr")"
+    differ=$(compare -metric AE "$work/typed.png" "$work/right.png" null: 2>&1)
+    [ "$differ" = 0 ] || fail "the title is not drawn as typed: $differ pixels differ (see $shots/unicode-title.png)"
+    ;;
 *)
     fail "no case $case_name"
     ;;

@@ -186,7 +186,9 @@ void exportTest::fileNameHasTheFocusAndReturnExports()
     const std::string temporary = dir->filePath(".figure.pdf.tabor-").toStdString();
     QVERIFY2(sent.find("set output '" + temporary) != std::string::npos, sent.c_str());
     QVERIFY(sent.find("set terminal pdfcairo size 16cm,12cm font ',10' fontscale 0.75\n") != std::string::npos);
-    QVERIFY(sent.find("plot cos(x) with lines\nset output\nset terminal pop\n") != std::string::npos);
+    QVERIFY(sent.find("plot cos(x) with lines\nset output\n"
+                      "set terminal pdfcairo size 5in,3in font ',12' fontscale 0.5\nset terminal pop\n") !=
+            std::string::npos);
     // The screen plot's terminal is where gnuplot was, and where the next Plot goes.
     QVERIFY(f.plotLines().find("set terminal x11\n") != std::string::npos);
 }
