@@ -2,9 +2,11 @@
 # Sets up a Debian 12 machine for Tabor, builds it and then either starts
 # it (run), runs every test (test), runs every test in a build with the
 # address and undefined behaviour sanitizers (sanitize, in build-sanitize/),
+# fuzzes what Tabor reads (fuzz, in build-fuzz/, TABOR_FUZZ_SECONDS each),
 # measures it (bench), makes the Debian package (deb) or takes the README's
-# picture of it under Xvfb (shots). Packages are installed only when
-# missing, so a set-up machine goes straight to the build.
+# picture of it under Xvfb (shots). test fuzzes too in CI (CI=true, 10 s
+# each) or when TABOR_FUZZ_SECONDS is set. Packages are installed only when missing, so a set-up machine goes
+# straight to the build.
 set -eu
 
 mode=${1:-run}
@@ -22,6 +24,11 @@ test | sanitize | bench)
 deb) packages="$packages dpkg-dev" ;;
 shots) packages="$packages $screen poppler-utils librsvg2-bin" ;;
 esac
+fuzzing=
+if [ "$mode" = fuzz ] || { [ "$mode" = test ] && { [ "${CI:-}" = true ] || [ -n "${TABOR_FUZZ_SECONDS:-}" ]; }; }; then
+    fuzzing=yes
+    packages="$packages clang-14 libclang-rt-14-dev zlib1g-dev"
+fi
 tests=ON
 case "$mode" in run | deb | shots) tests=OFF ;; esac
 
@@ -36,6 +43,8 @@ if [ -n "$missing" ]; then
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 fi
+
+[ "$mode" != fuzz ] || exec sh "$top/tools/fuzz.sh"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 flags=
@@ -58,6 +67,7 @@ run)
     ;;
 test|sanitize)
     ctest --test-dir "$build" --output-on-failure -j "$jobs" --no-tests=error
+    [ -z "$fuzzing" ] || TABOR_FUZZ_SECONDS=${TABOR_FUZZ_SECONDS:-10} sh "$top/tools/fuzz.sh"
     ;;
 bench)
     exec "$top/bench/run.sh" "$build"
@@ -70,7 +80,7 @@ shots)
     exec sh "$top/tools/shots.sh" "$build/app/tabor" "$top/docs"
     ;;
 *)
-    echo "usage: $0 run|test|sanitize|bench|deb|shots" >&2
+    echo "usage: $0 run|test|sanitize|fuzz|bench|deb|shots" >&2
     exit 2
     ;;
 esac
