@@ -45,16 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                           choices::headerChoice::no});
     options.decimal = in.PickValueInArray({choices::decimalChoice::detect, choices::decimalChoice::point,
                                            choices::decimalChoice::comma});
-    // Repeated, a short input makes a file of about the size that is read.
-    const bool repeated = in.ConsumeBool();
-    const int beyond = in.ConsumeIntegralInRange(-4, 4);
+    // A short input makes a file of about the size that is read: repeated,
+    // or at the end after a comment line.
+    enum shape { asIs, repeated, atTheEnd };
+    const int made = in.ConsumeIntegralInRange(0, 2);
+    const std::size_t length = dataFileSniffer::readLimit + in.ConsumeIntegralInRange(-4, 4);
     const std::string once = in.ConsumeRemainingBytesAsString();
     std::string file = once;
-    if (repeated && !once.empty()) {
-        const std::size_t length = dataFileSniffer::readLimit + beyond;
+    if (made == repeated && !once.empty()) {
         while (file.size() < length)
             file += once;
         file.resize(length);
+    } else if (made == atTheEnd && once.size() + 2 <= length) {
+        file = "#" + std::string(length - once.size() - 2, '.') + "\n" + once;
     }
     const std::string path = folder + "/data";
     {
