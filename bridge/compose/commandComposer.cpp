@@ -351,7 +351,7 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
                 appendLine(fileClause, ranges);
             }
             fileClause.append(" ");
-            fileClause.append(quoted(asFile(name, "<$")), formField::dataFile);
+            fileClause.append(quotedDataFile(name), formField::dataFile);
             const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
             for (std::size_t series = 0; series < plan.series(); ++series) {
                 // gnuplot reads '' as the file named before.
@@ -547,4 +547,35 @@ std::string commandComposer::quoted(const std::string &text)
             result += '\'';
     }
     return result + quote;
+}
+
+std::string commandComposer::quotedDataFile(const std::string &name)
+{
+    return quoted(asFile(name, "<$"));
+}
+
+dataReading commandComposer::reading(const plotSettings &s, std::size_t series, int extraColumn)
+{
+    dataReading read;
+    read.file = s.plotFilename;
+    const dataFilePlan plan = planOf(s);
+    composer c;
+    c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(plan.separator)));
+    if (plan.timeFormat.empty()) {
+        c.send(settingLine("set xdata", formField::dataColumns));
+    } else {
+        c.send(settingLine("set xdata", formField::dataColumns, "time"));
+        c.send(settingLine("set timefmt", formField::dataColumns, quoted(plan.timeFormat)));
+    }
+    read.setup = c.result;
+    read.skip = plan.skip;
+    if (plan.ys.empty()) {
+        read.columns = "1:2";
+    } else {
+        const int y = plan.ys[std::min(series, plan.ys.size() - 1)];
+        read.columns = plan.columnText(plan.x) + ":" + plan.columnText(y);
+    }
+    if (extraColumn > 0)
+        read.columns += ":" + plan.columnText(extraColumn);
+    return read;
 }
