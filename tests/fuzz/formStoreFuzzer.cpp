@@ -67,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         keys << e.key;
     }
     formStore::put(*window, kept);
+    // What the form's changes posted is handled, as the window's loop would.
+    QCoreApplication::sendPostedEvents();
     formStore::keep(*window);
     QStringList left;
     holds(sameRecord(formStore::kept(*window, left), formStore::take(*window, formStore::scope::whole)) &&
