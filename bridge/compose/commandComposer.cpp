@@ -1,8 +1,12 @@
 #include "commandComposer.h"
 
 #include "axesLines.h"
+#include "commandWord.h"
 #include "dataFilePlan.h"
 #include "terminalTable.h"
+
+#include <array>
+#include <charconv>
 
 #include <cctype>
 #include <cstring>
@@ -154,6 +158,14 @@ composition fileCommand(const char *command, const std::string &name, const char
     return c.result;
 }
 
+// value as gnuplot reads it back exactly, whatever the C library's locale.
+std::string exactNumber(double value)
+{
+    std::array<char, 32> text{};
+    const auto [end, problem] = std::to_chars(text.data(), text.data() + text.size(), value);
+    return problem == std::errc() ? std::string(text.data(), end) : std::string("NaN");
+}
+
 // The words gnuplot 5.4 takes after set datafile separator.
 const char *separatorWord(dataFileLayout::separator split)
 {
@@ -222,21 +234,10 @@ void appendSeries(composedLine &clause, const dataFilePlan &plan, std::size_t se
     }
 }
 
-// gnuplot's command words, with $ after the shortest abbreviation it takes.
-bool abbreviates(const std::string &word, const char *command)
-{
-    std::string spelled(command);
-    const std::string::size_type dollar = spelled.find('$');
-    const std::string::size_type shortest = dollar == std::string::npos ? spelled.size() : dollar;
-    if (dollar != std::string::npos)
-        spelled.erase(dollar, 1);
-    return word.size() >= shortest && word.size() <= spelled.size() && spelled.compare(0, word.size(), word) == 0;
-}
-
 bool abbreviatesAny(const std::string &word, std::initializer_list<const char *> commands)
 {
     for (const char *command : commands)
-        if (abbreviates(word, command))
+        if (commandWord::abbreviates(word, command))
             return true;
     return false;
 }
@@ -386,6 +387,10 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
             funcClause.append(" with ");
             funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
             appendLine(funcClause, axesLines::widthClause(s.funcStyleType, true, s.axes));
+            if (!s.functionTitle.empty()) {
+                funcClause.append(" title ");
+                funcClause.append(quoted(s.functionTitle), formField::function);
+            }
         }
     }
 
@@ -453,6 +458,9 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
         c.say({id::outputDoesNotFitTerminal, formField::output, terminalTable::wordOf(term)});
     if (!fileClause.text.empty() && !funcClause.text.empty() && s.funcPlotType != s.filePlotType)
         c.say({id::functionTypeNotUsed, formField::funcPlotType, s.filePlotType});
+    if (!funcClause.text.empty())
+        for (const auto &[name, value] : s.functionValues)
+            c.send(settingLine(name + " =", formField::function, exactNumber(value)));
     composedLine plotLine = fileClause;
     if (!fileClause.text.empty() && !funcClause.text.empty())
         plotLine.append(", ");

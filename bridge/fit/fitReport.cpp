@@ -65,9 +65,12 @@ fitReport::fitReport(int serial)
 {
 }
 
-void fitReport::feed(const std::string &piece)
+std::string fitReport::feed(const std::string &piece)
 {
-    for (char c : piece) {
+    for (std::size_t at = 0; at < piece.size(); ++at) {
+        if (finished)
+            return piece.substr(at);
+        const char c = piece[at];
         if (c == '\n') {
             line(partial);
             partial.clear();
@@ -78,6 +81,7 @@ void fitReport::feed(const std::string &piece)
     // The question ends without a line feed: gnuplot waits for the answer.
     if (!isMarker(partial) && partial.find(prompt) != std::string::npos)
         prompted = true;
+    return std::string();
 }
 
 void fitReport::line(const std::string &raw)
@@ -101,6 +105,7 @@ void fitReport::line(const std::string &raw)
         if (words >> number >> sum && number.find_first_not_of("0123456789") == std::string::npos && parsed(sum, value)) {
             iterations = std::atoi(number.c_str());
             wssr = value;
+            begun = true;
         }
         return;
     }

@@ -1,8 +1,10 @@
-// Session scripts: any file read back strictly, and a session made of any
-// texts written and read back. What Tabor writes it reads back the same.
+// Session scripts: any file read back strictly and checked for what could
+// reach the shell, and a session made of any texts written and read back.
+// What Tabor writes it reads back the same.
 #include "commandComposer.h"
 #include "fuzzProperty.h"
 #include "sessionScript.h"
+#include "shellReach.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -57,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const sessionReading reading = sessionScript::read(std::string(reinterpret_cast<const char *>(data), size), keys);
     if (!reading.trouble) {
         for (const std::string &command : reading.session.rawCommands)
-            sessionScript::reachesShell(command);
+            shellReach::ofCommand(command);
+        for (const sessionScript::setting &s : reading.session.form)
+            shellReach::ofSetting(s.key, s.value);
         readsBackTheSame(reading.session, "a session read, written again, reads back the same");
     }
 
