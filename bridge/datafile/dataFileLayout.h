@@ -20,6 +20,12 @@ struct dataFileLayout
         kind contents = kind::empty;
         // How gnuplot reads a date or date-time column (set timefmt).
         std::string timeFormat;
+
+        bool operator==(const column &other) const
+        {
+            return number == other.number && width == other.width && name == other.name &&
+                   contents == other.contents && timeFormat == other.timeFormat;
+        }
     };
 
     state status = state::missing;
@@ -31,6 +37,13 @@ struct dataFileLayout
     std::vector<column> columns;
     // The first data rows, split as gnuplot splits them, for a preview.
     std::vector<std::vector<std::string>> rows;
+
+    bool operator==(const dataFileLayout &other) const
+    {
+        return status == other.status && split == other.split && header == other.header &&
+               headerLines == other.headerLines && decimalComma == other.decimalComma &&
+               columns == other.columns && rows == other.rows;
+    }
 
     const column *find(int number) const
     {

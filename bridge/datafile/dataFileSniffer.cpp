@@ -344,9 +344,9 @@ dataFileLayout dataFileSniffer::sniffFile(const std::string &path, const dataFil
         result.status = layout::state::unreadable;
         return result;
     }
-    std::string head(readLimit, '\0');
+    // One byte beyond the limit tells whether the file ends there.
+    std::string head(readLimit + 1, '\0');
     std::size_t got = 0;
-    bool complete = false;
     while (got < head.size()) {
         const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
         if (n < 0 && errno == EINTR)
@@ -356,20 +356,22 @@ dataFileLayout dataFileSniffer::sniffFile(const std::string &path, const dataFil
             result.status = layout::state::unreadable;
             return result;
         }
-        if (n == 0) {
-            complete = true;
+        if (n == 0)
             break;
-        }
         got += std::size_t(n);
     }
     ::close(fd);
     head.resize(got);
-    return sniff(head, complete, choices);
+    return sniff(head, got <= readLimit, choices);
 }
 
 dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, const dataFileOptions &choices)
 {
     dataFileLayout result;
+    if (head.size() > readLimit) {
+        head = head.substr(0, readLimit);
+        complete = false;
+    }
     if (head.find('\0') != std::string_view::npos) {
         result.status = layout::state::binary;
         return result;

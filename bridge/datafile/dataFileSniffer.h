@@ -21,7 +21,8 @@ public:
     static constexpr std::size_t previewRows = 20;
 
     static dataFileLayout sniffFile(const std::string &path, const dataFileOptions &choices = {});
-    // head is the start of a file, all of it when complete.
+    // head is the start of a file, all of it when complete; only its
+    // first readLimit bytes count.
     static dataFileLayout sniff(std::string_view head, bool complete, const dataFileOptions &choices = {});
 
     // One line's fields as gnuplot splits them: blanks between fields, or

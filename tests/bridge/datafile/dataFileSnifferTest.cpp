@@ -243,4 +243,30 @@ TEST_F(detectionFiles, readsOnlyTheStartOfABigFile)
     EXPECT_EQ(file.rows[0], (std::vector<std::string>{"0", "0"}));
 }
 
+// Found by fuzzing: the file as read from disk against the whole file.
+TEST_F(detectionFiles, aFileOfExactlyWhatIsReadKeepsItsLastLine)
+{
+    const std::string path = dir + "/full.dat";
+    std::string contents = "x y\n";
+    contents += "#" + std::string(dataFileSniffer::readLimit - contents.size() - 5, '.') + "\n1 2";
+    ASSERT_EQ(contents.size(), dataFileSniffer::readLimit);
+    std::ofstream(path) << contents;
+    const layout file = dataFileSniffer::sniffFile(path);
+    EXPECT_TRUE(file.header);
+    ASSERT_EQ(file.rows.size(), 1u);
+    EXPECT_EQ(file.rows[0], (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(file, dataFileSniffer::sniff(contents, true));
+}
+
+TEST(detectionStates, aLongerHeadCountsOnlyAsFarAsIsRead)
+{
+    std::string line;
+    while (line.size() < 2 * dataFileSniffer::readLimit)
+        line += "1.25 2.5 ";
+    const layout whole = dataFileSniffer::sniff(line, true);
+    // Two columns for every nine bytes, and the cut pair "1.25 2." at the end.
+    EXPECT_EQ(whole.columns.size(), 2 * (dataFileSniffer::readLimit / 9) + 2);
+    EXPECT_EQ(whole, dataFileSniffer::sniff(std::string_view(line).substr(0, dataFileSniffer::readLimit), false));
+}
+
 } // namespace
