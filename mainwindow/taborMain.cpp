@@ -202,7 +202,7 @@ void taborMain::fitData()
     // The form's file is there to fit whether or not Plot draws it.
     s.plotFileFlag = !s.plotFilename.empty() && s.plotFilename != "none" ? 1 : 0;
     s.dataLayout = s.plotFileFlag ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
-    fitter->open(s);
+    fitter->showFor(s);
 }
 
 void taborMain::dataFileOpen()
