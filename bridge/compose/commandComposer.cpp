@@ -161,6 +161,7 @@ const char *separatorWord(dataFileLayout::separator split)
     case dataFileLayout::separator::comma: return "comma";
     case dataFileLayout::separator::semicolon: return "';'";
     case dataFileLayout::separator::tab: return "tab";
+    case dataFileLayout::separator::pipe: return "'|'";
     case dataFileLayout::separator::whitespace: break;
     }
     return "whitespace";
@@ -192,6 +193,10 @@ void sendDataSettings(composer &c, const dataFilePlan &now, const dataFilePlan &
 {
     if (now.separator != before.separator)
         c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(now.separator)));
+    // gnuplot takes single marks, each only at the start of a line.
+    if (now.commentMarks != before.commentMarks)
+        c.send(settingLine("set datafile commentschars", formField::dataSeparator,
+                           now.commentMarks.empty() ? std::string() : commandComposer::quoted("#" + now.commentMarks)));
     if (now.timeFormat == before.timeFormat)
         return;
     if (now.timeFormat.empty()) {

@@ -7,28 +7,51 @@
 struct dataFileLayout
 {
     enum class state { ok, missing, unreadable, empty, binary };
-    enum class separator { whitespace, comma, semicolon, tab };
+    enum class separator { whitespace, comma, semicolon, tab, pipe };
     enum class kind { empty, number, text, date, dateTime };
 
     struct column
     {
         // gnuplot's number of the column, from 1.
         int number = 1;
-        // gnuplot columns it takes: a date and a time between blanks are two.
+        // gnuplot columns it takes: a date and its time in the next field are two.
         int width = 1;
         std::string name;
         kind contents = kind::empty;
         // How gnuplot reads a date or date-time column (set timefmt).
         std::string timeFormat;
+        // Its day and month could be either way round: the values leave it open.
+        bool orderOpen = false;
+    };
+
+    // A line before the data, for the preview.
+    struct skippedLine
+    {
+        enum class role { comment, preamble, header };
+        role what;
+        std::string text;
     };
 
     state status = state::missing;
     separator split = separator::whitespace;
     bool header = false;
-    // Lines of the file up to and including the header, comments among them.
-    int headerLines = 0;
+    // Lines of the file gnuplot skips before the data: a preamble, the
+    // header and the comments among them.
+    int skipLines = 0;
     bool decimalComma = false;
+    // The file starts with a UTF-8 byte-order mark, which gnuplot reads
+    // as part of the first field.
+    bool byteOrderMark = false;
+    // Lines end in a carriage return alone: gnuplot reads one line.
+    bool crOnly = false;
+    // Lines end in their separator: gnuplot's default columns then read
+    // the empty last field.
+    bool emptyLastField = false;
+    // Comment marks beyond gnuplot's #: '%' and '/' (for //).
+    std::string commentMarks;
     std::vector<column> columns;
+    // The lines before the data (at most a preview's worth).
+    std::vector<skippedLine> skipped;
     // The first data rows, split as gnuplot splits them, for a preview.
     std::vector<std::vector<std::string>> rows;
 

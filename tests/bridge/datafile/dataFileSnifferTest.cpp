@@ -44,7 +44,7 @@ struct detectionCase
     bool header;
     std::string kinds;
     std::string names;
-    int headerLines = 0;
+    int skipLines = 0;
     bool decimalComma = false;
 };
 
@@ -63,7 +63,7 @@ TEST_P(detection, readsTheFileAsGnuplotDoes)
     EXPECT_EQ(file.header, c.header);
     EXPECT_EQ(kindLetters(file), c.kinds);
     EXPECT_EQ(names(file), c.names);
-    EXPECT_EQ(file.headerLines, c.header ? c.headerLines : 0);
+    EXPECT_EQ(file.skipLines, c.skipLines);
     EXPECT_EQ(file.decimalComma, c.decimalComma);
 }
 
@@ -96,7 +96,7 @@ const detectionCase detectionCases[] = {
      false, "Tn", "|"},
     {"oneColumn", "1\n2\n3\n", sep::whitespace, false, "n", ""},
     {"oneColumnWithHeader", "level\n1\n2\n", sep::whitespace, true, "n", "level", 1},
-    {"nonUtf8Header", "\xe9t\xe9,y\n1,2\n2,3\n", sep::comma, true, "nn", "\xe9t\xe9|y", 1},
+    {"latin1HeaderBecomesUtf8", "\xe9t\xe9,y\n1,2\n2,3\n", sep::comma, true, "nn", "\xc3\xa9t\xc3\xa9|y", 1},
     {"mostlyNumbersWithMissingMarks", "1 2\n2 NA\n3 4\n4 5\n", sep::whitespace, false, "nn", "|"},
 };
 
