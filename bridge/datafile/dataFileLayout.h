@@ -47,6 +47,9 @@ struct dataFileLayout
     // Lines end in their separator: gnuplot's default columns then read
     // the empty last field.
     bool emptyLastField = false;
+    // The first data line lacks a number (a mark of a missing one, a text,
+    // fewer fields): gnuplot's default columns then read one column.
+    bool firstLineShort = false;
     // Comment marks beyond gnuplot's #: '%' and '/' (for //).
     std::string commentMarks;
     std::vector<column> columns;

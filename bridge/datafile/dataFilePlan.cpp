@@ -57,7 +57,7 @@ dataFilePlan dataFilePlan::make(const dataFileOptions &choices, const dataFileLa
     plan.decimalComma = file.decimalComma;
     plan.skip = file.skipLines;
     plan.commentMarks = file.commentMarks;
-    plan.namedColumns = file.emptyLastField;
+    plan.namedColumns = file.emptyLastField || file.firstLineShort;
     plan.byteOrderMark = file.byteOrderMark && file.skipLines == 0;
     for (const layout::column &c : file.columns)
         if (c.contents == layout::kind::number && file.decimalComma)

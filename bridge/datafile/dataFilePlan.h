@@ -44,7 +44,8 @@ private:
     std::string columnText(int column) const;
     // Columns of numbers read through the decimal comma.
     std::vector<int> commaColumns;
-    // Lines end in their separator: gnuplot's default columns read wrong.
+    // gnuplot's default columns read wrong: lines end in their separator,
+    // or the first line lacks a number.
     bool namedColumns = false;
     // The first line is data after a byte-order mark.
     bool byteOrderMark = false;

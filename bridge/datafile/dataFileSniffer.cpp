@@ -263,8 +263,12 @@ fieldKind kindOf(std::string_view field)
     if (const auto time = timeOf(field, ' '))
         return time->kind;
     const std::size_t end = numberEnd(field);
-    // An identifier such as 1007_s_at starts with digits but is a name.
-    if (end == 0 || (end < field.size() && field[end] == '_'))
+    // An identifier such as 1007_s_at, or a quarter such as 2001Q1,
+    // starts with digits but is a name.
+    const bool name = end < field.size() &&
+                      (field[end] == '_' || (std::isalpha(static_cast<unsigned char>(field[end])) &&
+                                             end + 1 < field.size() && isDigit(field[end + 1])));
+    if (end == 0 || name)
         return fieldKind::text;
     return fieldKind::number;
 }
@@ -776,9 +780,6 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
                        ? detectSeparator(lines.data)
                        : chosenSeparator(choices.separator);
     const rowList rows = splitAll(lines.data, result.split);
-    std::size_t width = 0;
-    for (const auto &row : rows)
-        width = std::max(width, row.size());
 
     // The data start at the first line of their shape; the lines before
     // are a preamble, and the last of them names the columns when it has
@@ -801,6 +802,9 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
             header = firstData++;
         break;
     }
+    std::size_t width = 0;
+    for (std::size_t r = firstData; r < rows.size(); ++r)
+        width = std::max(width, rows[r].size());
     // A date may take the fields after it: its time, or, between blanks,
     // its month and year.
     const char joiner = markOf(result.split);
@@ -911,6 +915,16 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
             widest = std::max(widest, rows[r].size());
         }
         result.emptyLastField = widest > filled;
+    }
+
+    // gnuplot's default columns count those of the first line up to one
+    // that is not a number; an empty field between separators counts.
+    if (firstData < rows.size()) {
+        const auto &row = rows[firstData];
+        result.firstLineShort = row.size() < width || std::any_of(row.begin(), row.end(), [](const std::string &f) {
+                                    const fieldKind kind = kindOf(f);
+                                    return kind != fieldKind::empty && !isNumeric(kind);
+                                });
     }
 
     for (std::size_t r = firstData; r < rows.size() && result.rows.size() < previewRows; ++r) {

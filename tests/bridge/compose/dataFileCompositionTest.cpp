@@ -71,6 +71,18 @@ const streamCase streamCases[] = {
     {"isoDates", fileSettings("day,v\n2024-03-01,1\n2024-03-02,2\n"),
      "set datafile separator comma\nset xdata time\nset timefmt '%Y-%m-%d'\n"
      "plot 'f.dat' skip 1 using 1:2 title 'v' with lines\n"},
+    {"pipes", fileSettings("a|b\n1|2\n2|4\n"), "set datafile separator '|'\nplot 'f.dat' skip 1 title 'b' with lines\n"},
+    {"percentAndSlashComments", fileSettings("% a\n// b\n1 2\n2 4\n"),
+     "set datafile commentschars '#%/'\nplot 'f.dat' with lines\n"},
+    {"emptyLastFieldNamesTheColumns", fileSettings("1,2,\n2,4,\n"),
+     "set datafile separator comma\nplot 'f.dat' using 1:2 with lines\n"},
+    {"byteOrderMarkBeforeData", fileSettings("\xEF\xBB\xBF" "1 2\n2 4\n"),
+     "plot 'f.dat' using (strstrt(strcol(1),\"\\357\\273\\277\")==1?real(strcol(1)[4:]):$1):2 with lines\n"},
+    {"byteOrderMarkBeforeAHeaderIsSkipped", fileSettings("\xEF\xBB\xBFx y\n1 2\n2 4\n"),
+     "plot 'f.dat' skip 1 title 'y' with lines\n"},
+    {"dateAndTimeInTwoFields", fileSettings("2024-03-01,12:00,1\n2024-03-01,13:30,2\n"),
+     "set datafile separator comma\nset xdata time\nset timefmt '%Y-%m-%d,%H:%M'\nplot 'f.dat' using 1:3 with lines\n"},
+    {"preambleIsSkipped", fileSettings("Norris data set\n\n 1 2\n 2 3\n"), "plot 'f.dat' skip 1 with lines\n"},
     {"csv3dWithChosenZ",
      [] {
          dataFileOptions choices;
@@ -104,6 +116,16 @@ TEST(dataStreamInForce, whatWentBackToTheDefaultIsUndoneOnce)
     function.funcStyleType = "lines";
     EXPECT_EQ(commandComposer::plot(function, dates).commands(),
               std::string(plainSettingLines) + undo + "plot sin(x) with lines\n");
+}
+
+TEST(dataStreamInForce, commentMarksAreSetOnceAndUndone)
+{
+    const plotSettings marked = fileSettings("% a\n1 2\n2 4\n");
+    const plotSettings plain = fileSettings("1 2\n2 4\n");
+    EXPECT_EQ(commandComposer::plot(marked, marked).commands(),
+              std::string(plainSettingLines) + "plot 'f.dat' with lines\n");
+    EXPECT_EQ(commandComposer::plot(plain, marked).commands(),
+              std::string(plainSettingLines) + "set datafile commentschars\nplot 'f.dat' with lines\n");
 }
 
 TEST(dataStreamSpans, eachNewPieceLeadsToItsChoice)
