@@ -94,6 +94,10 @@ public:
     void setPlotFileFlag(int flag);
     void setPlotFuncFlag(int flag);
     void setDataFileOptions(const dataFileOptions &options);
+    // Makes a copy of a data file whose lines end in a carriage return
+    // alone, with line feeds; its path, or empty when none could be made.
+    using copier = std::function<std::string(const std::string &path)>;
+    void setDataFileCopier(copier make) { copyMaker = std::move(make); }
     const dataFileOptions &getDataFileOptions() const { return current.dataFile; }
 
     const plotSettings &settings() const { return current; }
@@ -136,6 +140,7 @@ public:
 private:
     // The settings with the start of their data file read again.
     plotSettings withFileRead() const;
+    copier copyMaker;
     void say(const std::string &text, report kind);
     void say(const diagnostic &note, report kind);
     void tell(report kind, const std::string &text, const diagnostic *note = nullptr);

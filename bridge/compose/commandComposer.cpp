@@ -356,7 +356,11 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
                 appendLine(fileClause, ranges);
             }
             fileClause.append(" ");
-            fileClause.append(quoted(asFile(name, "<$")), formField::dataFile);
+            if (s.dataLayout.crOnly)
+                c.say(s.dataCopy.empty() ? diagnostic{id::dataFileNotConverted, formField::dataFile, name}
+                                         : diagnostic{id::dataFileConverted, formField::none, s.dataCopy});
+            const std::string read = s.dataLayout.crOnly && !s.dataCopy.empty() ? s.dataCopy : name;
+            fileClause.append(quoted(asFile(read, "<$")), formField::dataFile);
             const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
             for (std::size_t series = 0; series < plan.series(); ++series) {
                 // gnuplot reads '' as the file named before.

@@ -44,5 +44,8 @@ struct plotSettings {
     dataFileOptions dataFile;
     // What the start of the data file said when it was last read.
     dataFileLayout dataLayout;
+    // The file gnuplot reads instead of plotFilename: a copy of it with its
+    // line ends converted; empty for the file itself.
+    std::string dataCopy;
     axesOptions axes;
 };

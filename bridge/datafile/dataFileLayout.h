@@ -9,6 +9,9 @@ struct dataFileLayout
     enum class state { ok, missing, unreadable, empty, binary };
     enum class separator { whitespace, comma, semicolon, tab, pipe };
     enum class kind { empty, number, text, date, dateTime };
+    // A file with lines that end in a carriage return alone is plotted
+    // from a converted copy up to this size (the conversion reads it all).
+    static constexpr long long copyLimit = 64LL << 20;
 
     struct column
     {

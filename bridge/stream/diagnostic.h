@@ -36,6 +36,8 @@ struct diagnostic {
         commandRefused,           // text: the command, shortened
         outputDoesNotFitTerminal, // text: the terminal's word
         rawPlotWouldPour,         // text: the terminal's word
+        dataFileConverted,        // text: the copy that is plotted
+        dataFileNotConverted,     // text: the data file
     };
 
     id what;
