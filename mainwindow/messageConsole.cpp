@@ -223,3 +223,14 @@ void messageConsole::showQuietly()
     show();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
+
+void messageConsole::tell(const QString &text)
+{
+    add(diagnostic, text + "\n");
+}
+
+void messageConsole::complain(const QString &text)
+{
+    tell(text);
+    showQuietly();
+}

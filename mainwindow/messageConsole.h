@@ -18,6 +18,10 @@ public:
     explicit messageConsole(QWidget *parent);
 
     void add(kind what, const QString &text);
+    // One of Tabor's own lines: tell() leaves the window as it is,
+    // complain() shows it too.
+    void tell(const QString &text);
+    void complain(const QString &text);
     // Shows the console beside its main window without taking the focus.
     void showQuietly();
     // The lines kept, as the view shows them; brings the view up to date

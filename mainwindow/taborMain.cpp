@@ -5,6 +5,7 @@
 #include "dataFileDialog.h"
 #include "dataFilePlan.h"
 #include "dataFileSniffer.h"
+#include "dataFileWatcher.h"
 #include "exportDialog.h"
 #include "fieldMarks.h"
 #include "formBuilder.h"
@@ -16,75 +17,23 @@
 #include "plotExporter.h"
 #include "psOpt.h"
 #include "rawGnu.h"
-#include "recentSessions.h"
-#include "sessionScript.h"
+#include "sessions.h"
 #include "sizeOp.h"
 #include "terminalProbe.h"
-#include "terminationWatcher.h"
 #include "terminalTable.h"
+#include "terminationWatcher.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
 
 #include <functional>
-
-#include <algorithm>
-
-namespace {
-
-// A file that keeps changing is plotted at most twice a second.
-constexpr qint64 replotGapMs = 500;
-// A change is plotted once the writer has had a moment to finish it.
-constexpr int settleMs = 50;
-
-// Far more than any form and the raw commands a person types.
-constexpr qint64 largestSession = qint64(64) * 1024 * 1024;
-
-const char *const sessionFilter = QT_TRANSLATE_NOOP("taborMain", "gnuplot scripts (*.gp);;All files (*)");
-
-QString wordsFor(const sessionScript::problem &trouble)
-{
-    using id = sessionScript::problem::id;
-    const QString text = QString::fromStdString(trouble.text);
-    switch (trouble.what) {
-    case id::empty:
-        return taborMain::tr("the file is empty");
-    case id::notASession:
-        return taborMain::tr("this is not a Tabor session");
-    case id::laterFormat:
-        return taborMain::tr("the session is written in format %1 of a later Tabor; this one reads format %2")
-            .arg(text)
-            .arg(sessionScript::format);
-    case id::malformed:
-        return taborMain::tr("this line is not one of a Tabor session");
-    case id::badValue:
-        return taborMain::tr("the text of %1 is not well formed").arg(text);
-    case id::unknownSetting:
-        return taborMain::tr("%1 is not a setting of the form").arg(text);
-    case id::repeatedSetting:
-        return taborMain::tr("%1 is set a second time").arg(text);
-    case id::endsEarly:
-        return taborMain::tr("the session ends before its end line; it is cut short");
-    case id::textAfterEnd:
-        return taborMain::tr("something follows the end of the session");
-    }
-    return QString();
-}
-
-} // namespace
 
 taborMain::taborMain(QWidget *parent, const char *name)
     : taborMainData(parent, name)
@@ -110,7 +59,7 @@ taborMain::taborMain(QWidget *parent, const char *name)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &taborMain::endRun);
     initialForm = formStore::take(*this, formStore::scope::plot);
     restoreKeptForm();
-    fillRecentMenu();
+    sessionFiles = new sessions(*this, initialForm, bridge, console, recentMenu);
 }
 
 void taborMain::restoreKeptForm()
@@ -119,9 +68,9 @@ void taborMain::restoreKeptForm()
     const formStore::record kept = formStore::kept(*this, unusable);
     formStore::put(*this, kept);
     if (!kept.isEmpty())
-        tell(tr("The form of the last run was restored."));
+        console->tell(tr("The form of the last run was restored."));
     if (!unusable.isEmpty())
-        tell(tr("The settings file %1 holds what the form cannot take; left out: %2.")
+        console->tell(tr("The settings file %1 holds what the form cannot take; left out: %2.")
                  .arg(QSettings().fileName(), unusable.join(", ")));
 }
 
@@ -280,50 +229,9 @@ void taborMain::replotWhenFileChanges()
 
 void taborMain::watchPlottedFile()
 {
-    if (!fileWatcher) {
-        fileWatcher = new QFileSystemWatcher(this);
-        replotTimer = new QTimer(this);
-        replotTimer->setSingleShot(true);
-        connect(fileWatcher, &QFileSystemWatcher::fileChanged, this, &taborMain::fileChangedOnDisk);
-        // Other files of the folder matter not; only the return of ours does.
-        connect(fileWatcher, &QFileSystemWatcher::directoryChanged, this, [this] {
-            if (fileGone)
-                fileChangedOnDisk();
-        });
-        connect(replotTimer, &QTimer::timeout, this, &taborMain::replotChangedFile);
-    }
-    replotTimer->stop();
-    fileGone = false;
-    const QStringList watched = fileWatcher->files() + fileWatcher->directories();
-    if (!watched.isEmpty())
-        fileWatcher->removePaths(watched);
-    if (!replotAction->isChecked() || plottedFile.isEmpty())
-        return;
-    // The folder tells when a file that was being replaced is there again.
-    fileWatcher->addPath(QFileInfo(plottedFile).absolutePath());
-    if (QFileInfo::exists(plottedFile))
-        fileWatcher->addPath(plottedFile);
-}
-
-void taborMain::fileChangedOnDisk()
-{
-    if (replotTimer->isActive())
-        return;
-    const qint64 sinceLast = sinceReplot.isValid() ? sinceReplot.elapsed() : replotGapMs;
-    replotTimer->start(int(std::max<qint64>(settleMs, replotGapMs - sinceLast)));
-}
-
-void taborMain::replotChangedFile()
-{
-    // While it is being replaced, the folder's next change brings it back.
-    fileGone = !QFileInfo::exists(plottedFile);
-    if (fileGone)
-        return;
-    // A file written anew is another file to the watcher.
-    fileWatcher->removePath(plottedFile);
-    fileWatcher->addPath(plottedFile);
-    sinceReplot.start();
-    bridge->doPlot();
+    if (!fileWatcher)
+        fileWatcher = new dataFileWatcher(bridge, this);
+    fileWatcher->follow(plottedFile, replotAction->isChecked());
 }
 
 void taborMain::save()
@@ -428,159 +336,20 @@ void taborMain::newForm()
     bridge->doReset();
 }
 
-void taborMain::openSession()
-{
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open Session"), QString(), tr(sessionFilter));
-    if (!path.isEmpty())
-        openSessionFile(path);
-}
+void taborMain::openSession() { sessionFiles->open(); }
 
 void taborMain::saveSession()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Save Session"), QString(), tr(sessionFilter));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += ".gp";
-    saveSessionFile(path);
+    takeForm();
+    sessionFiles->save();
 }
+
+void taborMain::openSessionFile(const QString &path) { sessionFiles->openFile(path); }
 
 void taborMain::saveSessionFile(const QString &path)
 {
     takeForm();
-    sessionScript session;
-    for (const formStore::entry &e : formStore::take(*this, formStore::scope::plot))
-        session.form.push_back({e.key.toStdString(), e.value.toStdString()});
-    session.rawCommands = bridge->rawCommands();
-    // The script runs in a gnuplot of its own.
-    const std::string text = session.text(bridge->composeFirstPlot());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-        !file.commit()) {
-        complain(tr("The session could not be saved to %1: %2").arg(path, file.errorString()));
-        return;
-    }
-    recentSessions::add(path);
-    fillRecentMenu();
-    tell(tr("The session was saved to %1.").arg(path));
-}
-
-void taborMain::openSessionFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        complain(tr("The session %1 cannot be read: %2").arg(path, file.errorString()));
-        return;
-    }
-    if (file.size() > largestSession) {
-        complain(tr("%1 is too large to be a Tabor session.").arg(path));
-        return;
-    }
-    std::vector<std::string> keys;
-    for (const QString &key : formStore::keys(formStore::scope::plot))
-        keys.push_back(key.toStdString());
-    const sessionReading reading = sessionScript::read(file.readAll().toStdString(), keys);
-    if (reading.trouble) {
-        complain(tr("%1, line %2: %3").arg(path).arg(reading.trouble->line).arg(wordsFor(*reading.trouble)));
-        return;
-    }
-    // A part that an older session lacks starts as new.
-    formStore::record form = initialForm;
-    for (const sessionScript::setting &s : reading.session.form) {
-        const formStore::entry e{QString::fromStdString(s.key), QString::fromStdString(s.value)};
-        if (!formStore::accepts(*this, e)) {
-            complain(tr("%1, line %2: the form cannot take this value of %3.").arg(path).arg(s.line).arg(e.key));
-            return;
-        }
-        for (formStore::entry &slot : form)
-            if (slot.key == e.key)
-                slot.value = e.value;
-    }
-
-    // A field of the form reaches gnuplot with the next Plot: it is asked
-    // about too.
-    QStringList reaching;
-    QStringList reachingKeys;
-    for (const formStore::entry &e : form) {
-        if (sessionScript::reachesShell(e.value.toStdString())) {
-            reaching << tr("%1 in the form: %2").arg(e.key, e.value);
-            reachingKeys << e.key;
-        }
-    }
-    bool reachingRaw = false;
-    for (const std::string &command : reading.session.rawCommands) {
-        if (sessionScript::reachesShell(command)) {
-            reaching << QString::fromStdString(command);
-            reachingRaw = true;
-        }
-    }
-    const bool allowed = reaching.isEmpty() || allowShell(reaching);
-    if (!allowed) {
-        for (formStore::entry &e : form)
-            if (reachingKeys.contains(e.key))
-                for (const formStore::entry &initial : initialForm)
-                    if (initial.key == e.key)
-                        e.value = initial.value;
-    }
-    formStore::put(*this, form);
-    if (allowed)
-        for (const std::string &command : reading.session.rawCommands)
-            bridge->doRawCommand(command);
-    recentSessions::add(path);
-    fillRecentMenu();
-    tell(tr("The session %1 was opened.").arg(path));
-    if (!allowed && reachingRaw)
-        tell(tr("None of its raw commands was sent."));
-    if (!allowed && !reachingKeys.isEmpty())
-        tell(tr("These parts of its form start as new instead: %1.").arg(reachingKeys.join(", ")));
-}
-
-bool taborMain::allowShell(const QStringList &lines)
-{
-    QMessageBox question(QMessageBox::Warning, tr("Tabor"),
-                         tr("This session holds commands that can start programs or reach the shell:"),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setObjectName("shellQuestion");
-    question.setInformativeText(lines.join('\n') + "\n\n" + tr("Send them to gnuplot?"));
-    question.setDefaultButton(QMessageBox::No);
-    question.button(QMessageBox::Yes)->setObjectName("shellYesButton");
-    question.button(QMessageBox::No)->setObjectName("shellNoButton");
-    return question.exec() == QMessageBox::Yes;
-}
-
-void taborMain::fillRecentMenu()
-{
-    recentMenu->clear();
-    const QStringList paths = recentSessions::list();
-    for (int i = 0; i < paths.size(); ++i) {
-        const QString &path = paths[i];
-        QAction *item = recentMenu->addAction(QString(path).replace('&', "&&"));
-        item->setObjectName(QString("recentSession%1Action").arg(i + 1));
-        connect(item, &QAction::triggered, this, [this, path] { openRecent(path); });
-    }
-    recentMenu->menuAction()->setEnabled(!paths.isEmpty());
-}
-
-void taborMain::openRecent(const QString &path)
-{
-    if (!QFileInfo::exists(path)) {
-        recentSessions::remove(path);
-        fillRecentMenu();
-        complain(tr("The session %1 is no longer there; it is taken off Recent Sessions.").arg(path));
-        return;
-    }
-    openSessionFile(path);
-}
-
-void taborMain::tell(const QString &text)
-{
-    console->add(messageConsole::diagnostic, text + "\n");
-}
-
-void taborMain::complain(const QString &text)
-{
-    tell(text);
-    console->showQuietly();
+    sessionFiles->saveFile(path);
 }
 
 void taborMain::uncheckFileStyles() { uncheckAll(fileStyleMenu); }

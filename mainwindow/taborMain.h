@@ -3,17 +3,16 @@
 #include "formStore.h"
 #include "taborMainData.h"
 
-#include <QElapsedTimer>
 #include <QString>
 
-class QFileSystemWatcher;
 struct dataFileLayout;
 class QLineEdit;
-class QTimer;
+class dataFileWatcher;
 class fieldMarks;
 class gnuplotMonitor;
 class messageConsole;
 class plotExporter;
+class sessions;
 
 // Tabor's main window: every action of the menus and buttons, each a
 // call on the form's gnuBridge that keeps the marks and labels in step.
@@ -98,13 +97,6 @@ private:
     // Hands the form's line edits, data file and check boxes to the bridge.
     void takeForm();
     void restoreKeptForm();
-    void fillRecentMenu();
-    void openRecent(const QString &path);
-    // True when the user lets the listed commands go to gnuplot.
-    bool allowShell(const QStringList &lines);
-    // In the Messages window: tell() leaves it closed, complain() shows it.
-    void tell(const QString &text);
-    void complain(const QString &text);
 
     // Disables, with a tooltip, the terminals that gnuplot lacks, and
     // offers those it has beyond the menu under Other.
@@ -130,19 +122,15 @@ private:
     void showChosenColumns(const dataFileLayout &file);
     // Watches the data file of the last Plot while replotting is chosen.
     void watchPlottedFile();
-    void fileChangedOnDisk();
-    void replotChangedFile();
 
     // The form as it was built, which New returns to.
     formStore::record initialForm;
     messageConsole *console = nullptr;
-    QFileSystemWatcher *fileWatcher = nullptr;
-    QTimer *replotTimer = nullptr;
-    QElapsedTimer sinceReplot;
+    // Made at the first Plot or choice of replotting.
+    dataFileWatcher *fileWatcher = nullptr;
     // The data file of the last Plot; empty before the first.
     QString plottedFile;
-    // The plotted file was missing when last looked at.
-    bool fileGone = false;
+    sessions *sessionFiles = nullptr;
     gnuplotMonitor *monitor = nullptr;
     fieldMarks *marks = nullptr;
     plotExporter *exporter = nullptr;

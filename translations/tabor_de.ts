@@ -907,54 +907,10 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>sizeOp</name>
-    <message>
-        <source>Plot Size</source>
-        <translation>Plotgröße</translation>
-    </message>
-</context>
-<context>
-    <name>sizeOpData</name>
-    <message>
-        <source>Horizontal Size:</source>
-        <translation>Breite:</translation>
-    </message>
-    <message>
-        <source>Vertical Size:</source>
-        <translation>Höhe:</translation>
-    </message>
-</context>
-<context>
-    <name>taborMain</name>
+    <name>sessions</name>
     <message>
         <source>Tabor</source>
         <translation>Tabor</translation>
-    </message>
-    <message>
-        <source>The installed gnuplot does not provide this terminal</source>
-        <translation>Das installierte gnuplot bietet dieses Terminal nicht an</translation>
-    </message>
-    <message>
-        <source>row number</source>
-        <translation>Zeilennummer</translation>
-    </message>
-    <message>
-        <source>row number, labelled by %1</source>
-        <translation>Zeilennummer, beschriftet mit %1</translation>
-    </message>
-    <message>
-        <source>X: %1
-Y: %2</source>
-        <translation>X: %1
-Y: %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Z: %1</source>
-        <translation>Z: %1</translation>
     </message>
     <message>
         <source>gnuplot scripts (*.gp);;All files (*)</source>
@@ -995,14 +951,6 @@ Y: %2</translation>
     <message>
         <source>something follows the end of the session</source>
         <translation>nach dem Ende der Sitzung folgt noch etwas</translation>
-    </message>
-    <message>
-        <source>The form of the last run was restored.</source>
-        <translation>Das Formular des letzten Laufs wurde wiederhergestellt.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 holds what the form cannot take; left out: %2.</source>
-        <translation>Die Einstellungsdatei %1 enthält, was das Formular nicht aufnehmen kann; weggelassen: %2.</translation>
     </message>
     <message>
         <source>Open Session</source>
@@ -1063,6 +1011,65 @@ Y: %2</translation>
     <message>
         <source>The session %1 is no longer there; it is taken off Recent Sessions.</source>
         <translation>Die Sitzung %1 gibt es nicht mehr; sie wird aus „Letzte Sitzungen“ entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>sizeOp</name>
+    <message>
+        <source>Plot Size</source>
+        <translation>Plotgröße</translation>
+    </message>
+</context>
+<context>
+    <name>sizeOpData</name>
+    <message>
+        <source>Horizontal Size:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Vertical Size:</source>
+        <translation>Höhe:</translation>
+    </message>
+</context>
+<context>
+    <name>taborMain</name>
+    <message>
+        <source>The installed gnuplot does not provide this terminal</source>
+        <translation>Das installierte gnuplot bietet dieses Terminal nicht an</translation>
+    </message>
+    <message>
+        <source>row number</source>
+        <translation>Zeilennummer</translation>
+    </message>
+    <message>
+        <source>row number, labelled by %1</source>
+        <translation>Zeilennummer, beschriftet mit %1</translation>
+    </message>
+    <message>
+        <source>X: %1
+Y: %2</source>
+        <translation>X: %1
+Y: %2</translation>
+    </message>
+    <message>
+        <source>Z: %1</source>
+        <translation>Z: %1</translation>
+    </message>
+    <message>
+        <source>The form of the last run was restored.</source>
+        <translation>Das Formular des letzten Laufs wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 holds what the form cannot take; left out: %2.</source>
+        <translation>Die Einstellungsdatei %1 enthält, was das Formular nicht aufnehmen kann; weggelassen: %2.</translation>
+    </message>
+    <message>
+        <source>Tabor</source>
+        <translation>Tabor</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
