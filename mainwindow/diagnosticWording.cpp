@@ -80,6 +80,10 @@ const wording wordings[] = {
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "The data file's lines end in a carriage return alone (as old Macs wrote them), which gnuplot "
                        "reads as one line: its copy with line feeds is plotted, %1, removed when Tabor ends.\n")},
+    {id::dataFileMixedDates, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "A column of the data file holds dates in more than one form, which no one time format reads, "
+                       "as on line %1; it is taken as text.\n")},
     {id::dataFileNotConverted, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "%1's lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one "

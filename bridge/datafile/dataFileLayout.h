@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ struct dataFileLayout
         std::string timeFormat;
         // Its day and month could be either way round: the values leave it open.
         bool orderOpen = false;
+    };
+
+    // What cannot be read right, with the line of the file that shows it.
+    struct doubt
+    {
+        int column = 0;
+        int lineNumber = 0;
+        std::string line;
     };
 
     // A line before the data, for the preview.
@@ -56,6 +65,9 @@ struct dataFileLayout
     // Comment marks beyond gnuplot's #: '%' and '/' (for //).
     std::string commentMarks;
     std::vector<column> columns;
+    // A column of dates in more than one form, which no one time format
+    // reads; it is taken as text.
+    std::optional<doubt> mixedDates;
     // The lines before the data (at most a preview's worth).
     std::vector<skippedLine> skipped;
     // The first data rows, split as gnuplot splits them, for a preview.

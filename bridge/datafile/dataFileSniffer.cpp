@@ -409,14 +409,17 @@ bool mostlyNumbers(const std::vector<std::string> &row)
 }
 
 // A separator fits when nearly every line of numbers splits into the
-// same number of fields, at least two; a preamble of text counts not.
+// same number of fields, at least two; a preamble (text, a count line
+// above the first line of several numbers) counts not.
 bool fits(const rowList &rows)
 {
     std::map<std::size_t, std::size_t> counts;
     std::size_t total = 0;
-    for (const auto &row : rows)
-        if (row.size() >= 2 && mostlyNumbers(row)) {
-            ++counts[row.size()];
+    const auto start = std::find_if(rows.begin(), rows.end(),
+                                    [](const auto &row) { return row.size() >= 2 && mostlyNumbers(row); });
+    for (auto row = start; row != rows.end(); ++row)
+        if (mostlyNumbers(*row)) {
+            ++counts[row->size()];
             ++total;
         }
     if (total == 0)
@@ -490,6 +493,8 @@ struct columnSummary
     bool fractions = false;
     std::size_t filled = 0;
     int firstMax = 0, secondMax = 0;
+    // The row of the first date in another form than those before it.
+    std::optional<std::size_t> otherForm;
 };
 
 // What the fields from index on, width of them joined, hold in rows from
@@ -521,10 +526,13 @@ columnSummary summarise(const rowList &rows, std::size_t from, std::size_t index
             summary.time = time;
             summary.sample = value;
         }
-        oneShape = oneShape && summary.time->format == time->format && summary.time->kind == time->kind &&
-                   (time->kind != fieldKind::dateTime ||
-                    formatOf(value, width == 1 ? ' ' : joiner, *time, false) ==
-                        formatOf(summary.sample, width == 1 ? ' ' : joiner, *summary.time, false));
+        const bool sameForm = summary.time->format == time->format && summary.time->kind == time->kind &&
+                              (time->kind != fieldKind::dateTime ||
+                               formatOf(value, width == 1 ? ' ' : joiner, *time, false) ==
+                                   formatOf(summary.sample, width == 1 ? ' ' : joiner, *summary.time, false));
+        if (!sameForm && oneShape)
+            summary.otherForm = r;
+        oneShape = oneShape && sameForm;
         summary.firstMax = std::max(summary.firstMax, time->first);
         summary.secondMax = std::max(summary.secondMax, time->second);
     }
@@ -540,6 +548,12 @@ columnSummary summarise(const rowList &rows, std::size_t from, std::size_t index
         summary.contents = layout::kind::dateTime;
     else if (width == 1)
         summary.contents = numeric >= text ? layout::kind::number : layout::kind::text;
+    // Dates in more than one form: gnuplot would read their leading digits
+    // as numbers (06/30/2000 as 6), so they are texts.
+    if (!oneShape && times * 2 > filled && width == 1)
+        summary.contents = layout::kind::text;
+    else
+        summary.otherForm.reset();
     if (!timeColumn)
         summary.time.reset();
     return summary;
@@ -825,6 +839,9 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
                 taken = 2;
             }
         }
+        if (summary.otherForm && !result.mixedDates)
+            result.mixedDates = layout::doubt{int(i) + 1, lines.data[*summary.otherForm].lineNumber,
+                                              cell(std::string(trimmed(lines.data[*summary.otherForm].text)))};
         layout::column column;
         column.number = int(i) + 1;
         column.width = int(taken);

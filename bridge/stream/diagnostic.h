@@ -38,6 +38,7 @@ struct diagnostic {
         rawPlotWouldPour,         // text: the terminal's word
         dataFileConverted,        // text: the copy that is plotted
         dataFileNotConverted,     // text: the data file
+        dataFileMixedDates,       // text: the line's number and the line
     };
 
     id what;

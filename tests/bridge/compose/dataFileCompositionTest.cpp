@@ -163,3 +163,55 @@ TEST(dataStreamUnreadable, aFileThatCannotBeReadGetsTodaysLine)
 }
 
 } // namespace
+
+namespace {
+
+// Where in the steps a diagnostic of the id, and the plot line, come.
+struct said
+{
+    std::ptrdiff_t note = -1, plotLine = -1;
+    std::string text;
+};
+
+said whereSaid(const composition &c, diagnostic::id what)
+{
+    said found;
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        if (const auto *note = std::get_if<diagnostic>(&c.steps[i]); note && note->what == what) {
+            found.note = std::ptrdiff_t(i);
+            found.text = note->text;
+        }
+        if (const auto *line = std::get_if<composedLine>(&c.steps[i]); line && line->text.rfind("plot ", 0) == 0)
+            found.plotLine = std::ptrdiff_t(i);
+    }
+    return found;
+}
+
+TEST(dataStreamDoubts, datesInTwoFormsAreSaidWithTheirLineBeforeThePlotLine)
+{
+    const composition c = commandComposer::plot(fileSettings("t,v\n2024-03-01,1\n03/02/2024,2\n2024-03-03,3\n"));
+    const said mixed = whereSaid(c, diagnostic::id::dataFileMixedDates);
+    ASSERT_GE(mixed.note, 0);
+    EXPECT_LT(mixed.note, mixed.plotLine);
+    EXPECT_EQ(mixed.text, "3: 03/02/2024,2");
+    // Not read as the number 3: the dates label the rows.
+    EXPECT_NE(c.commands().find("using 0:2:xtic(1)"), std::string::npos) << c.commands();
+}
+
+TEST(dataStreamDoubts, aFileWithCarriageReturnsAloneIsPlottedFromItsCopy)
+{
+    plotSettings s = fileSettings("1 2\r2 4\r");
+    const said notMade = whereSaid(commandComposer::plot(s), diagnostic::id::dataFileNotConverted);
+    EXPECT_GE(notMade.note, 0);
+    EXPECT_EQ(notMade.text, "f.dat");
+    EXPECT_NE(commandComposer::plot(s).commands().find("plot 'f.dat' with lines\n"), std::string::npos);
+    s.dataCopy = "/cache/f.dat";
+    const composition c = commandComposer::plot(s);
+    const said made = whereSaid(c, diagnostic::id::dataFileConverted);
+    ASSERT_GE(made.note, 0);
+    EXPECT_LT(made.note, made.plotLine);
+    EXPECT_EQ(made.text, "/cache/f.dat");
+    EXPECT_EQ(c.commands(), std::string(plainSettingLines) + "plot '/cache/f.dat' with lines\n");
+}
+
+} // namespace

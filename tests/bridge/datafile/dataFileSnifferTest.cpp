@@ -135,9 +135,15 @@ TEST(detectionTimes, readsDatesWithTheirFormat)
     EXPECT_EQ(dates.columns.at(0).timeFormat, "%Y-%m-%d");
     const layout stamps = dataFileSniffer::sniff("t,v\n2024-03-01T12:00:05,1\n2024-03-01T13:00:00,2\n", true);
     EXPECT_EQ(stamps.columns.at(0).timeFormat, "%Y-%m-%dT%H:%M:%S");
-    // Two shapes in one column: gnuplot reads only the year of each.
+    // Two forms in one column: gnuplot would read only the year of each,
+    // so they are texts, and the line that shows it is kept.
     const layout mixed = dataFileSniffer::sniff("t,v\n2024-03-01T12:00:05,1\n2024-03-01T13:00,2\n", true);
-    EXPECT_EQ(mixed.columns.at(0).contents, layout::kind::number);
+    EXPECT_EQ(mixed.columns.at(0).contents, layout::kind::text);
+    ASSERT_TRUE(mixed.mixedDates);
+    EXPECT_EQ(mixed.mixedDates->column, 1);
+    EXPECT_EQ(mixed.mixedDates->lineNumber, 3);
+    EXPECT_EQ(mixed.mixedDates->line, "2024-03-01T13:00,2");
+    EXPECT_FALSE(dates.mixedDates);
 }
 
 struct timeCase
