@@ -36,6 +36,7 @@ private slots:
     void replotsWhenTheFileGrows();
     void replotsOnceWhenTheFileIsWrittenAgain();
     void noReplotBeforeTheFirstPlotOrWhenOff();
+    void theOriginalIsWatchedAndItsCopyFollowsIt();
 };
 
 namespace {
@@ -417,6 +418,29 @@ void dataFileTest::noReplotBeforeTheFirstPlotOrWhenOff()
     writeFile(dir, "other.csv", "t,v\n0,1\n1,7\n");
     f.plotLines();
     QCOMPARE(plotLineCount(f.piped()), 3);
+}
+
+void dataFileTest::theOriginalIsWatchedAndItsCopyFollowsIt()
+{
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "mac.dat", "1 2\r2 4\r");
+    openFile(w, path);
+    w.findChild<QAction *>("optionsReplotAction")->trigger();
+    const std::string first = f.plotLines();
+    const std::size_t quote = first.find("plot '") + 6;
+    const QString copy = QString::fromStdString(first.substr(quote, first.find('\'', quote) - quote));
+    QVERIFY2(copy.startsWith(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)), qPrintable(copy));
+    const int before = plotLineCount(f.piped());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("3 9\r");
+    file.close();
+    QTRY_COMPARE_WITH_TIMEOUT(plotLineCount(f.piped()), before + 1, 5000);
+    QFile made(copy);
+    QVERIFY(made.open(QIODevice::ReadOnly));
+    QCOMPARE(made.readAll(), QByteArray("1 2\n2 4\n3 9\n"));
 }
 
 QTEST_MAIN(dataFileTest)

@@ -209,10 +209,12 @@ INSTANTIATE_TEST_SUITE_P(files, readFiles, ::testing::ValuesIn(readFileCases),
 
 TEST_F(dataGnuplot, aLatin1HeaderIsATitleThatCairoCanDraw)
 {
-    if (gnuplot.errors().empty() && std::system("gnuplot -e 'set terminal pngcairo' 2>/dev/null") != 0)
+    if (std::system("/usr/bin/gnuplot -e 'set terminal pngcairo' 2>/dev/null") != 0)
         GTEST_SKIP() << "gnuplot has no pngcairo";
+    // As it is, the title would make pngcairo say "Unable to convert".
     write("latin1.csv", "temp\xe9rature,d\xe9" "bit\n1,2\n2,3\n");
     EXPECT_EQ(plot({"latin1.csv"}, {}, "pngcairo"), "") << sent;
+    EXPECT_GT(std::filesystem::file_size(path("out")), 0u);
     EXPECT_NE(sent.find("title 'd\xc3\xa9" "bit'"), std::string::npos) << sent;
 }
 
