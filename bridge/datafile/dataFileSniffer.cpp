@@ -103,7 +103,7 @@ struct timeMatch
     int first = 0, second = 0;
 };
 
-// Reads count digits at most (at least atLeast) into value.
+// Reads from atLeast to most digits into value.
 bool digits(std::string_view text, std::size_t &at, std::size_t atLeast, std::size_t most, int &value)
 {
     std::size_t n = 0;
@@ -396,7 +396,7 @@ rowList splitAll(const std::vector<fileLine> &lines, layout::separator by)
     return rows;
 }
 
-// Most fields read as numbers (or dates, or are marks of missing ones).
+// Most fields read as numbers or dates; marks of missing values count for neither.
 bool mostlyNumbers(const std::vector<std::string> &row)
 {
     std::size_t numeric = 0, text = 0;
@@ -596,10 +596,13 @@ struct dataShape
     {
         return row.size() == fields || withoutTrailingEmpty(row) == filledFields;
     }
-    // A line of the data's shape: numbers in at least half the columns of numbers.
+    // A line of the data's shape: numbers in at least half the columns of
+    // numbers; a shorter line of several numbers is data that lacks its last values.
     bool fits(const std::vector<std::string> &row) const
     {
-        if (!has(row))
+        const bool shorter = row.size() >= 2 && row.size() < fields &&
+                             std::all_of(row.begin(), row.end(), [](const std::string &f) { return isNumeric(kindOf(f)); });
+        if (!has(row) && !shorter)
             return false;
         std::size_t columns = 0, numbers = 0;
         for (std::size_t i = 0; i < numeric.size() && i < row.size(); ++i) {

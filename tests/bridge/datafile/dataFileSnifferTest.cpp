@@ -102,6 +102,8 @@ const detectionCase detectionCases[] = {
     {"latin1HeaderBecomesUtf8", "\xe9t\xe9,y\n1,2\n2,3\n", sep::comma, true, "nn", "\xc3\xa9t\xc3\xa9|y", 1},
     {"mostlyNumbersWithMissingMarks", "1 2\n2 NA\n3 4\n4 5\n", sep::whitespace, false, "nn", "|"},
     {"pipes", "a|b\n1|2\n2|4\n", sep::pipe, true, "nn", "a|b", 1},
+    {"aShortFirstLineOfNumbersIsData", "1 2\n2 3 4\n3 4 5\n", sep::whitespace, false, "nnn", "||"},
+    {"aCountLineIsSkipped", "2\n1 2 3\n2 3 4\n", sep::whitespace, false, "nnn", "||", 1},
     {"blanksAndTabsMixed", "  1\t2\t\n 2 \t4\t\n", sep::whitespace, false, "nn", "|"},
     {"headerOfYears", "country 1990 1991\nDE 1.5 2.5\nFR 3.5 4.5\nIT 5.5 6.5\n", sep::whitespace, true, "tnn",
      "country|1990|1991", 1},
