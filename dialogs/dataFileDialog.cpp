@@ -45,6 +45,7 @@ const choiceRow<options::dateOrderChoice> dateOrderRows[] = {
     {options::dateOrderChoice::monthFirst, QT_TRANSLATE_NOOP("dataFileDialog", "Month first")},
     {options::dateOrderChoice::dayFirst, QT_TRANSLATE_NOOP("dataFileDialog", "Day first")},
 };
+// In the order of dataFileLayout::skippedLine::role.
 const char *const roleWords[] = {
     QT_TRANSLATE_NOOP("dataFileDialog", "comment"),
     QT_TRANSLATE_NOOP("dataFileDialog", "skipped"),
