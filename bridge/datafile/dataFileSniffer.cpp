@@ -488,7 +488,6 @@ struct columnSummary
     // A time column: the first value and its match, to tell the format.
     std::string sample;
     std::optional<timeMatch> time;
-    bool allTimes = false;
     // Numbers with a fraction only.
     bool fractions = false;
     std::size_t filled = 0;
@@ -541,10 +540,10 @@ columnSummary summarise(const rowList &rows, std::size_t from, std::size_t index
     summary.filled = filled;
     summary.fractions = fractions == filled;
     const bool timeColumn = times == filled && oneShape;
-    summary.allTimes = timeColumn && summary.time->kind == fieldKind::time;
     if (timeColumn && summary.time->kind == fieldKind::date)
         summary.contents = layout::kind::date;
-    else if (timeColumn && summary.time->kind == fieldKind::dateTime)
+    // A time of day alone is a time too: gnuplot would read its hour.
+    else if (timeColumn)
         summary.contents = layout::kind::dateTime;
     else if (width == 1)
         summary.contents = numeric >= text ? layout::kind::number : layout::kind::text;

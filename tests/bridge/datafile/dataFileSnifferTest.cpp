@@ -196,6 +196,7 @@ const timeCase timeCases[] = {
     {"dotsAreDayFirst", "01.03.2024;5\n02.03.2024;6\n", 1, "%d.%m.%Y"},
     {"timeInTheNextCommaField", "2024-03-01,12:00,1\n2024-03-01,13:30,2\n", 2, "%Y-%m-%d,%H:%M"},
     {"compact", "20120101 1\n20120215 2\n", 1, "%Y%m%d"},
+    {"timeOfDayAlone", "12:00 5\n12:30 6\n", 1, "%H:%M"},
 };
 
 INSTANTIATE_TEST_SUITE_P(files, timeFormats, ::testing::ValuesIn(timeCases),
