@@ -4,15 +4,14 @@
 #include "dataFileOptions.h"
 #include "formBuilder.h"
 #include "gnuBridge.h"
+#include "sideWindowPlacement.h"
 #include "taborMainData.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScreen>
 #include <QSettings>
 
 namespace {
@@ -264,9 +263,9 @@ const part parts[] = {
      [](taborMainData &f, const QString &v) {
          QPoint point;
          parsePoint(v, point);
-         // A screen that was there last time may be gone.
-         if (QGuiApplication::screenAt(point))
-             f.move(point);
+         // Wholly on the screen, though a larger font may have made the
+         // window taller since; a screen that was there may be gone.
+         sideWindowPlacement::restoreAt(&f, point);
      }},
 };
 

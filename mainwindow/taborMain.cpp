@@ -48,7 +48,7 @@ taborMain::taborMain(QWidget *parent, const char *name)
     exporter = new plotExporter(bridge, console, this);
     auto *copies = new convertedCopies(this);
     bridge->setDataFileCopier([copies](const std::string &path) { return copies->copyOf(path); });
-    monitor->setReportFilter(
+    monitor->addReportFilter(
         [this](gnuBridge::report kind, const std::string &text) { return exporter->filter(kind, text); });
     auto *probe = new terminalProbe(this);
     connect(probe, &terminalProbe::answered, this, &taborMain::offerTerminals);

@@ -4,6 +4,9 @@
 #include "dataFilePlan.h"
 #include "terminalTable.h"
 
+#include <array>
+#include <charconv>
+
 #include <cctype>
 #include <cstring>
 #include <initializer_list>
@@ -152,6 +155,14 @@ composition fileCommand(const char *command, const std::string &name, const char
     c.send(std::move(line));
     c.say({announcement, formField::none, name});
     return c.result;
+}
+
+// value as gnuplot reads it back exactly, whatever the C library's locale.
+std::string exactNumber(double value)
+{
+    std::array<char, 32> text{};
+    const auto [end, problem] = std::to_chars(text.data(), text.data() + text.size(), value);
+    return problem == std::errc() ? std::string(text.data(), end) : std::string("NaN");
 }
 
 // The words gnuplot 5.4 takes after set datafile separator.
@@ -362,7 +373,7 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
                 c.say(s.dataCopy.empty() ? diagnostic{id::dataFileNotConverted, formField::dataFile, name}
                                          : diagnostic{id::dataFileConverted, formField::none, s.dataCopy});
             const std::string read = s.dataLayout.crOnly && !s.dataCopy.empty() ? s.dataCopy : name;
-            fileClause.append(quoted(asFile(read, "<$")), formField::dataFile);
+            fileClause.append(quotedDataFile(read), formField::dataFile);
             const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
             for (std::size_t series = 0; series < plan.series(); ++series) {
                 // gnuplot reads '' as the file named before.
@@ -397,6 +408,10 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
             funcClause.append(" with ");
             funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
             appendLine(funcClause, axesLines::widthClause(s.funcStyleType, true, s.axes));
+            if (!s.functionTitle.empty()) {
+                funcClause.append(" title ");
+                funcClause.append(quoted(s.functionTitle), formField::function);
+            }
         }
     }
 
@@ -464,6 +479,9 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
         c.say({id::outputDoesNotFitTerminal, formField::output, terminalTable::wordOf(term)});
     if (!fileClause.text.empty() && !funcClause.text.empty() && s.funcPlotType != s.filePlotType)
         c.say({id::functionTypeNotUsed, formField::funcPlotType, s.filePlotType});
+    if (!funcClause.text.empty())
+        for (const auto &[name, value] : s.functionValues)
+            c.send(settingLine(name + " =", formField::function, exactNumber(value)));
     composedLine plotLine = fileClause;
     if (!fileClause.text.empty() && !funcClause.text.empty())
         plotLine.append(", ");
@@ -558,4 +576,35 @@ std::string commandComposer::quoted(const std::string &text)
             result += '\'';
     }
     return result + quote;
+}
+
+std::string commandComposer::quotedDataFile(const std::string &name)
+{
+    return quoted(asFile(name, "<$"));
+}
+
+dataReading commandComposer::reading(const plotSettings &s, std::size_t series, int extraColumn)
+{
+    dataReading read;
+    read.file = s.plotFilename;
+    const dataFilePlan plan = planOf(s);
+    composer c;
+    c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(plan.separator)));
+    if (plan.timeFormat.empty()) {
+        c.send(settingLine("set xdata", formField::dataColumns));
+    } else {
+        c.send(settingLine("set xdata", formField::dataColumns, "time"));
+        c.send(settingLine("set timefmt", formField::dataColumns, quoted(plan.timeFormat)));
+    }
+    read.setup = c.result;
+    read.skip = plan.skip;
+    if (plan.ys.empty()) {
+        read.columns = "1:2";
+    } else {
+        const int y = plan.ys[std::min(series, plan.ys.size() - 1)];
+        read.columns = plan.columnText(plan.x) + ":" + plan.columnText(y);
+    }
+    if (extraColumn > 0)
+        read.columns += ":" + plan.columnText(extraColumn);
+    return read;
 }

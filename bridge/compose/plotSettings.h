@@ -5,6 +5,8 @@
 #include "dataFileOptions.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // Everything the form says about the next plot, as the user gave it:
 // texts exactly as typed, the empty text meaning "not given".
@@ -48,4 +50,8 @@ struct plotSettings {
     // line ends converted; empty for the file itself.
     std::string dataCopy;
     axesOptions axes;
+    // Variables the function uses, set before the plot line: a fit's
+    // result put into the figure, whose key entry says so.
+    std::vector<std::pair<std::string, double>> functionValues;
+    std::string functionTitle;
 };

@@ -52,6 +52,7 @@ private slots:
     void exportsEachFormatAtItsSize();
     void pdfTextHasTheAskedPointSize();
     void missingFolderIsNotWrittenAndTaborGoesOn();
+    void leftoversOfAnEndedTaborAreRemoved();
     void failedPlotLeavesAnEarlierFileUntouched();
     void aFileCutShortIsNotWritten_data();
     void aFileCutShortIsNotWritten();
@@ -433,9 +434,10 @@ void exportTest::exportsEachFormatAtItsSize()
     }
     const QString said = consoleText(w);
     QVERIFY2(said.contains("Exported " + target + ": " + format.toUpper() + ", "), qPrintable(said));
-    // The markers are sent, and shown as sent; gnuplot's printing of them is not shown.
-    QVERIFY(said.contains("printerr 'tabor-export-done 1'"));
-    QVERIFY2(!said.contains(QRegularExpression("(^|\n)tabor-export-")), qPrintable(said));
+    // The markers are sent and echoed, but they are Tabor's own: neither
+    // their lines nor gnuplot's printing of them is shown.
+    QVERIFY(QString::fromStdString(t.echo.str()).contains("printerr 'tabor-export-done 1'\n"));
+    QVERIFY2(!said.contains("tabor-export-"), qPrintable(said));
 }
 
 void exportTest::pdfTextHasTheAskedPointSize()
@@ -468,6 +470,52 @@ void exportTest::pdfTextHasTheAskedPointSize()
     for (; sizes.hasNext(); ++fonts)
         QCOMPARE(sizes.next().captured(1), QString("10"));
     QVERIFY(fonts > 0);
+}
+
+void exportTest::leftoversOfAnEndedTaborAreRemoved()
+{
+    needGnuplot();
+    // A process that ran and ended, as a Tabor that was ended mid-export.
+    QProcess ended;
+    ended.start("true", {});
+    QVERIFY(ended.waitForStarted());
+    const QString gone = QString::number(ended.processId());
+    QVERIFY(ended.waitForFinished());
+    const QString running = QString::number(QCoreApplication::applicationPid());
+    const QStringList removed = {".figure.png.tabor-" + gone + "-3", ".other.svg.tabor-" + gone + "-1"};
+    const QStringList kept = {
+        ".figure.png.tabor-" + running + "-1", ".figure.png.tabor-1-1",   ".figure.png.tabor-" + gone + "-x",
+        "figure.png.tabor-" + gone + "-1",     ".figure.png.tabor-0-1",   ".figure.png.tabor-" + gone + "-1.bak",
+        ".figure.png.tabor--" + gone + "-1",   ".figure.png.tabor-" + gone + "-01",
+    };
+    for (const QString &name : removed + kept) {
+        QFile file(dir->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("half a plot");
+    }
+    QVERIFY(QDir(dir->path()).mkdir(".folder.tabor-" + gone + "-1"));
+    QTemporaryDir elsewhere;
+    const QString notThere = elsewhere.filePath(".figure.png.tabor-" + gone + "-2");
+    QFile other(notThere);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    realTabor t;
+    taborMain &w = t.window;
+    QTRY_VERIFY(w.findChild<plotExporter *>()->formats().contains("SVG"));
+    plotFunction(w, "sin(x)");
+    QVERIFY2(exportWith(w, {dir->filePath("figure.svg"), "pixels", 640, 480, ""}), qPrintable(consoleText(w)));
+    QVERIFY(modalHelperActed());
+    QStringList left = QDir(dir->path()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot);
+    left.removeOne("figure.svg");
+    left.removeOne(".folder.tabor-" + gone + "-1");
+    QStringList expected = kept;
+    expected.sort();
+    left.sort();
+    QCOMPARE(left, expected);
+    QVERIFY(QFile::exists(notThere));
+    w.bridge->closeGnuPipe();
+    QCOMPARE(t.gnuplot.errors(), printedOnly(1, ""));
 }
 
 void exportTest::missingFolderIsNotWrittenAndTaborGoesOn()
