@@ -178,6 +178,13 @@ const char *separatorWord(dataFileLayout::separator split)
     return "whitespace";
 }
 
+// The file gnuplot reads: the copy with line feeds of a file whose lines
+// end in a carriage return alone, or the file itself.
+std::string fileRead(const plotSettings &s, const std::string &name)
+{
+    return s.dataLayout.crOnly && !s.dataCopy.empty() ? s.dataCopy : name;
+}
+
 // Nothing is asked of gnuplot for a file that is not plotted.
 dataFilePlan planOf(const plotSettings &s)
 {
@@ -372,8 +379,7 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
             if (s.dataLayout.crOnly)
                 c.say(s.dataCopy.empty() ? diagnostic{id::dataFileNotConverted, formField::dataFile, name}
                                          : diagnostic{id::dataFileConverted, formField::none, s.dataCopy});
-            const std::string read = s.dataLayout.crOnly && !s.dataCopy.empty() ? s.dataCopy : name;
-            fileClause.append(quotedDataFile(read), formField::dataFile);
+            fileClause.append(quotedDataFile(fileRead(s, name)), formField::dataFile);
             const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
             for (std::size_t series = 0; series < plan.series(); ++series) {
                 // gnuplot reads '' as the file named before.
@@ -586,7 +592,7 @@ std::string commandComposer::quotedDataFile(const std::string &name)
 dataReading commandComposer::reading(const plotSettings &s, std::size_t series, int extraColumn)
 {
     dataReading read;
-    read.file = s.plotFilename;
+    read.file = fileRead(s, s.plotFilename);
     const dataFilePlan plan = planOf(s);
     composer c;
     c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(plan.separator)));
