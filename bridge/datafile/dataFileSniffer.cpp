@@ -190,7 +190,13 @@ bool matches(std::string_view text, const timeShape &s, timeMatch &found)
 template <std::size_t n>
 std::optional<timeMatch> matchAny(std::string_view text, const timeShape (&shapes)[n], fieldKind kind)
 {
+    if (text.empty())
+        return std::nullopt;
+    const bool word = std::isalpha(static_cast<unsigned char>(text.front()));
     for (const timeShape &s : shapes) {
+        // A month's name stands first, or a number does.
+        if (word != (s.shape[0] == 'b' || s.shape[0] == 'B'))
+            continue;
         timeMatch found{nullptr, nullptr, kind};
         if (matches(text, s, found))
             return found;
@@ -203,6 +209,12 @@ std::optional<timeMatch> matchAny(std::string_view text, const timeShape (&shape
 std::optional<timeMatch> timeOf(std::string_view text, char joiner)
 {
     if (text.empty() || !(isDigit(text.front()) || std::isalpha(static_cast<unsigned char>(text.front()))))
+        return std::nullopt;
+    // Most fields are plain numbers: no shape needs to be tried for them.
+    const bool marked = text.find_first_of("-/: ") != std::string_view::npos || text.find(joiner) != std::string_view::npos ||
+                        std::count(text.begin(), text.end(), '.') >= 2 || std::isalpha(static_cast<unsigned char>(text.front()));
+    const bool compact = text.size() == 8 && std::all_of(text.begin(), text.end(), isDigit);
+    if (!marked && !compact)
         return std::nullopt;
     if (auto date = matchAny(text, dateShapes, fieldKind::date))
         return date;
@@ -827,14 +839,24 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
     for (std::size_t i = 0; i < width;) {
         columnSummary summary = summarise(rows, firstData, i, 1, ' ');
         std::size_t taken = 1;
-        if (result.split == layout::separator::whitespace && i + 2 < width) {
+        // Tried only where the first line's fields make a date.
+        auto joinedAt = [&](std::size_t fields) {
+            const auto &row = rows[firstData];
+            if (i + fields > row.size())
+                return false;
+            std::string value = row[i];
+            for (std::size_t k = 1; k < fields; ++k)
+                value += joiner + row[i + k];
+            return timeOf(value, joiner).has_value();
+        };
+        if (result.split == layout::separator::whitespace && i + 2 < width && joinedAt(3)) {
             columnSummary three = summarise(rows, firstData, i, 3, joiner);
             if (three.time) {
                 summary = three;
                 taken = 3;
             }
         }
-        if (taken == 1 && summary.contents == layout::kind::date && i + 1 < width) {
+        if (taken == 1 && summary.contents == layout::kind::date && i + 1 < width && joinedAt(2)) {
             columnSummary two = summarise(rows, firstData, i, 2, joiner);
             if (two.contents == layout::kind::dateTime) {
                 summary = two;
