@@ -375,7 +375,8 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
             }
             fileClause.append(" ");
             if (const auto &mixed = s.dataLayout.mixedDates)
-                c.say({id::dataFileMixedDates, formField::dataFile, std::to_string(mixed->lineNumber) + ": " + mixed->line});
+                c.say({id::dataFileMixedDates, formField::dataFile,
+                       std::to_string(mixed->lineNumber) + ": " + mixed->line});
             if (s.dataLayout.crOnly)
                 c.say(s.dataCopy.empty() ? diagnostic{id::dataFileNotConverted, formField::dataFile, name}
                                          : diagnostic{id::dataFileConverted, formField::none, s.dataCopy});

@@ -93,7 +93,8 @@ dataFilePlan dataFilePlan::make(const dataFileOptions &choices, const dataFileLa
         plan.xTicLabels = x;
     } else if (isAxisValue(xColumn)) {
         plan.x = x;
-    } else if (const layout::column *date = first && first->contents == layout::kind::text ? firstDate(file) : nullptr) {
+    } else if (const layout::column *date =
+                   first && first->contents == layout::kind::text ? firstDate(file) : nullptr) {
         // Texts beside dates name the rows; the dates are X.
         plan.x = date->number;
     } else if (first && first->contents == layout::kind::text) {

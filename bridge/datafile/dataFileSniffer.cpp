@@ -1,7 +1,6 @@
 #include "dataFileSniffer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
@@ -29,6 +28,11 @@ bool isBlank(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 char lower(char c)
@@ -126,7 +130,7 @@ bool monthName(std::string_view text, std::size_t &at, bool full)
         for (std::size_t i = 0; i < word.size() && same; ++i)
             same = lower(text[at + i]) == word[i];
         // A full name is not followed by more letters; an abbreviation is not either.
-        if (same && (at + word.size() == text.size() || !std::isalpha(static_cast<unsigned char>(text[at + word.size()])))) {
+        if (same && (at + word.size() == text.size() || !isLetter(text[at + word.size()]))) {
             at += word.size();
             return true;
         }
@@ -192,7 +196,7 @@ std::optional<timeMatch> matchAny(std::string_view text, const timeShape (&shape
 {
     if (text.empty())
         return std::nullopt;
-    const bool word = std::isalpha(static_cast<unsigned char>(text.front()));
+    const bool word = isLetter(text.front());
     for (const timeShape &s : shapes) {
         // A month's name stands first, or a number does.
         if (word != (s.shape[0] == 'b' || s.shape[0] == 'B'))
@@ -208,11 +212,12 @@ std::optional<timeMatch> matchAny(std::string_view text, const timeShape (&shape
 // with the joiner between them.
 std::optional<timeMatch> timeOf(std::string_view text, char joiner)
 {
-    if (text.empty() || !(isDigit(text.front()) || std::isalpha(static_cast<unsigned char>(text.front()))))
+    if (text.empty() || !(isDigit(text.front()) || isLetter(text.front())))
         return std::nullopt;
     // Most fields are plain numbers: no shape needs to be tried for them.
-    const bool marked = text.find_first_of("-/: ") != std::string_view::npos || text.find(joiner) != std::string_view::npos ||
-                        std::count(text.begin(), text.end(), '.') >= 2 || std::isalpha(static_cast<unsigned char>(text.front()));
+    const bool marked = text.find_first_of("-/: ") != std::string_view::npos ||
+                        text.find(joiner) != std::string_view::npos ||
+                        std::count(text.begin(), text.end(), '.') >= 2 || isLetter(text.front());
     const bool compact = text.size() == 8 && std::all_of(text.begin(), text.end(), isDigit);
     if (!marked && !compact)
         return std::nullopt;
@@ -277,9 +282,8 @@ fieldKind kindOf(std::string_view field)
     const std::size_t end = numberEnd(field);
     // An identifier such as 1007_s_at, or a quarter such as 2001Q1,
     // starts with digits but is a name.
-    const bool name = end < field.size() &&
-                      (field[end] == '_' || (std::isalpha(static_cast<unsigned char>(field[end])) &&
-                                             end + 1 < field.size() && isDigit(field[end + 1])));
+    const bool name = end < field.size() && (field[end] == '_' || (isLetter(field[end]) && end + 1 < field.size() &&
+                                                                   isDigit(field[end + 1])));
     if (end == 0 || name)
         return fieldKind::text;
     return fieldKind::number;
@@ -612,7 +616,8 @@ struct dataShape
     bool fits(const std::vector<std::string> &row) const
     {
         const bool shorter = row.size() >= 2 && row.size() < fields &&
-                             std::all_of(row.begin(), row.end(), [](const std::string &f) { return isNumeric(kindOf(f)); });
+                             std::all_of(row.begin(), row.end(),
+                                         [](const std::string &f) { return isNumeric(kindOf(f)); });
         if (!has(row) && !shorter)
             return false;
         std::size_t columns = 0, numbers = 0;
@@ -893,7 +898,8 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
     std::vector<std::pair<int, layout::skippedLine>> ordered;
     for (const fileLine &line : lines.comments)
         if (line.lineNumber <= result.skipLines)
-            ordered.push_back({line.lineNumber, {layout::skippedLine::role::comment, cell(std::string(trimmed(line.text)))}});
+            ordered.push_back(
+                {line.lineNumber, {layout::skippedLine::role::comment, cell(std::string(trimmed(line.text)))}});
     for (std::size_t r = 0; r < firstData; ++r)
         ordered.push_back({lines.data[r].lineNumber,
                            {header && *header == r ? layout::skippedLine::role::header
