@@ -2,6 +2,7 @@
 
 #include "axesOptions.h"
 #include "dataFileOptions.h"
+#include "fitModel.h"
 #include "formBuilder.h"
 #include "gnuBridge.h"
 #include "sideWindowPlacement.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QSettings>
 
@@ -182,6 +184,28 @@ bool parsePoint(const QString &text, QPoint &point)
     return xOk && yOk;
 }
 
+// Entries name=value between semicolons, each name a gnuplot variable's.
+bool nameValueList(const QString &text, bool numbers)
+{
+    for (const QString &entry : text.split(';', Qt::SkipEmptyParts)) {
+        const QString name = entry.section('=', 0, 0);
+        const QString value = entry.section('=', 1);
+        bool ok = !numbers || value.isEmpty();
+        if (numbers && !ok)
+            QLocale::c().toDouble(value, &ok);
+        if (!fitModel::isName(name.toStdString()) || !entry.contains('=') || !ok)
+            return false;
+    }
+    return true;
+}
+
+template <QString taborMainData::fitState::*member>
+part fitPart(const char *key, bool (*accepts)(const taborMainData &, const QString &))
+{
+    return {key, true, [](const taborMainData &f) { return f.fit.*member; }, accepts,
+            [](taborMainData &f, const QString &v) { f.fit.*member = v; }};
+}
+
 const part parts[] = {
     {"dataFile", true, [](const taborMainData &f) { return f.Label_2->text(); }, anyText, showDataFile},
     flagPart<&taborMainData::CheckBox_1>("plotFile"),
@@ -254,6 +278,12 @@ const part parts[] = {
          settings.axes.fromStrings(axesEntries(v).first);
          f.bridge->setSettings(settings);
      }},
+    fitPart<&taborMainData::fitState::model>("fitModel", anyText),
+    fitPart<&taborMainData::fitState::starts>(
+        "fitStarts", [](const taborMainData &, const QString &v) { return nameValueList(v, false); }),
+    fitPart<&taborMainData::fitState::curve>("fittedFunction", anyText),
+    fitPart<&taborMainData::fitState::values>(
+        "fittedValues", [](const taborMainData &, const QString &v) { return nameValueList(v, true); }),
     {"windowPosition", false,
      [](const taborMainData &f) { return QString("%1,%2").arg(f.pos().x()).arg(f.pos().y()); },
      [](const taborMainData &, const QString &v) {

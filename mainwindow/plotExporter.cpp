@@ -160,8 +160,7 @@ void plotExporter::report(const job &done)
                    .arg(exportComposer::resolutionOf(r));
     } else {
         size = tr("%1 × %2 %3")
-                   .arg(QString::fromStdString(exportComposer::number(r.width)),
-                        QString::fromStdString(exportComposer::number(r.height)),
+                   .arg(QLocale().toString(r.width, 'g', 6), QLocale().toString(r.height, 'g', 6),
                         QCoreApplication::translate("exportDialog", exportFormat::unitOf(r.unit).name));
     }
     console->add(messageConsole::diagnostic,

@@ -278,8 +278,12 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
     replotAction->setCheckable(true);
     addItem(optionsMenu, "optionsAxesAction", tr("A&xes and Key..."), &taborMainData::setAxesAndKey);
 
+    toolsMenu = newMenu("toolsMenu");
+    addItem(toolsMenu, "toolsFitAction", tr("&Fit..."), &taborMainData::fitData);
+
     menuBar->addMenu(titled(fileMenu, tr("&File")));
     menuBar->addMenu(titled(optionsMenu, tr("&Options")));
+    menuBar->addMenu(titled(toolsMenu, tr("&Tools")));
 }
 
 void taborMainData::buildTerminalMenu()

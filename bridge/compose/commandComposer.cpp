@@ -1,6 +1,7 @@
 #include "commandComposer.h"
 
 #include "axesLines.h"
+#include "commandWord.h"
 #include "dataFilePlan.h"
 #include "terminalTable.h"
 
@@ -245,21 +246,10 @@ void appendSeries(composedLine &clause, const dataFilePlan &plan, std::size_t se
     }
 }
 
-// gnuplot's command words, with $ after the shortest abbreviation it takes.
-bool abbreviates(const std::string &word, const char *command)
-{
-    std::string spelled(command);
-    const std::string::size_type dollar = spelled.find('$');
-    const std::string::size_type shortest = dollar == std::string::npos ? spelled.size() : dollar;
-    if (dollar != std::string::npos)
-        spelled.erase(dollar, 1);
-    return word.size() >= shortest && word.size() <= spelled.size() && spelled.compare(0, word.size(), word) == 0;
-}
-
 bool abbreviatesAny(const std::string &word, std::initializer_list<const char *> commands)
 {
     for (const char *command : commands)
-        if (abbreviates(word, command))
+        if (commandWord::abbreviates(word, command))
             return true;
     return false;
 }

@@ -62,9 +62,12 @@ fitReport::fitReport(int serial)
 {
 }
 
-void fitReport::feed(const std::string &piece)
+std::string fitReport::feed(const std::string &piece)
 {
-    for (char c : piece) {
+    for (std::size_t at = 0; at < piece.size(); ++at) {
+        if (finished)
+            return piece.substr(at);
+        const char c = piece[at];
         if (c == '\n') {
             line(partial);
             partial.clear();
@@ -75,6 +78,7 @@ void fitReport::feed(const std::string &piece)
     // The question ends without a line feed: gnuplot waits for the answer.
     if (partial.find(prompt) != std::string::npos)
         prompted = true;
+    return std::string();
 }
 
 void fitReport::line(const std::string &raw)

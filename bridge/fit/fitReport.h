@@ -21,7 +21,9 @@ public:
 
     explicit fitReport(int serial);
 
-    void feed(const std::string &piece);
+    // Reads a piece; returns what follows the fit's marker, which is no
+    // longer the fit's.
+    std::string feed(const std::string &piece);
 
     // The last iteration gnuplot showed and its sum of squares.
     int iteration() const { return iterations; }

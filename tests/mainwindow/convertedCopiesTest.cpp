@@ -5,16 +5,13 @@
 #include "dataFileLayout.h"
 #include "gnuBridge.h"
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <sstream>
 #include <unistd.h>
 
@@ -23,6 +20,7 @@ class convertedCopiesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void linesEndInLineFeedsInTheCopy_data();
     void linesEndInLineFeedsInTheCopy();
     void twoFilesOfOneNameHaveTwoCopies();
@@ -40,6 +38,12 @@ private:
         return path;
     }
 };
+
+void convertedCopiesTest::initTestCase()
+{
+    // A cache beneath /tmp, which a gnuplot in a root of its own sees too.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(folder.path() + "/cache"));
+}
 
 void convertedCopiesTest::linesEndInLineFeedsInTheCopy_data()
 {
@@ -94,7 +98,7 @@ void convertedCopiesTest::aFileAboveTheLimitOrMissingIsNotCopied()
 
 void convertedCopiesTest::gnuplotReadsTheCopysValues()
 {
-    if (!std::filesystem::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
     const standInGnuplot gnuplot{standInGnuplot::real{}};
     const QString path = write("mac.csv", "x,y\r1,2.5\r2,4.5\r3,9.5\r");

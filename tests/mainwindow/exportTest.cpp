@@ -6,11 +6,14 @@
 #include "messageConsole.h"
 #include "modalHelper.h"
 #include "plotExporter.h"
+#include "realTabor.h"
 #include "pngResolution.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "testGnuplot.h"
 #include "testHome.h"
 #include "windowFixture.h"
+#include "windowLocale.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,6 +47,10 @@ private slots:
     void fileNameHasTheFocusAndReturnExports();
     void formatAndUnitsFollowEachOther();
     void resolutionOutOfRangeCannotExport();
+    void sizesTakeAPointOrACommaInEveryLanguage_data();
+    void sizesTakeAPointOrACommaInEveryLanguage();
+    void aSizeNoFigureHasIsRefusedWithAMessage_data();
+    void aSizeNoFigureHasIsRefusedWithAMessage();
     void askedSizesAreRememberedAcrossRuns();
     void browseUsesTheSaveChooser();
     void aTypedNameOfAFileThatExistsIsAskedAbout();
@@ -51,6 +58,7 @@ private slots:
     void exportsEachFormatAtItsSize_data();
     void exportsEachFormatAtItsSize();
     void pdfTextHasTheAskedPointSize();
+    void millimetresReachTheFileAndTheReportIsInTheWindowsLanguage();
     void missingFolderIsNotWrittenAndTaborGoesOn();
     void leftoversOfAnEndedTaborAreRemoved();
     void failedPlotLeavesAnEarlierFileUntouched();
@@ -71,7 +79,7 @@ const QStringList everyFormat = {"PNG", "SVG", "PDF", "EPS"};
 
 void needGnuplot()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
 }
 
@@ -141,20 +149,6 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Tabor on the real gnuplot, whose standard error the test reads too; on
-// svg, which stands for the screen terminal without needing a display.
-struct realTabor {
-    explicit realTabor(bool onSvg = true)
-    {
-        window.bridge->setEchoStream(echo);
-        if (onSvg)
-            window.findChild<QAction *>("termSvgAction")->trigger();
-    }
-    standInGnuplot gnuplot{standInGnuplot::realHeard{}};
-    taborMain window;
-    std::ostringstream echo;
-};
-
 void plotFunction(taborMain &w, const QString &function)
 {
     w.CheckBox_2->setChecked(true);
@@ -208,13 +202,13 @@ void exportTest::formatAndUnitsFollowEachOther()
     };
     // Defaults: 1024 × 768 pixels; 16 × 12 cm.
     QCOMPARE(d.formatBox->currentText(), QString("PNG"));
-    QCOMPARE(units(), QStringList({"pixels", "cm", "in"}));
+    QCOMPARE(units(), QStringList({"pixels", "cm", "mm", "in"}));
     QCOMPARE(d.widthBox->value(), 1024.0);
     QCOMPARE(d.heightBox->value(), 768.0);
     QVERIFY(!d.resolutionBox->isEnabled());
     QTest::keyClicks(d.fileEdit, "plot.Pdf");
     QCOMPARE(d.formatBox->currentText(), QString("PDF"));
-    QCOMPARE(units(), QStringList({"cm", "in"}));
+    QCOMPARE(units(), QStringList({"cm", "mm", "in"}));
     QCOMPARE(d.widthBox->value(), 16.0);
     QCOMPARE(d.heightBox->value(), 12.0);
     d.unitBox->setCurrentIndex(d.unitBox->findText("in"));
@@ -247,12 +241,108 @@ void exportTest::resolutionOutOfRangeCannotExport()
     QTest::keyClicks(d.fileEdit, "a.png");
     QVERIFY(d.exportButton->isEnabled());
     d.unitBox->setCurrentIndex(d.unitBox->findText("in"));
-    for (const auto &[typed, fits] : {std::pair{"50", false}, {"1200", true}, {"1201", false}, {"72", true}}) {
+    // Too few is not yet a resolution; a digit too many is refused, saying why.
+    const struct {
+        const char *typed;
+        const char *kept;
+        bool fits;
+        const char *why;
+    } rows[] = {{"50", "50", false, "At least 72."},
+                {"1200", "1200", true, ""},
+                {"1201", "120", true, "At most 1200."},
+                {"72", "72", true, ""}};
+    for (const auto &row : rows) {
         d.resolutionBox->lineEdit()->clear();
-        QTest::keyClicks(d.resolutionBox->lineEdit(), typed);
-        QCOMPARE(d.exportButton->isEnabled(), fits);
+        QTest::keyClicks(d.resolutionBox->lineEdit(), row.typed);
+        QCOMPARE(d.resolutionBox->currentText(), QString(row.kept));
+        QCOMPARE(d.exportButton->isEnabled(), row.fits);
+        QCOMPARE(d.resolutionBox->lineEdit()->toolTip(), QString(row.why));
     }
     QCOMPARE(d.request().dpi, 72);
+}
+
+void exportTest::sizesTakeAPointOrACommaInEveryLanguage_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("width");
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QString oneSign = "One decimal sign only, a point or a comma: thousands take no separator.";
+    QTest::newRow("englishPoint") << en << "PDF" << "cm" << "9.5" << "" << "9.50" << 9.5;
+    QTest::newRow("englishComma") << en << "PDF" << "cm" << "9,5" << "" << "9.50" << 9.5;
+    QTest::newRow("germanPoint") << de << "PDF" << "cm" << "9.5" << "" << "9,50" << 9.5;
+    QTest::newRow("germanComma") << de << "PDF" << "cm" << "9,5" << "" << "9,50" << 9.5;
+    QTest::newRow("germanMillimetres") << de << "PDF" << "mm" << "85,5" << "" << "85,5" << 85.5;
+    QTest::newRow("germanGrouped") << de << "PDF" << "cm" << "1.5," << oneSign << "1,50" << 1.5;
+    QTest::newRow("englishGrouped") << en << "PNG" << "pixels" << "1024,"
+                                    << "Only digits are taken here: a whole number, without separators." << "1024"
+                                    << 1024.0;
+    QTest::newRow("beyondTwoMetres") << en << "EPS" << "cm" << "250" << "At most 200." << "25.00" << 25.0;
+    QTest::newRow("beyondTwoMetresInMillimetres") << de << "PDF" << "mm" << "2001" << "At most 2000." << "200,0"
+                                                  << 200.0;
+    QTest::newRow("beyondTwoMetresInInches") << de << "PDF" << "in" << "79" << "At most 78,74." << "7,00" << 7.0;
+    QTest::newRow("beyondTheLargestPicture") << en << "SVG" << "pixels" << "20001" << "At most 20000." << "2000"
+                                             << 2000.0;
+}
+
+void exportTest::sizesTakeAPointOrACommaInEveryLanguage()
+{
+    QFETCH(QLocale, language);
+    QFETCH(QString, format);
+    QFETCH(QString, unit);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    QFETCH(QString, shown);
+    QFETCH(double, width);
+    const windowLocale locale(language);
+    exportDialog d(everyFormat);
+    d.formatBox->setCurrentIndex(d.formatBox->findText(format));
+    d.unitBox->setCurrentIndex(d.unitBox->findText(unit));
+    auto *edit = d.widthBox->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(d.widthBox->toolTip(), why);
+    d.widthBox->interpretText();
+    QCOMPARE(d.widthBox->text(), shown);
+    QCOMPARE(d.request().width, width);
+}
+
+void exportTest::aSizeNoFigureHasIsRefusedWithAMessage_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QString>("dpi");
+    QTest::addColumn<QString>("said");
+    // A bitmap's side in pixels is its length at the resolution.
+    QTest::newRow("journalFigure") << "mm" << 85.0 << "600" << "";
+    QTest::newRow("twoMetresOnScreen") << "cm" << 200.0 << "96" << "";
+    QTest::newRow("twoMetresPrinted") << "cm" << 200.0 << "300"
+                                      << "At 300 dpi, 200.00 cm are 23,622 pixels: a side of a figure has at most 20,000.";
+    QTest::newRow("millimetresAtTheFinest") << "mm" << 850.0 << "600"
+                                            << "At 600 dpi, 850.0 mm are 20,079 pixels: a side of a figure has at most 20,000.";
+}
+
+void exportTest::aSizeNoFigureHasIsRefusedWithAMessage()
+{
+    QFETCH(QString, unit);
+    QFETCH(double, width);
+    QFETCH(QString, dpi);
+    QFETCH(QString, said);
+    const windowLocale locale(QLocale(QLocale::English, QLocale::UnitedStates));
+    exportDialog d(everyFormat);
+    d.show();
+    fillIn(&d, {dir->filePath("big.png"), unit, width, 10, dpi});
+    QCOMPARE(d.problemLabel->text(), said);
+    QCOMPARE(d.problemLabel->isVisible(), !said.isEmpty());
+    QCOMPARE(d.exportButton->isEnabled(), said.isEmpty());
+    d.exportButton->click();
+    QCOMPARE(d.result(), int(said.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(d.isVisible(), !said.isEmpty());
 }
 
 void exportTest::askedSizesAreRememberedAcrossRuns()
@@ -421,8 +511,15 @@ void exportTest::exportsEachFormatAtItsSize()
         QVERIFY(content.contains("font-size=\"13.33\""));
     } else if (format == "pdf") {
         QVERIFY(content.trimmed().endsWith("%%EOF"));
-        const QRegularExpressionMatch box =
-            QRegularExpression("/MediaBox \\[ *0 0 ([0-9.]+) ([0-9.]+) *\\]").match(QString::fromLatin1(content));
+        // The page's size as a PDF reader finds it: the cairo of Debian 13
+        // keeps the page's MediaBox in a compressed object stream.
+        if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        QProcess info;
+        info.start("pdfinfo", {target});
+        QVERIFY(info.waitForFinished(20000));
+        const QRegularExpressionMatch box = QRegularExpression("\nPage size: +([0-9.]+) x ([0-9.]+) pts")
+                                                .match(QString::fromLatin1(info.readAllStandardOutput()));
         QVERIFY(box.hasMatch());
         QCOMPARE(QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble())), size);
     } else {
@@ -438,6 +535,27 @@ void exportTest::exportsEachFormatAtItsSize()
     // their lines nor gnuplot's printing of them is shown.
     QVERIFY(QString::fromStdString(t.echo.str()).contains("printerr 'tabor-export-done 1'\n"));
     QVERIFY2(!said.contains("tabor-export-"), qPrintable(said));
+}
+
+void exportTest::millimetresReachTheFileAndTheReportIsInTheWindowsLanguage()
+{
+    needGnuplot();
+    const windowLocale german(QLocale(QLocale::German, QLocale::Germany));
+    realTabor t;
+    taborMain &w = t.window;
+    QTRY_VERIFY(!w.findChild<plotExporter *>()->formats().isEmpty());
+    plotFunction(w, "sin(x)");
+    const QString target = dir->filePath("journal.pdf");
+    QVERIFY(exportWith(w, {target, "mm", 85.5, 60, ""}));
+    QVERIFY(modalHelperActed());
+    w.bridge->closeGnuPipe();
+    QCOMPARE(t.gnuplot.errors(), printedOnly(1));
+    // 85.5 mm are 242.36 points, 60 mm 170.08.
+    const QRegularExpressionMatch box =
+        QRegularExpression("/MediaBox \\[ *0 0 ([0-9.]+) ([0-9.]+) *\\]").match(QString::fromLatin1(contentOf(target)));
+    QVERIFY(box.hasMatch());
+    QCOMPARE(QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble())), QSize(242, 170));
+    QVERIFY2(consoleText(w).contains("85,5 × 60 mm"), qPrintable(consoleText(w)));
 }
 
 void exportTest::pdfTextHasTheAskedPointSize()

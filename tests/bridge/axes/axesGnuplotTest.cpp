@@ -3,6 +3,7 @@
 // restoring lines give back exactly the picture of gnuplot's defaults.
 #include "bridgeFixture.h"
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
     bool ready()
     {
         std::ofstream(dir() + "/data.dat") << "1 1 0.5\n2 4 0.5\n3 9 1\n5 3 1\n8 20 2\n";
-        return std::filesystem::exists("/usr/bin/gnuplot");
+        return testGnuplot::installed();
     }
 
     std::string dir() const { return gnuplot.dir(); }

@@ -2,6 +2,7 @@
 // gnuplot reads it back exactly as typed, and nothing of it runs.
 #include "gnuBridge.h"
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ class hostileFixture : public ::testing::TestWithParam<hostileCase>
 protected:
     void SetUp() override
     {
-        if (!fs::exists("/usr/bin/gnuplot"))
+        if (!testGnuplot::installed())
             GTEST_SKIP() << "gnuplot is not installed";
         work = gnuplot.dir() + "/work";
         fs::create_directory(work);

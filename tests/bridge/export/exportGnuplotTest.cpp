@@ -1,6 +1,7 @@
 // Every line form an export sends, read by Debian's gnuplot 5.4.
 #include "bridgeFixture.h"
 #include "exportCases.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ class realExport : public ::testing::TestWithParam<terminalCase>
 
 TEST_P(realExport, isAcceptedAndMakesTheFile)
 {
-    if (!std::filesystem::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         GTEST_SKIP() << "gnuplot is not installed";
     standInGnuplot gnuplot{standInGnuplot::real{}};
     const terminalCase &c = GetParam();
@@ -45,11 +46,26 @@ TEST_P(realExport, isAcceptedAndMakesTheFile)
 INSTANTIATE_TEST_SUITE_P(export, realExport, ::testing::ValuesIn(terminalCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Why millimetres are sent as centimetres.
+TEST(realExportUnits, gnuplotTakesNoMillimetres)
+{
+    if (!testGnuplot::installed())
+        GTEST_SKIP() << "gnuplot is not installed";
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+    gnuBridge bridge;
+    std::ostringstream echo;
+    bridge.setEchoStream(echo);
+    ASSERT_TRUE(bridge.openGnuPipe());
+    bridge.doRawCommand("set terminal pdfcairo size 85mm,60mm");
+    bridge.closeGnuPipe();
+    EXPECT_NE(gnuplot.errors().find("size requires two numbers"), std::string::npos) << gnuplot.errors();
+}
+
 // A print file that a raw command chose stays the user's: the markers
 // reach standard error without it.
 TEST(realExportMarkers, leaveTheUsersPrintFileAlone)
 {
-    if (!std::filesystem::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         GTEST_SKIP() << "gnuplot is not installed";
     standInGnuplot gnuplot{standInGnuplot::real{}};
     gnuBridge bridge;

@@ -238,7 +238,7 @@ TEST(fitReport, anotherFitsMarkerEndsNothingAndAFailedFitHasNoResult)
     fitReport report(5);
     report.feed("         line 0: Singular matrix in Invert_RtR\ntabor-fit-value a nan nan\ntabor-fit-done 4\n");
     EXPECT_FALSE(report.done());
-    report.feed("tabor-fit-done 5\n");
+    EXPECT_EQ(report.feed("tabor-fit-done 5\n   line 0: a plot's complaint\n"), "   line 0: a plot's complaint\n");
     EXPECT_TRUE(report.done());
     EXPECT_EQ(report.summary("a*x", "'d' using 1:2"), "Fit of a*x to 'd' using 1:2: failed: Singular matrix in Invert_RtR\n");
 }
