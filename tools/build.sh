@@ -15,7 +15,8 @@ build=${TABOR_BUILD_DIR:-$top/build}
 
 packages="g++ cmake make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6
           gnuplot-x11 fonts-dejavu-core"
-screen="xvfb xauth xdotool x11-utils imagemagick"
+# xfonts-base: the X fonts with ISO 10646 encodings that gnuplot's x11 window draws text beyond ASCII with.
+screen="xvfb xauth xdotool x11-utils imagemagick xfonts-base"
 case "$mode" in
 test | test6 | sanitize | bench)
     packages="$packages googletest libgtest-dev libbenchmark-dev $screen desktop-file-utils man-db

@@ -134,13 +134,25 @@ void fitWindowTest::typedStartsMoveDownTheTable()
     fitWindow *w = f->open();
     QTRY_VERIFY(w->isVisible());
     QTableWidget *table = tableOf(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *model = w->findChild<QLineEdit *>("fitModelEdit");
+    model->setFocus();
+    QTRY_VERIFY(model->hasFocus());
     table->setFocus();
-    QCOMPARE(table->currentRow(), 0);
+    QTRY_COMPARE(table->currentRow(), 0);
     QCOMPARE(table->currentColumn(), 1);
-    QTest::keyClicks(table->focusWidget() ? table->focusWidget() : table, "3,5");
+    // The first key opens the cell's editor, which takes the others.
+    QTest::keyClicks(table, "3");
+    QTest::keyClicks(QApplication::focusWidget(), ",5");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClicks(QApplication::focusWidget(), "-1");
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(table->currentRow(), 1);
+    QCOMPARE(table->currentColumn(), 1);
+    QTest::keyClicks(table, "-");
+    QTest::keyClicks(QApplication::focusWidget(), "1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTRY_COMPARE(QApplication::focusWidget(), table);
     QCOMPARE(cell(w, 0, 1), QString("3,5"));
     QCOMPARE(cell(w, 1, 1), QString("-1"));
 }
@@ -183,6 +195,14 @@ void fitWindowTest::aStraightLineHasTheLeastSquaresAnswer()
     QVERIFY(messages.contains("Fit of m*x + q to"));
     QVERIFY(!QFile::exists(f->dir.filePath("fit.log")));
     QVERIFY(!w->findChild<QPlainTextEdit *>("fitResultView")->toPlainText().isEmpty());
+
+    // The same fit typed from the same start gives the same ten digits.
+    const QRegularExpressionMatch qFound = QRegularExpression("\nq = ([-0-9.e+]+) \\+/- ").match(echo);
+    QVERIFY(qFound.hasMatch());
+    f->window.bridge->doRawCommand("m = 1; q = 1; fit m*x + q '" + f->data.toStdString() + "' via m, q");
+    f->window.bridge->doRawCommand("printerr sprintf('typed %.10g %.10g', m, q)");
+    const QString typed = "typed " + found.captured(1) + " " + qFound.captured(1);
+    QTRY_VERIFY2_WITH_TIMEOUT(f->window.findChild<messageConsole *>()->text().contains(typed), qPrintable(typed), 20000);
 }
 
 void fitWindowTest::aFailedFitRestoresTheStartValues()
@@ -233,25 +253,27 @@ void fitWindowTest::useInPlotDrawsTheFittedCurve()
 
 void fitWindowTest::stopEndsALongFit()
 {
-    // Many points and a limit the fit never reaches: it would run for minutes.
+    // So many points and a start so far off that the fit takes a minute.
     QFile file(f->dir.filePath("long.dat"));
     file.open(QIODevice::WriteOnly);
-    for (int i = 0; i < 20000; ++i)
-        file.write(QByteArray::number(i * 0.001) + ' ' + QByteArray::number(std::sin(i * 0.001) + (i % 7) * 0.01) + '\n');
+    for (int i = 0; i < 300000; ++i) {
+        const double x = i * 0.0001;
+        file.write(QByteArray::number(x) + ' ' + QByteArray::number(std::exp(-x / 7) * std::sin(3 * x) + (i % 7) * 0.01) +
+                   '\n');
+    }
     file.close();
     f->window.Label_2->setText(file.fileName());
-    f->window.bridge->doRawCommand("set fit limit 1e-300 maxiter 1000000");
     fitWindow *w = f->open();
     QTRY_VERIFY(w->isVisible());
-    w->findChild<QLineEdit *>("fitModelEdit")->setText("a*sin(b*x + c) + d*x");
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("a*exp(-x/b)*sin(c*x+d)");
     QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
     w->findChild<QPushButton *>("fitButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("Iteration"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("Iteration 1,"), 30000);
     QVERIFY(w->findChild<QPushButton *>("fitStopButton")->isEnabled());
     w->findChild<QPushButton *>("fitStopButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 20000);
     QVERIFY2(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("The fit was stopped after"),
-             qPrintable(w->findChild<QLabel *>("fitProgressLabel")->text()));
+             qPrintable(w->findChild<QLabel *>("fitProgressLabel")->text() + QString::fromStdString(f->echo.str())));
     // gnuplot goes on with the next command.
     f->window.bridge->doRawCommand("printerr 'after the stop'");
     QTRY_VERIFY(f->window.findChild<messageConsole *>()->text().contains("after the stop"));
