@@ -1,6 +1,7 @@
 #include "taborMain.h"
 
 #include "axesDialog.h"
+#include "convertedCopies.h"
 #include "dataFileDialog.h"
 #include "dataFilePlan.h"
 #include "dataFileSniffer.h"
@@ -47,6 +48,8 @@ taborMain::taborMain(QWidget *parent, const char *name)
     marks = new fieldMarks(this, bridge, console);
     monitor->setErrorReader([this](const std::string &text) { marks->heard(text); });
     exporter = new plotExporter(bridge, console, this);
+    auto *copies = new convertedCopies(this);
+    bridge->setDataFileCopier([copies](const std::string &path) { return copies->copyOf(path); });
     monitor->addReportFilter(
         [this](gnuBridge::report kind, const std::string &text) { return exporter->filter(kind, text); });
     auto *probe = new terminalProbe(this);

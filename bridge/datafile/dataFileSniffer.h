@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
-// Reads the start of a data file as gnuplot will read it: the separator,
-// a header line, a decimal comma and what each column holds. Only the
-// choices' separator, header and decimal sign are used; detect leaves
-// them to the file.
+// Reads the start of a data file as gnuplot will read it: its line ends
+// and comment marks, the separator, a preamble and a header line, a
+// decimal comma and what each column holds, dates with their format.
+// Only the choices' separator, header, decimal sign and date order are
+// used; detect leaves them to the file.
 class dataFileSniffer
 {
 public:
