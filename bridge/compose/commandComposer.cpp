@@ -1,7 +1,9 @@
 #include "commandComposer.h"
 
 #include "axesLines.h"
+#include "curveClause.h"
 #include "dataFilePlan.h"
+#include "gnuplotString.h"
 #include "terminalTable.h"
 
 #include <cctype>
@@ -171,7 +173,17 @@ dataFilePlan planOf(const plotSettings &s)
 {
     const bool plotted = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
                          !hasLineBreak(s.plotFilename);
-    return dataFilePlan::make(s.dataFile, plotted ? s.dataLayout : dataFileLayout(), s.filePlotType == "splot");
+    dataFilePlan plan =
+        dataFilePlan::make(s.dataFile, plotted ? s.dataLayout : dataFileLayout(), s.filePlotType == "splot");
+    if (!plotted)
+        curveClause::fitPlan(plan, s);
+    return plan;
+}
+
+// The Axes and Key choices as they apply to the plot of s.
+axesOptions axesInUse(const plotSettings &s, const dataFilePlan &plan)
+{
+    return axesLines::inUse(s.axes, curveClause::usesY2(s, plan), !plan.timeFormat.empty());
 }
 
 composedLine settingLine(const std::string &command, formField field, const std::string &value = std::string())
@@ -359,6 +371,12 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
                     fileClause.append(", ");
                     fileClause.append("''", formField::dataFile);
                 }
+                const curveLook *look = series < s.seriesLooks.size() ? &s.seriesLooks[series] : nullptr;
+                if ((look && *look != curveLook()) || s.fileBreaksAtMissing) {
+                    appendLine(fileClause, curveClause::formSeries(plan, series, style, look ? *look : curveLook(),
+                                                                   s.fileBreaksAtMissing, s.axes, int(series)));
+                    continue;
+                }
                 appendSeries(fileClause, plan, series);
                 fileClause.append(" with ");
                 fileClause.append(style, formField::fileStyle);
@@ -383,9 +401,54 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
             }
             funcClause.append(" ");
             funcClause.append(function, formField::function);
-            funcClause.append(" with ");
-            funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
-            appendLine(funcClause, axesLines::widthClause(s.funcStyleType, true, s.axes));
+            if (s.functionLook != curveLook()) {
+                const bool threeD = (fileClause.text.empty() ? s.funcPlotType : s.filePlotType) == "splot";
+                const int index = fileClause.text.empty() ? 0 : int(plan.series());
+                appendLine(funcClause, curveClause::formFunction(c.usable(s.funcStyleType, formField::funcStyle),
+                                                                 s.functionLook, threeD, s.axes, index));
+            } else {
+                funcClause.append(" with ");
+                funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
+                appendLine(funcClause, axesLines::widthClause(s.funcStyleType, true, s.axes));
+            }
+        }
+    }
+
+    // The added curves follow the form's, in the Curves list's order.
+    composedLine addedClauses;
+    composition dataBlocks;
+    if (!s.curves.empty()) {
+        const std::string &word = !fileClause.text.empty() ? s.filePlotType
+                                  : !funcClause.text.empty() ? s.funcPlotType
+                                                             : std::string("plot");
+        if (word == "splot") {
+            c.say({id::curvesOnlyIn2D, formField::none, {}});
+        } else {
+            int index = (fileClause.text.empty() ? 0 : int(plan.series())) + (funcClause.text.empty() ? 0 : 1);
+            for (const plotCurve &curve : s.curves) {
+                curveClause::added part = curveClause::addedCurve(curve, plan, s, index++);
+                for (const composition::step &step : part.before.steps) {
+                    if (const auto *note = std::get_if<diagnostic>(&step))
+                        c.say(*note);
+                    else
+                        dataBlocks.add(std::get<composedLine>(step));
+                }
+                if (part.clause.text.empty())
+                    continue;
+                if (!addedClauses.text.empty() || !fileClause.text.empty() || !funcClause.text.empty())
+                    addedClauses.append(", ");
+                appendLine(addedClauses, part.clause);
+            }
+            if (!addedClauses.text.empty() && fileClause.text.empty() && funcClause.text.empty()) {
+                composedLine head;
+                head.append("plot ");
+                if (!ranges.text.empty()) {
+                    appendLine(head, ranges);
+                    head.append(" ");
+                }
+                appendLine(head, addedClauses);
+                addedClauses = head;
+            }
         }
     }
 
@@ -419,10 +482,11 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
     c.send(std::move(sizeLine));
 
     c.send(c.label("title", s.title, s.titleOffsetX, s.titleOffsetY, formField::title, id::titleOffsetsOnly));
-    sendDataSettings(c, plan, planOf(inForce));
-    c.send(axesLines::settingLines(s.axes, inForce.axes));
+    const dataFilePlan planInForce = planOf(inForce);
+    sendDataSettings(c, plan, planInForce);
+    c.send(axesLines::settingLines(axesInUse(s, plan), axesInUse(inForce, planInForce)));
 
-    if (fileClause.text.empty() && funcClause.text.empty()) {
+    if (fileClause.text.empty() && funcClause.text.empty() && addedClauses.text.empty()) {
         c.say({id::nothingToPlot, formField::none, {}});
         return c.result;
     }
@@ -453,10 +517,12 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
         c.say({id::outputDoesNotFitTerminal, formField::output, terminalTable::wordOf(term)});
     if (!fileClause.text.empty() && !funcClause.text.empty() && s.funcPlotType != s.filePlotType)
         c.say({id::functionTypeNotUsed, formField::funcPlotType, s.filePlotType});
+    c.send(dataBlocks);
     composedLine plotLine = fileClause;
     if (!fileClause.text.empty() && !funcClause.text.empty())
         plotLine.append(", ");
     appendLine(plotLine, funcClause);
+    appendLine(plotLine, addedClauses);
     endLine(plotLine);
     c.send(std::move(plotLine));
     if (!funcClause.text.empty())
@@ -532,19 +598,5 @@ composedLine commandComposer::terminalLine(const std::string &terminal)
 
 std::string commandComposer::quoted(const std::string &text)
 {
-    // Inside single quotes gnuplot reads '' as one quote, except at the
-    // start, where '' ends an empty string; such a text goes between
-    // double quotes, where a backslash, a double quote and a backquote
-    // (which would run a shell command) need one.
-    const bool leadingQuote = !text.empty() && text.front() == '\'';
-    const char quote = leadingQuote ? '"' : '\'';
-    std::string result(1, quote);
-    for (char c : text) {
-        if (leadingQuote && (c == '\\' || c == '"' || c == '`'))
-            result += '\\';
-        result += c;
-        if (!leadingQuote && c == '\'')
-            result += '\'';
-    }
-    return result + quote;
+    return gnuplotString::quoted(text);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "axesOptions.h"
+#include "curveSpec.h"
 #include "dataFileLayout.h"
 #include "dataFileOptions.h"
 
 #include <string>
+#include <vector>
 
 // Everything the form says about the next plot, as the user gave it:
 // texts exactly as typed, the empty text meaning "not given".
@@ -45,4 +47,12 @@ struct plotSettings {
     // What the start of the data file said when it was last read.
     dataFileLayout dataLayout;
     axesOptions axes;
+    // The Curves dialog's choices for the form's own curves: one per
+    // series of the data file, in order, and the function's.
+    std::vector<curveLook> seriesLooks;
+    curveLook functionLook;
+    // A missing value in the form's data file breaks its lines.
+    bool fileBreaksAtMissing = false;
+    // The curves added beside the form's, in plot order after them.
+    std::vector<plotCurve> curves;
 };

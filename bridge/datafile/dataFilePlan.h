@@ -37,9 +37,10 @@ public:
     // The columns of one series as gnuplot's using text; empty when
     // gnuplot's default reads the same.
     std::string usingText(std::size_t series) const;
+    // One column as the using text reads it.
+    std::string columnText(int column) const;
 
 private:
-    std::string columnText(int column) const;
     // Columns of numbers read through the decimal comma.
     std::vector<int> commaColumns;
 };
