@@ -165,6 +165,9 @@ plotSettings gnuBridge::withFileRead() const
 {
     plotSettings s = current;
     s.dataLayout = s.plotFileFlag == 1 ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
+    for (plotCurve &curve : s.curves)
+        if (curve.kind == plotCurve::source::file)
+            curve.layout = dataFileSniffer::sniffFile(curve.text);
     return s;
 }
 
