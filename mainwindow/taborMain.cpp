@@ -1,10 +1,12 @@
 #include "taborMain.h"
 
 #include "axesDialog.h"
+#include "curvesDialog.h"
 #include "dataFileDialog.h"
 #include "dataFilePlan.h"
 #include "dataFileSniffer.h"
 #include "dataFileWatcher.h"
+#include "diagnosticWording.h"
 #include "exportDialog.h"
 #include "fieldMarks.h"
 #include "formBuilder.h"
@@ -310,6 +312,22 @@ void taborMain::setAxesAndKey()
     plotSettings settings = bridge->settings();
     settings.axes = dialog.chosen();
     bridge->setSettings(settings);
+}
+
+void taborMain::chooseCurves()
+{
+    takeForm();
+    plotSettings settings = bridge->settings();
+    if (settings.plotFileFlag == 1)
+        settings.dataLayout = dataFileSniffer::sniffFile(settings.plotFilename, settings.dataFile);
+    curvesDialog dialog(this);
+    dialog.setWording(&diagnosticWording::text);
+    dialog.showCurves(settings, marks ? marks->curveComplaints() : std::map<int, QString>());
+    if (!dialog.exec())
+        return;
+    if (marks)
+        marks->setCurveComplaints(dialog.stillMarked());
+    bridge->setSettings(dialog.chosen(bridge->settings()));
 }
 
 void taborMain::rawGnuInput()

@@ -171,13 +171,7 @@ const char *separatorWord(dataFileLayout::separator split)
 // Nothing is asked of gnuplot for a file that is not plotted.
 dataFilePlan planOf(const plotSettings &s)
 {
-    const bool plotted = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
-                         !hasLineBreak(s.plotFilename);
-    dataFilePlan plan =
-        dataFilePlan::make(s.dataFile, plotted ? s.dataLayout : dataFileLayout(), s.filePlotType == "splot");
-    if (!plotted)
-        curveClause::fitPlan(plan, s);
-    return plan;
+    return curveClause::plotPlan(s);
 }
 
 // The Axes and Key choices as they apply to the plot of s.

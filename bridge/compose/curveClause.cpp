@@ -257,6 +257,17 @@ dataFilePlan curveClause::planOf(const plotCurve &curve)
     return plan;
 }
 
+dataFilePlan curveClause::plotPlan(const plotSettings &s)
+{
+    const bool plotted = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
+                         s.plotFilename.find_first_of("\n\r") == std::string::npos;
+    dataFilePlan plan =
+        dataFilePlan::make(s.dataFile, plotted ? s.dataLayout : dataFileLayout(), s.filePlotType == "splot");
+    if (!plotted)
+        fitPlan(plan, s);
+    return plan;
+}
+
 void curveClause::fitPlan(dataFilePlan &plan, const plotSettings &s)
 {
     for (const plotCurve &c : s.curves) {
@@ -267,6 +278,44 @@ void curveClause::fitPlan(dataFilePlan &plan, const plotSettings &s)
         plan.timeFormat = file.timeFormat;
         return;
     }
+}
+
+std::optional<diagnostic> curveClause::refusal(const plotCurve &curve, const dataFilePlan &plot)
+{
+    if (curve.kind != plotCurve::source::file || curve.layout.status != dataFileLayout::state::ok)
+        return std::nullopt;
+    const dataFilePlan file = planOf(curve);
+    // gnuplot has one time format for X in a plot.
+    if (file.timeFormat != plot.timeFormat)
+        return diagnostic{diagnostic::id::curveDatesDiffer, formField::curve, curve.text};
+    // Its copy would split "1,5" at the comma.
+    if (file.separator != plot.separator && file.decimalComma && plot.separator == dataFileLayout::separator::comma)
+        return diagnostic{diagnostic::id::curveDecimalComma, formField::curve, curve.text};
+    return std::nullopt;
+}
+
+int curveClause::formRows(const plotSettings &s, const dataFilePlan &plan)
+{
+    const bool file = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none";
+    const bool function = s.plotFuncFlag == 1 && !s.plotFunction.empty();
+    return (file ? int(plan.series()) : 0) + (function ? 1 : 0);
+}
+
+std::string curveClause::sourceOf(const plotSettings &s, int index)
+{
+    const dataFilePlan plan = plotPlan(s);
+    const int series = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none"
+                           ? int(plan.series())
+                           : 0;
+    const int form = formRows(s, plan);
+    if (index < 0)
+        return std::string();
+    if (index < series)
+        return s.plotFilename;
+    if (index < form)
+        return s.plotFunction;
+    const std::size_t added = std::size_t(index - form);
+    return added < s.curves.size() ? s.curves[added].text : std::string();
 }
 
 std::string curveClause::blockName(int index)
@@ -337,17 +386,12 @@ curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFil
                     s.axes, formField::funcStyle, index);
         return result;
     }
+    if (const auto refused = refusal(curve, plot)) {
+        result.before.add(*refused);
+        return result;
+    }
     const dataFilePlan file = planOf(curve);
-    const bool read = curve.layout.status == dataFileLayout::state::ok;
-    if (read && file.timeFormat != plot.timeFormat) {
-        result.before.add(diagnostic{diagnostic::id::curveDatesDiffer, formField::curve, curve.text});
-        return result;
-    }
-    const bool ownBlock = read && file.separator != plot.separator;
-    if (ownBlock && file.decimalComma && plot.separator == dataFileLayout::separator::comma) {
-        result.before.add(diagnostic{diagnostic::id::curveDecimalComma, formField::curve, curve.text});
-        return result;
-    }
+    const bool ownBlock = curve.layout.status == dataFileLayout::state::ok && file.separator != plot.separator;
     if (ownBlock) {
         result.before = copied(curve, file, plot, index);
         result.clause.append(blockName(index), formField::curve, index);

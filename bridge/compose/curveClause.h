@@ -4,6 +4,7 @@
 #include "dataFilePlan.h"
 #include "plotSettings.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,10 @@ public:
 
     // Whether a curve of the plot is drawn against Y2 (never in 3D).
     static bool usesY2(const plotSettings &s, const dataFilePlan &plan);
-    // A plot without the form's data file reads with the separator and
-    // the dates of its first added file.
-    static void fitPlan(dataFilePlan &plan, const plotSettings &s);
+    // What the plot asks of gnuplot for its data: the form's data file's
+    // plan; without that file, the separator and the dates of the first
+    // added file.
+    static dataFilePlan plotPlan(const plotSettings &s);
 
     // A series of the form's data file with its own look, from its
     // " skip" on. index is the curve's row in the Curves list, in plot
@@ -49,8 +51,21 @@ public:
     };
     static added addedCurve(const plotCurve &curve, const dataFilePlan &plot, const plotSettings &s, int index);
 
+    // Why an added file cannot be plotted beside the plot's data: gnuplot
+    // reads one time format and one separator in a plot line (a file of
+    // another separator is copied into a data block, except a file of
+    // decimal commas into a plot that splits at commas).
+    static std::optional<diagnostic> refusal(const plotCurve &curve, const dataFilePlan &plot);
     // The plan of an added file, as the form's is made.
     static dataFilePlan planOf(const plotCurve &curve);
     // The data block that holds a copy of an added file.
     static std::string blockName(int index);
+    // How many rows the form's own curves take in the Curves list.
+    static int formRows(const plotSettings &s, const dataFilePlan &plan);
+    // The data file or function of the Curves list's row index; empty
+    // when there is none.
+    static std::string sourceOf(const plotSettings &s, int index);
+
+private:
+    static void fitPlan(dataFilePlan &plan, const plotSettings &s);
 };

@@ -155,8 +155,9 @@ TEST_P(curvePlots, eachCurvePlotsTheColumnsItNamesSilently)
         ASSERT_GE(curves[i].first.size(), expected.size()) << "curve " << i << "\n" << g.sent;
         for (std::size_t k = 0; k < expected.size(); ++k)
             EXPECT_NEAR(curves[i].first[k], expected[k], 1e-9) << "curve " << i << " column " << k << "\n" << g.sent;
-        if (i < c.undefined.size())
+        if (i < c.undefined.size()) {
             EXPECT_EQ(curves[i].undefined, c.undefined[i]) << "curve " << i << "\n" << g.sent;
+        }
     }
 }
 
