@@ -20,6 +20,9 @@ struct pictureCase {
     settingList form;
     entries baseline;
     entries chosen;
+    // The form's data file drawn against Y2 with the chosen ones; the
+    // baseline's never is.
+    bool onY2 = false;
 };
 
 void PrintTo(const pictureCase &c, std::ostream *os) { *os << c.name; }
@@ -37,7 +40,14 @@ protected:
 
     // One gnuplot drawing each choice in turn into its own PNG; returns
     // what it wrote to its standard error.
-    std::string draw(const settingList &form, const std::vector<std::pair<entries, std::string>> &plots)
+    // One plot: the choices, its picture, and whether the data file is
+    // drawn against Y2.
+    struct plotStep {
+        entries choices;
+        std::string png;
+        bool onY2 = false;
+    };
+    std::string draw(const settingList &form, const std::vector<plotStep> &plots)
     {
         const std::size_t before = gnuplot.errors().size();
         gnuBridge bridge;
@@ -46,7 +56,7 @@ protected:
         const auto oldDir = std::filesystem::current_path();
         std::filesystem::current_path(dir());
         EXPECT_TRUE(bridge.openGnuPipe());
-        for (const auto &[choices, png] : plots) {
+        for (const auto &[choices, png, onY2] : plots) {
             applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFuncPlotType", "plot"},
                                    {"setFileStyleType", "points"}, {"setFuncStyleType", "lines"},
                                    {"setTerminal", "png size 480,360"}, {"setOutput", dir() + "/" + png}});
@@ -54,6 +64,8 @@ protected:
             plotSettings s = bridge.settings();
             s.axes = axesOptions();
             EXPECT_EQ(s.axes.fromStrings(choices), entries());
+            s.seriesLooks.assign(1, curveLook());
+            s.seriesLooks[0].y2 = onY2;
             bridge.setSettings(s);
             bridge.doPlot();
         }
@@ -88,7 +100,9 @@ TEST_P(axesPicture, changesThePictureSilentlyAndRestoresItExactly)
     const pictureCase &c = GetParam();
     ASSERT_EQ(draw(c.form, {{c.baseline, "fresh.png"}}), "");
     // Plotted twice, as the setting lines go with every plot, then back.
-    ASSERT_EQ(draw(c.form, {{c.chosen, "chosen.png"}, {c.chosen, "again.png"}, {c.baseline, "restored.png"}}), "");
+    ASSERT_EQ(draw(c.form, {{c.chosen, "chosen.png", c.onY2}, {c.chosen, "again.png", c.onY2},
+                            {c.baseline, "restored.png"}}),
+              "");
     EXPECT_NE(picture("chosen.png"), picture("fresh.png"));
     EXPECT_EQ(picture("again.png"), picture("chosen.png"));
     EXPECT_EQ(picture("restored.png"), picture("fresh.png"));
@@ -143,6 +157,15 @@ const pictureCase pictureCases[] = {
     {"colourMapAfterHiddenLines", surface, {"surface=hidden"}, {"surface=pm3d"}},
     {"lineWidth", curves, {}, {"lineWidth=3"}},
     {"lineWidthOfASurface", surface, {}, {"lineWidth=2"}},
+    {"xTickStep", curves, {}, {"ticStepX=0.5"}},
+    {"yTickStepAndMinorTicks", curves, {}, {"ticStepY=2", "minorTicsY=4"}},
+    {"minorTicksBesideTheMinorGrid", curves, {"grid=minor"}, {"grid=minor", "minorTicsX=2"}},
+    {"numberFormats", curves, {}, {"formatX=%.1f", "formatY=10^{%L}"}},
+    {"xLabelsRotated", curves, {}, {"rotateX=45"}},
+    {"xLabelsUpright", curves, {"rotateX=45"}, {"rotateX=90"}},
+    {"y2TicksBesideACurveOnY2", curves, {}, {"ticStepY2=5", "minorTicsY2=2", "formatY2=%.2f"}, true},
+    {"y2RangeLabelAndLog", curves, {}, {"y2Low=0.5", "y2High=50", "y2Label=Pressure, hPa", "logscaleY2=10"}, true},
+    {"y2WithoutChoicesOfItsOwn", curves, {"ticStepY2=5"}, {"ticStepY2=5"}, true},
     {"everythingAtOnce", curves, {},
      {"logscaleX=10", "logscaleY=2", "grid=minor", "keyPlace=outsideRight", "keyBox=yes", "samples=500",
       "isosamples=20", "surface=hidden", "colourBox=hidden", "lineWidth=2"}},
