@@ -317,9 +317,9 @@ void curvesDialog::showRow(int index)
             model->item(i)->setEnabled(!function && (!errorStyle || errors));
         }
     }
-    filling = false;
     if (any)
         setColour(QString::fromStdString(lookOf(rows[std::size_t(index)]).colour));
+    filling = false;
     updateButtons();
 }
 

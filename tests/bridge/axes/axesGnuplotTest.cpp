@@ -33,6 +33,8 @@ protected:
     bool ready()
     {
         std::ofstream(dir() + "/data.dat") << "1 1 0.5\n2 4 0.5\n3 9 1\n5 3 1\n8 20 2\n";
+        std::ofstream(dir() + "/dates.dat") << "time value\n2024-03-01 00:00 3\n2024-03-01 06:00 5\n"
+                                              "2024-03-01 12:00 4\n2024-03-01 18:00 7\n2024-03-02 00:00 6\n";
         return std::filesystem::exists("/usr/bin/gnuplot");
     }
 
@@ -111,6 +113,7 @@ TEST_P(axesPicture, changesThePictureSilentlyAndRestoresItExactly)
 // A data file and a function above zero, so that either axis may be logarithmic.
 const settingList curves = {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setPlotFuncFlag", "1"},
                             {"setPlotFunction", "sin(3*x)+2"}, {"setXRangeStart", "1"}, {"setXRangeEnd", "10"}};
+const settingList dates = {{"setPlotFileFlag", "1"}, {"setPlotFilename", "dates.dat"}};
 const settingList surface = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)*cos(y)"},
                              {"setFuncPlotType", "splot"}};
 const settingList function = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)+2"}};
@@ -158,6 +161,8 @@ const pictureCase pictureCases[] = {
     {"lineWidth", curves, {}, {"lineWidth=3"}},
     {"lineWidthOfASurface", surface, {}, {"lineWidth=2"}},
     {"xTickStep", curves, {}, {"ticStepX=0.5"}},
+    {"dateFormatAndStepOnATimeAxis", dates, {}, {"dateFormatX=%H:%M", "ticStepX=21600", "rotateX=45"}},
+    {"dateFormatBackToAutomatic", dates, {"dateFormatX=%d.%m."}, {"dateFormatX=%Y-%m-%d"}},
     {"yTickStepAndMinorTicks", curves, {}, {"ticStepY=2", "minorTicsY=4"}},
     {"minorTicksBesideTheMinorGrid", curves, {"grid=minor"}, {"grid=minor", "minorTicsX=2"}},
     {"numberFormats", curves, {}, {"formatX=%.1f", "formatY=10^{%L}"}},
