@@ -2,6 +2,7 @@
 
 #include "dataFileSniffer.h"
 #include "exportComposer.h"
+#include "fitComposer.h"
 
 #include <iostream>
 
@@ -221,6 +222,15 @@ void gnuBridge::doReset()
     forgetSettingsInForce();
     raws.clear();
     rawTookOver = false;
+}
+
+bool gnuBridge::doFit(const fitRequest &request, std::string &why)
+{
+    const composition lines = fitComposer::fit(request, why);
+    if (lines.steps.empty())
+        return false;
+    send(lines);
+    return true;
 }
 
 void gnuBridge::send(const composition &steps)

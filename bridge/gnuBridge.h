@@ -3,6 +3,7 @@
 #include "commandComposer.h"
 #include "exportFormat.h"
 #include "exportRequest.h"
+#include "fitRequest.h"
 #include "gnuplotConnection.h"
 #include "plotSettings.h"
 
@@ -121,8 +122,12 @@ public:
     // nothing to plot and only diagnostics were said.
     bool doExport(const exportRequest &request, const exportFormat::driver &driver, const std::string &temporary,
                   int serial);
+    // Sends a fit of request; false, with why, when there is nothing to fit.
+    bool doFit(const fitRequest &request, std::string &why);
     // Sends the lines of a composition in order and says its diagnostics.
     void send(const composition &steps);
+    // Tabor's own words on the echo stream, as a notice to the reporter.
+    void announce(const std::string &text) { say(text, report::notice); }
 
     // Every raw command line sent since the start or the last reset, in
     // order, as gnuplot received it (without its line feed).

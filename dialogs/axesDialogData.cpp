@@ -2,6 +2,7 @@
 
 #include "axesOptionTable.h"
 #include "dialogWidgets.h"
+#include "numberSpin.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,13 +26,11 @@
 
 namespace {
 
-// A number field whose limits are its option's; it reads and shows
-// numbers the C way, whatever the locale.
+// A number field whose limits are its option's.
 template <class Spin>
 Spin *numberField(const char *name, const char *key, QWidget *parent)
 {
-    auto *spin = dialogWidgets::named(new Spin(parent), name);
-    spin->setLocale(QLocale::c());
+    auto *spin = dialogWidgets::named(new numberSpin<Spin>(parent), name);
     const axesOptionTable::number &limits = *axesOptionTable::find(key)->numeric;
     spin->setRange(limits.low, limits.high);
     return spin;

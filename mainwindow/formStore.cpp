@@ -3,17 +3,18 @@
 #include "axesOptions.h"
 #include "curveText.h"
 #include "dataFileOptions.h"
+#include "fitModel.h"
 #include "formBuilder.h"
 #include "gnuBridge.h"
+#include "sideWindowPlacement.h"
 #include "taborMainData.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
-#include <QScreen>
 #include <QSettings>
 
 #include <algorithm>
@@ -228,6 +229,28 @@ bool parsePoint(const QString &text, QPoint &point)
     return xOk && yOk;
 }
 
+// Entries name=value between semicolons, each name a gnuplot variable's.
+bool nameValueList(const QString &text, bool numbers)
+{
+    for (const QString &entry : text.split(';', Qt::SkipEmptyParts)) {
+        const QString name = entry.section('=', 0, 0);
+        const QString value = entry.section('=', 1);
+        bool ok = !numbers || value.isEmpty();
+        if (numbers && !ok)
+            QLocale::c().toDouble(value, &ok);
+        if (!fitModel::isName(name.toStdString()) || !entry.contains('=') || !ok)
+            return false;
+    }
+    return true;
+}
+
+template <QString taborMainData::fitState::*member>
+part fitPart(const char *key, bool (*accepts)(const taborMainData &, const QString &))
+{
+    return {key, true, [](const taborMainData &f) { return f.fit.*member; }, accepts,
+            [](taborMainData &f, const QString &v) { f.fit.*member = v; }};
+}
+
 const part parts[] = {
     {"dataFile", true, [](const taborMainData &f) { return f.Label_2->text(); }, anyText, showDataFile},
     flagPart<&taborMainData::CheckBox_1>("plotFile"),
@@ -325,6 +348,12 @@ const part parts[] = {
      [](taborMainData &f, const QString &v) {
          changeSettings(f, [](plotSettings &s, const std::string &t) { curveText::toCurves(t, s.curves); }, v);
      }},
+    fitPart<&taborMainData::fitState::model>("fitModel", anyText),
+    fitPart<&taborMainData::fitState::starts>(
+        "fitStarts", [](const taborMainData &, const QString &v) { return nameValueList(v, false); }),
+    fitPart<&taborMainData::fitState::curve>("fittedFunction", anyText),
+    fitPart<&taborMainData::fitState::values>(
+        "fittedValues", [](const taborMainData &, const QString &v) { return nameValueList(v, true); }),
     {"windowPosition", false,
      [](const taborMainData &f) { return QString("%1,%2").arg(f.pos().x()).arg(f.pos().y()); },
      [](const taborMainData &, const QString &v) {
@@ -334,9 +363,9 @@ const part parts[] = {
      [](taborMainData &f, const QString &v) {
          QPoint point;
          parsePoint(v, point);
-         // A screen that was there last time may be gone.
-         if (QGuiApplication::screenAt(point))
-             f.move(point);
+         // Wholly on the screen, though a larger font may have made the
+         // window taller since; a screen that was there may be gone.
+         sideWindowPlacement::restoreAt(&f, point);
      }},
 };
 

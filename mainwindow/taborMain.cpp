@@ -9,6 +9,7 @@
 #include "diagnosticWording.h"
 #include "exportDialog.h"
 #include "fieldMarks.h"
+#include "fitWindow.h"
 #include "formBuilder.h"
 #include "gnuplotMonitor.h"
 #include "gnuBridge.h"
@@ -30,6 +31,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QSettings>
 #include <QTimer>
@@ -47,7 +49,7 @@ taborMain::taborMain(QWidget *parent, const char *name)
     marks = new fieldMarks(this, bridge, console);
     monitor->setErrorReader([this](const std::string &text) { marks->heard(text); });
     exporter = new plotExporter(bridge, console, this);
-    monitor->setReportFilter(
+    monitor->addReportFilter(
         [this](gnuBridge::report kind, const std::string &text) { return exporter->filter(kind, text); });
     auto *probe = new terminalProbe(this);
     connect(probe, &terminalProbe::answered, this, &taborMain::offerTerminals);
@@ -169,6 +171,40 @@ void taborMain::takeForm()
         std::invoke(setter, bridge, edit->text().toStdString());
     bridge->setPlotFileFlag(CheckBox_1->isChecked() ? 1 : 0);
     bridge->setPlotFuncFlag(CheckBox_2->isChecked() ? 1 : 0);
+    // The fitted curve's values and key entry, while the function is it.
+    plotSettings s = bridge->settings();
+    s.functionValues.clear();
+    s.functionTitle.clear();
+    if (!fit.curve.isEmpty() && LineEdit_1->text() == fit.curve) {
+        for (const QString &entry : fit.values.split(';', Qt::SkipEmptyParts))
+            s.functionValues.emplace_back(entry.section('=', 0, 0).toStdString(),
+                                          QLocale::c().toDouble(entry.section('=', 1)));
+        s.functionTitle = tr("fit: %1").arg(fit.curve).toStdString();
+    }
+    bridge->setSettings(s);
+}
+
+void taborMain::fitData()
+{
+    if (!monitor)
+        return;
+    if (!fitter) {
+        fitter = new fitWindow(bridge, console, fit, this);
+        monitor->addReportFilter(
+            [this](gnuBridge::report kind, const std::string &text) { return fitter->filter(kind, text); });
+        connect(fitter, &fitWindow::useInPlot, this, [this](const QString &model) {
+            LineEdit_1->setText(model);
+            CheckBox_2->setChecked(true);
+            if (marks)
+                marks->clear(formField::function);
+        });
+    }
+    takeForm();
+    plotSettings s = bridge->settings();
+    // The form's file is there to fit whether or not Plot draws it.
+    s.plotFileFlag = !s.plotFilename.empty() && s.plotFilename != "none" ? 1 : 0;
+    s.dataLayout = s.plotFileFlag ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
+    fitter->open(s);
 }
 
 void taborMain::dataFileOpen()

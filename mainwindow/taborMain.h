@@ -9,6 +9,7 @@ struct dataFileLayout;
 class QLineEdit;
 class dataFileWatcher;
 class fieldMarks;
+class fitWindow;
 class gnuplotMonitor;
 class messageConsole;
 class plotExporter;
@@ -89,6 +90,7 @@ public slots:
     // Exports the plot that Plot would draw now, after the Export Plot
     // dialog; the screen plot stays.
     void exportPlot() override;
+    void fitData() override;
 
 protected:
     // Escape and closing the window end the modal run through here.
@@ -132,6 +134,7 @@ private:
     // The data file of the last Plot; empty before the first.
     QString plottedFile;
     sessions *sessionFiles = nullptr;
+    fitWindow *fitter = nullptr;
     gnuplotMonitor *monitor = nullptr;
     fieldMarks *marks = nullptr;
     plotExporter *exporter = nullptr;

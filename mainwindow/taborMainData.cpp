@@ -279,8 +279,12 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
     addItem(optionsMenu, "optionsAxesAction", tr("A&xes and Key..."), &taborMainData::setAxesAndKey);
     addItem(optionsMenu, "optionsCurvesAction", tr("C&urves..."), &taborMainData::chooseCurves);
 
+    toolsMenu = newMenu("toolsMenu");
+    addItem(toolsMenu, "toolsFitAction", tr("&Fit..."), &taborMainData::fitData);
+
     menuBar->addMenu(titled(fileMenu, tr("&File")));
     menuBar->addMenu(titled(optionsMenu, tr("&Options")));
+    menuBar->addMenu(titled(toolsMenu, tr("&Tools")));
 }
 
 void taborMainData::buildTerminalMenu()

@@ -994,6 +994,14 @@ Soll die Datei ersetzt werden?</translation>
         <source>in</source>
         <translation>Zoll</translation>
     </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>At %1 dpi, %2 %3 are %4 pixels: a side of a figure has at most %5.</source>
+        <translation>Bei %1 dpi sind %2 %3 %4 Pixel: eine Seite einer Abbildung hat höchstens %5.</translation>
+    </message>
 </context>
 <context>
     <name>exportDialogData</name>
@@ -1070,6 +1078,209 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>fitWindow</name>
+    <message>
+        <source>Straight line</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Quadratic</source>
+        <translation>Quadratisch</translation>
+    </message>
+    <message>
+        <source>Exponential decay with offset</source>
+        <translation>Exponentieller Abfall mit Versatz</translation>
+    </message>
+    <message>
+        <source>Power law</source>
+        <translation>Potenzgesetz</translation>
+    </message>
+    <message>
+        <source>Gaussian</source>
+        <translation>Gauß</translation>
+    </message>
+    <message>
+        <source>Lorentzian</source>
+        <translation>Lorentz</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Logistic</source>
+        <translation>Logistisch</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Anpassung</translation>
+    </message>
+    <message>
+        <source>P&amp;resets</source>
+        <translation>&amp;Vorlagen</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>&amp;Model:</source>
+        <translation>&amp;Modell:</translation>
+    </message>
+    <message>
+        <source>&amp;Data:</source>
+        <translation>&amp;Daten:</translation>
+    </message>
+    <message>
+        <source>&amp;Error column:</source>
+        <translation>&amp;Fehlerspalte:</translation>
+    </message>
+    <message>
+        <source>X ran&amp;ge:</source>
+        <translation>X-&amp;Bereich:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Angepasst</translation>
+    </message>
+    <message>
+        <source>Standard error</source>
+        <translation>Standardfehler</translation>
+    </message>
+    <message>
+        <source>Relative error</source>
+        <translation>Relativer Fehler</translation>
+    </message>
+    <message>
+        <source>F&amp;it</source>
+        <translation>&amp;Anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>C&amp;orrelations</source>
+        <translation>&amp;Korrelationen</translation>
+    </message>
+    <message>
+        <source>&amp;Use in Plot</source>
+        <translation>Im Plot ver&amp;wenden</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Parameters</source>
+        <translation>&amp;Parameter</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>row number</source>
+        <translation>Zeilennummer</translation>
+    </message>
+    <message>
+        <source>%1: %2 against %3</source>
+        <translation>%1: %2 gegen %3</translation>
+    </message>
+    <message>
+        <source>No data file in the form</source>
+        <translation>Keine Datendatei im Formular</translation>
+    </message>
+    <message>
+        <source>The start value of %1 is not a number: %2</source>
+        <translation>Der Startwert von %1 ist keine Zahl: %2</translation>
+    </message>
+    <message>
+        <source>Choose a data file in the form first.</source>
+        <translation>Wählen Sie zuerst eine Datendatei im Formular.</translation>
+    </message>
+    <message>
+        <source>Nothing to fit: %1</source>
+        <translation>Nichts anzupassen: %1</translation>
+    </message>
+    <message>
+        <source>Fitting...</source>
+        <translation>Anpassung läuft...</translation>
+    </message>
+    <message>
+        <source>Iteration %1, sum of squares %2</source>
+        <translation>Iteration %1, Quadratsumme %2</translation>
+    </message>
+    <message>
+        <source>Checking the result with a second fit...</source>
+        <translation>Das Ergebnis wird mit einer zweiten Anpassung geprüft...</translation>
+    </message>
+    <message>
+        <source>A second fit from this result lowered the sum of squares from %1 to %2: the result may not be a minimum.
+First answer:
+%3</source>
+        <translation>Eine zweite Anpassung von diesem Ergebnis aus senkte die Quadratsumme von %1 auf %2: das Ergebnis ist womöglich kein Minimum.
+Erste Antwort:
+%3</translation>
+    </message>
+    <message>
+        <source>The fit converged after %1 iterations.</source>
+        <translation>Die Anpassung konvergierte nach %1 Iterationen.</translation>
+    </message>
+    <message>
+        <source>The fit stopped at its most iterations (%1); the result may not be a minimum.</source>
+        <translation>Die Anpassung endete bei der Höchstzahl an Iterationen (%1); das Ergebnis ist womöglich kein Minimum.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped after %1 iterations.</source>
+        <translation>Die Anpassung wurde nach %1 Iterationen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>it was stopped before its first iteration</source>
+        <translation>sie wurde vor ihrer ersten Iteration abgebrochen</translation>
+    </message>
+    <message>
+        <source>gnuplot did not finish it</source>
+        <translation>gnuplot hat sie nicht beendet</translation>
+    </message>
+    <message>
+        <source>The fit failed: %1. The parameters are back at their start values.</source>
+        <translation>Die Anpassung schlug fehl: %1. Die Parameter haben wieder ihre Startwerte.</translation>
+    </message>
+    <message>
+        <source>Sum of squares: %1
+Degrees of freedom: %2
+Reduced chi-square: %3
+Iterations: %4
+The standard errors are scaled by the reduced chi-square, as gnuplot gives them.</source>
+        <translation>Quadratsumme: %1
+Freiheitsgrade: %2
+Reduziertes Chi-Quadrat: %3
+Iterationen: %4
+Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot sie angibt.</translation>
+    </message>
+    <message>
+        <source>Correlations</source>
+        <translation>Korrelationen</translation>
+    </message>
+</context>
+<context>
     <name>formBuilder</name>
     <message>
         <source>OK</source>
@@ -1134,6 +1345,41 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>… (%1 bytes more)</source>
         <translation>… (%1 Bytes mehr)</translation>
+    </message>
+</context>
+<context>
+    <name>numericField</name>
+    <message>
+        <source>Only digits are taken here: a whole number, without separators.</source>
+        <translation>Hier gelten nur Ziffern: eine ganze Zahl, ohne Trennzeichen.</translation>
+    </message>
+    <message>
+        <source>Only digits, one decimal sign (a point or a comma) and cm or in are taken here.</source>
+        <translation>Hier gelten nur Ziffern, ein Dezimalzeichen (Punkt oder Komma) und cm oder in.</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal sign (a point or a comma) are taken here.</source>
+        <translation>Hier gelten nur Ziffern und ein Dezimalzeichen (Punkt oder Komma).</translation>
+    </message>
+    <message>
+        <source>One decimal sign only, a point or a comma: thousands take no separator.</source>
+        <translation>Nur ein Dezimalzeichen, Punkt oder Komma: Tausender ohne Trennzeichen.</translation>
+    </message>
+    <message>
+        <source>At most one digit after the decimal sign.</source>
+        <translation>Höchstens eine Ziffer nach dem Dezimalzeichen.</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the decimal sign.</source>
+        <translation>Höchstens %1 Ziffern nach dem Dezimalzeichen.</translation>
+    </message>
+    <message>
+        <source>At most %1.</source>
+        <translation>Höchstens %1.</translation>
+    </message>
+    <message>
+        <source>At least %1.</source>
+        <translation>Mindestens %1.</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1651,10 @@ Y: %2</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>fit: %1</source>
+        <translation>Anpassung: %1</translation>
+    </message>
 </context>
 <context>
     <name>taborMainData</name>
@@ -1641,6 +1891,14 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>C&amp;urves...</source>
         <translation>K&amp;urven...</translation>
+    </message>
+    <message>
+        <source>&amp;Fit...</source>
+        <translation>&amp;Anpassen...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,14 @@
 #include "commandComposer.h"
 
 #include "axesLines.h"
+#include "commandWord.h"
 #include "curveClause.h"
 #include "dataFilePlan.h"
 #include "gnuplotString.h"
 #include "terminalTable.h"
+
+#include <array>
+#include <charconv>
 
 #include <cctype>
 #include <cstring>
@@ -156,6 +160,14 @@ composition fileCommand(const char *command, const std::string &name, const char
     return c.result;
 }
 
+// value as gnuplot reads it back exactly, whatever the C library's locale.
+std::string exactNumber(double value)
+{
+    std::array<char, 32> text{};
+    const auto [end, problem] = std::to_chars(text.data(), text.data() + text.size(), value);
+    return problem == std::errc() ? std::string(text.data(), end) : std::string("NaN");
+}
+
 // The words gnuplot 5.4 takes after set datafile separator.
 const char *separatorWord(dataFileLayout::separator split)
 {
@@ -228,21 +240,10 @@ void appendSeries(composedLine &clause, const dataFilePlan &plan, std::size_t se
     }
 }
 
-// gnuplot's command words, with $ after the shortest abbreviation it takes.
-bool abbreviates(const std::string &word, const char *command)
-{
-    std::string spelled(command);
-    const std::string::size_type dollar = spelled.find('$');
-    const std::string::size_type shortest = dollar == std::string::npos ? spelled.size() : dollar;
-    if (dollar != std::string::npos)
-        spelled.erase(dollar, 1);
-    return word.size() >= shortest && word.size() <= spelled.size() && spelled.compare(0, word.size(), word) == 0;
-}
-
 bool abbreviatesAny(const std::string &word, std::initializer_list<const char *> commands)
 {
     for (const char *command : commands)
-        if (abbreviates(word, command))
+        if (commandWord::abbreviates(word, command))
             return true;
     return false;
 }
@@ -357,7 +358,7 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
                 appendLine(fileClause, ranges);
             }
             fileClause.append(" ");
-            fileClause.append(quoted(asFile(name, "<$")), formField::dataFile);
+            fileClause.append(quotedDataFile(name), formField::dataFile);
             const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
             for (std::size_t series = 0; series < plan.series(); ++series) {
                 // gnuplot reads '' as the file named before.
@@ -398,12 +399,20 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
             if (s.functionLook != curveLook()) {
                 const bool threeD = (fileClause.text.empty() ? s.funcPlotType : s.filePlotType) == "splot";
                 const int index = fileClause.text.empty() ? 0 : int(plan.series());
+                curveLook look = s.functionLook;
+                // A fit's key entry, unless the curve has one of its own.
+                if (look.title.empty())
+                    look.title = s.functionTitle;
                 appendLine(funcClause, curveClause::formFunction(c.usable(s.funcStyleType, formField::funcStyle),
-                                                                 s.functionLook, threeD, s.axes, index));
+                                                                 look, threeD, s.axes, index));
             } else {
                 funcClause.append(" with ");
                 funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
                 appendLine(funcClause, axesLines::widthClause(s.funcStyleType, true, s.axes));
+                if (!s.functionTitle.empty()) {
+                    funcClause.append(" title ");
+                    funcClause.append(quoted(s.functionTitle), formField::function);
+                }
             }
         }
     }
@@ -511,6 +520,9 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
         c.say({id::outputDoesNotFitTerminal, formField::output, terminalTable::wordOf(term)});
     if (!fileClause.text.empty() && !funcClause.text.empty() && s.funcPlotType != s.filePlotType)
         c.say({id::functionTypeNotUsed, formField::funcPlotType, s.filePlotType});
+    if (!funcClause.text.empty())
+        for (const auto &[name, value] : s.functionValues)
+            c.send(settingLine(name + " =", formField::function, exactNumber(value)));
     c.send(dataBlocks);
     composedLine plotLine = fileClause;
     if (!fileClause.text.empty() && !funcClause.text.empty())
@@ -593,4 +605,35 @@ composedLine commandComposer::terminalLine(const std::string &terminal)
 std::string commandComposer::quoted(const std::string &text)
 {
     return gnuplotString::quoted(text);
+}
+
+std::string commandComposer::quotedDataFile(const std::string &name)
+{
+    return quoted(asFile(name, "<$"));
+}
+
+dataReading commandComposer::reading(const plotSettings &s, std::size_t series, int extraColumn)
+{
+    dataReading read;
+    read.file = s.plotFilename;
+    const dataFilePlan plan = planOf(s);
+    composer c;
+    c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(plan.separator)));
+    if (plan.timeFormat.empty()) {
+        c.send(settingLine("set xdata", formField::dataColumns));
+    } else {
+        c.send(settingLine("set xdata", formField::dataColumns, "time"));
+        c.send(settingLine("set timefmt", formField::dataColumns, quoted(plan.timeFormat)));
+    }
+    read.setup = c.result;
+    read.skip = plan.skip;
+    if (plan.ys.empty()) {
+        read.columns = "1:2";
+    } else {
+        const int y = plan.ys[std::min(series, plan.ys.size() - 1)];
+        read.columns = plan.columnText(plan.x) + ":" + plan.columnText(y);
+    }
+    if (extraColumn > 0)
+        read.columns += ":" + plan.columnText(extraColumn);
+    return read;
 }

@@ -6,6 +6,7 @@
 #include "dataFileOptions.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Everything the form says about the next plot, as the user gave it:
@@ -55,4 +56,8 @@ struct plotSettings {
     bool fileBreaksAtMissing = false;
     // The curves added beside the form's, in plot order after them.
     std::vector<plotCurve> curves;
+    // Variables the function uses, set before the plot line: a fit's
+    // result put into the figure, whose key entry says so.
+    std::vector<std::pair<std::string, double>> functionValues;
+    std::string functionTitle;
 };

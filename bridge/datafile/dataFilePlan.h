@@ -37,7 +37,8 @@ public:
     // The columns of one series as gnuplot's using text; empty when
     // gnuplot's default reads the same.
     std::string usingText(std::size_t series) const;
-    // One column as the using text reads it.
+    // One column as the using text reads it: through the decimal comma
+    // where the file needs it.
     std::string columnText(int column) const;
 
 private:

@@ -40,9 +40,9 @@ composedLine terminalLine(const exportRequest &r, const exportFormat::driver &dr
         line.append(",");
         line.append(std::to_string(exportComposer::pixels(r.height, r.unit, dpi)), formField::exportHeight);
     } else {
-        line.append(exportComposer::number(r.width) + unit.suffix, formField::exportWidth);
+        line.append(exportComposer::number(r.width * unit.perSuffix) + unit.suffix, formField::exportWidth);
         line.append(",");
-        line.append(exportComposer::number(r.height) + unit.suffix, formField::exportHeight);
+        line.append(exportComposer::number(r.height * unit.perSuffix) + unit.suffix, formField::exportHeight);
     }
     line.append(" font ");
     line.append(commandComposer::quoted("," + exportComposer::number(r.fontPoints)), formField::exportFontSize);

@@ -25,11 +25,11 @@ const std::vector<exportFormat::row> &exportFormat::rows()
     // its IEND chunk, an SVG in its closing tag, PDF and epscairo's EPS in
     // %%EOF, and postscript's EPS in its trailer.
     static const std::vector<row> table = {
-        {"PNG", "png", {unit::pixels, unit::centimetres, unit::inches}, true,
+        {"PNG", "png", {unit::pixels, unit::centimetres, unit::millimetres, unit::inches}, true,
          {{"pngcairo", "", 1.0 / nominalDpi, true, "IEND"}, {"png", "", 1.0 / nominalDpi, true, "IEND"}}},
         {"SVG", "svg", {unit::pixels}, false, {{"svg", "", 4.0 / 3.0, false, "</svg>"}}},
-        {"PDF", "pdf", {unit::centimetres, unit::inches}, false, {{"pdfcairo", "", 0.75, false, "%%EOF"}}},
-        {"EPS", "eps", {unit::centimetres, unit::inches}, false,
+        {"PDF", "pdf", {unit::centimetres, unit::millimetres, unit::inches}, false, {{"pdfcairo", "", 0.75, false, "%%EOF"}}},
+        {"EPS", "eps", {unit::centimetres, unit::millimetres, unit::inches}, false,
          {{"epscairo", "", 0.75, false, "%%EOF"}, {"postscript", " eps enhanced color", 1.0, false, "%%Trailer"}}},
     };
     return table;
@@ -38,9 +38,10 @@ const std::vector<exportFormat::row> &exportFormat::rows()
 const std::vector<exportFormat::unitRow> &exportFormat::units()
 {
     static const std::vector<unitRow> table = {
-        {unit::pixels, "pixels", "", 0.0, 1024, 768, 0, 16, 20000},
-        {unit::centimetres, "cm", "cm", 2.54, 16, 12, 2, 0.5, 500},
-        {unit::inches, "in", "in", 1.0, 6.3, 4.72, 2, 0.2, 200},
+        {unit::pixels, "pixels", "", 1, 0.0, 1024, 768, 0, 16, largestPixels},
+        {unit::millimetres, "mm", "cm", 0.1, 25.4, 160, 120, 1, 5, largestCentimetres * 10},
+        {unit::centimetres, "cm", "cm", 1, 2.54, 16, 12, 2, 0.5, largestCentimetres},
+        {unit::inches, "in", "in", 1, 1.0, 6.3, 4.72, 2, 0.2, largestCentimetres / 2.54},
     };
     return table;
 }

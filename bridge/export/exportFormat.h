@@ -6,7 +6,7 @@
 #include <vector>
 
 // The units a size of an export may be given in.
-enum class exportUnit { pixels, centimetres, inches };
+enum class exportUnit { pixels, centimetres, inches, millimetres };
 
 // Every file format Export writes and every unit its size takes, one row
 // each, with the gnuplot terminals that write it, best first.
@@ -17,6 +17,7 @@ public:
         exportUnit unit;
         const char *name;   // shown in the dialog
         const char *suffix; // after a number in gnuplot's size option; none for pixels
+        double perSuffix;   // how many of the suffix's unit one is: gnuplot takes no mm
         double perInch;     // 0 for pixels, which have no length of their own
         double defaultWidth;
         double defaultHeight;
@@ -66,4 +67,7 @@ public:
     static constexpr int nominalDpi = 96;
     static constexpr int smallestDpi = 72;
     static constexpr int largestDpi = 1200;
+    // A side of a figure is at most 2 m long, or 20000 pixels.
+    static constexpr double largestPixels = 20000;
+    static constexpr double largestCentimetres = 200;
 };

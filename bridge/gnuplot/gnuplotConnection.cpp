@@ -557,3 +557,8 @@ void gnuplotConnection::closeErrors()
         err = -1;
     }
 }
+
+bool gnuplotConnection::interrupt()
+{
+    return pid > 0 && kill(pid, SIGINT) == 0;
+}

@@ -74,6 +74,10 @@ public:
     // reports it; notices and reports gnuplot's end.
     void readErrors();
 
+    // Interrupts what gnuplot runs now, as Ctrl-C would; false when no
+    // gnuplot runs.
+    bool interrupt();
+
     // Waits up to timeoutMs for the queue to be taken; true when it was.
     bool flush(int timeoutMs);
     // Writes what gnuplot takes of the queue within graceMs, closes its

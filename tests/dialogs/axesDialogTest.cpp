@@ -6,6 +6,7 @@
 #include "modalHelper.h"
 #include "widgetText.h"
 #include "windowFixture.h"
+#include "windowLocale.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,6 +37,8 @@ private slots:
     void untouchedDialogGivesBackTheDefaults();
     void fieldsFollowTheirSwitches();
     void numbersAreReadTheCWayInAnyLocale();
+    void numbersTakeAPointOrACommaInEveryLanguage_data();
+    void numbersTakeAPointOrACommaInEveryLanguage();
     void itemIsLastInTheOptionsMenu();
     void okChangesTheNextPlot();
     void cancelChangesNothing();
@@ -300,6 +303,61 @@ void axesDialogTest::numbersAreReadTheCWayInAnyLocale()
         QCOMPARE(dialog.samples->text(), QString("12000"));
     }
     QLocale::setDefault(before);
+}
+
+void axesDialogTest::numbersTakeAPointOrACommaInEveryLanguage_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<std::string>("chosen");
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    // shown: the box's text once typing is done, in the window's language.
+    QTest::newRow("baseEnglishPoint") << en << "logXBase" << "2.5" << "" << "2.50" << std::string("2.5");
+    QTest::newRow("baseEnglishComma") << en << "logXBase" << "2,5" << "" << "2.50" << std::string("2.5");
+    QTest::newRow("baseGermanPoint") << de << "logXBase" << "2.5" << "" << "2,50" << std::string("2.5");
+    QTest::newRow("baseGermanComma") << de << "logXBase" << "2,5" << "" << "2,50" << std::string("2.5");
+    QTest::newRow("widthGermanGrouped") << de << "lineWidthSpin" << "1.5,"
+                                        << "One decimal sign only, a point or a comma: thousands take no separator."
+                                        << "1,50" << std::string("1.5");
+    QTest::newRow("widthGermanThirdDecimal") << de << "lineWidthSpin" << "1.255"
+                                             << "At most 2 digits after the decimal sign." << "1,25"
+                                             << std::string("1.25");
+    QTest::newRow("widthEnglishTooWide") << en << "lineWidthSpin" << "60" << "At most 50." << "6.00" << std::string("6");
+    QTest::newRow("samplesGermanGrouped") << de << "samplesSpin" << "12."
+                                          << "Only digits are taken here: a whole number, without separators."
+                                          << "12" << std::string("12");
+    QTest::newRow("samplesEnglishGrouped") << en << "samplesSpin" << "12,"
+                                           << "Only digits are taken here: a whole number, without separators."
+                                           << "12" << std::string("12");
+    QTest::newRow("samplesGermanThousands") << de << "samplesSpin" << "12000" << "" << "12000" << std::string("12000");
+}
+
+void axesDialogTest::numbersTakeAPointOrACommaInEveryLanguage()
+{
+    QFETCH(QLocale, language);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    QFETCH(QString, shown);
+    QFETCH(std::string, chosen);
+    const windowLocale locale(language);
+    axesDialog dialog;
+    dialog.logX.logarithmic->click();
+    auto *spin = child<QAbstractSpinBox>(&dialog, box.toLatin1().constData());
+    auto *edit = spin->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(spin->toolTip(), why);
+    spin->interpretText();
+    QCOMPARE(spin->text(), shown);
+    const axesOptions options = dialog.chosen();
+    const std::string &given =
+        box == "logXBase" ? options.logScaleX : box == "samplesSpin" ? options.samples : options.lineWidth;
+    QCOMPARE(given, chosen);
 }
 
 void axesDialogTest::itemIsLastInTheOptionsMenu()

@@ -63,13 +63,6 @@ QChar mnemonicOf(const QString &text)
     return key.isEmpty() ? QChar() : QChar(key[0].key()).toLower();
 }
 
-std::string plotLineOf(const plotSettings &s)
-{
-    const std::string all = commandComposer::plot(s).commands();
-    const auto at = all.rfind("\nplot ");
-    return all.substr(at + 1, all.find('\n', at + 1) - at - 1);
-}
-
 // The form of a window with a data file of two Y columns and a function.
 void fillForm(taborMain &w, const QString &file)
 {

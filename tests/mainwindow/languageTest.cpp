@@ -5,6 +5,7 @@
 #include "axesDialog.h"
 #include "curvesDialog.h"
 #include "dataFileDialog.h"
+#include "exportComposer.h"
 #include "exportDialog.h"
 #include "diagnostic.h"
 #include "diagnosticWording.h"
@@ -50,6 +51,8 @@ private slots:
     void dialogsAreGerman_data();
     void dialogsAreGerman();
     void exportDialogIsGerman();
+    void germanSizesTakeBothSignsAndSayWhy_data();
+    void germanSizesTakeBothSignsAndSayWhy();
     void qtsOwnTextsAreGerman();
     void mnemonicsAreUniqueInEveryMenu_data();
     void mnemonicsAreUniqueInEveryMenu();
@@ -137,7 +140,7 @@ void languageTest::menusAndCaptionsAreGerman()
 {
     windowFixture f;
     taborMain &w = *f.window;
-    QCOMPARE(actionTexts(w.findChild<QMenuBar *>("MenuBar_2")), QStringList({"&Datei", "&Optionen"}));
+    QCOMPARE(actionTexts(w.findChild<QMenuBar *>("MenuBar_2")), QStringList({"&Datei", "&Optionen", "&Werkzeuge"}));
     QCOMPARE(actionTexts(w.fileMenu),
              QStringList({"&Öffnen", "&Speichern", "&Laden", "&Gnuplot-Befehl", "&Plotten", "&Meldungen",
                           "&Exportieren...", "&Neu",
@@ -197,6 +200,53 @@ void languageTest::exportDialogIsGerman()
     d.widthBox->setValue(9.5);
     QCOMPARE(d.widthBox->text(), QString("9,50"));
     QCOMPARE(d.request().width, 9.5);
+}
+
+void languageTest::germanSizesTakeBothSignsAndSayWhy_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("terminal");
+    // Breite 9.5 was 95 cm once.
+    QTest::newRow("point") << "cm" << "9.5" << "" << "9,50" << "size 9.5cm,12cm";
+    QTest::newRow("comma") << "cm" << "9,5" << "" << "9,50" << "size 9.5cm,12cm";
+    QTest::newRow("thousands") << "cm" << "1.5,"
+                               << "Nur ein Dezimalzeichen, Punkt oder Komma: Tausender ohne Trennzeichen." << "1,50"
+                               << "size 1.5cm,12cm";
+    QTest::newRow("beyondTwoMetres") << "cm" << "250" << "Höchstens 200." << "25,00" << "size 25cm,12cm";
+    QTest::newRow("millimetres") << "mm" << "85" << "" << "85,0" << "size 8.5cm,12cm";
+}
+
+void languageTest::germanSizesTakeBothSignsAndSayWhy()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    QFETCH(QString, shown);
+    QFETCH(QString, terminal);
+    exportDialog d({"PNG", "SVG", "PDF", "EPS"});
+    d.formatBox->setCurrentIndex(d.formatBox->findText("PDF"));
+    d.unitBox->setCurrentIndex(d.unitBox->findText(unit));
+    d.heightBox->setValue(unit == "mm" ? 120 : 12);
+    auto *edit = d.widthBox->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(d.widthBox->toolTip(), why);
+    d.widthBox->interpretText();
+    QCOMPARE(d.widthBox->text(), shown);
+    // What gnuplot gets has a point, and centimetres for millimetres.
+    plotSettings form;
+    form.plotFuncFlag = 1;
+    form.plotFunction = "sin(x)";
+    form.funcPlotType = "plot";
+    form.funcStyleType = "lines";
+    const std::string line = exportComposer::compose(form, form, d.request(),
+                                                     *exportFormat::driverFor(*exportFormat::byName("PDF"), {}),
+                                                     "/tmp/t.pdf", 1)
+                                 .commands();
+    QVERIFY2(QString::fromStdString(line).contains(terminal), line.c_str());
 }
 
 void languageTest::qtsOwnTextsAreGerman()

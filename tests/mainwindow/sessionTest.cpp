@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <sstream>
@@ -34,6 +35,8 @@ private slots:
     void savedSessionDrawsInGnuplotAndOpensToTheSameStream();
     void shellCommandsWaitForTheAnswer_data();
     void shellCommandsWaitForTheAnswer();
+    void dataThatLooksLikeCommandsOpensWithoutAQuestion_data();
+    void dataThatLooksLikeCommandsOpensWithoutAQuestion();
     void damagedSessionLeavesTheFormAsItWas_data();
     void damagedSessionLeavesTheFormAsItWas();
     void recentSessionsNewestFirstAndMissingOnesGo();
@@ -194,6 +197,47 @@ void sessionTest::shellCommandsWaitForTheAnswer()
     QCOMPARE(w.Label_20->text(), QString("x11"));
     QCOMPARE(w.bridge->rawCommands().size(), size_t(yes ? 2 : 0));
     QCOMPARE(gnuplot.errors(), std::string());
+}
+
+void sessionTest::dataThatLooksLikeCommandsOpensWithoutAQuestion_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("plotted");
+    QTest::newRow("eva") << "dataFile" << "/home/eva/decay.dat" << "plot '/home/eva/decay.dat'";
+    QTest::newRow("system") << "dataFile" << "/srv/system-id/a.csv" << "plot '/srv/system-id/a.csv'";
+    QTest::newRow("import") << "dataFile" << "/data/import/b.csv" << "plot '/data/import/b.csv'";
+    QTest::newRow("pipe") << "dataFile" << "<touch x" << "plot './<touch x'";
+    QTest::newRow("title") << "title" << "`date` | system(\"ls\")" << "set title '`date` | system(\"ls\")'";
+}
+
+void sessionTest::dataThatLooksLikeCommandsOpensWithoutAQuestion()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, plotted);
+    QTemporaryDir folder;
+    sessionScript session;
+    session.form = {{key.toStdString(), value.toStdString()}, {"plotFile", "1"}};
+    session.rawCommands = {"set grid"};
+    const QString path = folder.path() + "/data.gp";
+    write(path, session.text(composition()));
+    windowFixture f;
+    taborMain &w = *f.window;
+    // A question would be modal: whatever is modal once the session is
+    // open is closed and counted.
+    bool asked = false;
+    QTimer::singleShot(0, &w, [&asked] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            asked = true;
+            modal->close();
+        }
+    });
+    w.openSessionFile(path);
+    QCoreApplication::processEvents();
+    QVERIFY(!asked);
+    QCOMPARE(w.bridge->rawCommands(), std::vector<std::string>{"set grid"});
+    QVERIFY2(QString::fromStdString(f.plotLines()).contains(plotted), f.plotLines().c_str());
 }
 
 void sessionTest::damagedSessionLeavesTheFormAsItWas_data()

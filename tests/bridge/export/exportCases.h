@@ -47,6 +47,14 @@ inline const terminalCase terminalCases[] = {
      "set terminal svg size 800,600 font ',10' fontscale 1.33333\n"},
     {"pdfInCentimetres", asked("PDF", 16, 12, exportUnit::centimetres), "pdfcairo",
      "set terminal pdfcairo size 16cm,12cm font ',10' fontscale 0.75\n"},
+    // gnuplot takes no mm: they go as centimetres.
+    {"pdfInMillimetres", asked("PDF", 85, 60, exportUnit::millimetres), "pdfcairo",
+     "set terminal pdfcairo size 8.5cm,6cm font ',10' fontscale 0.75\n"},
+    {"epsInMillimetres", asked("EPS", 170, 112.5, exportUnit::millimetres), "postscript",
+     "set terminal postscript eps enhanced color size 17cm,11.25cm font ',10' fontscale 1\n"},
+    // 85 mm at 300 dpi is 1003.94 pixels.
+    {"pngInMillimetres", asked("PNG", 85, 60, exportUnit::millimetres, 300), "pngcairo",
+     "set terminal pngcairo size 1004,709 font ',10' fontscale 3.125 linewidth 3.125\n"},
     {"epsInInches", asked("EPS", 6.3, 4.72, exportUnit::inches), "epscairo",
      "set terminal epscairo size 6.3in,4.72in font ',10' fontscale 0.75\n"},
     {"epsWithoutCairo", asked("EPS", 16, 12, exportUnit::centimetres), "postscript",

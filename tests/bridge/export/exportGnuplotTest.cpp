@@ -45,6 +45,21 @@ TEST_P(realExport, isAcceptedAndMakesTheFile)
 INSTANTIATE_TEST_SUITE_P(export, realExport, ::testing::ValuesIn(terminalCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Why millimetres are sent as centimetres.
+TEST(realExportUnits, gnuplotTakesNoMillimetres)
+{
+    if (!std::filesystem::exists("/usr/bin/gnuplot"))
+        GTEST_SKIP() << "gnuplot is not installed";
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+    gnuBridge bridge;
+    std::ostringstream echo;
+    bridge.setEchoStream(echo);
+    ASSERT_TRUE(bridge.openGnuPipe());
+    bridge.doRawCommand("set terminal pdfcairo size 85mm,60mm");
+    bridge.closeGnuPipe();
+    EXPECT_NE(gnuplot.errors().find("size requires two numbers"), std::string::npos) << gnuplot.errors();
+}
+
 // A print file that a raw command chose stays the user's: the markers
 // reach standard error without it.
 TEST(realExportMarkers, leaveTheUsersPrintFileAlone)

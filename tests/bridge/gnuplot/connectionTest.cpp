@@ -374,6 +374,39 @@ TEST_F(gnuplotConnectionTest, aFloodOnStandardErrorWithoutLineFeedStaysBounded)
     close(sink);
 }
 
+// A slow listener lets gnuplot fill the pipe again while it is told of a
+// piece; one read must still hand on that one piece and return, so that
+// the window's event loop gets its turn between pieces.
+TEST_F(gnuplotConnectionTest, oneReadHandsOnOneBoundedPieceWhileGnuplotFloodsASlowListener)
+{
+    const std::size_t flood = std::size_t(4) << 20;
+    standInGnuplot gnuplot(quiet + "head -c " + std::to_string(flood) + " /dev/zero | tr '\\0' x >&2\nexec cat > /dev/null\n");
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    connection.setErrorCopy(sink);
+    std::vector<std::size_t> pieces;
+    bool refilled = false;
+    connection.setListener([&](const happening &h) {
+        if (h.what != event::errorText)
+            return;
+        pieces.push_back(h.text.size());
+        if (pieces.size() > 1)
+            return;
+        // Slow: the listener returns only once gnuplot has written more.
+        pollfd more{connection.errorChannel(), POLLIN, 0};
+        refilled = poll(&more, 1, 10000) == 1;
+    });
+    ASSERT_TRUE(connection.start());
+    pollfd text{connection.errorChannel(), POLLIN, 0};
+    ASSERT_EQ(poll(&text, 1, 10000), 1);
+    connection.readErrors();
+    ASSERT_TRUE(refilled);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_GT(pieces.front(), 0u);
+    EXPECT_LE(pieces.front(), std::size_t(64) << 10);
+    connection.quit();
+    close(sink);
+}
+
 TEST_F(gnuplotConnectionTest, aCopyTargetThatNobodyReadsNeverBlocksAndDropsAreCounted)
 {
     int copy[2];
