@@ -125,10 +125,7 @@ axesDialogData::axesDialogData(QWidget *parent)
             form->addRow(dialogWidgets::buddyLabel(tr("Range st&art:"), y2Low, "y2LowLabel", page), y2Low);
             form->addRow(dialogWidgets::buddyLabel(tr("Range end (ma&x):"), y2High, "y2HighLabel", page), y2High);
             form->addRow(dialogWidgets::buddyLabel(tr("&Y2 label:"), y2Label, "y2LabelLabel", page), y2Label);
-            auto *note = dialogWidgets::named(new QLabel(tr("Y2 is drawn once a curve is drawn against it (Options, Curves)."), page),
-                                              "y2Note");
-            note->setWordWrap(true);
-            form->addRow(note);
+            form->addRow(dialogWidgets::named(new QLabel(tr("Shown once a curve uses Y2 (Options, Curves)."), page), "y2Note"));
         }
         axisPages->addTab(page, a.title);
     }

@@ -406,6 +406,6 @@ void curvesDialog::refreshItem(int index)
         return;
     const row &r = rows[std::size_t(index)];
     item->setText(r.mark.isEmpty() ? textOf(r) : tr("\u26a0 %1").arg(textOf(r)));
-    item->setToolTip(r.mark);
+    item->setToolTip(r.mark.isEmpty() ? textOf(r) : r.mark);
     item->setForeground(r.mark.isEmpty() ? curveList->palette().text() : QBrush(QColor("#c62828")));
 }

@@ -37,7 +37,7 @@ QLineEdit *errorField(const char *name, QWidget *parent)
 {
     auto *edit = dialogWidgets::named(new QLineEdit(parent), name);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression("([1-9][0-9]{0,2}(:[1-9][0-9]{0,2})?)?"), edit));
-    edit->setPlaceholderText(curvesDialogData::tr("none, a column (3), or low:high (3:4)"));
+    edit->setPlaceholderText(curvesDialogData::tr("none, 3, or low:high 3:4"));
     return edit;
 }
 
@@ -54,6 +54,7 @@ curvesDialogData::curvesDialogData(QWidget *parent)
 
     auto *listSide = new QVBoxLayout;
     curveList = dialogWidgets::named(new QListWidget(this), "curveList");
+    curveList->setMinimumWidth(curveList->fontMetrics().averageCharWidth() * 48);
     listSide->addWidget(dialogWidgets::buddyLabel(tr("Cur&ves:"), curveList, "curveListLabel", this));
     listSide->addWidget(curveList);
     auto *listButtons = new QGridLayout;
@@ -73,7 +74,7 @@ curvesDialogData::curvesDialogData(QWidget *parent)
     noteLabel = dialogWidgets::named(new QLabel(this), "noteLabel");
     noteLabel->setWordWrap(true);
     listSide->addWidget(noteLabel);
-    columns->addLayout(listSide, 1);
+    columns->addLayout(listSide, 3);
 
     curveGroup = dialogWidgets::named(new QGroupBox(tr("The chosen curve"), this), "curveGroup");
     auto *form = new QFormLayout(curveGroup);
@@ -126,7 +127,7 @@ curvesDialogData::curvesDialogData(QWidget *parent)
     breakCheck->setToolTip(tr("An empty field, NA, NaN or - ends the line; otherwise the line goes on over it "
                               "(NaN always ends it)"));
     form->addRow(QString(), breakCheck);
-    columns->addWidget(curveGroup, 1);
+    columns->addWidget(curveGroup, 2);
 
     auto *buttons = dialogWidgets::named(new QDialogButtonBox(this), "buttonBox");
     okButton = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");

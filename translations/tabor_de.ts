@@ -179,8 +179,8 @@
         <translation>&amp;Y2-Beschriftung:</translation>
     </message>
     <message>
-        <source>Y2 is drawn once a curve is drawn against it (Options, Curves).</source>
-        <translation>Y2 erscheint, sobald eine Kurve an ihr gezeichnet wird (Optionen, Kurven).</translation>
+        <source>Shown once a curve uses Y2 (Options, Curves).</source>
+        <translation>Erscheint, sobald eine Kurve Y2 nutzt (Optionen, Kurven).</translation>
     </message>
 </context>
 <context>
@@ -241,8 +241,8 @@
 <context>
     <name>curvesDialogData</name>
     <message>
-        <source>none, a column (3), or low:high (3:4)</source>
-        <translation>keine, eine Spalte (3) oder unten:oben (3:4)</translation>
+        <source>none, 3, or low:high 3:4</source>
+        <translation>keine, 3 oder unten:oben 3:4</translation>
     </message>
     <message>
         <source>Cur&amp;ves:</source>

@@ -281,7 +281,7 @@ void curvesDialogTest::aComplaintMarksItsCurveUntilItIsEdited()
     QTest::keyClicks(dialog.functionEdit, ")");
     QVERIFY(dialog.stillMarked().empty());
     QVERIFY(!item->text().startsWith(QString::fromUtf8("\u26a0")));
-    QVERIFY(item->toolTip().isEmpty());
+    QCOMPARE(item->toolTip(), item->text());
 }
 
 void curvesDialogTest::cancelChangesNothing()
