@@ -174,6 +174,12 @@ const char *separatorWord(dataFileLayout::separator split)
     return "whitespace";
 }
 
+// gnuplot would run <... as a command and read $... as a data block.
+std::string asFile(const std::string &name)
+{
+    return !name.empty() && (name.front() == '<' || name.front() == '$') ? "./" + name : name;
+}
+
 int highestColumn(const plotCurve &curve, const dataFilePlan &plan)
 {
     int high = std::max({plan.x, plan.xTicLabels, plan.ys.empty() ? 0 : plan.ys.front()});
@@ -203,7 +209,7 @@ composition copied(const plotCurve &curve, const dataFilePlan &file, const dataF
     }
     composedLine read;
     read.append("plot ");
-    read.append(gnuplotString::quoted(curve.text), formField::curve, index);
+    read.append(gnuplotString::quoted(asFile(curve.text)), formField::curve, index);
     if (file.skip > 0)
         read.append(" skip " + std::to_string(file.skip));
     read.append(" using " + columns + " with table\n");
@@ -396,11 +402,7 @@ curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFil
         result.before = copied(curve, file, plot, index);
         result.clause.append(blockName(index), formField::curve, index);
     } else {
-        std::string name = curve.text;
-        // gnuplot would run <... as a command and read $... as a data block.
-        if (name.front() == '<' || name.front() == '$')
-            name = "./" + name;
-        result.clause.append(gnuplotString::quoted(name), formField::curve, index);
+        result.clause.append(gnuplotString::quoted(asFile(curve.text)), formField::curve, index);
         if (file.skip > 0)
             result.clause.append(" skip " + std::to_string(file.skip));
     }

@@ -182,6 +182,19 @@ const refusal refusals[] = {
 INSTANTIATE_TEST_SUITE_P(curves, curveRefusal, ::testing::ValuesIn(refusals),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST(curveComposition, anAddedFileNamedLikeACommandIsReadAsAFile)
+{
+    plotSettings s = form();
+    s.curves = {added(plotCurve::source::file, "<rm -rf x", blankFile),
+                added(plotCurve::source::file, "<ls,x", commaFile), added(plotCurve::source::file, "$block")};
+    const std::string commands = commandComposer::plot(s).commands();
+    EXPECT_NE(commands.find("'./<rm -rf x' skip 1"), std::string::npos) << commands;
+    EXPECT_NE(commands.find("plot './<ls,x' skip 1 using"), std::string::npos) << commands;
+    EXPECT_NE(commands.find(", './$block' with points"), std::string::npos) << commands;
+    EXPECT_EQ(commands.find("'<"), std::string::npos) << commands;
+    EXPECT_EQ(commands.find("'$"), std::string::npos) << commands;
+}
+
 TEST(curveComposition, addedCurvesBesideA3DPlotAreLeftOutWithAWord)
 {
     plotSettings s = form();
