@@ -53,6 +53,7 @@ curvesDialog::curvesDialog(QWidget *parent)
     : curvesDialogData(parent)
 {
     setWindowTitle(tr("Curves"));
+    missingTip = breakCheck->toolTip();
     colourCombo->addItem(tr("gnuplot's sequence"));
     colourCombo->addItem(tr("Choose..."));
     connect(curveList, &QListWidget::currentRowChanged, this, &curvesDialog::showRow);
@@ -306,8 +307,12 @@ void curvesDialog::showRow(int index)
         dashSpin->setValue(int(fieldValue(look.dash, 0)));
         pointTypeSpin->setValue(int(fieldValue(look.pointType, -1)));
         pointSizeSpin->setValue(fieldValue(look.pointSize, 0));
-        breakCheck->setEnabled(!function);
-        breakCheck->setChecked(added ? r.curve.breaksAtMissing : !function && formBreaks);
+        // Read through valid(), a decimal comma's missing value is always NaN.
+        const bool commas = !function && (added ? r.curve.layout.decimalComma : form.dataLayout.decimalComma);
+        breakCheck->setEnabled(!function && !commas);
+        breakCheck->setChecked(commas || (added ? r.curve.breaksAtMissing : !function && formBreaks));
+        breakCheck->setToolTip(commas ? tr("A file of decimal commas always breaks its line at a missing value")
+                                      : missingTip);
         // Data-only styles for data, error-bar styles for error columns.
         auto *model = qobject_cast<QStandardItemModel *>(styleCombo->model());
         const bool errors = look.yError.what != errorColumns::kind::none || look.xError.what != errorColumns::kind::none;
@@ -339,8 +344,9 @@ void curvesDialog::takeFields()
     if (added && !function) {
         r.curve.xColumn = xColumnSpin->value();
         r.curve.yColumn = yColumnSpin->value() > 0 ? yColumnSpin->value() : plotCurve::detected;
-        r.curve.breaksAtMissing = breakCheck->isChecked();
-    } else if (!function) {
+        if (breakCheck->isEnabled())
+            r.curve.breaksAtMissing = breakCheck->isChecked();
+    } else if (!function && breakCheck->isEnabled()) {
         formBreaks = breakCheck->isChecked();
     }
     if (!function) {

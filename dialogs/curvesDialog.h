@@ -70,4 +70,5 @@ private:
     int shown = -1;
     bool filling = false;
     std::function<QString(const diagnostic &)> words;
+    QString missingTip;
 };

@@ -237,6 +237,10 @@
         <source>⚠ %1</source>
         <translation>⚠ %1</translation>
     </message>
+    <message>
+        <source>A file of decimal commas always breaks its line at a missing value</source>
+        <translation>Eine Datei mit Dezimalkommas unterbricht ihre Linie bei einem fehlenden Wert immer</translation>
+    </message>
 </context>
 <context>
     <name>curvesDialogData</name>

@@ -39,6 +39,7 @@ private slots:
     void onlyAddedCurvesAreRemovedAndMoved();
     void aFileGnuplotCannotPlotBesideIsRefusedWithTheDifference_data();
     void aFileGnuplotCannotPlotBesideIsRefusedWithTheDifference();
+    void aDecimalCommaFileAlwaysBreaksAtMissingValues();
     void aComplaintMarksItsCurveUntilItIsEdited();
     void cancelChangesNothing();
     void theCurvesAreKeptWithTheForm();
@@ -259,6 +260,25 @@ void curvesDialogTest::aFileGnuplotCannotPlotBesideIsRefusedWithTheDifference()
     // A file that fits clears the note.
     QVERIFY(dialog.addFile(path(formFile.toLatin1())));
     QVERIFY(dialog.noteLabel->text().isEmpty());
+}
+
+void curvesDialogTest::aDecimalCommaFileAlwaysBreaksAtMissingValues()
+{
+    plotSettings s;
+    curvesDialog dialog;
+    dialog.showCurves(s);
+    QVERIFY(dialog.addFile(path("decimal.csv")));
+    QVERIFY(dialog.breakCheck->isChecked());
+    QVERIFY(!dialog.breakCheck->isEnabled());
+    QVERIFY(dialog.breakCheck->toolTip().contains("decimal commas"));
+    QVERIFY(dialog.addFile(path("pressure.csv")));
+    QVERIFY(!dialog.breakCheck->isChecked());
+    QVERIFY(dialog.breakCheck->isEnabled());
+    dialog.breakCheck->setChecked(true);
+    const std::vector<plotCurve> curves = dialog.chosen(s).curves;
+    QCOMPARE(curves.size(), std::size_t(2));
+    QVERIFY(!curves[0].breaksAtMissing);
+    QVERIFY(curves[1].breaksAtMissing);
 }
 
 void curvesDialogTest::aComplaintMarksItsCurveUntilItIsEdited()
