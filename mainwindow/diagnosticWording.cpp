@@ -83,8 +83,8 @@ const wording wordings[] = {
     {id::curvesOnlyIn2D, argument::none,
      QT_TRANSLATE_NOOP("diagnosticWording", "The added curves are left out: they are drawn in 2D plots only.\n")},
     {id::curveDatesDiffer, argument::text,
-     QT_TRANSLATE_NOOP("diagnosticWording", "The file %1 is left out: its X column does not hold dates and times "
-                                            "of the same format as the plot's X axis.\n")},
+     QT_TRANSLATE_NOOP("diagnosticWording", "The file %1 is left out: its X column holds dates and times where "
+                                            "the plot's X axis holds numbers, or the other way round.\n")},
     {id::curveDecimalComma, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording", "The file %1 is left out: it writes numbers with a decimal comma, and "
                                             "the plot's separator is the comma.\n")},

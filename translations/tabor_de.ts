@@ -890,9 +890,9 @@ Laden von %1
 </translation>
     </message>
     <message>
-        <source>The file %1 is left out: its X column does not hold dates and times of the same format as the plot&apos;s X axis.
+        <source>The file %1 is left out: its X column holds dates and times where the plot&apos;s X axis holds numbers, or the other way round.
 </source>
-        <translation>Die Datei %1 fehlt: ihre X-Spalte enthält kein Datum und keine Uhrzeit im Format der X-Achse des Plots.
+        <translation>Die Datei %1 fehlt: ihre X-Spalte enthält Datum und Uhrzeit, wo die X-Achse des Plots Zahlen hat, oder umgekehrt.
 </translation>
     </message>
     <message>

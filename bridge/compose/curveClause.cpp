@@ -189,9 +189,20 @@ int highestColumn(const plotCurve &curve, const dataFilePlan &plan)
     return high;
 }
 
-// The plot's separator cannot read the file: a copy of it, every field
-// as text (an empty one as "-", which reads as missing), in a data block
-// written with the plot's separator. Costs gnuplot one more reading of it.
+// Whether the plot cannot read the file as it is: another separator, or
+// dates and times of another format.
+bool needsCopy(const plotCurve &curve, const dataFilePlan &file, const dataFilePlan &plot)
+{
+    return curve.layout.status == dataFileLayout::state::ok &&
+           (file.separator != plot.separator || file.timeFormat != plot.timeFormat);
+}
+
+// A copy of the file in a data block written with the plot's separator,
+// one field for each of its columns: dates and times as gnuplot's seconds
+// in full (read with the file's own time format; the curve takes them through an
+// expression, which no time format reads again), every other field as
+// text, an empty one as "-", which reads as missing. Costs gnuplot one
+// more reading of the file.
 composition copied(const plotCurve &curve, const dataFilePlan &file, const dataFilePlan &plot, int index)
 {
     composition lines;
@@ -201,11 +212,18 @@ composition copied(const plotCurve &curve, const dataFilePlan &file, const dataF
         lines.add(std::move(l));
     };
     line(std::string("set datafile separator ") + separatorWord(file.separator));
+    // On a time axis gnuplot would read the copy's first field as a date.
+    if (!plot.timeFormat.empty())
+        line("set xdata");
     line("set table " + curveClause::blockName(index) + " separator " + separatorWord(plot.separator));
     std::string columns;
     for (int c = 1; c <= highestColumn(curve, file); ++c) {
         const std::string n = std::to_string(c);
-        columns += (c > 1 ? ":" : "") + std::string("(strcol(" + n + ") eq \"\" ? \"-\" : strcol(" + n + "))");
+        const dataFileLayout::column *column = curve.layout.find(c);
+        const bool date = column && !column->timeFormat.empty();
+        columns += (c > 1 ? ":" : "") +
+                   (date ? "(sprintf(\"%.3f\",timecolumn(" + n + "," + gnuplotString::quoted(column->timeFormat) + ")))"
+                         : "(strcol(" + n + ") eq \"\" ? \"-\" : strcol(" + n + "))");
     }
     composedLine read;
     read.append("plot ");
@@ -215,6 +233,8 @@ composition copied(const plotCurve &curve, const dataFilePlan &file, const dataF
     read.append(" using " + columns + " with table\n");
     lines.add(std::move(read));
     line("unset table");
+    if (!plot.timeFormat.empty())
+        line("set xdata time");
     line(std::string("set datafile separator ") + separatorWord(plot.separator));
     return lines;
 }
@@ -291,11 +311,11 @@ std::optional<diagnostic> curveClause::refusal(const plotCurve &curve, const dat
     if (curve.kind != plotCurve::source::file || curve.layout.status != dataFileLayout::state::ok)
         return std::nullopt;
     const dataFilePlan file = planOf(curve);
-    // gnuplot has one time format for X in a plot.
-    if (file.timeFormat != plot.timeFormat)
+    // An X of dates beside one of numbers, or the other way round.
+    if (file.timeFormat.empty() != plot.timeFormat.empty())
         return diagnostic{diagnostic::id::curveDatesDiffer, formField::curve, curve.text};
     // Its copy would split "1,5" at the comma.
-    if (file.separator != plot.separator && file.decimalComma && plot.separator == dataFileLayout::separator::comma)
+    if (needsCopy(curve, file, plot) && file.decimalComma && plot.separator == dataFileLayout::separator::comma)
         return diagnostic{diagnostic::id::curveDecimalComma, formField::curve, curve.text};
     return std::nullopt;
 }
@@ -397,7 +417,7 @@ curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFil
         return result;
     }
     const dataFilePlan file = planOf(curve);
-    const bool ownBlock = curve.layout.status == dataFileLayout::state::ok && file.separator != plot.separator;
+    const bool ownBlock = needsCopy(curve, file, plot);
     if (ownBlock) {
         result.before = copied(curve, file, plot, index);
         result.clause.append(blockName(index), formField::curve, index);
@@ -410,7 +430,8 @@ curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFil
     drawing d;
     std::string columns;
     if (!file.ys.empty()) {
-        const std::string x = file.columnText(file.x);
+        const bool seconds = ownBlock && !file.timeFormat.empty();
+        const std::string x = seconds ? "($" + std::to_string(file.x) + ")" : file.columnText(file.x);
         const std::string y = broken(file.columnText(file.ys.front()), curve.breaksAtMissing);
         d = drawn(base, !look.style.empty(), x, y, look.xError, look.yError, &file);
         columns = d.columns.empty() ? x + ":" + y : d.columns;

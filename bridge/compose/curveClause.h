@@ -52,9 +52,9 @@ public:
     static added addedCurve(const plotCurve &curve, const dataFilePlan &plot, const plotSettings &s, int index);
 
     // Why an added file cannot be plotted beside the plot's data: gnuplot
-    // reads one time format and one separator in a plot line (a file of
-    // another separator is copied into a data block, except a file of
-    // decimal commas into a plot that splits at commas).
+    // reads one time format and one separator in a plot line, so a file of
+    // another is copied into a data block; but dates beside numbers on X
+    // cannot be, nor decimal commas into a plot that splits at commas.
     static std::optional<diagnostic> refusal(const plotCurve &curve, const dataFilePlan &plot);
     // The plan of an added file, as the form's is made.
     static dataFilePlan planOf(const plotCurve &curve);

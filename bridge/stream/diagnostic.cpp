@@ -66,8 +66,8 @@ std::string diagnostic::english() const
     case id::curvesOnlyIn2D:
         return "The added curves are left out: they are drawn in 2D plots only.\n";
     case id::curveDatesDiffer:
-        return "The file " + text + " is left out: its X column does not hold dates and times of the same "
-               "format as the plot's X axis.\n";
+        return "The file " + text + " is left out: its X column holds dates and times where the plot's X "
+               "axis holds numbers, or the other way round.\n";
     case id::curveDecimalComma:
         return "The file " + text + " is left out: it writes numbers with a decimal comma, and the plot's "
                "separator is the comma.\n";

@@ -25,6 +25,7 @@ using rows = std::vector<std::vector<double>>;
 // its points are undefined (where a line breaks).
 struct tabulated {
     std::vector<double> first;
+    std::string firstLine;
     int undefined = 0;
 };
 
@@ -39,6 +40,10 @@ public:
         write("b.csv", "t,p,pe,plo,phi\n1,1013,1,1010,1015\n2,1012,2,1011,1014\n3,1015,1,1014,1016\n");
         write("dc.csv", "t;v\n1;2,5\n2;3,5\n3;1,5\n");
         write("miss.csv", "t,v\n1,2\n2,\n3,NA\n4,-\n5,7\n");
+        write("dates.dat", "2024-03-01 00:00 3\n2024-03-01 06:00 5\n");
+        write("dates2.csv", "when,v\n2024-03-01 03:00,4\n2024-03-01 09:00,6\n");
+        write("dates3.dat", "2024-03-01 8\n2024-03-02 9\n");
+        write("labels.dat", "name a b\nfirst 1 10\nsecond 2 20\n");
     }
     ~curveGnuplot() { fs::remove_all(dir); }
 
@@ -111,8 +116,10 @@ public:
                 if (value)
                     numbers.push_back(*value);
             }
-            if (fresh)
+            if (fresh) {
                 curves.back().first = numbers;
+                curves.back().firstLine = line;
+            }
             fresh = false;
         }
         return curves;
@@ -127,6 +134,8 @@ struct curveCase {
     std::function<void(const curveGnuplot &, plotSettings &)> fill;
     rows firstPoints;
     std::vector<int> undefined;
+    // On a time axis gnuplot tabulates X as a date: how each first line starts.
+    std::vector<std::string> dates = {};
 };
 
 void PrintTo(const curveCase &c, std::ostream *os) { *os << c.name; }
@@ -155,6 +164,9 @@ TEST_P(curvePlots, eachCurvePlotsTheColumnsItNamesSilently)
         ASSERT_GE(curves[i].first.size(), expected.size()) << "curve " << i << "\n" << g.sent;
         for (std::size_t k = 0; k < expected.size(); ++k)
             EXPECT_NEAR(curves[i].first[k], expected[k], 1e-9) << "curve " << i << " column " << k << "\n" << g.sent;
+        if (i < c.dates.size()) {
+            EXPECT_EQ(curves[i].firstLine.find(c.dates[i]), 1u) << curves[i].firstLine << "\n" << g.sent;
+        }
         if (i < c.undefined.size()) {
             EXPECT_EQ(curves[i].undefined, c.undefined[i]) << "curve " << i << "\n" << g.sent;
         }
@@ -247,6 +259,51 @@ const curveCase curveCases[] = {
      },
      {{1, 2}},
      {3}},
+    {"chosenColumnsOfAnAddedFile",
+     [](const curveGnuplot &g, plotSettings &s) {
+         plotCurve c = curveGnuplot::file(g.path("a.dat"));
+         c.xColumn = 2;
+         c.yColumn = 5;
+         c.breaksAtMissing = true;
+         s.curves = {c};
+     },
+     {{2, 2.3}},
+     {0}},
+    {"theRowNumberAsX",
+     [](const curveGnuplot &g, plotSettings &s) {
+         plotCurve c = curveGnuplot::file(g.path("a.dat"));
+         c.xColumn = 0;
+         c.yColumn = 4;
+         s.curves = {c};
+     },
+     {{0, 1.8}},
+     {}},
+    {"datesBesideDatesOfAnotherSeparator",
+     [](const curveGnuplot &g, plotSettings &s) {
+         s.plotFileFlag = 1;
+         s.plotFilename = g.path("dates.dat");
+         s.curves = {curveGnuplot::file(g.path("dates2.csv"))};
+     },
+     {{3}, {4}},
+     {},
+     {"2024-03-01 00:00", "2024-03-01 03:00"}},
+    {"datesOfAnotherFormat",
+     [](const curveGnuplot &g, plotSettings &s) {
+         s.plotFileFlag = 1;
+         s.plotFilename = g.path("dates.dat");
+         s.curves = {curveGnuplot::file(g.path("dates3.dat"))};
+     },
+     {{3}, {8}},
+     {},
+     {"2024-03-01 00:00", "2024-03-01 00:00"}},
+    {"textLabelsOfAnAddedFile",
+     [](const curveGnuplot &g, plotSettings &s) {
+         plotCurve c = curveGnuplot::file(g.path("labels.dat"));
+         c.look.yError = one(2);
+         s.curves = {c};
+     },
+     {{0, 1, 0, 2}},
+     {}},
     {"aSecondFunctionOnY2",
      [](const curveGnuplot &, plotSettings &s) {
          s.plotFuncFlag = 1;
