@@ -366,8 +366,14 @@ void curvesDialogTest::theCurvesAreKeptWithTheForm()
     QVERIFY(plot.find("Pressure, hPa") != std::string::npos);
     QVERIFY(plot.find("'a; b | c = d \\ e'") != std::string::npos);
     // A session holds the same.
+    const QString session = path("curves.tabor.gp");
+    {
+        windowFixture h;
+        formStore::put(*h.window, kept);
+        h.window->saveSessionFile(session);
+    }
     windowFixture h;
-    formStore::put(*h.window, kept);
+    h.window->openSessionFile(session);
     QCOMPARE(QString::fromStdString(h.plotLines()), QString::fromStdString(plot));
 }
 
