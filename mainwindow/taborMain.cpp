@@ -219,6 +219,9 @@ void taborMain::dataFileOpen()
     bridge->setPlotFilename(path.toStdString());
     // Choices made for another file start again from what this one holds.
     bridge->setDataFileOptions(dataFileOptions());
+    plotSettings settings = bridge->settings();
+    settings.seriesLooks.clear();
+    bridge->setSettings(settings);
     showChosenColumns(dataFileSniffer::sniffFile(path.toStdString()));
 }
 

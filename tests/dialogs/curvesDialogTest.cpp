@@ -42,6 +42,7 @@ private slots:
     void aDecimalCommaFileAlwaysBreaksAtMissingValues();
     void aComplaintMarksItsCurveUntilItIsEdited();
     void cancelChangesNothing();
+    void anotherFormFileStartsWithoutTheOldFilesLooks();
     void theCurvesAreKeptWithTheForm();
 
 private:
@@ -321,6 +322,26 @@ void curvesDialogTest::cancelChangesNothing()
     QVERIFY(s.curves.empty());
     QVERIFY(s.seriesLooks.empty());
     QVERIFY(s.functionLook == curveLook());
+}
+
+void curvesDialogTest::anotherFormFileStartsWithoutTheOldFilesLooks()
+{
+    windowFixture f;
+    plotSettings s = f.window->bridge->settings();
+    s.seriesLooks.assign(1, curveLook());
+    s.seriesLooks[0].title = "run 17";
+    s.functionLook.title = "model";
+    plotCurve added;
+    added.text = "2*x";
+    s.curves = {added};
+    f.window->bridge->setSettings(s);
+    chooseFile(path("pressure.csv"));
+    f.window->dataFileOpen();
+    QVERIFY(modalHelperActed());
+    QVERIFY(f.window->bridge->settings().seriesLooks.empty());
+    // The function's look and the added curves are no file's.
+    QCOMPARE(f.window->bridge->settings().functionLook.title, std::string("model"));
+    QCOMPARE(f.window->bridge->settings().curves.size(), std::size_t(1));
 }
 
 void curvesDialogTest::theCurvesAreKeptWithTheForm()
