@@ -607,6 +607,11 @@ std::string commandComposer::quoted(const std::string &text)
     return gnuplotString::quoted(text);
 }
 
+const char *commandComposer::separatorWord(dataFileLayout::separator split)
+{
+    return ::separatorWord(split);
+}
+
 std::string commandComposer::quotedDataFile(const std::string &name)
 {
     return quoted(asFile(name, "<$"));

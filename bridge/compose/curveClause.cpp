@@ -2,6 +2,7 @@
 
 #include "axesLines.h"
 #include "axesOptionTable.h"
+#include "commandComposer.h"
 #include "gnuplotString.h"
 
 #include <algorithm>
@@ -163,23 +164,6 @@ std::string broken(const std::string &column, bool breaks)
     return breaks ? "(valid(" + column + ")?column(" + column + "):NaN)" : column;
 }
 
-const char *separatorWord(dataFileLayout::separator split)
-{
-    switch (split) {
-    case dataFileLayout::separator::comma: return "comma";
-    case dataFileLayout::separator::semicolon: return "';'";
-    case dataFileLayout::separator::tab: return "tab";
-    case dataFileLayout::separator::whitespace: break;
-    }
-    return "whitespace";
-}
-
-// gnuplot would run <... as a command and read $... as a data block.
-std::string asFile(const std::string &name)
-{
-    return !name.empty() && (name.front() == '<' || name.front() == '$') ? "./" + name : name;
-}
-
 int highestColumn(const plotCurve &curve, const dataFilePlan &plan)
 {
     int high = std::max({plan.x, plan.xTicLabels, plan.ys.empty() ? 0 : plan.ys.front()});
@@ -211,11 +195,12 @@ composition copied(const plotCurve &curve, const dataFilePlan &file, const dataF
         l.append(text + "\n");
         lines.add(std::move(l));
     };
-    line(std::string("set datafile separator ") + separatorWord(file.separator));
+    line(std::string("set datafile separator ") + commandComposer::separatorWord(file.separator));
     // On a time axis gnuplot would read the copy's first field as a date.
     if (!plot.timeFormat.empty())
         line("set xdata");
-    line("set table " + curveClause::blockName(index) + " separator " + separatorWord(plot.separator));
+    line("set table " + curveClause::blockName(index) + " separator " +
+         commandComposer::separatorWord(plot.separator));
     std::string columns;
     for (int c = 1; c <= highestColumn(curve, file); ++c) {
         const std::string n = std::to_string(c);
@@ -227,7 +212,7 @@ composition copied(const plotCurve &curve, const dataFilePlan &file, const dataF
     }
     composedLine read;
     read.append("plot ");
-    read.append(gnuplotString::quoted(asFile(curve.text)), formField::curve, index);
+    read.append(commandComposer::quotedDataFile(curve.text), formField::curve, index);
     if (file.skip > 0)
         read.append(" skip " + std::to_string(file.skip));
     read.append(" using " + columns + " with table\n");
@@ -235,7 +220,7 @@ composition copied(const plotCurve &curve, const dataFilePlan &file, const dataF
     line("unset table");
     if (!plot.timeFormat.empty())
         line("set xdata time");
-    line(std::string("set datafile separator ") + separatorWord(plot.separator));
+    line(std::string("set datafile separator ") + commandComposer::separatorWord(plot.separator));
     return lines;
 }
 
@@ -422,7 +407,7 @@ curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFil
         result.before = copied(curve, file, plot, index);
         result.clause.append(blockName(index), formField::curve, index);
     } else {
-        result.clause.append(gnuplotString::quoted(asFile(curve.text)), formField::curve, index);
+        result.clause.append(commandComposer::quotedDataFile(curve.text), formField::curve, index);
         if (file.skip > 0)
             result.clause.append(" skip " + std::to_string(file.skip));
     }
