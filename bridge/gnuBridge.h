@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,9 +101,13 @@ public:
     const plotSettings &settings() const { return current; }
     void setSettings(const plotSettings &settings) { current = settings; }
     // What Plot would send and say now; sends nothing.
-    composition composePlot() const { return commandComposer::plot(withFileRead(), inForce); }
-    // What Plot would send to a new gnuplot, which holds nothing of ours.
-    composition composeFirstPlot() const { return commandComposer::plot(withFileRead()); }
+    composition composePlot() const { return commandComposer::plot(withFileRead(), heldByGnuplot()); }
+    // What Plot would send to a new gnuplot, which holds nothing of ours,
+    // after the raw commands recorded, which may have changed anything.
+    composition composeFirstPlot() const
+    {
+        return commandComposer::plot(withFileRead(), raws.empty() ? std::optional(plotSettings()) : std::nullopt);
+    }
     // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
     const plotSettings &settingsInForce() const { return inForce; }
     // After gnuplot's reset or a new gnuplot: nothing of ours is in force.
@@ -141,6 +146,11 @@ public:
 private:
     // The settings with the start of their data file read again.
     plotSettings withFileRead() const;
+    // What the last plot left in gnuplot, unless something else may have
+    // changed it since.
+    std::optional<plotSettings> heldByGnuplot() const;
+    // A gnuplot that has ended is started again now.
+    void startIfEnded();
     void say(const std::string &text, report kind);
     void say(const diagnostic &note, report kind);
     void tell(report kind, const std::string &text, const diagnostic *note = nullptr);
@@ -161,5 +171,8 @@ private:
     bool open = false;
     // A raw command may have set the output since the last plot.
     bool rawTookOver = false;
+    // A raw command, a loaded file or a new gnuplot (with the user's own
+    // start-up file) may have changed any setting since the last plot.
+    bool settingsTouched = false;
     bool closing = false;
 };

@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,6 +68,39 @@ std::optional<double> startNumber(const QString &text)
     return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
+// Down and Up in a start value's editor take the value and go on to the
+// next row's start, so that starts are typed one after the other.
+class startEditing : public QStyledItemDelegate
+{
+public:
+    explicit startEditing(QTableWidget *table)
+        : QStyledItemDelegate(table), table(table)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Down || key == Qt::Key_Up) {
+                auto *editor = static_cast<QWidget *>(watched);
+                const int row = table->currentRow() + (key == Qt::Key_Down ? 1 : -1);
+                const int column = table->currentColumn();
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+                if (row >= 0 && row < table->rowCount())
+                    table->setCurrentCell(row, column);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
+private:
+    QTableWidget *table;
+};
+
 QTableWidgetItem *readOnly(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
@@ -82,6 +117,13 @@ fitWindow::fitWindow(gnuBridge *bridge, messageConsole *console, taborMainData::
     setWindowTitle(tr("Fit"));
     setModal(false);
     build();
+}
+
+fitWindow::~fitWindow()
+{
+    // An editor still open commits as the window goes, when the form that
+    // keeps the starts may be gone already.
+    disconnect(table, nullptr, this, nullptr);
 }
 
 void fitWindow::build()
@@ -129,6 +171,7 @@ void fitWindow::build()
     table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                            QAbstractItemView::EditKeyPressed);
     table->installEventFilter(this);
+    table->setItemDelegateForColumn(startColumn, new startEditing(table));
 
     progressLabel = dialogWidgets::named(new QLabel, "fitProgressLabel");
     resultView = dialogWidgets::named(new QPlainTextEdit, "fitResultView");
@@ -253,10 +296,12 @@ void fitWindow::fillTable()
             const auto shown = fitReport::rounded(row.fitted->fitted, row.fitted->error);
             value = QString::fromStdString(shown.first);
             error = QString::fromStdString(shown.second);
-            if (row.fitted->fitted != 0 && std::isfinite(row.fitted->error))
-                relative = QString::fromStdString(
-                               fitReport::significant(100 * row.fitted->error / std::fabs(row.fitted->fitted), 2)) +
+            if (row.fitted->fitted != 0 && std::isfinite(row.fitted->error)) {
+                const double percent = 100 * row.fitted->error / std::fabs(row.fitted->fitted);
+                relative = (percent < 100 ? QString::fromStdString(fitReport::significant(percent, 2))
+                                          : QString::number(std::round(percent), 'f', 0)) +
                            " %";
+            }
         }
         table->setItem(r, fittedColumn, readOnly(value));
         table->setItem(r, errorColumn, readOnly(error));
@@ -331,7 +376,8 @@ void fitWindow::runFit(const std::vector<fitRequest::parameter> &given)
     }
     lastModel = request.model;
     lastData = commandComposer::quotedDataFile(request.dataFile) + " using " + request.columns;
-    stopAsked = interrupted = answered = false;
+    stopAsked = interrupted = answered = resultsAsked = false;
+    runningRequest = request;
     setRunning(true);
     progressLabel->setText(tr("Fitting..."));
 }
@@ -355,6 +401,11 @@ std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
     if (kind != gnuBridge::report::gnuplotError)
         return text;
     const std::string rest = running->feed(text);
+    // The results are asked for only now: nothing may follow a running fit.
+    if (!resultsAsked && running->ended() != fitReport::outcome::running) {
+        bridge->send(fitComposer::results(runningRequest));
+        resultsAsked = true;
+    }
     progressLabel->setText(tr("Iteration %1, sum of squares %2")
                                .arg(running->iteration())
                                .arg(QString::fromStdString(fitReport::significant(running->sumOfSquares(), 8))));
@@ -370,8 +421,9 @@ void fitWindow::stop()
     if (!running)
         return;
     stopAsked = true;
-    // gnuplot reads the interrupt only once it runs the fit, and asks.
-    if (!interrupted && bridge->connection().pending() == 0)
+    // Only while gnuplot iterates: an interrupt during the data's reading
+    // or after the fit would cut a later line of ours.
+    if (!interrupted && running->iterating() && bridge->connection().pending() == 0)
         interrupted = bridge->connection().interrupt();
     if (interrupted && running->asksToStop() && !answered) {
         bridge->connection().send("s\n");
@@ -400,21 +452,24 @@ void fitWindow::finished()
         return;
     }
     QString note;
-    if (firstPass && ended && result->ended() == fitReport::outcome::converged) {
+    if (firstPass) {
         const double before = firstPass->finalSumOfSquares();
         const double after = result->finalSumOfSquares();
-        if (before - after > noticeableFall * before)
+        const bool lower = ended && result->ended() == fitReport::outcome::converged &&
+                           before - after > noticeableFall * before;
+        if (lower)
             note = tr("A second fit from this result lowered the sum of squares from %1 to %2: the result may "
                       "not be a minimum.\nFirst answer:\n%3")
                        .arg(QString::fromStdString(fitReport::significant(before, 10)),
                             QString::fromStdString(fitReport::significant(after, 10)),
                             QString::fromStdString(firstPass->summary(lastModel, lastData)));
-    } else if (firstPass && (!ended || result->ended() != fitReport::outcome::converged)) {
-        // The check did not finish: the first answer stands.
-        result = std::move(firstPass);
+        else
+            // The check found nothing lower, or did not finish: the first
+            // answer stands, with the iterations that reached it.
+            result = std::move(firstPass);
     }
     firstPass.reset();
-    const bool failed = !ended || result->ended() == fitReport::outcome::failed ||
+    const bool failed = !result->done() || result->ended() == fitReport::outcome::failed ||
                         (result->ended() == fitReport::outcome::running);
     if (failed) {
         bridge->send(fitComposer::assign(userStarts));

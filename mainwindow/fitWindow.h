@@ -35,6 +35,7 @@ public:
     // kept: where the model, the start values and the fitted curve live
     // with the form.
     fitWindow(gnuBridge *bridge, messageConsole *console, taborMainData::fitState &kept, QWidget *parent);
+    ~fitWindow() override;
 
     // Takes the form's function (when it has parameters), data and X
     // range as the bridge holds them, and shows the window.
@@ -110,4 +111,5 @@ private:
     bool stopAsked = false;
     bool interrupted = false;
     bool answered = false;
+    bool resultsAsked = false;
 };

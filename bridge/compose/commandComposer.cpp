@@ -35,6 +35,14 @@ std::string asFile(const std::string &name, const char *commandMarks)
     return name;
 }
 
+bool isAscii(const std::string &text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 // gnuplot reads a line that ends in a backslash on into the next one.
 void endLine(composedLine &line)
 {
@@ -180,10 +188,37 @@ const char *separatorWord(dataFileLayout::separator split)
     return "whitespace";
 }
 
+// The terminal string, then options of Tabor's own.
+composedLine terminalLineWith(const std::string &terminal, const std::string &options)
+{
+    composedLine line;
+    line.append("set terminal ");
+    line.append(terminal, formField::terminal);
+    line.append(options);
+    endLine(line);
+    return line;
+}
+
+// Whether the plot line reads a data file whose start could be read.
+bool readsDataFile(const plotSettings &s)
+{
+    return s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
+           !hasLineBreak(s.plotFilename) && s.dataLayout.status == dataFileLayout::state::ok;
+}
+
 // Nothing is asked of gnuplot for a file that is not plotted.
 dataFilePlan planOf(const plotSettings &s)
 {
     return curveClause::plotPlan(s);
+}
+
+// Whether the plot line reads the form's data file or an added one.
+bool readsAnyDataFile(const plotSettings &s)
+{
+    for (const plotCurve &c : s.curves)
+        if (c.kind == plotCurve::source::file && c.layout.status == dataFileLayout::state::ok)
+            return true;
+    return readsDataFile(s);
 }
 
 // The Axes and Key choices as they apply to the plot of s.
@@ -205,12 +240,16 @@ composedLine settingLine(const std::string &command, formField field, const std:
 }
 
 // The setting lines a data file needs, and the undoing, once, of those
-// it no longer needs; gnuplot's defaults are never sent otherwise.
-void sendDataSettings(composer &c, const dataFilePlan &now, const dataFilePlan &before)
+// it no longer needs; gnuplot's defaults are sent otherwise only for a
+// plotted file when what gnuplot holds is not known.
+void sendDataSettings(composer &c, const dataFilePlan &now, const std::optional<dataFilePlan> &before,
+                      bool readsFile)
 {
-    if (now.separator != before.separator)
+    const bool all = !before && readsFile;
+    const dataFilePlan held = before.value_or(dataFilePlan());
+    if (all || now.separator != held.separator)
         c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(now.separator)));
-    if (now.timeFormat == before.timeFormat)
+    if (!all && now.timeFormat == held.timeFormat)
         return;
     if (now.timeFormat.empty()) {
         c.send(settingLine("set xdata", formField::dataColumns));
@@ -319,7 +358,7 @@ rawStatement firstThatMatters(const std::string &text)
 
 } // namespace
 
-composition commandComposer::plot(const plotSettings &s, const plotSettings &inForce)
+composition commandComposer::plot(const plotSettings &s, const std::optional<plotSettings> &inForce)
 {
     composer c;
     const dataFilePlan plan = planOf(s);
@@ -470,7 +509,15 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
     endLine(outputLine);
     c.send(std::move(outputLine));
 
-    c.send(terminalLine(term));
+    // Measured on gnuplot 5.4: the cairo terminals and svg read text as
+    // UTF-8 whatever the encoding; postscript draws it, and dumb and pbm
+    // place it, only under set encoding utf8, which gnuplot wants before
+    // the terminal; x11 needs a font besides. A form in ASCII sends neither.
+    const bool unicode = !(isAscii(s.xLabel) && isAscii(s.yLabel) && isAscii(s.zLabel) && isAscii(s.title) &&
+                           isAscii(fileClause.text) && isAscii(funcClause.text));
+    if (unicode)
+        c.send(settingLine("set encoding utf8", formField::none));
+    c.send(terminalLineWith(term, unicode ? terminalTable::unicodeOptions(term) : std::string()));
 
     const std::string horiz = c.usable(s.horizSize, formField::horizSize);
     const std::string vert = c.usable(s.vertSize, formField::vertSize);
@@ -485,9 +532,10 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
     c.send(std::move(sizeLine));
 
     c.send(c.label("title", s.title, s.titleOffsetX, s.titleOffsetY, formField::title, id::titleOffsetsOnly));
-    const dataFilePlan planInForce = planOf(inForce);
-    sendDataSettings(c, plan, planInForce);
-    c.send(axesLines::settingLines(axesInUse(s, plan), axesInUse(inForce, planInForce)));
+    const std::optional<dataFilePlan> planInForce =
+        inForce ? std::optional<dataFilePlan>(planOf(*inForce)) : std::nullopt;
+    sendDataSettings(c, plan, planInForce, readsAnyDataFile(s));
+    c.send(axesLines::settingLines(axesInUse(s, plan), inForce ? axesInUse(*inForce, *planInForce) : axesOptions()));
 
     if (fileClause.text.empty() && funcClause.text.empty() && addedClauses.text.empty()) {
         c.say({id::nothingToPlot, formField::none, {}});
@@ -595,11 +643,7 @@ bool commandComposer::takesOverOutput(const std::string &text)
 
 composedLine commandComposer::terminalLine(const std::string &terminal)
 {
-    composedLine line;
-    line.append("set terminal ");
-    line.append(terminal, formField::terminal);
-    endLine(line);
-    return line;
+    return terminalLineWith(terminal, std::string());
 }
 
 std::string commandComposer::quoted(const std::string &text)

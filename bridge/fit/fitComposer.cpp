@@ -32,6 +32,15 @@ std::string printed(const std::string &mark, const std::string &words, const std
 
 std::string bound(const std::string &text) { return text.empty() ? "*" : text; }
 
+std::vector<std::string> variedNames(const fitRequest &request)
+{
+    std::vector<std::string> varied;
+    for (const fitRequest::parameter &p : request.parameters)
+        if (!p.fixed)
+            varied.push_back(p.name);
+    return varied;
+}
+
 } // namespace
 
 std::string fitComposer::number(double value)
@@ -52,10 +61,7 @@ composition fitComposer::assign(const std::vector<fitRequest::parameter> &values
 composition fitComposer::fit(const fitRequest &request, std::string &why)
 {
     composition c;
-    std::vector<std::string> varied;
-    for (const fitRequest::parameter &p : request.parameters)
-        if (!p.fixed)
-            varied.push_back(p.name);
+    const std::vector<std::string> varied = variedNames(request);
     if (request.model.empty())
         why = "no model";
     else if (request.dataFile.empty())
@@ -91,6 +97,13 @@ composition fitComposer::fit(const fitRequest &request, std::string &why)
         line += " yerror";
     line += " via " + via;
     c.add(lineOf(line));
+    return c;
+}
+
+composition fitComposer::results(const fitRequest &request)
+{
+    composition c;
+    const std::vector<std::string> varied = variedNames(request);
     for (const std::string &name : varied)
         c.add(lineOf(printed(valueMark, name, "%.17g %.17g", name + ", " + orNaN(name + "_err"))));
     for (std::size_t i = 0; i < varied.size(); ++i)

@@ -7,13 +7,19 @@
 #include <vector>
 
 // The lines that run a fit in gnuplot and have it print what the fit
-// found to full precision, between markers; pure, sends nothing.
+// found to full precision, between markers; pure, sends nothing. Nothing
+// may follow a fit in gnuplot's input while it runs: interrupted, gnuplot
+// reads its answer from there, and an e in any later line would run
+// FIT_SCRIPT. So the results are asked for apart, once the fit has ended.
 class fitComposer
 {
 public:
     // Empty, with a diagnostic-free reason in why, when the request cannot
     // be fitted (no model, no data, nothing left to vary).
     static composition fit(const fitRequest &request, std::string &why);
+    // What prints the values, errors, covariances and statistics of the
+    // fit that has ended, and then its marker.
+    static composition results(const fitRequest &request);
     // The lines that give the parameters these values, as a fit's start
     // or a fitted curve's.
     static composition assign(const std::vector<fitRequest::parameter> &values);

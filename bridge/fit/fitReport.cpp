@@ -102,6 +102,7 @@ void fitReport::line(const std::string &raw)
         if (words >> number >> sum && number.find_first_not_of("0123456789") == std::string::npos && parsed(sum, value)) {
             iterations = std::atoi(number.c_str());
             wssr = value;
+            begun = true;
         }
         return;
     }

@@ -29,6 +29,9 @@ public:
     int iteration() const { return iterations; }
     double sumOfSquares() const { return wssr; }
     outcome ended() const { return how; }
+    // gnuplot has begun iterating and not ended yet: an interrupt now
+    // reaches the fit, not the data's reading or a later command.
+    bool iterating() const { return begun && how == outcome::running; }
     // gnuplot's words for a failure.
     const std::string &failure() const { return failureText; }
     // gnuplot asks whether to stop, go on or run FIT_SCRIPT (after an
@@ -64,6 +67,7 @@ private:
     int serial;
     std::string partial;
     int iterations = 0;
+    bool begun = false;
     double wssr = 0;
     outcome how = outcome::running;
     std::string failureText;

@@ -102,3 +102,16 @@ bool terminalTable::fitsOutput(std::string_view terminal, std::string_view outpu
             return true;
     return false;
 }
+
+std::string terminalTable::unicodeOptions(std::string_view terminal)
+{
+    // Measured on gnuplot 5.4: x11 draws text byte by byte, whatever the
+    // encoding and font, unless its font is a multi-byte set. The first
+    // name is x11's own "fixed", so that ASCII looks as before; the others
+    // fill the set for the locale's other character sets, of which a
+    // missing one gnuplot_x11 would complain about. A font the user chose
+    // is left alone.
+    if (wordOf(terminal) != "x11" || terminal.find("font") != std::string_view::npos)
+        return std::string();
+    return " font 'mbfont:-misc-fixed-medium-r-semicondensed--13-*,*-medium-r-normal--14-*,*-medium-r-normal--16-*'";
+}

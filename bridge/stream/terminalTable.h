@@ -37,4 +37,7 @@ public:
     static std::string extensionOf(std::string_view output);
     // The terminal string's first word.
     static std::string wordOf(std::string_view terminal);
+    // What follows the terminal string so that it draws text beyond ASCII
+    // (under set encoding utf8) as typed; empty when it needs nothing.
+    static std::string unicodeOptions(std::string_view terminal);
 };

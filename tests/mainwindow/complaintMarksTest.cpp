@@ -8,6 +8,7 @@
 #include "modalHelper.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "testGnuplot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +64,7 @@ void complaintMarksTest::init()
 
 std::unique_ptr<taborMain> complaintMarksTest::windowOn(const std::string &body)
 {
-    gnuplot = std::make_unique<standInGnuplot>(body, "exec /usr/bin/gnuplot \"$@\"");
+    gnuplot = std::make_unique<standInGnuplot>(body, "exec " + testGnuplot::shellWord() + " \"$@\"");
     auto w = std::make_unique<taborMain>();
     w->bridge->setEchoStream(echo);
     w->bridge->setTerminal("pbm");
@@ -81,9 +82,9 @@ void complaintMarksTest::writeFile(const QString &name, const QByteArray &conten
 
 void complaintMarksTest::aFaultyCurveIsNamedAndMarkedInTheCurvesList()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
-    auto w = windowOn("exec /usr/bin/gnuplot\n");
+    auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->CheckBox_2->setChecked(true);
     w->LineEdit_1->setText("x");
     plotSettings s = w->bridge->settings();
@@ -191,8 +192,11 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed_data()
             << QString(o.offsetY) << QString("%1 Y offset: invalid expression").arg(o.field);
     }
     row("horizontalSize", {{"LineEdit_1", "x"}, {"size", ")"}}, "", "Horizontal size: invalid expression");
+    // The same complaint in gnuplot 6.0's words.
     row("terminalOptions", {{"LineEdit_1", "x"}}, "Label_20",
-        "Terminal: expecting: {small, medium, large} and {monochrome, gray, color}", "pbm small color 10 )");
+        testGnuplot::majorVersion() < 6 ? "Terminal: expecting: {small, medium, large} and {monochrome, gray, color}"
+                                        : "Terminal: unknown option",
+        "pbm small color 10 )");
     row("dataFileWithATextLine", {{"Label_2", "header.dat"}}, "Label_2",
         "Data file name: Bad data on line 3 of file %1; line 3: \"x\ty\"");
 }
@@ -203,12 +207,12 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed()
     QFETCH(QString, terminal);
     QFETCH(QString, marked);
     QFETCH(QString, named);
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
     // A header with numbers below is read as a header; one with nothing
     // below yet is what gnuplot still calls bad data.
     std::ofstream(dir->filePath("header.dat").toStdString()) << "# measured\n\nx\ty\n";
-    auto w = windowOn("exec /usr/bin/gnuplot\n");
+    auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->bridge->setTerminal(terminal.toStdString());
     w->bridge->setFuncPlotType(fields.contains({"LineEdit_12", ")"}) || fields.contains({"LineEdit_13", "1)"})
                                    ? "splot"
@@ -251,9 +255,9 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed()
 
 void complaintMarksTest::editingTheFieldTakesTheMarkAway()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
-    auto w = windowOn("exec /usr/bin/gnuplot\n");
+    auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->CheckBox_2->setChecked(true);
     w->LineEdit_1->setText("x");
     w->LineEdit_3->setText(")");
@@ -284,9 +288,9 @@ void complaintMarksTest::editingTheFieldTakesTheMarkAway()
 
 void complaintMarksTest::theFrameIsRedAndTheTextKeepsItsPalette()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
-    auto w = windowOn("exec /usr/bin/gnuplot\n");
+    auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->CheckBox_2->setChecked(true);
     for (const QColor &base : {QColor(Qt::white), QColor(0x202020)}) {
         QPalette palette = w->LineEdit_1->palette();

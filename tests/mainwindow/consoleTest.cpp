@@ -3,6 +3,7 @@
 #include "messageConsole.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "testGnuplot.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -83,8 +84,8 @@ struct echoingWindow {
 };
 
 // Debian's gnuplot itself, standard error and all.
-const std::string realBody = "exec /usr/bin/gnuplot\n";
-const std::string realAnswer = "exec /usr/bin/gnuplot \"$@\"";
+const std::string realBody = "exec " + testGnuplot::shellWord() + "\n";
+const std::string realAnswer = "exec " + testGnuplot::shellWord() + " \"$@\"";
 
 void plotFunction(taborMain &w, const QString &function)
 {

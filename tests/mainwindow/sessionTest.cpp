@@ -9,6 +9,7 @@
 #include "sessionScript.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "testGnuplot.h"
 #include "testHome.h"
 #include "windowFixture.h"
 
@@ -87,7 +88,7 @@ void sessionTest::init()
 
 void sessionTest::savedSessionDrawsInGnuplotAndOpensToTheSameStream()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
     QTemporaryDir folder;
     const QString dir = folder.path();
@@ -124,7 +125,7 @@ void sessionTest::savedSessionDrawsInGnuplotAndOpensToTheSameStream()
 
     QProcess gnuplot;
     gnuplot.setWorkingDirectory(dir);
-    gnuplot.start("/usr/bin/gnuplot", {dir + "/plot.gp"});
+    gnuplot.start(QString::fromStdString(testGnuplot::path()), {dir + "/plot.gp"});
     QVERIFY(gnuplot.waitForFinished(30000));
     QCOMPARE(gnuplot.readAllStandardError(), QByteArray());
     QCOMPARE(gnuplot.exitCode(), 0);
@@ -158,7 +159,7 @@ void sessionTest::shellCommandsWaitForTheAnswer_data()
 void sessionTest::shellCommandsWaitForTheAnswer()
 {
     QFETCH(bool, yes);
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
     QTemporaryDir folder;
     const std::string ran = (folder.path() + "/ran").toStdString();

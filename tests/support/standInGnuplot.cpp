@@ -1,4 +1,5 @@
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <chrono>
 #include <csignal>
@@ -61,7 +62,8 @@ standInGnuplot::standInGnuplot(const std::string &body, const std::string &answe
 
 // $0 is the script, so its folder is the stand-in's folder.
 standInGnuplot::standInGnuplot(real)
-    : standInGnuplot("exec /usr/bin/gnuplot 2>>\"$(dirname \"$0\")/errors\"\n", "exec /usr/bin/gnuplot \"$@\"")
+    : standInGnuplot("exec " + testGnuplot::shellWord() + " 2>>\"$(dirname \"$0\")/errors\"\n",
+                     "exec " + testGnuplot::shellWord() + " \"$@\"")
 {
 }
 
@@ -86,8 +88,9 @@ void standInGnuplot::stop()
 }
 
 standInGnuplot::standInGnuplot(realHeard)
-    : standInGnuplot("{ /usr/bin/gnuplot 2>&1 >&3 3>&- | tee -a \"$(dirname \"$0\")/errors\" >&2 3>&-; } 3>&1\n",
-                     "exec /usr/bin/gnuplot \"$@\"")
+    : standInGnuplot("{ " + testGnuplot::shellWord() +
+                         " 2>&1 >&3 3>&- | tee -a \"$(dirname \"$0\")/errors\" >&2 3>&-; } 3>&1\n",
+                     "exec " + testGnuplot::shellWord() + " \"$@\"")
 {
 }
 

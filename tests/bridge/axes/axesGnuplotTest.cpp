@@ -3,6 +3,7 @@
 // restoring lines give back exactly the picture of gnuplot's defaults.
 #include "bridgeFixture.h"
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
         std::ofstream(dir() + "/data.dat") << "1 1 0.5\n2 4 0.5\n3 9 1\n5 3 1\n8 20 2\n";
         std::ofstream(dir() + "/dates.dat") << "time value\n2024-03-01 00:00 3\n2024-03-01 06:00 5\n"
                                               "2024-03-01 12:00 4\n2024-03-01 18:00 7\n2024-03-02 00:00 6\n";
-        return std::filesystem::exists("/usr/bin/gnuplot");
+        return testGnuplot::installed();
     }
 
     std::string dir() const { return gnuplot.dir(); }

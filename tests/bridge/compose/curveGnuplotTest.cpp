@@ -4,6 +4,7 @@
 #include "bridgeFixture.h"
 #include "axesOptionTable.h"
 #include "curveClause.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ public:
         std::string script = commands.substr(0, plot + 1) + "set table '" + path("table.txt") + "'\n" +
                              commands.substr(plot + 1) + "unset table\n";
         write("script.gp", script);
-        const std::string command = "cd '" + dir.string() + "' && gnuplot script.gp 2> errors.txt";
+        const std::string command = "cd '" + dir.string() + "' && " + testGnuplot::shellWord() + " script.gp 2> errors.txt";
         EXPECT_EQ(std::system(command.c_str()), 0);
         curves = read(readFile(path("table.txt")));
         sent = script;
@@ -145,7 +146,7 @@ class curvePlots : public ::testing::TestWithParam<curveCase>
 protected:
     void SetUp() override
     {
-        if (!fs::exists("/usr/bin/gnuplot"))
+        if (!testGnuplot::installed())
             GTEST_SKIP() << "gnuplot is not installed";
     }
 };
@@ -327,7 +328,7 @@ class curveStyles : public ::testing::TestWithParam<curveClause::style>
 protected:
     void SetUp() override
     {
-        if (!fs::exists("/usr/bin/gnuplot"))
+        if (!testGnuplot::installed())
             GTEST_SKIP() << "gnuplot is not installed";
     }
 };

@@ -1,11 +1,15 @@
-// Data files as people keep them, plotted by the real gnuplot 5.4 with
+// Data files as people keep them, plotted by the real gnuplot with
 // what Tabor detects and sends: gnuplot must read every line without a
 // word on its standard error, and read the values that are in the file.
 #include "bridgeFixture.h"
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +22,7 @@ class dataGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!std::filesystem::exists("/usr/bin/gnuplot"))
+        if (!testGnuplot::installed())
             GTEST_SKIP() << "gnuplot is not installed";
     }
 
@@ -131,6 +135,32 @@ const keptFile keptFileCases[] = {
 INSTANTIATE_TEST_SUITE_P(files, keptFiles, ::testing::ValuesIn(keptFileCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+using colour = std::array<int, 3>; // red, green, blue
+
+// The pixels of ImageMagick's histogram that are at least half the line's
+// colour on the white ground: gnuplot 6.0 draws lines smoothed, so that
+// few are the colour itself.
+long pixelsOf(const colour &line, const std::string &histogram)
+{
+    // The channel furthest from white tells how much of the colour a pixel has.
+    const auto strongest = std::min_element(line.begin(), line.end()) - line.begin();
+    long pixels = 0;
+    std::istringstream lines(histogram);
+    for (std::string text; std::getline(lines, text);) {
+        long count = 0;
+        colour seen{};
+        if (std::sscanf(text.c_str(), " %ld: (%d,%d,%d", &count, &seen[0], &seen[1], &seen[2]) != 4)
+            continue;
+        const double share = double(255 - seen[strongest]) / (255 - line[strongest]);
+        bool blend = share >= 0.5 && share <= 1.01;
+        for (std::size_t c = 0; c < 3 && blend; ++c)
+            blend = std::abs(255 + share * (line[c] - 255) - seen[c]) <= 12;
+        if (blend)
+            pixels += count;
+    }
+    return pixels;
+}
+
 TEST_F(dataGnuplot, twoYColumnsAreTwoCurves)
 {
     if (std::system("convert -version >/dev/null 2>&1") != 0)
@@ -147,13 +177,8 @@ TEST_F(dataGnuplot, twoYColumnsAreTwoCurves)
         const std::string histogram = path("histogram");
         ASSERT_EQ(std::system(("convert '" + path("out") + "' -format %c histogram:info:- > '" + histogram + "'").c_str()), 0);
         const std::string colours = readFile(histogram);
-        for (const char *colour : {"#9400D3", "#009E73"}) {
-            const auto at = colours.find(colour);
-            ASSERT_NE(at, std::string::npos) << name << " lacks " << colour;
-            const auto lineStart = colours.rfind('\n', at);
-            const long pixels = std::stol(colours.substr(lineStart == std::string::npos ? 0 : lineStart + 1));
-            EXPECT_GT(pixels, 150) << name << " " << colour;
-        }
+        for (const colour &line : {colour{0x94, 0x00, 0xd3}, colour{0x00, 0x9e, 0x73}})
+            EXPECT_GT(pixelsOf(line, colours), 150) << name << " " << line[0] << "," << line[1] << "," << line[2];
     }
 }
 

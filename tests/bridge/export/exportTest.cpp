@@ -50,7 +50,8 @@ TEST_P(exportTerminalLine, framesTheFormsPlot)
                                     "set size \n"
                                     "set title 'Sine' \n"
                                     "plot sin(x) with lines\n"
-                                    "set output\n"
+                                    "set output\n" +
+                                    c.restoring +
                                     "set terminal pop\n"
                                     "printerr 'tabor-export-done 7'\n");
 }
@@ -72,7 +73,7 @@ TEST(exportComposer, spansLeadToTheDialogsFields)
     EXPECT_EQ(seen[formField::exportWidth], "1063|");
     EXPECT_EQ(seen[formField::exportHeight], "709|");
     EXPECT_EQ(seen[formField::exportFontSize], "',10'|");
-    EXPECT_EQ(seen[formField::exportResolution], "3.125|3.125|");
+    EXPECT_EQ(seen[formField::exportResolution], "3.125|2.08333|4.16667|");
     EXPECT_EQ(seen[formField::function], "sin(x)|");
     EXPECT_EQ(seen.count(formField::output), 0u);
 }

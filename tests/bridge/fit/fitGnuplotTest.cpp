@@ -94,7 +94,12 @@ protected:
         report = &result;
         connection.send(lines.commands());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        bool asked = false;
         while (!result.done() && connection.running() && std::chrono::steady_clock::now() < deadline) {
+            if (!asked && result.ended() != fitReport::outcome::running) {
+                connection.send(fitComposer::results(request).commands());
+                asked = true;
+            }
             pollfd ready[2] = {{connection.errorChannel(), POLLIN, 0}, {connection.inputChannel(), POLLOUT, 0}};
             const nfds_t count = connection.pending() > 0 && connection.inputChannel() >= 0 ? 2 : 1;
             if (poll(ready, count, 1000) <= 0)

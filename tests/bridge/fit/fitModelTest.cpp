@@ -83,13 +83,15 @@ TEST(fitComposer, fitsWithoutALogAndPrintsTheResultsToFullPrecision)
     request.parameters = {{"a", 4000, false}, {"b", 0.1, false}, {"c", 2, true}};
     request.serial = 7;
     std::string why;
-    const std::string lines = fitComposer::fit(request, why).commands();
+    EXPECT_EQ(fitComposer::fit(request, why).commands(),
+              "set fit nologfile errorvariables covariancevariables\n"
+              "a = 4000\n"
+              "b = 0.1\n"
+              "c = 2\n"
+              "fit [t=*:40] a*exp(-t/b) 'decay.dat' using 1:2:3 yerror via a,b\n");
     EXPECT_EQ(why, "");
-    EXPECT_EQ(lines, "set fit nologfile errorvariables covariancevariables\n"
-                     "a = 4000\n"
-                     "b = 0.1\n"
-                     "c = 2\n"
-                     "fit [t=*:40] a*exp(-t/b) 'decay.dat' using 1:2:3 yerror via a,b\n"
+    // Asked for once the fit has ended: nothing follows a running fit.
+    EXPECT_EQ(fitComposer::results(request).commands(),
                      "printerr 'tabor-fit-value a', sprintf(\"%.17g %.17g\", a, exists(\"a_err\") ? a_err : NaN)\n"
                      "printerr 'tabor-fit-value b', sprintf(\"%.17g %.17g\", b, exists(\"b_err\") ? b_err : NaN)\n"
                      "printerr 'tabor-fit-cov a b', sprintf(\"%.17g\", exists(\"FIT_COV_a_b\") ? FIT_COV_a_b : NaN)\n"
@@ -155,6 +157,7 @@ TEST(fitReport, readsTheSameWhereverThePiecesAreCut)
         for (std::size_t at = 0; at < convergedTranscript.size(); at += size)
             report.feed(convergedTranscript.substr(at, size));
         ASSERT_TRUE(report.done()) << size;
+        EXPECT_FALSE(report.iterating());
         EXPECT_EQ(report.ended(), fitReport::outcome::converged);
         EXPECT_EQ(report.iteration(), 62);
         ASSERT_EQ(report.values().size(), 2u);
@@ -171,8 +174,11 @@ TEST(fitReport, readsTheSameWhereverThePiecesAreCut)
 TEST(fitReport, followsTheIterationsWhileTheyCome)
 {
     fitReport report(1);
+    report.feed("iter      chisq       delta/lim  lambda   a             b            \n");
+    EXPECT_FALSE(report.iterating());
     report.feed(convergedTranscript.substr(0, convergedTranscript.find("   * ")));
     EXPECT_EQ(report.ended(), fitReport::outcome::running);
+    EXPECT_TRUE(report.iterating());
     EXPECT_EQ(report.iteration(), 0);
     EXPECT_DOUBLE_EQ(report.sumOfSquares(), 1.2329931429e+05);
     // A rejected step is no iteration.

@@ -5,6 +5,7 @@
 #include "commandComposer.h"
 #include "shellCases.h"
 #include "shellReach.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 bool haveGnuplot()
 {
-    return fs::exists("/usr/bin/gnuplot");
+    return testGnuplot::installed();
 }
 
 std::string freshFolder()
@@ -36,7 +37,7 @@ std::string freshFolder()
 std::string runIn(const std::string &folder, const std::string &script)
 {
     std::ofstream(folder + "/script.gp") << script << "set output\nset print\n";
-    const std::string command = "cd '" + folder + "' && /usr/bin/gnuplot script.gp > stdout 2> stderr < /dev/null";
+    const std::string command = "cd '" + folder + "' && " + testGnuplot::shellWord() + " script.gp > stdout 2> stderr < /dev/null";
     std::system(command.c_str());
     return readFile(folder + "/stderr");
 }
