@@ -137,6 +137,9 @@ struct curveCase {
     std::vector<int> undefined;
     // On a time axis gnuplot tabulates X as a date: how each first line starts.
     std::vector<std::string> dates = {};
+    // Rows of a comma-separated file with an empty field, which gnuplot 6
+    // skips before any using expression sees them: they bridge there.
+    int emptyFields = 0;
 };
 
 void PrintTo(const curveCase &c, std::ostream *os) { *os << c.name; }
@@ -169,7 +172,8 @@ TEST_P(curvePlots, eachCurvePlotsTheColumnsItNamesSilently)
             EXPECT_EQ(curves[i].firstLine.find(c.dates[i]), 1u) << curves[i].firstLine << "\n" << g.sent;
         }
         if (i < c.undefined.size()) {
-            EXPECT_EQ(curves[i].undefined, c.undefined[i]) << "curve " << i << "\n" << g.sent;
+            const int skipped = testGnuplot::majorVersion() >= 6 ? c.emptyFields : 0;
+            EXPECT_EQ(curves[i].undefined, c.undefined[i] - skipped) << "curve " << i << "\n" << g.sent;
         }
     }
 }
@@ -244,7 +248,9 @@ const curveCase curveCases[] = {
          s.fileStyleType = "lines";
      },
      {{1, 2}},
-     {3}},
+     {3},
+     {},
+     1},
     {"missingValuesAreBridged",
      [](const curveGnuplot &g, plotSettings &s) {
          s.curves = {curveGnuplot::file(g.path("miss.csv"))};
@@ -259,7 +265,9 @@ const curveCase curveCases[] = {
          s.fileBreaksAtMissing = true;
      },
      {{1, 2}},
-     {3}},
+     {3},
+     {},
+     1},
     {"chosenColumnsOfAnAddedFile",
      [](const curveGnuplot &g, plotSettings &s) {
          plotCurve c = curveGnuplot::file(g.path("a.dat"));
