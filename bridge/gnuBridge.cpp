@@ -170,6 +170,9 @@ plotSettings gnuBridge::withFileRead() const
     for (plotCurve &curve : s.curves)
         if (curve.kind == plotCurve::source::file)
             curve.layout = dataFileSniffer::sniffFile(curve.text);
+    // Made again for each plot, so that it follows the file.
+    if (s.dataLayout.crOnly && copyMaker)
+        s.dataCopy = copyMaker(s.plotFilename);
     return s;
 }
 

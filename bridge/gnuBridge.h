@@ -96,6 +96,10 @@ public:
     void setPlotFileFlag(int flag);
     void setPlotFuncFlag(int flag);
     void setDataFileOptions(const dataFileOptions &options);
+    // Makes a copy of a data file whose lines end in a carriage return
+    // alone, with line feeds; its path, or empty when none could be made.
+    using copier = std::function<std::string(const std::string &path)>;
+    void setDataFileCopier(copier make) { copyMaker = std::move(make); }
     const dataFileOptions &getDataFileOptions() const { return current.dataFile; }
 
     const plotSettings &settings() const { return current; }
@@ -146,6 +150,7 @@ public:
 private:
     // The settings with the start of their data file read again.
     plotSettings withFileRead() const;
+    copier copyMaker;
     // What the last plot left in gnuplot, unless something else may have
     // changed it since.
     std::optional<plotSettings> heldByGnuplot() const;

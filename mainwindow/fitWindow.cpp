@@ -224,7 +224,7 @@ bool fitWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void fitWindow::open(const plotSettings &settings)
+void fitWindow::showFor(const plotSettings &settings)
 {
     form = settings;
     takeKept();

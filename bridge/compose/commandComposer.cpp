@@ -183,9 +183,17 @@ const char *separatorWord(dataFileLayout::separator split)
     case dataFileLayout::separator::comma: return "comma";
     case dataFileLayout::separator::semicolon: return "';'";
     case dataFileLayout::separator::tab: return "tab";
+    case dataFileLayout::separator::pipe: return "'|'";
     case dataFileLayout::separator::whitespace: break;
     }
     return "whitespace";
+}
+
+// The file gnuplot reads: the copy with line feeds of a file whose lines
+// end in a carriage return alone, or the file itself.
+std::string fileRead(const plotSettings &s, const std::string &name)
+{
+    return s.dataLayout.crOnly && !s.dataCopy.empty() ? s.dataCopy : name;
 }
 
 // The terminal string, then options of Tabor's own.
@@ -249,6 +257,10 @@ void sendDataSettings(composer &c, const dataFilePlan &now, const std::optional<
     const dataFilePlan held = before.value_or(dataFilePlan());
     if (all || now.separator != held.separator)
         c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(now.separator)));
+    // gnuplot takes single marks, each only at the start of a line.
+    if (now.commentMarks != held.commentMarks)
+        c.send(settingLine("set datafile commentschars", formField::dataSeparator,
+                           now.commentMarks.empty() ? std::string() : commandComposer::quoted("#" + now.commentMarks)));
     if (!all && now.timeFormat == held.timeFormat)
         return;
     if (now.timeFormat.empty()) {
@@ -397,7 +409,13 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
                 appendLine(fileClause, ranges);
             }
             fileClause.append(" ");
-            fileClause.append(quotedDataFile(name), formField::dataFile);
+            if (const auto &mixed = s.dataLayout.mixedDates)
+                c.say({id::dataFileMixedDates, formField::dataFile,
+                       std::to_string(mixed->lineNumber) + ": " + mixed->line});
+            if (s.dataLayout.crOnly)
+                c.say(s.dataCopy.empty() ? diagnostic{id::dataFileNotConverted, formField::dataFile, name}
+                                         : diagnostic{id::dataFileConverted, formField::none, s.dataCopy});
+            fileClause.append(quotedDataFile(fileRead(s, name)), formField::dataFile);
             const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
             for (std::size_t series = 0; series < plan.series(); ++series) {
                 // gnuplot reads '' as the file named before.
@@ -664,7 +682,7 @@ std::string commandComposer::quotedDataFile(const std::string &name)
 dataReading commandComposer::reading(const plotSettings &s, std::size_t series, int extraColumn)
 {
     dataReading read;
-    read.file = s.plotFilename;
+    read.file = fileRead(s, s.plotFilename);
     const dataFilePlan plan = planOf(s);
     composer c;
     c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(plan.separator)));

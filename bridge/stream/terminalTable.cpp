@@ -41,6 +41,18 @@ std::string terminalTable::wordOf(std::string_view terminal)
     return std::string(terminal.substr(0, terminal.find(' ')));
 }
 
+std::vector<std::string> terminalTable::namesIn(std::string_view answer)
+{
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    std::vector<std::string> names;
+    for (std::size_t at = answer.find_first_not_of(blanks); at != std::string_view::npos;) {
+        const std::size_t end = answer.find_first_of(blanks, at);
+        names.emplace_back(answer.substr(at, end - at));
+        at = answer.find_first_not_of(blanks, end);
+    }
+    return names;
+}
+
 const terminalTable::row *terminalTable::find(std::string_view terminal)
 {
     const std::string word = wordOf(terminal);

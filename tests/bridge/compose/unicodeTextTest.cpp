@@ -91,7 +91,7 @@ TEST(unicodeText, aHeaderNameBeyondAsciiIsText)
     s.dataLayout.status = dataFileLayout::state::ok;
     s.dataLayout.split = dataFileLayout::separator::comma;
     s.dataLayout.header = true;
-    s.dataLayout.headerLines = 1;
+    s.dataLayout.skipLines = 1;
     s.dataLayout.columns = {{1, 1, "t", dataFileLayout::kind::number, {}},
                             {2, 1, "T/°C", dataFileLayout::kind::number, {}}};
     EXPECT_NE(commandComposer::plot(s).commands().find("set encoding utf8\nset terminal x11" + x11Font + "\n"),

@@ -183,6 +183,22 @@ TEST(exportWatcher, textLikeAMarkerIsShown)
     EXPECT_TRUE(done.empty());
 }
 
+// Found by fuzzing: the rest of a line that was cut between two pieces
+// was taken for a marker, which the whole text does not hold.
+TEST(exportWatcher, theRestOfALineCutBetweenPiecesIsNoMarker)
+{
+    const std::string prompt = "(S)top fit, (C)ontinue, (E)xecute FIT_SCRIPT:  ";
+    const std::string text = "tabor-export-begin 6\n" + prompt + "tabor-export-done 6\n";
+    for (std::size_t cut : {std::size_t(0), text.size() - 20, text.size() - 25}) {
+        exportWatcher watcher;
+        std::vector<exportWatcher::outcome> done;
+        std::string shown = watcher.read(text.substr(0, cut), done);
+        shown += watcher.read(text.substr(cut), done);
+        EXPECT_EQ(shown + watcher.ended(), prompt + "tabor-export-done 6\n") << cut;
+        EXPECT_TRUE(done.empty()) << cut;
+    }
+}
+
 std::string chunk(const std::string &type, const std::string &data)
 {
     std::string bytes;
