@@ -27,6 +27,10 @@ if [ -x "$bench/plotBench" ]; then
     "$bench/plotBench" --benchmark_out_format=console
 fi
 
+if [ -x "$bench/curvesBench" ]; then
+    "$bench/curvesBench" --benchmark_out_format=console
+fi
+
 if [ -x "$bench/detectionBench" ]; then
     "$bench/detectionBench" --benchmark_out_format=console
 fi
