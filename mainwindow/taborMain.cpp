@@ -207,6 +207,9 @@ void taborMain::fitData()
     // The form's file is there to fit whether or not Plot draws it.
     s.plotFileFlag = !s.plotFilename.empty() && s.plotFilename != "none" ? 1 : 0;
     s.dataLayout = s.plotFileFlag ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
+    for (plotCurve &curve : s.curves)
+        if (curve.kind == plotCurve::source::file)
+            curve.layout = dataFileSniffer::sniffFile(curve.text);
     fitter->showFor(s);
 }
 
