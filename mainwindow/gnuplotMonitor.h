@@ -8,6 +8,7 @@
 #include <string>
 
 class QSocketNotifier;
+class QTimer;
 class messageConsole;
 
 // Keeps the console in step with the bridge: every report goes to the
@@ -33,6 +34,10 @@ public:
     using reportFilter = std::function<std::string(gnuBridge::report, const std::string &)>;
     void setReportFilter(reportFilter filter);
 
+signals:
+    // gnuplot began or ended to work on what it was given.
+    void busyChanged(bool busy);
+
 private:
     void watch();
     void unwatch();
@@ -46,4 +51,6 @@ private:
     reportFilter filter;
     QSocketNotifier *errors = nullptr;
     QSocketNotifier *input = nullptr;
+    // Runs while an interrupt has time to stop gnuplot.
+    QTimer *stopPatience;
 };

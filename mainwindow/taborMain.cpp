@@ -1,6 +1,7 @@
 #include "taborMain.h"
 
 #include "axesDialog.h"
+#include "busyIndicator.h"
 #include "dataFileDialog.h"
 #include "dataFilePlan.h"
 #include "dataFileSniffer.h"
@@ -18,6 +19,7 @@
 #include "rawGnu.h"
 #include "sessions.h"
 #include "sizeOp.h"
+#include "startupClock.h"
 #include "terminalProbe.h"
 #include "terminalTable.h"
 #include "terminationWatcher.h"
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTimer>
 
@@ -45,6 +48,9 @@ taborMain::taborMain(QWidget *parent, const char *name)
     marks = new fieldMarks(this, bridge, console);
     monitor->setErrorReader([this](const std::string &text) { marks->heard(text); });
     exporter = new plotExporter(bridge, console, this);
+    auto *busy = new busyIndicator(findChild<QMenuBar *>("MenuBar_2"), stopAction, this);
+    connect(monitor, &gnuplotMonitor::busyChanged, busy, &busyIndicator::setBusy);
+    startupClock::mark("console and monitors");
     monitor->setReportFilter(
         [this](gnuBridge::report kind, const std::string &text) { return exporter->filter(kind, text); });
     auto *probe = new terminalProbe(this);
@@ -54,9 +60,12 @@ taborMain::taborMain(QWidget *parent, const char *name)
     auto *termination = new terminationWatcher(this);
     connect(termination, &terminationWatcher::terminationRequested, this, &taborMain::taborQuit);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &taborMain::endRun);
+    startupClock::mark("terminal probe and watchers");
     initialForm = formStore::take(*this, formStore::scope::plot);
     restoreKeptForm();
+    startupClock::mark("kept form");
     sessionFiles = new sessions(*this, initialForm, bridge, console, recentMenu);
+    startupClock::mark("recent sessions");
 }
 
 void taborMain::restoreKeptForm()
@@ -117,7 +126,7 @@ void taborMain::plot()
     if (marks)
         marks->clearAll();
     takeForm();
-    bridge->doPlot();
+    bridge->doPlot(true);
     plottedFile = CheckBox_1->isChecked() ? Label_2->text() : QString();
     watchPlottedFile();
     // What the Plot read of the file, without reading it again.
@@ -133,6 +142,11 @@ void taborMain::exportPlot()
     if (marks)
         marks->clearAll();
     exporter->exportPlot(dialog.request());
+}
+
+void taborMain::stopGnuplot()
+{
+    bridge->stop();
 }
 
 void taborMain::takeForm()

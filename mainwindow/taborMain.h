@@ -88,6 +88,8 @@ public slots:
     // Exports the plot that Plot would draw now, after the Export Plot
     // dialog; the screen plot stays.
     void exportPlot() override;
+    // Stops what gnuplot works on, and what waits for it.
+    void stopGnuplot() override;
 
 protected:
     // Escape and closing the window end the modal run through here.

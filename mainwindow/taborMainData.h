@@ -36,6 +36,8 @@ public:
     QLabel *Label_20 = nullptr;
     // Options > Replot When File Changes, off until chosen.
     QAction *replotAction = nullptr;
+    // File > Stop gnuplot, enabled while gnuplot works.
+    QAction *stopAction = nullptr;
     QCheckBox *CheckBox_1 = nullptr;
     QCheckBox *CheckBox_2 = nullptr;
     QLineEdit *LineEdit_1 = nullptr;
@@ -158,6 +160,7 @@ public slots:
     virtual void openSession() {}
     virtual void saveSession() {}
     virtual void exportPlot() {}
+    virtual void stopGnuplot() {}
 
     void getOutput();
     void resetOutput();

@@ -1,5 +1,7 @@
 #include "terminalProbe.h"
 
+#include "startupClock.h"
+
 #include <QProcess>
 #include <QTimer>
 
@@ -30,6 +32,7 @@ terminalProbe::~terminalProbe()
 void terminalProbe::start()
 {
     process->start("gnuplot", {"-e", "print GPVAL_TERMINALS"});
+    startupClock::mark("terminal probe asked");
     process->closeWriteChannel();
     QTimer::singleShot(patience, process, &QProcess::kill);
 }

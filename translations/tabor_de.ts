@@ -140,6 +140,13 @@
     </message>
 </context>
 <context>
+    <name>busyIndicator</name>
+    <message>
+        <source>gnuplot is working…</source>
+        <translation>gnuplot arbeitet …</translation>
+    </message>
+</context>
+<context>
     <name>dataFileDialog</name>
     <message>
         <source>Detect</source>
@@ -637,6 +644,24 @@ Laden von %1
         <source> or </source>
         <translation> oder </translation>
     </message>
+    <message>
+        <source>Stopped.
+</source>
+        <translation>Angehalten.
+</translation>
+    </message>
+    <message>
+        <source>gnuplot did not take Tabor&apos;s line that asks it to say when it is done; something sent before left it reading another way. Tabor no longer waits for it.
+</source>
+        <translation>gnuplot hat Tabors Zeile, die es sagen lässt, wann es fertig ist, nicht angenommen; etwas zuvor Gesendetes lässt es anders lesen. Tabor wartet nicht mehr darauf.
+</translation>
+    </message>
+    <message>
+        <source>The Plot that waited for gnuplot is replaced by this one.
+</source>
+        <translation>Der Plot, der auf gnuplot wartete, wird durch diesen ersetzt.
+</translation>
+    </message>
 </context>
 <context>
     <name>exportDialog</name>
@@ -859,6 +884,10 @@ Soll die Datei ersetzt werden?</translation>
 </source>
         <translation>%1 wurde nicht geschrieben: %2.
 </translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
     </message>
 </context>
 <context>
@@ -1303,6 +1332,10 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>&amp;Other</source>
         <translation>&amp;Weitere</translation>
+    </message>
+    <message>
+        <source>S&amp;top gnuplot</source>
+        <translation>gnuplot &amp;anhalten</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,9 @@ struct diagnostic {
         commandRefused,           // text: the command, shortened
         outputDoesNotFitTerminal, // text: the terminal's word
         rawPlotWouldPour,         // text: the terminal's word
+        stopped,
+        markerRejected,
+        waitingPlotReplaced,
     };
 
     id what;
