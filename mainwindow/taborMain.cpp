@@ -8,6 +8,7 @@
 #include "dataFileWatcher.h"
 #include "exportDialog.h"
 #include "fieldMarks.h"
+#include "firstFrame.h"
 #include "formBuilder.h"
 #include "gnuplotMonitor.h"
 #include "gnuBridge.h"
@@ -55,8 +56,13 @@ taborMain::taborMain(QWidget *parent, const char *name)
         [this](gnuBridge::report kind, const std::string &text) { return exporter->filter(kind, text); });
     auto *probe = new terminalProbe(this);
     connect(probe, &terminalProbe::answered, this, &taborMain::offerTerminals);
-    // Once the window is up, so that the question costs it nothing.
-    QTimer::singleShot(0, probe, &terminalProbe::start);
+    // Once the window is up, so that the question costs it nothing; at
+    // once for a window that is not shown.
+    afterFirstFrame([probe] { probe->start(); });
+    QTimer::singleShot(0, probe, [this, probe] {
+        if (!isVisible())
+            probe->start();
+    });
     auto *termination = new terminationWatcher(this);
     connect(termination, &terminationWatcher::terminationRequested, this, &taborMain::taborQuit);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &taborMain::endRun);
@@ -66,6 +72,11 @@ taborMain::taborMain(QWidget *parent, const char *name)
     startupClock::mark("kept form");
     sessionFiles = new sessions(*this, initialForm, bridge, console, recentMenu);
     startupClock::mark("recent sessions");
+}
+
+void taborMain::afterFirstFrame(std::function<void()> then)
+{
+    new firstFrame(this, std::move(then));
 }
 
 void taborMain::restoreKeptForm()

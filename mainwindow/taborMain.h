@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct dataFileLayout;
 class QLineEdit;
 class dataFileWatcher;
@@ -33,6 +35,9 @@ public:
     // could reach the shell.
     void openSessionFile(const QString &path);
     void saveSessionFile(const QString &path);
+
+    // Runs then once the window has painted its first frame.
+    void afterFirstFrame(std::function<void()> then);
 
 public slots:
     void plot() override;

@@ -31,6 +31,9 @@ terminalProbe::~terminalProbe()
 
 void terminalProbe::start()
 {
+    if (asked)
+        return;
+    asked = true;
     process->start("gnuplot", {"-e", "print GPVAL_TERMINALS"});
     startupClock::mark("terminal probe asked");
     process->closeWriteChannel();
