@@ -99,9 +99,17 @@ void gnuBridge::heard(const gnuplotConnection::happening &h)
         // Whatever was given to it is over.
         if (const std::string rest = tracker.forget(); !rest.empty())
             tell(report::gnuplotError, rest);
-        interrupted = false;
         waitingPlot = 0;
         interruptible.clear();
+        if (interrupted && !closing) {
+            // The interrupt came as it went back to read, which ends it:
+            // the stop is done by a new gnuplot.
+            interrupted = false;
+            gnuplot.restart();
+            finishStop();
+            break;
+        }
+        interrupted = false;
         reportWorking();
         if (closing)
             break;
@@ -167,6 +175,13 @@ bool gnuBridge::stop()
     if (interrupted)
         return true;
     tell(report::stopping, std::string());
+    // Its word that it is done may be there already: then nothing is
+    // interrupted, since an interrupt while it reads would end it.
+    gnuplot.readErrors();
+    if (!busy()) {
+        say({diagnostic::id::stopped, formField::none, {}}, report::notice);
+        return true;
+    }
     const int running = tracker.running();
     waitingPlot = 0;
     tracker.dropBeyond(running);
