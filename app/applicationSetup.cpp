@@ -14,9 +14,7 @@ void applicationSetup::prepare()
     QApplication::setApplicationName(QStringLiteral("tabor"));
     QApplication::setApplicationVersion(QStringLiteral(TABOR_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(TABOR_APP_ID));
-    // The built-in icon serves a program that runs from its build.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" TABOR_APP_ID ".png")));
-    startupClock::mark("identity and icon");
+    startupClock::mark("identity");
     // Installed, the translations are in share/ beside bin/; in the build,
     // beside the program.
     const QString here = QApplication::applicationDirPath();
@@ -24,8 +22,10 @@ void applicationSetup::prepare()
     startupClock::mark("translations");
 }
 
-void applicationSetup::followTheme()
+void applicationSetup::setIcon()
 {
-    // The installed icon follows the desktop's theme.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TABOR_APP_ID), QApplication::windowIcon()));
+    // The installed icon follows the desktop's theme; the built-in one serves
+    // a program that runs from its build.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral(TABOR_APP_ID), QIcon(QStringLiteral(":/icons/" TABOR_APP_ID ".png"))));
 }

@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     // The form has told the user already; a failed start is no normal end.
     if (!tabor.gnuplotStarted())
         return EXIT_FAILURE;
-    tabor.afterFirstFrame(&applicationSetup::followTheme);
+    tabor.afterFirstFrame(&applicationSetup::setIcon);
     // The window's modal run is the program's only event loop.
     const int status = tabor.exec();
     tabor.endRun();

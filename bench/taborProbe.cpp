@@ -51,7 +51,7 @@ int main(int argc, char **argv)
     if (!tabor.gnuplotStarted())
         return EXIT_FAILURE;
     startupClock::mark("window made");
-    tabor.afterFirstFrame(&applicationSetup::followTheme);
+    tabor.afterFirstFrame(&applicationSetup::setIcon);
     if (mode == "keep") {
         tabor.CheckBox_2->setChecked(true);
         for (QLineEdit *edit : tabor.findChildren<QLineEdit *>())
