@@ -20,9 +20,15 @@ if command -v Xvfb >/dev/null; then
     QT_QPA_PLATFORM=xcb "$bench/startupBench" "$bench" "$runs" | grep -v "resident memory"
 fi
 
+QT_QPA_PLATFORM=offscreen "$bench/fitProbe" 100000
+
 echo
 if [ -x "$bench/plotBench" ]; then
     "$bench/plotBench" --benchmark_out_format=console
+fi
+
+if [ -x "$bench/curvesBench" ]; then
+    "$bench/curvesBench" --benchmark_out_format=console
 fi
 
 if [ -x "$bench/detectionBench" ]; then

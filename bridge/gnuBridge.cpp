@@ -2,6 +2,7 @@
 
 #include "dataFileSniffer.h"
 #include "exportComposer.h"
+#include "fitComposer.h"
 #include "terminalTable.h"
 #include "workMarkers.h"
 
@@ -120,6 +121,7 @@ void gnuBridge::heard(const gnuplotConnection::happening &h)
         break;
     case event::started:
         forgetSettingsInForce();
+        settingsTouched = true;
         say({diagnostic::id::gnuplotRestarted, formField::none, {}}, report::gnuplotStarted);
         break;
     case event::startFailed:
@@ -275,35 +277,59 @@ plotSettings gnuBridge::withFileRead() const
 {
     plotSettings s = current;
     s.dataLayout = s.plotFileFlag == 1 ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
+    for (plotCurve &curve : s.curves)
+        if (curve.kind == plotCurve::source::file)
+            curve.layout = dataFileSniffer::sniffFile(curve.text);
+    // Made again for each plot, so that it follows the file.
+    if (s.dataLayout.crOnly && copyMaker)
+        s.dataCopy = copyMaker(s.plotFilename);
     return s;
+}
+
+std::optional<plotSettings> gnuBridge::heldByGnuplot() const
+{
+    if (settingsTouched)
+        return std::nullopt;
+    return inForce;
+}
+
+void gnuBridge::startIfEnded()
+{
+    // A plot is composed for what the gnuplot that gets it holds.
+    if (open)
+        gnuplot.send(std::string());
 }
 
 void gnuBridge::doPlot(bool replacesWaiting)
 {
+    startIfEnded();
     const plotSettings s = withFileRead();
     const bool window = terminalTable::opensWindow(s.terminal);
     if (replacesWaiting && waitingPlot > 0 && waitingPlot == tracker.lastBegun() && gnuplot.lastWaiting()) {
         // The Plot that waited has not begun: this one takes its place.
-        sendWork(commandComposer::plot(s, inForceBeforeWaiting), !window, waitingPlot);
+        sendWork(commandComposer::plot(s, heldBeforeWaiting), !window, waitingPlot);
     } else {
-        inForceBeforeWaiting = inForce;
-        const int serial = sendWork(commandComposer::plot(s, inForce), !window);
+        heldBeforeWaiting = heldByGnuplot();
+        const int serial = sendWork(commandComposer::plot(s, heldBeforeWaiting), !window);
         waitingPlot = serial > 0 && tracker.running() != serial ? serial : 0;
     }
     inForce = s;
     rawTookOver = false;
+    settingsTouched = false;
 }
 
 bool gnuBridge::doExport(const exportRequest &request, const exportFormat::driver &driver,
                          const std::string &temporary, int serial)
 {
+    startIfEnded();
     const plotSettings s = withFileRead();
-    const composition steps = exportComposer::compose(s, inForce, request, driver, temporary, serial);
+    const composition steps = exportComposer::compose(s, heldByGnuplot(), request, driver, temporary, serial);
     send(steps);
     if (steps.commands().empty())
         return false;
     inForce = s;
     rawTookOver = false;
+    settingsTouched = false;
     return true;
 }
 
@@ -314,7 +340,11 @@ void gnuBridge::doSave()
 
 void gnuBridge::doLoad()
 {
-    send(commandComposer::load(loadFilename));
+    const composition steps = commandComposer::load(loadFilename);
+    send(steps);
+    // gnuplot's own save writes even its defaults, which a load sets again.
+    if (!steps.commands().empty())
+        settingsTouched = true;
 }
 
 void gnuBridge::doRawCommand(const std::string &text)
@@ -323,6 +353,7 @@ void gnuBridge::doRawCommand(const std::string &text)
     send(steps);
     if (steps.commands().empty())
         return;
+    settingsTouched = true;
     if (commandComposer::takesOverOutput(text))
         rawTookOver = true;
     for (const composition::step &step : steps.steps)
@@ -336,6 +367,18 @@ void gnuBridge::doReset()
     forgetSettingsInForce();
     raws.clear();
     rawTookOver = false;
+    settingsTouched = false;
+}
+
+bool gnuBridge::doFit(const fitRequest &request, std::string &why)
+{
+    const composition lines = fitComposer::fit(request, why);
+    if (lines.steps.empty())
+        return false;
+    send(lines);
+    // Its reading of the data file sets lines that the last plot may not have.
+    settingsTouched = true;
+    return true;
 }
 
 void gnuBridge::send(const composition &steps, bool canInterrupt)

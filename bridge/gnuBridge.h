@@ -4,6 +4,7 @@
 #include "commandComposer.h"
 #include "exportFormat.h"
 #include "exportRequest.h"
+#include "fitRequest.h"
 #include "gnuplotConnection.h"
 #include "plotSettings.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,14 +117,22 @@ public:
     void setPlotFileFlag(int flag);
     void setPlotFuncFlag(int flag);
     void setDataFileOptions(const dataFileOptions &options);
+    // Makes a copy of a data file whose lines end in a carriage return
+    // alone, with line feeds; its path, or empty when none could be made.
+    using copier = std::function<std::string(const std::string &path)>;
+    void setDataFileCopier(copier make) { copyMaker = std::move(make); }
     const dataFileOptions &getDataFileOptions() const { return current.dataFile; }
 
     const plotSettings &settings() const { return current; }
     void setSettings(const plotSettings &settings) { current = settings; }
     // What Plot would send and say now; sends nothing.
-    composition composePlot() const { return commandComposer::plot(withFileRead(), inForce); }
-    // What Plot would send to a new gnuplot, which holds nothing of ours.
-    composition composeFirstPlot() const { return commandComposer::plot(withFileRead()); }
+    composition composePlot() const { return commandComposer::plot(withFileRead(), heldByGnuplot()); }
+    // What Plot would send to a new gnuplot, which holds nothing of ours,
+    // after the raw commands recorded, which may have changed anything.
+    composition composeFirstPlot() const
+    {
+        return commandComposer::plot(withFileRead(), raws.empty() ? std::optional(plotSettings()) : std::nullopt);
+    }
     // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
     const plotSettings &settingsInForce() const { return inForce; }
     // After gnuplot's reset or a new gnuplot: nothing of ours is in force.
@@ -144,9 +154,13 @@ public:
     // nothing to plot and only diagnostics were said.
     bool doExport(const exportRequest &request, const exportFormat::driver &driver, const std::string &temporary,
                   int serial);
+    // Sends a fit of request; false, with why, when there is nothing to fit.
+    bool doFit(const fitRequest &request, std::string &why);
     // Sends the lines of a composition in order and says its diagnostics;
     // interruptible: no window terminal draws it.
     void send(const composition &steps, bool interruptible = true);
+    // Tabor's own words on the echo stream, as a notice to the reporter.
+    void announce(const std::string &text) { say(text, report::notice); }
 
     // Every raw command line sent since the start or the last reset, in
     // order, as gnuplot received it (without its line feed).
@@ -160,6 +174,12 @@ public:
 private:
     // The settings with the start of their data file read again.
     plotSettings withFileRead() const;
+    copier copyMaker;
+    // What the last plot left in gnuplot, unless something else may have
+    // changed it since.
+    std::optional<plotSettings> heldByGnuplot() const;
+    // A gnuplot that has ended is started again now.
+    void startIfEnded();
     void say(const std::string &text, report kind);
     void say(const diagnostic &note, report kind);
     void tell(report kind, const std::string &text, const diagnostic *note = nullptr);
@@ -189,7 +209,7 @@ private:
     // A Plot that waits last behind what gnuplot works on, and what was in
     // force before it: a new Plot takes its place.
     int waitingPlot = 0;
-    plotSettings inForceBeforeWaiting;
+    std::optional<plotSettings> heldBeforeWaiting;
     // An interrupt was sent; its own marker has not come.
     bool interrupted = false;
     bool wasBusy = false;
@@ -197,5 +217,8 @@ private:
     bool open = false;
     // A raw command may have set the output since the last plot.
     bool rawTookOver = false;
+    // A raw command, a loaded file or a new gnuplot (with the user's own
+    // start-up file) may have changed any setting since the last plot.
+    bool settingsTouched = false;
     bool closing = false;
 };

@@ -1,11 +1,13 @@
 #include "canvasSize.h"
 
+#include "numericField.h"
+
 #include <QLineEdit>
 
 std::string canvasSize(const QLineEdit *horizontal, const QLineEdit *vertical)
 {
-    const std::string h = horizontal->text().toStdString();
-    const std::string v = vertical->text().toStdString();
+    const std::string h = numericField::sent(horizontal);
+    const std::string v = numericField::sent(vertical);
     if (h.empty() || v.empty())
         return std::string();
     return " size " + h + "," + v;

@@ -1,5 +1,7 @@
 #include "exportDialog.h"
 
+#include "exportComposer.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -16,9 +18,9 @@ namespace {
 const QString group = QStringLiteral("export/");
 
 // The units' names of exportFormat, for the translation.
-[[maybe_unused]] const char *const unitNames[] = {QT_TRANSLATE_NOOP("exportDialog", "pixels"),
-                                                  QT_TRANSLATE_NOOP("exportDialog", "cm"),
-                                                  QT_TRANSLATE_NOOP("exportDialog", "in")};
+[[maybe_unused]] const char *const unitNames[] = {
+    QT_TRANSLATE_NOOP("exportDialog", "pixels"), QT_TRANSLATE_NOOP("exportDialog", "mm"),
+    QT_TRANSLATE_NOOP("exportDialog", "cm"), QT_TRANSLATE_NOOP("exportDialog", "in")};
 
 } // namespace
 
@@ -153,7 +155,22 @@ void exportDialog::checkInput()
     QString dpi = resolutionBox->currentText();
     const bool resolutionFits =
         !resolutionBox->isEnabled() || resolutionBox->validator()->validate(dpi, position) == QValidator::Acceptable;
-    exportButton->setEnabled(!fileEdit->text().trimmed().isEmpty() && resolutionFits);
+    bool sizeFits = widthBox->hasAcceptableInput() && heightBox->hasAcceptableInput() && fontSizeBox->hasAcceptableInput();
+    QString problem;
+    // A length at a resolution may still come to more pixels than a figure has.
+    if (resolutionBox->isEnabled() && resolutionFits && sizeFits) {
+        for (const QDoubleSpinBox *box : {widthBox, heightBox}) {
+            const int pixels = exportComposer::pixels(box->value(), unit(), dpi.toInt());
+            if (pixels > exportFormat::largestPixels && problem.isEmpty())
+                problem = tr("At %1 dpi, %2 %3 are %4 pixels: a side of a figure has at most %5.")
+                              .arg(dpi, box->text(), tr(exportFormat::unitOf(unit()).name), locale().toString(pixels),
+                                   locale().toString(int(exportFormat::largestPixels)));
+        }
+        sizeFits = problem.isEmpty();
+    }
+    problemLabel->setText(problem);
+    problemLabel->setVisible(!problem.isEmpty());
+    exportButton->setEnabled(!fileEdit->text().trimmed().isEmpty() && resolutionFits && sizeFits);
 }
 
 exportRequest exportDialog::request() const

@@ -2,13 +2,14 @@
 
 #include "dialogWidgets.h"
 #include "exportFormat.h"
+#include "numberSpin.h"
+#include "numberValidator.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,14 +31,16 @@ exportDialogData::exportDialogData(QWidget *parent)
 
     formatBox = dialogWidgets::named(new QComboBox, "exportFormatBox");
 
-    widthBox = dialogWidgets::named(new QDoubleSpinBox, "exportWidthBox");
-    heightBox = dialogWidgets::named(new QDoubleSpinBox, "exportHeightBox");
+    widthBox = dialogWidgets::named(new numberSpin<QDoubleSpinBox>, "exportWidthBox");
+    heightBox = dialogWidgets::named(new numberSpin<QDoubleSpinBox>, "exportHeightBox");
     unitBox = dialogWidgets::named(new QComboBox, "exportUnitBox");
 
     resolutionBox = dialogWidgets::named(new QComboBox, "exportResolutionBox");
     resolutionBox->setEditable(true);
     resolutionBox->setInsertPolicy(QComboBox::NoInsert);
-    resolutionBox->setValidator(new QIntValidator(exportFormat::smallestDpi, exportFormat::largestDpi, resolutionBox));
+    resolutionBox->setValidator(new numberValidator(numericField::kind::pixels,
+                                                    {exportFormat::smallestDpi, exportFormat::largestDpi},
+                                                    resolutionBox->lineEdit()));
     for (int dpi : {96, 150, 300, 600})
         resolutionBox->addItem(QString::number(dpi));
     auto *resolutionRow = new QHBoxLayout;
@@ -45,7 +48,7 @@ exportDialogData::exportDialogData(QWidget *parent)
     resolutionRow->addWidget(dialogWidgets::named(new QLabel(tr("dpi")), "exportDpiLabel"));
     resolutionRow->addStretch();
 
-    fontSizeBox = dialogWidgets::named(new QDoubleSpinBox, "exportFontSizeBox");
+    fontSizeBox = dialogWidgets::named(new numberSpin<QDoubleSpinBox>, "exportFontSizeBox");
     fontSizeBox->setRange(1, 200);
     fontSizeBox->setDecimals(1);
     fontSizeBox->setSuffix(tr(" pt"));
@@ -63,6 +66,11 @@ exportDialogData::exportDialogData(QWidget *parent)
     form->addRow(resolutionLabel, resolutionRow);
     form->addRow(dialogWidgets::buddyLabel(tr("Font si&ze:"), fontSizeBox, "exportFontSizeLabel"), fontRow);
 
+    // Why the size cannot be exported, when it cannot.
+    problemLabel = dialogWidgets::named(new QLabel, "exportProblemLabel");
+    problemLabel->setWordWrap(true);
+    problemLabel->hide();
+
     auto *buttons = dialogWidgets::named(new QDialogButtonBox, "exportButtons");
     exportButton = dialogWidgets::named(buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole), "exportButton");
     exportButton->setDefault(true);
@@ -70,6 +78,7 @@ exportDialogData::exportDialogData(QWidget *parent)
 
     auto *whole = new QVBoxLayout(this);
     whole->addLayout(form);
+    whole->addWidget(problemLabel);
     whole->addWidget(buttons);
 
     connect(browseButton, &QPushButton::clicked, this, &exportDialogData::browse);
@@ -78,6 +87,8 @@ exportDialogData::exportDialogData(QWidget *parent)
     connect(formatBox, &QComboBox::currentIndexChanged, this, &exportDialogData::formatChosen);
     connect(unitBox, &QComboBox::currentIndexChanged, this, &exportDialogData::unitChosen);
     connect(resolutionBox, &QComboBox::currentTextChanged, this, &exportDialogData::checkInput);
+    for (QDoubleSpinBox *box : {widthBox, heightBox, fontSizeBox})
+        connect(box, &QDoubleSpinBox::textChanged, this, &exportDialogData::checkInput);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setTabOrder(fileEdit, browseButton);

@@ -25,6 +25,7 @@ public:
     QLabel *resolutionLabel = nullptr;
     QComboBox *resolutionBox = nullptr;
     QDoubleSpinBox *fontSizeBox = nullptr;
+    QLabel *problemLabel = nullptr;
     QPushButton *exportButton = nullptr;
     QPushButton *cancelButton = nullptr;
 

@@ -1,6 +1,7 @@
 #include "latexEmtexOp.h"
 
 #include "gnuBridge.h"
+#include "numericField.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ void latexEmtexOp::setTerm()
 {
     const std::string font = ComboBox_1->currentText().toStdString();
     const std::string size = ComboBox_2->currentText().toStdString();
-    const std::string other = LineEdit_1->text().toStdString();
+    const std::string other = numericField::sent(LineEdit_1);
     std::string terminal = termType + " " + font;
     if (font != "default")
         terminal += " " + (other.empty() ? size : other);

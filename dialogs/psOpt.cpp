@@ -2,6 +2,7 @@
 
 #include "canvasSize.h"
 #include "gnuBridge.h"
+#include "numericField.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ void psOpt::setTerm()
     if (mode != "default") {
         terminal += " " + ComboBox_2->currentText().toStdString() + " " + ComboBox_3->currentText().toStdString() +
                     " " + gnuBridge::quoted(LineEdit_1->text().toStdString()) + " " +
-                    LineEdit_2->text().toStdString() + canvasSize(LineEdit_3, LineEdit_4);
+                    numericField::sent(LineEdit_2) + canvasSize(LineEdit_3, LineEdit_4);
     }
     bridge->setTerminal(terminal);
     accept();

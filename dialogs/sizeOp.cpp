@@ -1,6 +1,7 @@
 #include "sizeOp.h"
 
 #include "gnuBridge.h"
+#include "numericField.h"
 
 #include <QLineEdit>
 
@@ -14,7 +15,7 @@ sizeOp::~sizeOp() = default;
 
 void sizeOp::setSize()
 {
-    bridge->setHorizSize(LineEdit_1->text().toStdString());
-    bridge->setVertSize(LineEdit_2->text().toStdString());
+    bridge->setHorizSize(numericField::sent(LineEdit_1));
+    bridge->setVertSize(numericField::sent(LineEdit_2));
     accept();
 }

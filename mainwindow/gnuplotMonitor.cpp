@@ -14,7 +14,9 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
     stopPatience->setInterval(gnuBridge::stopPatienceMs);
     connect(stopPatience, &QTimer::timeout, this, [bridge] { bridge->stopOverdue(); });
     bridge->setDetailedReporter([this](gnuBridge::report kind, const std::string &heard, const diagnostic *note) {
-        const std::string text = filter ? filter(kind, heard) : heard;
+        std::string text = heard;
+        for (const reportFilter &filter : filters)
+            text = filter(kind, text);
         if (kind == gnuBridge::report::gnuplotError && text.empty())
             return;
         // Tabor's own words in the user's language; gnuplot's as they are.
@@ -76,9 +78,9 @@ gnuplotMonitor::~gnuplotMonitor()
     bridge->setReporter(nullptr);
 }
 
-void gnuplotMonitor::setReportFilter(reportFilter newFilter)
+void gnuplotMonitor::addReportFilter(reportFilter filter)
 {
-    filter = std::move(newFilter);
+    filters.push_back(std::move(filter));
 }
 
 void gnuplotMonitor::setErrorReader(std::function<void(const std::string &)> reader)

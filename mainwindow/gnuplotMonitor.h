@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QSocketNotifier;
 class QTimer;
@@ -28,11 +29,11 @@ public:
     // then feeds itself.
     void setErrorReader(std::function<void(const std::string &)> reader);
 
-    // Sees every report before the console and the error reader; what it
-    // returns is shown in place of the text, and gnuplot's text that it
-    // takes whole goes nowhere else.
+    // Sees every report before the console and the error reader, after
+    // the filters added before it; what it returns is shown in place of
+    // the text, and gnuplot's text that it takes whole goes nowhere else.
     using reportFilter = std::function<std::string(gnuBridge::report, const std::string &)>;
-    void setReportFilter(reportFilter filter);
+    void addReportFilter(reportFilter filter);
 
 signals:
     // gnuplot began or ended to work on what it was given.
@@ -48,7 +49,7 @@ private:
     gnuBridge *bridge;
     messageConsole *console;
     std::function<void(const std::string &)> errorReader;
-    reportFilter filter;
+    std::vector<reportFilter> filters;
     QSocketNotifier *errors = nullptr;
     QSocketNotifier *input = nullptr;
     // Runs while an interrupt has time to stop gnuplot.

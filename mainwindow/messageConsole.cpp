@@ -1,10 +1,12 @@
 #include "messageConsole.h"
 
+#include "sideWindowPlacement.h"
+
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -44,7 +46,35 @@ fit fitInto(QStringView text, qsizetype room)
     return f;
 }
 
+// A control character shown as cat -v shows it (^G, ^?, M-^E): a box
+// says nothing. A tab stays a tab.
+QString visible(const QString &text)
+{
+    const auto isControl = [](QChar c) { return c.category() == QChar::Other_Control && c != u'\t'; };
+    if (std::none_of(text.begin(), text.end(), isControl))
+        return text;
+    QString shown;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (!isControl(c))
+            shown += c;
+        else if (code == 0x7f)
+            shown += QLatin1String("^?");
+        else if (code < 0x20)
+            shown += QLatin1Char('^') + QChar(code + 0x40);
+        else
+            shown += QLatin1String("M-^") + QChar(code - 0x80 + 0x40);
+    }
+    return shown;
+}
+
 } // namespace
+
+bool messageConsole::isOwnMarker(QStringView sent)
+{
+    static const QRegularExpression marker(QStringLiteral("^printerr\\s+(['\"])tabor-"));
+    return marker.match(sent).hasMatch();
+}
 
 messageConsole::messageConsole(QWidget *parent)
     : QDialog(parent, Qt::Window)
@@ -52,7 +82,7 @@ messageConsole::messageConsole(QWidget *parent)
     setObjectName("MessageConsole");
     setWindowTitle(tr("Tabor Messages"));
     setModal(false);
-    resize(560, 520);
+    resize(openingSize);
 }
 
 // Built when first shown: until then the console only keeps lines, which
@@ -64,7 +94,9 @@ void messageConsole::build()
     view->setReadOnly(true);
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view->setMaximumBlockCount(keptLines);
-    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long plot line or message is read without scrolling sideways.
+    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     auto *clear = new QPushButton(tr("&Clear"), this);
     clear->setObjectName("ClearButton");
@@ -92,6 +124,11 @@ void messageConsole::add(kind what, const QString &text)
     const bool ends = text.endsWith('\n');
     if (ends)
         parts.removeLast();
+    if (what == sentLine) {
+        parts.removeIf([](const QString &part) { return isOwnMarker(part); });
+        if (parts.isEmpty())
+            return;
+    }
     for (int i = 0; i < parts.size(); ++i) {
         if (i > 0 || !lineOpen) {
             waiting.append(line{what, {}});
@@ -156,9 +193,10 @@ void messageConsole::showWaiting()
                 end.insertBlock();
             viewLastKept = 0;
         }
-        end.insertText(l.kept, format);
+        const QString shown = visible(l.kept);
+        end.insertText(shown, format);
         end.insertText(omission(l.omitted), format);
-        viewLastKept += l.kept.size();
+        viewLastKept += shown.size();
         viewLastOmitted = l.omitted;
         viewHasLines = true;
     }
@@ -194,34 +232,13 @@ QString messageConsole::text()
     }
     QStringList all;
     for (const line &l : std::as_const(waiting))
-        all << l.kept + omission(l.omitted);
+        all << visible(l.kept) + omission(l.omitted);
     return all.join('\n');
-}
-
-QPoint messageConsole::besideParent() const
-{
-    // Right of the main window, else left of it, and always wholly on the
-    // screen that holds it.
-    const QRect main = parentWidget()->frameGeometry();
-    const QRect screen = parentWidget()->screen()->availableGeometry();
-    const int gap = 8;
-    QPoint at(main.right() + 1 + gap, main.top());
-    if (at.x() + width() - 1 > screen.right())
-        at.setX(main.left() - gap - width());
-    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - width())));
-    at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - height())));
-    return at;
 }
 
 void messageConsole::showQuietly()
 {
-    if (!placed && parentWidget()) {
-        move(besideParent());
-        placed = true;
-    }
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    show();
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    sideWindowPlacement::showBeside(this, openingSize);
 }
 
 void messageConsole::tell(const QString &text)

@@ -2,12 +2,15 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSize>
+#include <QStringView>
 
 class QPlainTextEdit;
 
 // The whole conversation with gnuplot in one read-only window: the lines
 // Tabor sent, Tabor's diagnostics, what gnuplot wrote to its standard
 // error, and what happened to gnuplot, each in a colour of its own.
+// Control characters are shown as escapes (^G); long lines wrap.
 class messageConsole : public QDialog
 {
     Q_OBJECT
@@ -22,8 +25,13 @@ public:
     // complain() shows it too.
     void tell(const QString &text);
     void complain(const QString &text);
-    // Shows the console beside its main window without taking the focus.
+    // Shows the console beside its main window (sideWindowPlacement)
+    // without taking the focus.
     void showQuietly();
+    // The lines Tabor sends for itself, not for the user: a printerr of a
+    // text that starts with "tabor-", which Tabor reads back from gnuplot's
+    // standard error. The console leaves them out; the echo keeps them.
+    static bool isOwnMarker(QStringView sent);
     // The lines kept, as the view shows them; brings the view up to date
     // first, once it is built.
     QString text();
@@ -32,6 +40,7 @@ public:
     // Of a longer line only its start is kept (the whole goes to
     // standard error); the view says how much was left out.
     static constexpr qsizetype keptBytesPerLine = 4096;
+    static constexpr QSize openingSize{560, 520};
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -47,7 +56,6 @@ private:
     };
 
     void build();
-    QPoint besideParent() const;
     // Moves the waiting lines into the view, in one go.
     void showWaiting();
     void clearAll();
@@ -68,5 +76,4 @@ private:
     bool viewHasLines = false;
     qsizetype viewLastKept = 0;
     qsizetype viewLastOmitted = 0;
-    bool placed = false;
 };

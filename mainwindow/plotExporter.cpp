@@ -5,12 +5,18 @@
 #include "pngResolution.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
+#include <QRegularExpression>
 
+#include <cerrno>
+#include <signal.h>
 #include <cstdio>
+#include <limits>
+#include <sys/types.h>
 
 plotExporter::plotExporter(gnuBridge *bridge, messageConsole *console, QObject *parent)
     : QObject(parent), bridge(bridge), console(console)
@@ -41,6 +47,7 @@ void plotExporter::exportPlot(const exportRequest &request)
         notWritten(request.file);
         return;
     }
+    removeLeftovers(request.file);
     const int serial = ++lastSerial;
     const std::string temporary =
         exportComposer::temporaryFor(request.file, long(QCoreApplication::applicationPid()), serial);
@@ -49,6 +56,24 @@ void plotExporter::exportPlot(const exportRequest &request)
         return;
     }
     pending[serial] = {request, driver, temporary};
+}
+
+void plotExporter::removeLeftovers(const std::string &target)
+{
+    // Exactly what temporaryFor() makes: .NAME.tabor-PID-SERIAL.
+    static const QRegularExpression leftover(QStringLiteral("^\\..+\\.tabor-([1-9][0-9]{0,9})-[1-9][0-9]{0,9}$"));
+    const QDir folder = QFileInfo(QString::fromStdString(target)).dir();
+    for (const QFileInfo &file : folder.entryInfoList({QStringLiteral(".*.tabor-*")}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = leftover.match(file.fileName());
+        if (!match.hasMatch() || file.isSymLink())
+            continue;
+        const qlonglong process = match.captured(1).toLongLong();
+        if (process > std::numeric_limits<pid_t>::max())
+            continue;
+        // Only a process that no longer runs has left its file for good.
+        if (::kill(pid_t(process), 0) == -1 && errno == ESRCH)
+            QFile::remove(file.filePath());
+    }
 }
 
 std::string plotExporter::filter(gnuBridge::report kind, const std::string &text)
@@ -130,7 +155,10 @@ bool plotExporter::putInPlace(const job &done)
         const QByteArray png = file.readAll();
         const std::string marked = pngResolution::withResolution(png.toStdString(),
                                                                  exportComposer::resolutionOf(done.request));
-        if (marked.empty() || !file.seek(0) || file.write(marked.data(), qint64(marked.size())) != qint64(marked.size()))
+        // Cut to the marked file's length: a chunk it replaced may have been longer.
+        if (marked.empty() || !file.seek(0) ||
+            file.write(marked.data(), qint64(marked.size())) != qint64(marked.size()) ||
+            !file.resize(qint64(marked.size())))
             return false;
         file.close();
     }
@@ -152,8 +180,7 @@ void plotExporter::report(const job &done)
                    .arg(exportComposer::resolutionOf(r));
     } else {
         size = tr("%1 × %2 %3")
-                   .arg(QString::fromStdString(exportComposer::number(r.width)),
-                        QString::fromStdString(exportComposer::number(r.height)),
+                   .arg(QLocale().toString(r.width, 'g', 6), QLocale().toString(r.height, 'g', 6),
                         QCoreApplication::translate("exportDialog", exportFormat::unitOf(r.unit).name));
     }
     console->add(messageConsole::diagnostic,

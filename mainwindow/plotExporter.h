@@ -46,6 +46,9 @@ private:
         const exportFormat::driver *driver;
         std::string temporary;
     };
+    // Removes the hidden files beside target that exports of a Tabor that
+    // ended before they were finished have left.
+    static void removeLeftovers(const std::string &target);
     void finish(const exportWatcher::outcome &outcome);
     // Puts the finished temporary file in place; false when it could not.
     bool putInPlace(const job &done);

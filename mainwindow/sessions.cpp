@@ -4,6 +4,7 @@
 #include "messageConsole.h"
 #include "recentSessions.h"
 #include "sessionScript.h"
+#include "shellReach.h"
 #include "taborMainData.h"
 
 #include <QAction>
@@ -133,14 +134,14 @@ void sessions::openFile(const QString &path)
     QStringList reaching;
     QStringList reachingKeys;
     for (const formStore::entry &e : read) {
-        if (sessionScript::reachesShell(e.value.toStdString())) {
+        if (shellReach::ofSetting(e.key.toStdString(), e.value.toStdString())) {
             reaching << tr("%1 in the form: %2").arg(e.key, e.value);
             reachingKeys << e.key;
         }
     }
     bool reachingRaw = false;
     for (const std::string &command : reading.session.rawCommands) {
-        if (sessionScript::reachesShell(command)) {
+        if (shellReach::ofCommand(command)) {
             reaching << QString::fromStdString(command);
             reachingRaw = true;
         }

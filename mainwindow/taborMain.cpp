@@ -2,13 +2,17 @@
 
 #include "axesDialog.h"
 #include "busyIndicator.h"
+#include "convertedCopies.h"
+#include "curvesDialog.h"
 #include "dataFileDialog.h"
 #include "dataFilePlan.h"
 #include "dataFileSniffer.h"
 #include "dataFileWatcher.h"
+#include "diagnosticWording.h"
 #include "exportDialog.h"
 #include "fieldMarks.h"
 #include "firstFrame.h"
+#include "fitWindow.h"
 #include "formBuilder.h"
 #include "gnuplotMonitor.h"
 #include "gnuBridge.h"
@@ -31,6 +35,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -51,8 +56,10 @@ taborMain::taborMain(QWidget *parent, const char *name)
     exporter = new plotExporter(bridge, console, this);
     auto *busy = new busyIndicator(findChild<QMenuBar *>("MenuBar_2"), stopAction, this);
     connect(monitor, &gnuplotMonitor::busyChanged, busy, &busyIndicator::setBusy);
+    auto *copies = new convertedCopies(this);
+    bridge->setDataFileCopier([copies](const std::string &path) { return copies->copyOf(path); });
     startupClock::mark("console and monitors");
-    monitor->setReportFilter(
+    monitor->addReportFilter(
         [this](gnuBridge::report kind, const std::string &text) { return exporter->filter(kind, text); });
     auto *probe = new terminalProbe(this);
     connect(probe, &terminalProbe::answered, this, &taborMain::offerTerminals);
@@ -192,6 +199,40 @@ void taborMain::takeForm()
         std::invoke(setter, bridge, edit->text().toStdString());
     bridge->setPlotFileFlag(CheckBox_1->isChecked() ? 1 : 0);
     bridge->setPlotFuncFlag(CheckBox_2->isChecked() ? 1 : 0);
+    // The fitted curve's values and key entry, while the function is it.
+    plotSettings s = bridge->settings();
+    s.functionValues.clear();
+    s.functionTitle.clear();
+    if (!fit.curve.isEmpty() && LineEdit_1->text() == fit.curve) {
+        for (const QString &entry : fit.values.split(';', Qt::SkipEmptyParts))
+            s.functionValues.emplace_back(entry.section('=', 0, 0).toStdString(),
+                                          QLocale::c().toDouble(entry.section('=', 1)));
+        s.functionTitle = tr("fit: %1").arg(fit.curve).toStdString();
+    }
+    bridge->setSettings(s);
+}
+
+void taborMain::fitData()
+{
+    if (!monitor)
+        return;
+    if (!fitter) {
+        fitter = new fitWindow(bridge, console, fit, this);
+        monitor->addReportFilter(
+            [this](gnuBridge::report kind, const std::string &text) { return fitter->filter(kind, text); });
+        connect(fitter, &fitWindow::useInPlot, this, [this](const QString &model) {
+            LineEdit_1->setText(model);
+            CheckBox_2->setChecked(true);
+            if (marks)
+                marks->clear(formField::function);
+        });
+    }
+    takeForm();
+    plotSettings s = bridge->settings();
+    // The form's file is there to fit whether or not Plot draws it.
+    s.plotFileFlag = !s.plotFilename.empty() && s.plotFilename != "none" ? 1 : 0;
+    s.dataLayout = s.plotFileFlag ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
+    fitter->showFor(s);
 }
 
 void taborMain::dataFileOpen()
@@ -206,6 +247,9 @@ void taborMain::dataFileOpen()
     bridge->setPlotFilename(path.toStdString());
     // Choices made for another file start again from what this one holds.
     bridge->setDataFileOptions(dataFileOptions());
+    plotSettings settings = bridge->settings();
+    settings.seriesLooks.clear();
+    bridge->setSettings(settings);
     showChosenColumns(dataFileSniffer::sniffFile(path.toStdString()));
 }
 
@@ -335,6 +379,22 @@ void taborMain::setAxesAndKey()
     plotSettings settings = bridge->settings();
     settings.axes = dialog.chosen();
     bridge->setSettings(settings);
+}
+
+void taborMain::chooseCurves()
+{
+    takeForm();
+    plotSettings settings = bridge->settings();
+    if (settings.plotFileFlag == 1)
+        settings.dataLayout = dataFileSniffer::sniffFile(settings.plotFilename, settings.dataFile);
+    curvesDialog dialog(this);
+    dialog.setWording(&diagnosticWording::text);
+    dialog.showCurves(settings, marks ? marks->curveComplaints() : std::map<int, QString>());
+    if (!dialog.exec())
+        return;
+    if (marks)
+        marks->setCurveComplaints(dialog.stillMarked());
+    bridge->setSettings(dialog.chosen(bridge->settings()));
 }
 
 void taborMain::rawGnuInput()

@@ -11,6 +11,7 @@ struct dataFileLayout;
 class QLineEdit;
 class dataFileWatcher;
 class fieldMarks;
+class fitWindow;
 class gnuplotMonitor;
 class messageConsole;
 class plotExporter;
@@ -87,6 +88,7 @@ public slots:
     void chooseDataFileOptions() override;
     void replotWhenFileChanges() override;
     void setAxesAndKey() override;
+    void chooseCurves() override;
     void newForm() override;
     void openSession() override;
     void saveSession() override;
@@ -95,6 +97,7 @@ public slots:
     void exportPlot() override;
     // Stops what gnuplot works on, and what waits for it.
     void stopGnuplot() override;
+    void fitData() override;
 
 protected:
     // Escape and closing the window end the modal run through here.
@@ -138,6 +141,7 @@ private:
     // The data file of the last Plot; empty before the first.
     QString plottedFile;
     sessions *sessionFiles = nullptr;
+    fitWindow *fitter = nullptr;
     gnuplotMonitor *monitor = nullptr;
     fieldMarks *marks = nullptr;
     plotExporter *exporter = nullptr;

@@ -283,9 +283,14 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
                            &taborMainData::replotWhenFileChanges);
     replotAction->setCheckable(true);
     addItem(optionsMenu, "optionsAxesAction", tr("A&xes and Key..."), &taborMainData::setAxesAndKey);
+    addItem(optionsMenu, "optionsCurvesAction", tr("C&urves..."), &taborMainData::chooseCurves);
+
+    toolsMenu = newMenu("toolsMenu");
+    addItem(toolsMenu, "toolsFitAction", tr("&Fit..."), &taborMainData::fitData);
 
     menuBar->addMenu(titled(fileMenu, tr("&File")));
     menuBar->addMenu(titled(optionsMenu, tr("&Options")));
+    menuBar->addMenu(titled(toolsMenu, tr("&Tools")));
 }
 
 void taborMainData::buildTerminalMenu()

@@ -34,6 +34,17 @@ public:
     QLabel *Label_2 = nullptr;
     QLabel *Label_18 = nullptr;
     QLabel *Label_20 = nullptr;
+
+    // The Fit window's model and start values ("name=value;..."), and the
+    // fitted curve that Use in Plot made the form's function, with its
+    // values: kept with the form and in sessions.
+    struct fitState {
+        QString model;
+        QString starts;
+        QString curve;
+        QString values;
+    };
+    fitState fit;
     // Options > Replot When File Changes, off until chosen.
     QAction *replotAction = nullptr;
     // File > Stop gnuplot, enabled while gnuplot works.
@@ -68,6 +79,7 @@ public:
     QMenu *filePlotTypeMenu = nullptr;
     QMenu *funcPlotTypeMenu = nullptr;
     QMenu *termMenu = nullptr;
+    QMenu *toolsMenu = nullptr;
     // The installed gnuplot's terminals that the menu lacks; filled (and
     // shown) once gnuplot has said which it has.
     QMenu *termOtherMenu = nullptr;
@@ -110,6 +122,7 @@ public:
 
 public slots:
     virtual void plot() {}
+    virtual void fitData() {}
     virtual void dataFileOpen() {}
     virtual void save() {}
     virtual void load() {}
@@ -156,6 +169,7 @@ public slots:
     virtual void chooseDataFileOptions() {}
     virtual void replotWhenFileChanges() {}
     virtual void setAxesAndKey() {}
+    virtual void chooseCurves() {}
     virtual void newForm() {}
     virtual void openSession() {}
     virtual void saveSession() {}

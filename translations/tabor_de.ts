@@ -11,32 +11,8 @@
 <context>
     <name>axesDialogData</name>
     <message>
-        <source>Log scale</source>
-        <translation>Logarithmische Skalen</translation>
-    </message>
-    <message>
-        <source>&amp;X axis</source>
-        <translation>&amp;X-Achse</translation>
-    </message>
-    <message>
         <source>&amp;base:</source>
         <translation>&amp;Basis:</translation>
-    </message>
-    <message>
-        <source>&amp;Y axis</source>
-        <translation>&amp;Y-Achse</translation>
-    </message>
-    <message>
-        <source>b&amp;ase:</source>
-        <translation>B&amp;asis:</translation>
-    </message>
-    <message>
-        <source>&amp;Z axis</source>
-        <translation>&amp;Z-Achse</translation>
-    </message>
-    <message>
-        <source>bas&amp;e:</source>
-        <translation>Bas&amp;is:</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -138,6 +114,276 @@
         <source>&amp;Cancel</source>
         <translation>Abbre&amp;chen</translation>
     </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g scale</source>
+        <translation>Logarith&amp;misch</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>automatisch</translation>
+    </message>
+    <message>
+        <source>Ma&amp;jor tick step:</source>
+        <translation>Abst&amp;and der Teilstriche:</translation>
+    </message>
+    <message>
+        <source>Minor inter&amp;vals per step:</source>
+        <translation>Zw&amp;ischenintervalle je Abstand:</translation>
+    </message>
+    <message>
+        <source>Number &amp;format:</source>
+        <translation>&amp;Zahlenformat:</translation>
+    </message>
+    <message>
+        <source>For an X axis of dates and times</source>
+        <translation>Für eine X-Achse aus Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>D&amp;ate format:</source>
+        <translation>Datumsformat der &amp;X-Achse:</translation>
+    </message>
+    <message>
+        <source>Rotate tick labels b&amp;y:</source>
+        <translation>Beschriftungs&amp;winkel:</translation>
+    </message>
+    <message>
+        <source>Range st&amp;art:</source>
+        <translation>Kleinster &amp;Wert:</translation>
+    </message>
+    <message>
+        <source>Range end (ma&amp;x):</source>
+        <translation>Größter Wert (ma&amp;x):</translation>
+    </message>
+    <message>
+        <source>&amp;Y2 label:</source>
+        <translation>&amp;Y2-Beschriftung:</translation>
+    </message>
+    <message>
+        <source>Shown once a curve uses Y2 (Options, Curves).</source>
+        <translation>Erscheint, sobald eine Kurve Y2 nutzt (Optionen, Kurven).</translation>
+    </message>
+</context>
+<context>
+    <name>curvesDialog</name>
+    <message>
+        <source>Curves</source>
+        <translation>Kurven</translation>
+    </message>
+    <message>
+        <source>gnuplot&apos;s sequence</source>
+        <translation>Folge von gnuplot</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Wählen...</translation>
+    </message>
+    <message>
+        <source>Add a Data File</source>
+        <translation>Datendatei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Curve Colour</source>
+        <translation>Farbe der Kurve</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation>Spalten: %1</translation>
+    </message>
+    <message>
+        <source>Columns as the Data File dialog chose them: %1</source>
+        <translation>Spalten, wie der Dialog Datendatei sie wählte: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 (the form&apos;s file)</source>
+        <translation>%1: %2 (Datei des Formulars)</translation>
+    </message>
+    <message>
+        <source>%1 (the form&apos;s file)</source>
+        <translation>%1 (Datei des Formulars)</translation>
+    </message>
+    <message>
+        <source>%1 (the form&apos;s function)</source>
+        <translation>%1 (Funktion des Formulars)</translation>
+    </message>
+    <message>
+        <source> – “%1”</source>
+        <translation> – „%1“</translation>
+    </message>
+    <message>
+        <source> [Y2]</source>
+        <translation> [Y2]</translation>
+    </message>
+    <message>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <source>A file of decimal commas always breaks its line at a missing value</source>
+        <translation>Eine Datei mit Dezimalkommas unterbricht ihre Linie bei einem fehlenden Wert immer</translation>
+    </message>
+</context>
+<context>
+    <name>curvesDialogData</name>
+    <message>
+        <source>none, 3, or low:high 3:4</source>
+        <translation>keine, 3 oder unten:oben 3:4</translation>
+    </message>
+    <message>
+        <source>Cur&amp;ves:</source>
+        <translation>&amp;Kurven:</translation>
+    </message>
+    <message>
+        <source>Add &amp;File...</source>
+        <translation>&amp;Datei hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add F&amp;unction</source>
+        <translation>F&amp;unktion hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>Nach &amp;vorn</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach hi&amp;nten</translation>
+    </message>
+    <message>
+        <source>The chosen curve</source>
+        <translation>Die gewählte Kurve</translation>
+    </message>
+    <message>
+        <source>Fu&amp;nction:</source>
+        <translation>&amp;Ausdruck:</translation>
+    </message>
+    <message>
+        <source>gnuplot&apos;s own</source>
+        <translation>wie gnuplot</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>Leave out of the &amp;key</source>
+        <translation>Nicht in der &amp;Legende</translation>
+    </message>
+    <message>
+        <source>The form&apos;s style</source>
+        <translation>Stil des Formulars</translation>
+    </message>
+    <message>
+        <source>&amp;Style:</source>
+        <translation>&amp;Stil:</translation>
+    </message>
+    <message>
+        <source>as detected</source>
+        <translation>wie erkannt</translation>
+    </message>
+    <message>
+        <source>0 is the row number</source>
+        <translation>0 ist die Zeilennummer</translation>
+    </message>
+    <message>
+        <source>X colu&amp;mn:</source>
+        <translation>&amp;X-Spalte:</translation>
+    </message>
+    <message>
+        <source>&amp;Y column:</source>
+        <translation>&amp;Y-Spalte:</translation>
+    </message>
+    <message>
+        <source>Y &amp;error columns:</source>
+        <translation>Y-&amp;Fehlerspalten:</translation>
+    </message>
+    <message>
+        <source>&amp;X error columns:</source>
+        <translation>X-Fehlers&amp;palten:</translation>
+    </message>
+    <message>
+        <source>Y1 (left)</source>
+        <translation>Y1 (links)</translation>
+    </message>
+    <message>
+        <source>Y2 (right)</source>
+        <translation>Y2 (rechts)</translation>
+    </message>
+    <message>
+        <source>&amp;Axis:</source>
+        <translation>Ac&amp;hse:</translation>
+    </message>
+    <message>
+        <source>Co&amp;lour:</source>
+        <translation>Fa&amp;rbe:</translation>
+    </message>
+    <message>
+        <source>the Axes and Key width</source>
+        <translation>Strichdicke aus Achsen und Legende</translation>
+    </message>
+    <message>
+        <source>Line &amp;width:</source>
+        <translation>Strich&amp;breite:</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>durchgezogen</translation>
+    </message>
+    <message>
+        <source>Das&amp;h type:</source>
+        <translation>Linien&amp;muster:</translation>
+    </message>
+    <message>
+        <source>gnuplot&apos;s sequence</source>
+        <translation>Folge von gnuplot</translation>
+    </message>
+    <message>
+        <source>Po&amp;int type:</source>
+        <translation>Punkt&amp;zeichen:</translation>
+    </message>
+    <message>
+        <source>Point si&amp;ze:</source>
+        <translation>Punkt&amp;größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Break the line at missing values</source>
+        <translation>Linie bei fehlenden &amp;Werten unterbrechen</translation>
+    </message>
+    <message>
+        <source>An empty field, NA, NaN or - ends the line; otherwise the line goes on over it (NaN always ends it)</source>
+        <translation>Ein leeres Feld, NA, NaN oder - unterbricht die Linie; sonst läuft sie darüber hinweg (NaN unterbricht sie immer)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
 </context>
 <context>
     <name>busyIndicator</name>
@@ -212,6 +458,50 @@
         <source>%1 is not a text file. Plot will use gnuplot&apos;s defaults.</source>
         <translation>%1 ist keine Textdatei. Plotten nimmt die Voreinstellungen von gnuplot.</translation>
     </message>
+    <message>
+        <source>Pipe (|)</source>
+        <translation>Senkrechter Strich (|)</translation>
+    </message>
+    <message>
+        <source>Month first</source>
+        <translation>Monat zuerst</translation>
+    </message>
+    <message>
+        <source>Day first</source>
+        <translation>Tag zuerst</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Its lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one line: Plot plots a copy with line feeds.</source>
+        <translation>Ihre Zeilen enden mit einem bloßen Wagenrücklauf (wie ältere Macs sie schrieben), den gnuplot als eine einzige Zeile liest: Zeichnen zeichnet eine Kopie mit Zeilenvorschüben.</translation>
+    </message>
+    <message>
+        <source>Lines that start with %1 are comments.</source>
+        <translation>Zeilen, die mit %1 beginnen, sind Kommentare.</translation>
+    </message>
+    <message>
+        <source>Column %1 holds dates in more than one form, which no one time format reads, as on line %2: %3. It is taken as text.</source>
+        <translation>Spalte %1 enthält Datumsangaben in mehr als einer Form, die kein einzelnes Zeitformat liest, wie in Zeile %2: %3. Sie wird als Text genommen.</translation>
+    </message>
+    <message>
+        <source>The dates of column %1 could be read either way round: they are read month first. Date order changes it.</source>
+        <translation>Die Datumsangaben der Spalte %1 ließen sich in beiden Reihenfolgen lesen: Sie werden mit dem Monat zuerst gelesen. Datumsreihenfolge ändert das.</translation>
+    </message>
+    <message>
+        <source>The dates of column %1 could be read either way round: they are read day first. Date order changes it.</source>
+        <translation>Die Datumsangaben der Spalte %1 ließen sich in beiden Reihenfolgen lesen: Sie werden mit dem Tag zuerst gelesen. Datumsreihenfolge ändert das.</translation>
+    </message>
 </context>
 <context>
     <name>dataFileDialogData</name>
@@ -250,6 +540,14 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Date o&amp;rder:</source>
+        <translation>Datums&amp;reihenfolge:</translation>
+    </message>
+    <message>
+        <source>Lines &amp;before the data:</source>
+        <translation>Zeilen vor den Date&amp;n:</translation>
     </message>
 </context>
 <context>
@@ -662,6 +960,110 @@ Laden von %1
         <translation>Der Plot, der auf gnuplot wartete, wird durch diesen ersetzt.
 </translation>
     </message>
+    <message>
+        <source>The added curves are left out: they are drawn in 2D plots only.
+</source>
+        <translation>Die hinzugefügten Kurven fehlen: sie werden nur in 2D-Plots gezeichnet.
+</translation>
+    </message>
+    <message>
+        <source>The file %1 is left out: its X column holds dates and times where the plot&apos;s X axis holds numbers, or the other way round.
+</source>
+        <translation>Die Datei %1 fehlt: ihre X-Spalte enthält Datum und Uhrzeit, wo die X-Achse des Plots Zahlen hat, oder umgekehrt.
+</translation>
+    </message>
+    <message>
+        <source>The file %1 is left out: it writes numbers with a decimal comma, and the plot&apos;s separator is the comma.
+</source>
+        <translation>Die Datei %1 fehlt: sie schreibt Zahlen mit Dezimalkomma, und das Trennzeichen des Plots ist das Komma.
+</translation>
+    </message>
+    <message>
+        <source>Y2 axis</source>
+        <translation>Y2-Achse</translation>
+    </message>
+    <message>
+        <source>X tick step</source>
+        <translation>Teilstrich-Abstand X</translation>
+    </message>
+    <message>
+        <source>Y tick step</source>
+        <translation>Teilstrich-Abstand Y</translation>
+    </message>
+    <message>
+        <source>Y2 tick step</source>
+        <translation>Teilstrich-Abstand Y2</translation>
+    </message>
+    <message>
+        <source>X minor ticks</source>
+        <translation>Zwischenintervalle X</translation>
+    </message>
+    <message>
+        <source>Y minor ticks</source>
+        <translation>Zwischenintervalle Y</translation>
+    </message>
+    <message>
+        <source>Y2 minor ticks</source>
+        <translation>Zwischenintervalle Y2</translation>
+    </message>
+    <message>
+        <source>X number format</source>
+        <translation>Zahlenformat X</translation>
+    </message>
+    <message>
+        <source>Y number format</source>
+        <translation>Zahlenformat Y</translation>
+    </message>
+    <message>
+        <source>Y2 number format</source>
+        <translation>Zahlenformat Y2</translation>
+    </message>
+    <message>
+        <source>X date format</source>
+        <translation>Datumsformat X</translation>
+    </message>
+    <message>
+        <source>X tick label rotation</source>
+        <translation>Beschriftungswinkel X</translation>
+    </message>
+    <message>
+        <source>Y2 log scale</source>
+        <translation>Log. Skala Y2</translation>
+    </message>
+    <message>
+        <source>Y2 range start</source>
+        <translation>Y2-Bereichsanfang</translation>
+    </message>
+    <message>
+        <source>Y2 range end</source>
+        <translation>Y2-Bereichsende</translation>
+    </message>
+    <message>
+        <source>Y2 label</source>
+        <translation>Y2-Beschriftung</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>The data file&apos;s lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one line: its copy with line feeds is plotted, %1, removed when Tabor ends.
+</source>
+        <translation>Die Zeilen der Datendatei enden mit einem bloßen Wagenrücklauf (wie ältere Macs sie schrieben), den gnuplot als eine einzige Zeile liest: Gezeichnet wird ihre Kopie mit Zeilenvorschüben, %1, die gelöscht wird, wenn Tabor endet.
+</translation>
+    </message>
+    <message>
+        <source>A column of the data file holds dates in more than one form, which no one time format reads, as on line %1; it is taken as text.
+</source>
+        <translation>Eine Spalte der Datendatei enthält Datumsangaben in mehr als einer Form, die kein einzelnes Zeitformat liest, wie in Zeile %1; sie wird als Text genommen.
+</translation>
+    </message>
+    <message>
+        <source>%1&apos;s lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one line; it is larger than 64 MiB or no copy could be written, and is plotted as it is.
+</source>
+        <translation>Die Zeilen von %1 enden mit einem bloßen Wagenrücklauf (wie ältere Macs sie schrieben), den gnuplot als eine einzige Zeile liest; die Datei ist größer als 64 MiB oder es ließ sich keine Kopie schreiben, und sie wird gezeichnet, wie sie ist.
+</translation>
+    </message>
 </context>
 <context>
     <name>exportDialog</name>
@@ -690,6 +1092,14 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>in</source>
         <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>At %1 dpi, %2 %3 are %4 pixels: a side of a figure has at most %5.</source>
+        <translation>Bei %1 dpi sind %2 %3 %4 Pixel: eine Seite einer Abbildung hat höchstens %5.</translation>
     </message>
 </context>
 <context>
@@ -759,6 +1169,215 @@ Soll die Datei ersetzt werden?</translation>
         <source>line %1: &quot;%2&quot;</source>
         <translation>Zeile %1: „%2“</translation>
     </message>
+    <message>
+        <source>Curve %1 (%2): %3
+</source>
+        <translation>Kurve %1 (%2): %3
+</translation>
+    </message>
+</context>
+<context>
+    <name>fitWindow</name>
+    <message>
+        <source>Straight line</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Quadratic</source>
+        <translation>Quadratisch</translation>
+    </message>
+    <message>
+        <source>Exponential decay with offset</source>
+        <translation>Exponentieller Abfall mit Versatz</translation>
+    </message>
+    <message>
+        <source>Power law</source>
+        <translation>Potenzgesetz</translation>
+    </message>
+    <message>
+        <source>Gaussian</source>
+        <translation>Gauß</translation>
+    </message>
+    <message>
+        <source>Lorentzian</source>
+        <translation>Lorentz</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Logistic</source>
+        <translation>Logistisch</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Anpassung</translation>
+    </message>
+    <message>
+        <source>P&amp;resets</source>
+        <translation>&amp;Vorlagen</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>&amp;Model:</source>
+        <translation>&amp;Modell:</translation>
+    </message>
+    <message>
+        <source>&amp;Data:</source>
+        <translation>&amp;Daten:</translation>
+    </message>
+    <message>
+        <source>&amp;Error column:</source>
+        <translation>&amp;Fehlerspalte:</translation>
+    </message>
+    <message>
+        <source>X ran&amp;ge:</source>
+        <translation>X-&amp;Bereich:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation>Angepasst</translation>
+    </message>
+    <message>
+        <source>Standard error</source>
+        <translation>Standardfehler</translation>
+    </message>
+    <message>
+        <source>Relative error</source>
+        <translation>Relativer Fehler</translation>
+    </message>
+    <message>
+        <source>F&amp;it</source>
+        <translation>&amp;Anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>A&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>C&amp;orrelations</source>
+        <translation>&amp;Korrelationen</translation>
+    </message>
+    <message>
+        <source>&amp;Use in Plot</source>
+        <translation>Im Plot ver&amp;wenden</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Parameters</source>
+        <translation>&amp;Parameter</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>row number</source>
+        <translation>Zeilennummer</translation>
+    </message>
+    <message>
+        <source>%1: %2 against %3</source>
+        <translation>%1: %2 gegen %3</translation>
+    </message>
+    <message>
+        <source>No data file in the form</source>
+        <translation>Keine Datendatei im Formular</translation>
+    </message>
+    <message>
+        <source>The start value of %1 is not a number: %2</source>
+        <translation>Der Startwert von %1 ist keine Zahl: %2</translation>
+    </message>
+    <message>
+        <source>Choose a data file in the form first.</source>
+        <translation>Wählen Sie zuerst eine Datendatei im Formular.</translation>
+    </message>
+    <message>
+        <source>Nothing to fit: %1</source>
+        <translation>Nichts anzupassen: %1</translation>
+    </message>
+    <message>
+        <source>Fitting...</source>
+        <translation>Anpassung läuft...</translation>
+    </message>
+    <message>
+        <source>Iteration %1, sum of squares %2</source>
+        <translation>Iteration %1, Quadratsumme %2</translation>
+    </message>
+    <message>
+        <source>Checking the result with a second fit...</source>
+        <translation>Das Ergebnis wird mit einer zweiten Anpassung geprüft...</translation>
+    </message>
+    <message>
+        <source>A second fit from this result lowered the sum of squares from %1 to %2: the result may not be a minimum.
+First answer:
+%3</source>
+        <translation>Eine zweite Anpassung von diesem Ergebnis aus senkte die Quadratsumme von %1 auf %2: das Ergebnis ist womöglich kein Minimum.
+Erste Antwort:
+%3</translation>
+    </message>
+    <message>
+        <source>The fit converged after %1 iterations.</source>
+        <translation>Die Anpassung konvergierte nach %1 Iterationen.</translation>
+    </message>
+    <message>
+        <source>The fit stopped at its most iterations (%1); the result may not be a minimum.</source>
+        <translation>Die Anpassung endete bei der Höchstzahl an Iterationen (%1); das Ergebnis ist womöglich kein Minimum.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped after %1 iterations.</source>
+        <translation>Die Anpassung wurde nach %1 Iterationen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>it was stopped before its first iteration</source>
+        <translation>sie wurde vor ihrer ersten Iteration abgebrochen</translation>
+    </message>
+    <message>
+        <source>gnuplot did not finish it</source>
+        <translation>gnuplot hat sie nicht beendet</translation>
+    </message>
+    <message>
+        <source>The fit failed: %1. The parameters are back at their start values.</source>
+        <translation>Die Anpassung schlug fehl: %1. Die Parameter haben wieder ihre Startwerte.</translation>
+    </message>
+    <message>
+        <source>Sum of squares: %1
+Degrees of freedom: %2
+Reduced chi-square: %3
+Iterations: %4
+The standard errors are scaled by the reduced chi-square, as gnuplot gives them.</source>
+        <translation>Quadratsumme: %1
+Freiheitsgrade: %2
+Reduziertes Chi-Quadrat: %3
+Iterationen: %4
+Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot sie angibt.</translation>
+    </message>
+    <message>
+        <source>Correlations</source>
+        <translation>Korrelationen</translation>
+    </message>
 </context>
 <context>
     <name>formBuilder</name>
@@ -825,6 +1444,41 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>… (%1 bytes more)</source>
         <translation>… (%1 Bytes mehr)</translation>
+    </message>
+</context>
+<context>
+    <name>numericField</name>
+    <message>
+        <source>Only digits are taken here: a whole number, without separators.</source>
+        <translation>Hier gelten nur Ziffern: eine ganze Zahl, ohne Trennzeichen.</translation>
+    </message>
+    <message>
+        <source>Only digits, one decimal sign (a point or a comma) and cm or in are taken here.</source>
+        <translation>Hier gelten nur Ziffern, ein Dezimalzeichen (Punkt oder Komma) und cm oder in.</translation>
+    </message>
+    <message>
+        <source>Only digits and one decimal sign (a point or a comma) are taken here.</source>
+        <translation>Hier gelten nur Ziffern und ein Dezimalzeichen (Punkt oder Komma).</translation>
+    </message>
+    <message>
+        <source>One decimal sign only, a point or a comma: thousands take no separator.</source>
+        <translation>Nur ein Dezimalzeichen, Punkt oder Komma: Tausender ohne Trennzeichen.</translation>
+    </message>
+    <message>
+        <source>At most one digit after the decimal sign.</source>
+        <translation>Höchstens eine Ziffer nach dem Dezimalzeichen.</translation>
+    </message>
+    <message>
+        <source>At most %1 digits after the decimal sign.</source>
+        <translation>Höchstens %1 Ziffern nach dem Dezimalzeichen.</translation>
+    </message>
+    <message>
+        <source>At most %1.</source>
+        <translation>Höchstens %1.</translation>
+    </message>
+    <message>
+        <source>At least %1.</source>
+        <translation>Mindestens %1.</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1754,10 @@ Y: %2</translation>
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>fit: %1</source>
+        <translation>Anpassung: %1</translation>
+    </message>
 </context>
 <context>
     <name>taborMainData</name>
@@ -1336,6 +1994,18 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>S&amp;top gnuplot</source>
         <translation>gnuplot &amp;anhalten</translation>
+    </message>
+    <message>
+        <source>C&amp;urves...</source>
+        <translation>K&amp;urven...</translation>
+    </message>
+    <message>
+        <source>&amp;Fit...</source>
+        <translation>&amp;Anpassen...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
     </message>
 </context>
 </TS>

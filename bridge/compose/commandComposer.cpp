@@ -1,8 +1,14 @@
 #include "commandComposer.h"
 
 #include "axesLines.h"
+#include "commandWord.h"
+#include "curveClause.h"
 #include "dataFilePlan.h"
+#include "gnuplotString.h"
 #include "terminalTable.h"
+
+#include <array>
+#include <charconv>
 
 #include <cctype>
 #include <cstring>
@@ -27,6 +33,14 @@ std::string asFile(const std::string &name, const char *commandMarks)
     if (!name.empty() && name.front() != '\0' && std::strchr(commandMarks, name.front()))
         return "./" + name;
     return name;
+}
+
+bool isAscii(const std::string &text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
 }
 
 // gnuplot reads a line that ends in a backslash on into the next one.
@@ -154,6 +168,14 @@ composition fileCommand(const char *command, const std::string &name, const char
     return c.result;
 }
 
+// value as gnuplot reads it back exactly, whatever the C library's locale.
+std::string exactNumber(double value)
+{
+    std::array<char, 32> text{};
+    const auto [end, problem] = std::to_chars(text.data(), text.data() + text.size(), value);
+    return problem == std::errc() ? std::string(text.data(), end) : std::string("NaN");
+}
+
 // The words gnuplot 5.4 takes after set datafile separator.
 const char *separatorWord(dataFileLayout::separator split)
 {
@@ -161,17 +183,56 @@ const char *separatorWord(dataFileLayout::separator split)
     case dataFileLayout::separator::comma: return "comma";
     case dataFileLayout::separator::semicolon: return "';'";
     case dataFileLayout::separator::tab: return "tab";
+    case dataFileLayout::separator::pipe: return "'|'";
     case dataFileLayout::separator::whitespace: break;
     }
     return "whitespace";
 }
 
+// The file gnuplot reads: the copy with line feeds of a file whose lines
+// end in a carriage return alone, or the file itself.
+std::string fileRead(const plotSettings &s, const std::string &name)
+{
+    return s.dataLayout.crOnly && !s.dataCopy.empty() ? s.dataCopy : name;
+}
+
+// The terminal string, then options of Tabor's own.
+composedLine terminalLineWith(const std::string &terminal, const std::string &options)
+{
+    composedLine line;
+    line.append("set terminal ");
+    line.append(terminal, formField::terminal);
+    line.append(options);
+    endLine(line);
+    return line;
+}
+
+// Whether the plot line reads a data file whose start could be read.
+bool readsDataFile(const plotSettings &s)
+{
+    return s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
+           !hasLineBreak(s.plotFilename) && s.dataLayout.status == dataFileLayout::state::ok;
+}
+
 // Nothing is asked of gnuplot for a file that is not plotted.
 dataFilePlan planOf(const plotSettings &s)
 {
-    const bool plotted = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
-                         !hasLineBreak(s.plotFilename);
-    return dataFilePlan::make(s.dataFile, plotted ? s.dataLayout : dataFileLayout(), s.filePlotType == "splot");
+    return curveClause::plotPlan(s);
+}
+
+// Whether the plot line reads the form's data file or an added one.
+bool readsAnyDataFile(const plotSettings &s)
+{
+    for (const plotCurve &c : s.curves)
+        if (c.kind == plotCurve::source::file && c.layout.status == dataFileLayout::state::ok)
+            return true;
+    return readsDataFile(s);
+}
+
+// The Axes and Key choices as they apply to the plot of s.
+axesOptions axesInUse(const plotSettings &s, const dataFilePlan &plan)
+{
+    return axesLines::inUse(s.axes, curveClause::usesY2(s, plan), !plan.timeFormat.empty());
 }
 
 composedLine settingLine(const std::string &command, formField field, const std::string &value = std::string())
@@ -187,12 +248,20 @@ composedLine settingLine(const std::string &command, formField field, const std:
 }
 
 // The setting lines a data file needs, and the undoing, once, of those
-// it no longer needs; gnuplot's defaults are never sent otherwise.
-void sendDataSettings(composer &c, const dataFilePlan &now, const dataFilePlan &before)
+// it no longer needs; gnuplot's defaults are sent otherwise only for a
+// plotted file when what gnuplot holds is not known.
+void sendDataSettings(composer &c, const dataFilePlan &now, const std::optional<dataFilePlan> &before,
+                      bool readsFile)
 {
-    if (now.separator != before.separator)
+    const bool all = !before && readsFile;
+    const dataFilePlan held = before.value_or(dataFilePlan());
+    if (all || now.separator != held.separator)
         c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(now.separator)));
-    if (now.timeFormat == before.timeFormat)
+    // gnuplot takes single marks, each only at the start of a line.
+    if (now.commentMarks != held.commentMarks)
+        c.send(settingLine("set datafile commentschars", formField::dataSeparator,
+                           now.commentMarks.empty() ? std::string() : commandComposer::quoted("#" + now.commentMarks)));
+    if (!all && now.timeFormat == held.timeFormat)
         return;
     if (now.timeFormat.empty()) {
         c.send(settingLine("set xdata", formField::dataColumns));
@@ -222,21 +291,10 @@ void appendSeries(composedLine &clause, const dataFilePlan &plan, std::size_t se
     }
 }
 
-// gnuplot's command words, with $ after the shortest abbreviation it takes.
-bool abbreviates(const std::string &word, const char *command)
-{
-    std::string spelled(command);
-    const std::string::size_type dollar = spelled.find('$');
-    const std::string::size_type shortest = dollar == std::string::npos ? spelled.size() : dollar;
-    if (dollar != std::string::npos)
-        spelled.erase(dollar, 1);
-    return word.size() >= shortest && word.size() <= spelled.size() && spelled.compare(0, word.size(), word) == 0;
-}
-
 bool abbreviatesAny(const std::string &word, std::initializer_list<const char *> commands)
 {
     for (const char *command : commands)
-        if (abbreviates(word, command))
+        if (commandWord::abbreviates(word, command))
             return true;
     return false;
 }
@@ -312,7 +370,7 @@ rawStatement firstThatMatters(const std::string &text)
 
 } // namespace
 
-composition commandComposer::plot(const plotSettings &s, const plotSettings &inForce)
+composition commandComposer::plot(const plotSettings &s, const std::optional<plotSettings> &inForce)
 {
     composer c;
     const dataFilePlan plan = planOf(s);
@@ -351,13 +409,25 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
                 appendLine(fileClause, ranges);
             }
             fileClause.append(" ");
-            fileClause.append(quoted(asFile(name, "<$")), formField::dataFile);
+            if (const auto &mixed = s.dataLayout.mixedDates)
+                c.say({id::dataFileMixedDates, formField::dataFile,
+                       std::to_string(mixed->lineNumber) + ": " + mixed->line});
+            if (s.dataLayout.crOnly)
+                c.say(s.dataCopy.empty() ? diagnostic{id::dataFileNotConverted, formField::dataFile, name}
+                                         : diagnostic{id::dataFileConverted, formField::none, s.dataCopy});
+            fileClause.append(quotedDataFile(fileRead(s, name)), formField::dataFile);
             const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
             for (std::size_t series = 0; series < plan.series(); ++series) {
                 // gnuplot reads '' as the file named before.
                 if (series > 0) {
                     fileClause.append(", ");
                     fileClause.append("''", formField::dataFile);
+                }
+                const curveLook *look = series < s.seriesLooks.size() ? &s.seriesLooks[series] : nullptr;
+                if ((look && *look != curveLook()) || s.fileBreaksAtMissing) {
+                    appendLine(fileClause, curveClause::formSeries(plan, series, style, look ? *look : curveLook(),
+                                                                   s.fileBreaksAtMissing, s.axes, int(series)));
+                    continue;
                 }
                 appendSeries(fileClause, plan, series);
                 fileClause.append(" with ");
@@ -383,9 +453,62 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
             }
             funcClause.append(" ");
             funcClause.append(function, formField::function);
-            funcClause.append(" with ");
-            funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
-            appendLine(funcClause, axesLines::widthClause(s.funcStyleType, true, s.axes));
+            if (s.functionLook != curveLook()) {
+                const bool threeD = (fileClause.text.empty() ? s.funcPlotType : s.filePlotType) == "splot";
+                const int index = fileClause.text.empty() ? 0 : int(plan.series());
+                curveLook look = s.functionLook;
+                // A fit's key entry, unless the curve has one of its own.
+                if (look.title.empty())
+                    look.title = s.functionTitle;
+                appendLine(funcClause, curveClause::formFunction(c.usable(s.funcStyleType, formField::funcStyle),
+                                                                 look, threeD, s.axes, index));
+            } else {
+                funcClause.append(" with ");
+                funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
+                appendLine(funcClause, axesLines::widthClause(s.funcStyleType, true, s.axes));
+                if (!s.functionTitle.empty()) {
+                    funcClause.append(" title ");
+                    funcClause.append(quoted(s.functionTitle), formField::function);
+                }
+            }
+        }
+    }
+
+    // The added curves follow the form's, in the Curves list's order.
+    composedLine addedClauses;
+    composition dataBlocks;
+    if (!s.curves.empty()) {
+        const std::string &word = !fileClause.text.empty() ? s.filePlotType
+                                  : !funcClause.text.empty() ? s.funcPlotType
+                                                             : std::string("plot");
+        if (word == "splot") {
+            c.say({id::curvesOnlyIn2D, formField::none, {}});
+        } else {
+            int index = (fileClause.text.empty() ? 0 : int(plan.series())) + (funcClause.text.empty() ? 0 : 1);
+            for (const plotCurve &curve : s.curves) {
+                curveClause::added part = curveClause::addedCurve(curve, plan, s, index++);
+                for (const composition::step &step : part.before.steps) {
+                    if (const auto *note = std::get_if<diagnostic>(&step))
+                        c.say(*note);
+                    else
+                        dataBlocks.add(std::get<composedLine>(step));
+                }
+                if (part.clause.text.empty())
+                    continue;
+                if (!addedClauses.text.empty() || !fileClause.text.empty() || !funcClause.text.empty())
+                    addedClauses.append(", ");
+                appendLine(addedClauses, part.clause);
+            }
+            if (!addedClauses.text.empty() && fileClause.text.empty() && funcClause.text.empty()) {
+                composedLine head;
+                head.append("plot ");
+                if (!ranges.text.empty()) {
+                    appendLine(head, ranges);
+                    head.append(" ");
+                }
+                appendLine(head, addedClauses);
+                addedClauses = head;
+            }
         }
     }
 
@@ -404,7 +527,15 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
     endLine(outputLine);
     c.send(std::move(outputLine));
 
-    c.send(terminalLine(term));
+    // Measured on gnuplot 5.4: the cairo terminals and svg read text as
+    // UTF-8 whatever the encoding; postscript draws it, and dumb and pbm
+    // place it, only under set encoding utf8, which gnuplot wants before
+    // the terminal; x11 needs a font besides. A form in ASCII sends neither.
+    const bool unicode = !(isAscii(s.xLabel) && isAscii(s.yLabel) && isAscii(s.zLabel) && isAscii(s.title) &&
+                           isAscii(fileClause.text) && isAscii(funcClause.text));
+    if (unicode)
+        c.send(settingLine("set encoding utf8", formField::none));
+    c.send(terminalLineWith(term, unicode ? terminalTable::unicodeOptions(term) : std::string()));
 
     const std::string horiz = c.usable(s.horizSize, formField::horizSize);
     const std::string vert = c.usable(s.vertSize, formField::vertSize);
@@ -419,10 +550,12 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
     c.send(std::move(sizeLine));
 
     c.send(c.label("title", s.title, s.titleOffsetX, s.titleOffsetY, formField::title, id::titleOffsetsOnly));
-    sendDataSettings(c, plan, planOf(inForce));
-    c.send(axesLines::settingLines(s.axes, inForce.axes));
+    const std::optional<dataFilePlan> planInForce =
+        inForce ? std::optional<dataFilePlan>(planOf(*inForce)) : std::nullopt;
+    sendDataSettings(c, plan, planInForce, readsAnyDataFile(s));
+    c.send(axesLines::settingLines(axesInUse(s, plan), inForce ? axesInUse(*inForce, *planInForce) : axesOptions()));
 
-    if (fileClause.text.empty() && funcClause.text.empty()) {
+    if (fileClause.text.empty() && funcClause.text.empty() && addedClauses.text.empty()) {
         c.say({id::nothingToPlot, formField::none, {}});
         return c.result;
     }
@@ -453,10 +586,15 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
         c.say({id::outputDoesNotFitTerminal, formField::output, terminalTable::wordOf(term)});
     if (!fileClause.text.empty() && !funcClause.text.empty() && s.funcPlotType != s.filePlotType)
         c.say({id::functionTypeNotUsed, formField::funcPlotType, s.filePlotType});
+    if (!funcClause.text.empty())
+        for (const auto &[name, value] : s.functionValues)
+            c.send(settingLine(name + " =", formField::function, exactNumber(value)));
+    c.send(dataBlocks);
     composedLine plotLine = fileClause;
     if (!fileClause.text.empty() && !funcClause.text.empty())
         plotLine.append(", ");
     appendLine(plotLine, funcClause);
+    appendLine(plotLine, addedClauses);
     endLine(plotLine);
     c.send(std::move(plotLine));
     if (!funcClause.text.empty())
@@ -523,28 +661,46 @@ bool commandComposer::takesOverOutput(const std::string &text)
 
 composedLine commandComposer::terminalLine(const std::string &terminal)
 {
-    composedLine line;
-    line.append("set terminal ");
-    line.append(terminal, formField::terminal);
-    endLine(line);
-    return line;
+    return terminalLineWith(terminal, std::string());
 }
 
 std::string commandComposer::quoted(const std::string &text)
 {
-    // Inside single quotes gnuplot reads '' as one quote, except at the
-    // start, where '' ends an empty string; such a text goes between
-    // double quotes, where a backslash, a double quote and a backquote
-    // (which would run a shell command) need one.
-    const bool leadingQuote = !text.empty() && text.front() == '\'';
-    const char quote = leadingQuote ? '"' : '\'';
-    std::string result(1, quote);
-    for (char c : text) {
-        if (leadingQuote && (c == '\\' || c == '"' || c == '`'))
-            result += '\\';
-        result += c;
-        if (!leadingQuote && c == '\'')
-            result += '\'';
+    return gnuplotString::quoted(text);
+}
+
+const char *commandComposer::separatorWord(dataFileLayout::separator split)
+{
+    return ::separatorWord(split);
+}
+
+std::string commandComposer::quotedDataFile(const std::string &name)
+{
+    return quoted(asFile(name, "<$"));
+}
+
+dataReading commandComposer::reading(const plotSettings &s, std::size_t series, int extraColumn)
+{
+    dataReading read;
+    read.file = fileRead(s, s.plotFilename);
+    const dataFilePlan plan = planOf(s);
+    composer c;
+    c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(plan.separator)));
+    if (plan.timeFormat.empty()) {
+        c.send(settingLine("set xdata", formField::dataColumns));
+    } else {
+        c.send(settingLine("set xdata", formField::dataColumns, "time"));
+        c.send(settingLine("set timefmt", formField::dataColumns, quoted(plan.timeFormat)));
     }
-    return result + quote;
+    read.setup = c.result;
+    read.skip = plan.skip;
+    if (plan.ys.empty()) {
+        read.columns = "1:2";
+    } else {
+        const int y = plan.ys[std::min(series, plan.ys.size() - 1)];
+        read.columns = plan.columnText(plan.x) + ":" + plan.columnText(y);
+    }
+    if (extraColumn > 0)
+        read.columns += ":" + plan.columnText(extraColumn);
+    return read;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "composition.h"
+#include "dataReading.h"
 #include "plotSettings.h"
 
+#include <optional>
 #include <string>
 
 // Turns settings into gnuplot command lines; sends nothing, so anyone
@@ -12,7 +14,15 @@ class commandComposer
 public:
     // inForce: the settings of the last plot gnuplot was sent, so that a
     // choice that went back to gnuplot's default can be undone once.
-    static composition plot(const plotSettings &settings, const plotSettings &inForce = plotSettings());
+    // None when a raw command, a loaded file or a new gnuplot may have
+    // changed anything since: the plotted file's lines are all sent
+    // again, defaults included, and nothing else is undone.
+    static composition plot(const plotSettings &settings,
+                            const std::optional<plotSettings> &inForce = plotSettings());
+    // What another command than plot (a fit) reads of one series of the
+    // form's data file, with a further column after X and Y when
+    // extraColumn is above 0.
+    static dataReading reading(const plotSettings &settings, std::size_t series, int extraColumn = 0);
     static composition save(const std::string &name);
     static composition load(const std::string &name);
     // gnuplot's own settings back to its defaults.
@@ -27,4 +37,9 @@ public:
     static composedLine terminalLine(const std::string &terminal);
     // text as a gnuplot string constant that gnuplot reads back unchanged.
     static std::string quoted(const std::string &text);
+    // A data file's name as gnuplot reads it as a file, never as a
+    // command or a data block.
+    static std::string quotedDataFile(const std::string &name);
+    // The word gnuplot 5.4 takes after set datafile separator.
+    static const char *separatorWord(dataFileLayout::separator split);
 };

@@ -15,8 +15,10 @@ public:
     static dataFilePlan make(const dataFileOptions &choices, const dataFileLayout &file, bool threeD);
 
     dataFileLayout::separator separator = dataFileLayout::separator::whitespace;
-    // Lines gnuplot skips before the data: the header and the comments above it.
+    // Lines gnuplot skips before the data: a preamble, the header and the comments among them.
     int skip = 0;
+    // Comment marks beyond #, as set datafile commentschars takes them.
+    std::string commentMarks;
     bool decimalComma = false;
     // gnuplot's column of X, or 0 for the row number.
     int x = 1;
@@ -37,9 +39,16 @@ public:
     // The columns of one series as gnuplot's using text; empty when
     // gnuplot's default reads the same.
     std::string usingText(std::size_t series) const;
+    // One column as the using text reads it: through the decimal comma
+    // where the file needs it.
+    std::string columnText(int column) const;
 
 private:
-    std::string columnText(int column) const;
     // Columns of numbers read through the decimal comma.
     std::vector<int> commaColumns;
+    // gnuplot's default columns read wrong: lines end in their separator,
+    // or the first line lacks a number.
+    bool namedColumns = false;
+    // The first line is data after a byte-order mark.
+    bool byteOrderMark = false;
 };

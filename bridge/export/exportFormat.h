@@ -6,7 +6,7 @@
 #include <vector>
 
 // The units a size of an export may be given in.
-enum class exportUnit { pixels, centimetres, inches };
+enum class exportUnit { pixels, centimetres, inches, millimetres };
 
 // Every file format Export writes and every unit its size takes, one row
 // each, with the gnuplot terminals that write it, best first.
@@ -17,6 +17,7 @@ public:
         exportUnit unit;
         const char *name;   // shown in the dialog
         const char *suffix; // after a number in gnuplot's size option; none for pixels
+        double perSuffix;   // how many of the suffix's unit one is: gnuplot takes no mm
         double perInch;     // 0 for pixels, which have no length of their own
         double defaultWidth;
         double defaultHeight;
@@ -29,9 +30,20 @@ public:
         const char *terminal; // gnuplot's word
         const char *options;  // written right after the word
         // The factor that makes a font of n points n points in the file;
-        // per dpi for bitmaps, whose lines grow by it too.
+        // per dpi for bitmaps.
         double fontscale;
         bool perDpi;
+        // Per dpi, for bitmaps: the line width and the size of points that
+        // draw them as a PDF of the same size shows them at that resolution.
+        double linewidth;
+        double pointscale;
+        // The terminal takes no pointscale: set pointsize scales the points
+        // for the export, and is set back after it.
+        bool pointsBySetting;
+        // The terminal's options that the export sets, at gnuplot's
+        // defaults: gnuplot keeps them for the terminal's next use, and set
+        // terminal pop gives back only those the terminal before named.
+        const char *defaults;
         // What the end of a finished file holds: gnuplot says nothing when
         // a full disk cuts its file short.
         const char *ending;
@@ -66,4 +78,7 @@ public:
     static constexpr int nominalDpi = 96;
     static constexpr int smallestDpi = 72;
     static constexpr int largestDpi = 1200;
+    // A side of a figure is at most 2 m long, or 20000 pixels.
+    static constexpr double largestPixels = 20000;
+    static constexpr double largestCentimetres = 200;
 };

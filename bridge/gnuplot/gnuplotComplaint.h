@@ -7,8 +7,8 @@
 #include <vector>
 
 // Reads gnuplot's complaints out of its standard error as it arrives, in
-// pieces cut anywhere. With piped input gnuplot 5.4 writes a complaint
-// about a line as
+// pieces cut anywhere. With piped input gnuplot 5.4 and 6.0 alike write
+// a complaint about a line as
 //
 //     (a blank line)
 //     gnuplot> the line as it read it

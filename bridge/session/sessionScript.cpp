@@ -1,7 +1,6 @@
 #include "sessionScript.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -147,17 +146,6 @@ std::vector<std::string> splitLines(const std::string &text)
     return lines;
 }
 
-bool isWordChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// gnuplot takes any abbreviation of these from the given length on.
-bool abbreviates(const std::string &word, const char *full, std::size_t shortest)
-{
-    return word.size() >= shortest && word.size() <= std::strlen(full) && std::strncmp(full, word.c_str(), word.size()) == 0;
-}
-
 } // namespace
 
 std::string sessionScript::text(const composition &plot) const
@@ -273,53 +261,4 @@ sessionReading sessionScript::read(const std::string &text, const std::vector<st
     if (at + 1 < lines.size())
         return fail(id::textAfterEnd, at + 2);
     return result;
-}
-
-bool sessionScript::reachesShell(const std::string &command)
-{
-    // gnuplot joins a line that ends in a backslash to the next one first.
-    std::string joined;
-    for (std::size_t i = 0; i < command.size(); ++i) {
-        if (command[i] == '\\' && i + 1 < command.size() && command[i + 1] == '\n')
-            ++i;
-        else
-            joined += command[i];
-    }
-    for (std::size_t i = 0; i < joined.size(); ++i) {
-        const char c = joined[i];
-        if (c == '`' || c == '@' || (c == '!' && (i + 1 >= joined.size() || joined[i + 1] != '=')))
-            return true;
-        if (c == '\'' || c == '"') {
-            // gnuplot reads a file name that starts with | or < as a command.
-            std::size_t first = i + 1;
-            while (first < joined.size() && (joined[first] == ' ' || joined[first] == '\t'))
-                ++first;
-            if (first < joined.size() && (joined[first] == '|' || joined[first] == '<'))
-                return true;
-            for (++i; i < joined.size(); ++i) {
-                if (c == '"' && joined[i] == '\\') {
-                    ++i;
-                } else if (c == '"' && joined[i] == '`') {
-                    return true; // substituted inside double quotes too
-                } else if (joined[i] == c) {
-                    if (c == '\'' && i + 1 < joined.size() && joined[i + 1] == '\'')
-                        ++i;
-                    else
-                        break;
-                }
-            }
-            continue;
-        }
-        if (isWordChar(c) && (i == 0 || !isWordChar(joined[i - 1]))) {
-            std::size_t end = i;
-            while (end < joined.size() && isWordChar(joined[end]))
-                ++end;
-            const std::string word = joined.substr(i, end - i);
-            if (abbreviates(word, "system", 2) || abbreviates(word, "shell", 3) || abbreviates(word, "evaluate", 3) ||
-                word == "import")
-                return true;
-            i = end - 1;
-        }
-    }
-    return false;
 }

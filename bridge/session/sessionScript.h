@@ -53,11 +53,6 @@ public:
     // Settings whose key is not among knownKeys are refused; a missing
     // one is not, so that a session from an older Tabor opens too.
     static sessionReading read(const std::string &text, const std::vector<std::string> &knownKeys);
-
-    // True when gnuplot could start a program or reach the shell with
-    // command: a shell escape, system(), backquotes, macros, eval, a file
-    // name that starts with | or <, and the like. Errs on the side of yes.
-    static bool reachesShell(const std::string &command);
 };
 
 // A session read back, or what keeps it from being one.

@@ -3,6 +3,7 @@
 #include "bridgeFixture.h"
 #include "pbmImage.h"
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ class realGnuplot : public ::testing::TestWithParam<acceptedCase>
 protected:
     void SetUp() override
     {
-        if (!std::filesystem::exists("/usr/bin/gnuplot"))
+        if (!testGnuplot::installed())
             GTEST_SKIP() << "gnuplot is not installed";
         std::ofstream(gnuplot.dir() + "/data.dat") << "1 1 1\n2 4 2\n3 9 3\n";
         std::ofstream(gnuplot.dir() + "/it's.dat") << "1 1\n2 2\n";

@@ -1,6 +1,7 @@
 // Stopping the real gnuplot: a long plot into a file, a fit, and what
 // waits meanwhile; the conversation goes on whole after each stop.
 #include "gnuBridge.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ class stopGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!std::filesystem::exists("/usr/bin/gnuplot"))
+        if (!testGnuplot::installed())
             GTEST_SKIP() << "gnuplot is not installed";
         folder = std::filesystem::path(std::getenv("HOME")) / "stop";
         std::filesystem::create_directories(folder);
@@ -52,16 +53,20 @@ protected:
                 return true;
         return false;
     }
-    // After a stop: a new command is answered by the same gnuplot.
-    void goesOnWhole(pid_t before)
+    // A stop that a new gnuplot had to finish says so.
+    bool replaced(pid_t before)
+    {
+        return bridge.connection().processId() != before &&
+               reported(gnuBridge::report::gnuplotStarted,
+                        "A new gnuplot was started; what the old one held from loads and raw commands is gone.\n");
+    }
+    // After a stop: a new command is answered whole.
+    void goesOnWhole()
     {
         said.clear();
         bridge.doRawCommand("print 6*7");
         ASSERT_TRUE(readUntil([this] { return !bridge.busy(); }));
         EXPECT_EQ(said, "42\n");
-        EXPECT_EQ(bridge.connection().processId(), before);
-        EXPECT_FALSE(reported(gnuBridge::report::gnuplotStarted,
-                              "A new gnuplot was started; what the old one held from loads and raw commands is gone.\n"));
     }
 
     std::filesystem::path folder;
@@ -89,10 +94,16 @@ TEST_F(stopGnuplot, aLongPlotIntoAFileIsInterruptedAndWhatWaitedIsDropped)
                                                                                   "'tabor-done 3'\n")
                                                                           .size()) +
                                                         " bytes of commands that waited for it are dropped.\n"));
-    // gnuplot said nothing but the line it ends an interrupted command with.
-    EXPECT_EQ(said.find_first_not_of('\n'), std::string::npos) << said;
+    // gnuplot said nothing but the line it ends an interrupted command
+    // with; or, measured on 5.4 now and then, the interrupt came while it
+    // was in malloc, whose heap it left broken: it ended, and a new
+    // gnuplot finished the stop.
+    if (bridge.connection().processId() == before)
+        EXPECT_EQ(said.find_first_not_of('\n'), std::string::npos) << said;
+    else
+        EXPECT_TRUE(replaced(before)) << said;
     EXPECT_EQ(said.find("waited"), std::string::npos);
-    goesOnWhole(before);
+    goesOnWhole();
 }
 
 TEST_F(stopGnuplot, aFitIsStoppedThroughItsQuestion)
@@ -117,7 +128,9 @@ TEST_F(stopGnuplot, aFitIsStoppedThroughItsQuestion)
     EXPECT_NE(said.find("(S)top fit, (C)ontinue, (E)xecute FIT_SCRIPT:"), std::string::npos);
     EXPECT_EQ(said.find("executing"), std::string::npos) << said;
     EXPECT_EQ(said.find("line 0:"), std::string::npos) << said;
-    goesOnWhole(before);
+    EXPECT_EQ(bridge.connection().processId(), before);
+    EXPECT_FALSE(replaced(before));
+    goesOnWhole();
 }
 
 TEST_F(stopGnuplot, aLoadedPauseTakesNothingOfTheMarker)

@@ -10,6 +10,7 @@
 #include "standInGnuplot.h"
 #include "widgetText.h"
 #include "windowFixture.h"
+#include "windowLocale.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -47,6 +48,8 @@ private slots:
     void dialogIsGoneOnceClosed();
     void numberFieldsTakeOnlyNumbers_data();
     void numberFieldsTakeOnlyNumbers();
+    void decimalSignsInEveryLanguage_data();
+    void decimalSignsInEveryLanguage();
 };
 
 namespace {
@@ -603,6 +606,68 @@ void dialogsTest::numberFieldsTakeOnlyNumbers()
     QCOMPARE(edit->text(), kept);
     child<QPushButton>(form.get(), "PushButton_1")->click();
     QVERIFY(!QString::fromStdString(probe.bridge.getTerminal()).contains(';'));
+}
+
+void dialogsTest::decimalSignsInEveryLanguage_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("sent");
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QString oneSign = "One decimal sign only, a point or a comma: thousands take no separator.";
+    const QString whole = "Only digits are taken here: a whole number, without separators.";
+    const QString digits = "Only digits and one decimal sign (a point or a comma) are taken here.";
+    // sent: what the terminal string holds, or the size stored.
+    QTest::newRow("postscriptFontEnglishPoint") << en << "psOpt" << "LineEdit_2" << "9.5" << "9.5" << "" << "' 9.5 size";
+    QTest::newRow("postscriptFontEnglishComma") << en << "psOpt" << "LineEdit_2" << "9,5" << "9,5" << "" << "' 9.5 size";
+    QTest::newRow("postscriptFontGermanPoint") << de << "psOpt" << "LineEdit_2" << "9.5" << "9.5" << "" << "' 9.5 size";
+    QTest::newRow("postscriptFontGermanComma") << de << "psOpt" << "LineEdit_2" << "9,5" << "9,5" << "" << "' 9.5 size";
+    QTest::newRow("postscriptFontGermanGrouped")
+        << de << "psOpt" << "LineEdit_2" << "1.000," << "1.000" << oneSign << "' 1.000 size";
+    QTest::newRow("postscriptWidthGermanComma")
+        << de << "psOpt" << "LineEdit_3" << "10,5cm" << "10,5cm" << "" << "size 10.5cm,7";
+    QTest::newRow("postscriptWidthEnglishGrouped")
+        << en << "psOpt" << "LineEdit_3" << "1,000." << "1,000" << oneSign << "size 1.000,7";
+    QTest::newRow("pbmWidthGermanMark") << de << "pbmOp" << "LineEdit_1" << "1." << "1" << whole << "size 1,480";
+    QTest::newRow("pbmWidthEnglishMark") << en << "pbmOp" << "LineEdit_1" << "640," << "640" << whole << "size 640,480";
+    QTest::newRow("latexEnglishComma") << en << "latexEmtexOp" << "LineEdit_1" << "10,5" << "10,5" << "" << "courier 10.5";
+    QTest::newRow("latexGermanLetter") << de << "latexEmtexOp" << "LineEdit_1" << "1x" << "1" << digits << "courier 1";
+    QTest::newRow("sizeGermanComma") << de << "sizeOp" << "LineEdit_1" << "0,5" << "0,5" << "" << "0.5";
+    QTest::newRow("sizeEnglishPoint") << en << "sizeOp" << "LineEdit_1" << "0.5" << "0.5" << "" << "0.5";
+    QTest::newRow("sizeEnglishBlank") << en << "sizeOp" << "LineEdit_1" << "0.5 " << "0.5" << digits << "0.5";
+    QTest::newRow("sizeGermanGrouped") << de << "sizeOp" << "LineEdit_1" << "1.0," << "1.0" << oneSign << "1.0";
+}
+
+void dialogsTest::decimalSignsInEveryLanguage()
+{
+    QFETCH(QLocale, language);
+    QFETCH(QString, dialog);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, why);
+    QFETCH(QString, sent);
+    const windowLocale shown(language);
+    bridgeProbe probe;
+    const auto form = makeDialog(dialog, &probe.bridge);
+    if (dialog == "latexEmtexOp")
+        fill(form.get(), {{"ComboBox_1", "courier"}});
+    if (dialog == "psOpt")
+        fill(form.get(), {{"ComboBox_1", "landscape"}});
+    auto *edit = child<QLineEdit>(form.get(), field.toLatin1().constData());
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    // A refused keystroke is said on the field, never dropped unseen.
+    QCOMPARE(edit->text(), kept);
+    QCOMPARE(edit->toolTip(), why);
+    child<QPushButton>(form.get(), "PushButton_1")->click();
+    const std::string stored = dialog == "sizeOp" ? probe.bridge.settings().horizSize : probe.bridge.getTerminal();
+    QVERIFY2(QString::fromStdString(stored).contains(sent), stored.c_str());
 }
 
 QTEST_MAIN(dialogsTest)

@@ -7,6 +7,7 @@
 #include "plotExporter.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "testGnuplot.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -122,7 +123,7 @@ void busyTest::stopEndsTheWorkAndSaysSo()
 
 void busyTest::aStoppedExportLeavesTheEarlierFile()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
     QTemporaryDir dir;
     const QString target = dir.filePath("plot.png");

@@ -1,18 +1,22 @@
 // gnuplot's complaints lead back to the field that caused them: with
 // Debian's gnuplot for the faulty forms, with a stand-in that says what
 // a test wants for what gnuplot could say but the form cannot provoke.
+#include "curvesDialog.h"
 #include "fieldMarks.h"
 #include "gnuBridge.h"
 #include "messageConsole.h"
 #include "modalHelper.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "testGnuplot.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,6 +51,7 @@ private slots:
     void complaintsThatLeadNowhereMarkNothing();
     void aComplaintSplitAcrossTwoReadsMarksItsField();
     void aBurstOfTenThousandComplaintsLeavesTheWindowWorking();
+    void aFaultyCurveIsNamedAndMarkedInTheCurvesList();
 
 private:
     // A window whose gnuplot writes to Tabor's pipe of standard error.
@@ -71,7 +76,7 @@ void complaintMarksTest::init()
 
 std::unique_ptr<taborMain> complaintMarksTest::windowOn(const std::string &body)
 {
-    gnuplot = std::make_unique<standInGnuplot>(body, "exec /usr/bin/gnuplot \"$@\"");
+    gnuplot = std::make_unique<standInGnuplot>(body, "exec " + testGnuplot::shellWord() + " \"$@\"");
     auto w = std::make_unique<taborMain>();
     w->bridge->setEchoStream(echo);
     w->bridge->setTerminal("pbm");
@@ -85,6 +90,60 @@ void complaintMarksTest::writeFile(const QString &name, const QByteArray &conten
     QFile file(dir->filePath(name));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
+}
+
+void complaintMarksTest::aFaultyCurveIsNamedAndMarkedInTheCurvesList()
+{
+    if (!testGnuplot::installed())
+        QSKIP("gnuplot is not installed");
+    auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
+    w->CheckBox_2->setChecked(true);
+    w->LineEdit_1->setText("x");
+    plotSettings s = w->bridge->settings();
+    plotCurve fine;
+    fine.text = "2*x";
+    plotCurve faulty;
+    faulty.text = "cos(x";
+    s.curves = {fine, faulty};
+    w->bridge->setSettings(s);
+    plot(*w);
+    QTRY_VERIFY2(console(*w).contains("Curve 3 (cos(x): "), qPrintable(console(*w)));
+    // No field of the form is blamed.
+    QCOMPARE(marked(*w), QStringList());
+    const QString mark = QString::fromUtf8("\u26a0");
+    whenModal([mark](QWidget *modal) {
+        auto *dialog = qobject_cast<curvesDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->curveList->count(), 3);
+        QVERIFY(!dialog->curveList->item(1)->text().startsWith(mark));
+        QVERIFY2(dialog->curveList->item(2)->text().startsWith(mark), qPrintable(dialog->curveList->item(2)->text()));
+        QVERIFY(!dialog->curveList->item(2)->toolTip().isEmpty());
+        dialog->okButton->click();
+    });
+    w->findChild<QAction *>("optionsCurvesAction")->trigger();
+    QVERIFY(modalHelperActed());
+    // Still marked when it opens again, until the curve is edited.
+    whenModal([mark](QWidget *modal) {
+        auto *dialog = qobject_cast<curvesDialog *>(modal);
+        QVERIFY(dialog);
+        QVERIFY(dialog->curveList->item(2)->text().startsWith(mark));
+        dialog->curveList->setCurrentRow(2);
+        QTest::keyClick(dialog->functionEdit, Qt::Key_End);
+        QTest::keyClicks(dialog->functionEdit, ")");
+        QVERIFY(!dialog->curveList->item(2)->text().startsWith(mark));
+        dialog->okButton->click();
+    });
+    w->findChild<QAction *>("optionsCurvesAction")->trigger();
+    QVERIFY(modalHelperActed());
+    whenModal([mark](QWidget *modal) {
+        auto *dialog = qobject_cast<curvesDialog *>(modal);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->curveList->item(2)->text().startsWith(mark));
+        QVERIFY(dialog->curveList->item(2)->text().startsWith("cos(x)"));
+        dialog->cancelButton->click();
+    });
+    w->findChild<QAction *>("optionsCurvesAction")->trigger();
+    QVERIFY(modalHelperActed());
 }
 
 QString complaintMarksTest::console(taborMain &w)
@@ -145,8 +204,11 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed_data()
             << QString(o.offsetY) << QString("%1 Y offset: invalid expression").arg(o.field);
     }
     row("horizontalSize", {{"LineEdit_1", "x"}, {"size", ")"}}, "", "Horizontal size: invalid expression");
+    // The same complaint in gnuplot 6.0's words.
     row("terminalOptions", {{"LineEdit_1", "x"}}, "Label_20",
-        "Terminal: expecting: {small, medium, large} and {monochrome, gray, color}", "pbm small color 10 )");
+        testGnuplot::majorVersion() < 6 ? "Terminal: expecting: {small, medium, large} and {monochrome, gray, color}"
+                                        : "Terminal: unknown option",
+        "pbm small color 10 )");
     row("dataFileWithATextLine", {{"Label_2", "header.dat"}}, "Label_2",
         "Data file name: Bad data on line 3 of file %1; line 3: \"x\ty\"");
 }
@@ -157,12 +219,12 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed()
     QFETCH(QString, terminal);
     QFETCH(QString, marked);
     QFETCH(QString, named);
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
     // A header with numbers below is read as a header; one with nothing
     // below yet is what gnuplot still calls bad data.
     std::ofstream(dir->filePath("header.dat").toStdString()) << "# measured\n\nx\ty\n";
-    auto w = windowOn("exec /usr/bin/gnuplot\n");
+    auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->bridge->setTerminal(terminal.toStdString());
     w->bridge->setFuncPlotType(fields.contains({"LineEdit_12", ")"}) || fields.contains({"LineEdit_13", "1)"})
                                    ? "splot"
@@ -205,9 +267,9 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed()
 
 void complaintMarksTest::editingTheFieldTakesTheMarkAway()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
-    auto w = windowOn("exec /usr/bin/gnuplot\n");
+    auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->CheckBox_2->setChecked(true);
     w->LineEdit_1->setText("x");
     w->LineEdit_3->setText(")");
@@ -238,9 +300,9 @@ void complaintMarksTest::editingTheFieldTakesTheMarkAway()
 
 void complaintMarksTest::theFrameIsRedAndTheTextKeepsItsPalette()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
-    auto w = windowOn("exec /usr/bin/gnuplot\n");
+    auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->CheckBox_2->setChecked(true);
     for (const QColor &base : {QColor(Qt::white), QColor(0x202020)}) {
         QPalette palette = w->LineEdit_1->palette();

@@ -3,6 +3,7 @@
 #include "messageConsole.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "testGnuplot.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,7 +12,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <sstream>
@@ -30,6 +34,12 @@ private slots:
     void longLineKeepsItsStartAndTellsWhatIsLeftOut_data();
     void longLineKeepsItsStartAndTellsWhatIsLeftOut();
     void clearEmptiesIt();
+    void controlCharactersAreShownAsEscapes_data();
+    void controlCharactersAreShownAsEscapes();
+    void gnuplotsControlCharacterIsShownAsAnEscape();
+    void taborsOwnMarkerLinesAreLeftOut_data();
+    void taborsOwnMarkerLinesAreLeftOut();
+    void longLinesWrap();
     void gnuplotsComplaintOpensIt();
     void answerOfAPrintIsShown();
     void quitGnuplotThenPlotStartsANewOne();
@@ -74,8 +84,8 @@ struct echoingWindow {
 };
 
 // Debian's gnuplot itself, standard error and all.
-const std::string realBody = "exec /usr/bin/gnuplot\n";
-const std::string realAnswer = "exec /usr/bin/gnuplot \"$@\"";
+const std::string realBody = "exec " + testGnuplot::shellWord() + "\n";
+const std::string realAnswer = "exec " + testGnuplot::shellWord() + " \"$@\"";
 
 void plotFunction(taborMain &w, const QString &function)
 {
@@ -221,6 +231,95 @@ void consoleTest::clearEmptiesIt()
     console->hide();
     console->add(messageConsole::sentLine, "replot\n");
     QCOMPARE(shown(w), QString("set grid\nreplot"));
+}
+
+void consoleTest::controlCharactersAreShownAsEscapes_data()
+{
+    QTest::addColumn<QString>("heard");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("bell") << "bell\a\n" << "bell^G";
+    QTest::newRow("tabStays") << "a\tb\n" << "a\tb";
+    QTest::newRow("escapeSequence") << "\x1b[31mred\x1b[0m\n" << "^[[31mred^[[0m";
+    QTest::newRow("carriageReturn") << "crlf\r\n" << "crlf^M";
+    QTest::newRow("nul") << QString("a") + QChar(0) + "b\n" << "a^@b";
+    QTest::newRow("delete") << "del\x7f\n" << "del^?";
+    QTest::newRow("c1") << QString("next") + QChar(0x85) + "line\n" << "nextM-^Eline";
+    QTest::newRow("lettersStay") << "°C, é, ∑\n" << "°C, é, ∑";
+}
+
+void consoleTest::controlCharactersAreShownAsEscapes()
+{
+    QFETCH(QString, heard);
+    QFETCH(QString, expected);
+    standInGnuplot gnuplot;
+    taborMain w;
+    messageConsole *console = consoleOf(w);
+    // Kept before the view exists, then shown; then added to the open view.
+    console->add(messageConsole::gnuplotOutput, heard);
+    QCOMPARE(shown(w), expected);
+    console->add(messageConsole::gnuplotOutput, heard);
+    QCOMPARE(shown(w), expected + "\n" + expected);
+}
+
+void consoleTest::gnuplotsControlCharacterIsShownAsAnEscape()
+{
+    echoingWindow f(realBody, realAnswer);
+    taborMain &w = f.w;
+    // gnuplot prints what it is given, control characters and all.
+    w.bridge->doRawCommand("printerr \"bell\\007 and tab\\t.\"");
+    QTRY_VERIFY(shown(w).endsWith("\nbell^G and tab\t."));
+}
+
+void consoleTest::taborsOwnMarkerLinesAreLeftOut_data()
+{
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<bool>("left");
+    QTest::newRow("exportBegin") << "printerr 'tabor-export-begin 1'" << true;
+    QTest::newRow("exportDone") << "printerr 'tabor-export-done 12'" << true;
+    QTest::newRow("doubleQuotes") << "printerr \"tabor-busy 3\"" << true;
+    QTest::newRow("usersPrinterr") << "printerr 'hello'" << false;
+    QTest::newRow("printNotPrinterr") << "print 'tabor-export-done 1'" << false;
+    QTest::newRow("notAtTheStart") << "set title \"printerr 'tabor-x'\"" << false;
+    QTest::newRow("textNotStartingSo") << "printerr 'my tabor-export'" << false;
+    QTest::newRow("capitalT") << "printerr 'Tabor-export-done 1'" << false;
+}
+
+void consoleTest::taborsOwnMarkerLinesAreLeftOut()
+{
+    QFETCH(QString, sent);
+    QFETCH(bool, left);
+    standInGnuplot gnuplot;
+    taborMain w;
+    messageConsole *console = consoleOf(w);
+    console->add(messageConsole::sentLine, "set grid\n");
+    console->add(messageConsole::sentLine, sent + "\n");
+    console->add(messageConsole::sentLine, "replot\n");
+    QCOMPARE(shown(w), left ? QString("set grid\nreplot") : "set grid\n" + sent + "\nreplot");
+    QCOMPARE(messageConsole::isOwnMarker(sent), left);
+    // Only what Tabor sent is left out: gnuplot's words stay as they are.
+    console->add(messageConsole::gnuplotOutput, sent + "\n");
+    QVERIFY(shown(w).endsWith("\n" + sent));
+}
+
+void consoleTest::longLinesWrap()
+{
+    standInGnuplot gnuplot;
+    taborMain w;
+    messageConsole *console = consoleOf(w);
+    const QString words = QString("plot sin(x) with lines, ").repeated(40);
+    const QString path = "/" + QString("folder").repeated(60) + "/data.csv";
+    console->add(messageConsole::sentLine, words + "\n");
+    console->add(messageConsole::gnuplotOutput, "Cannot find or open file \"" + path + "\"\n");
+    console->show();
+    QVERIFY(QTest::qWaitForWindowExposed(console));
+    QPlainTextEdit *text = view(w);
+    QTRY_COMPARE(text->document()->blockCount(), 2);
+    // Nothing to scroll sideways: both lines, the one without blanks too,
+    // are broken into several within the view's width.
+    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(text->document()->findBlockByNumber(i).layout()->lineCount() > 1);
+    QCOMPARE(console->text(), words + "\nCannot find or open file \"" + path + "\"");
 }
 
 void consoleTest::gnuplotsComplaintOpensIt()

@@ -6,11 +6,14 @@
 #include "messageConsole.h"
 #include "modalHelper.h"
 #include "plotExporter.h"
+#include "realTabor.h"
 #include "pngResolution.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "testGnuplot.h"
 #include "testHome.h"
 #include "windowFixture.h"
+#include "windowLocale.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,6 +47,10 @@ private slots:
     void fileNameHasTheFocusAndReturnExports();
     void formatAndUnitsFollowEachOther();
     void resolutionOutOfRangeCannotExport();
+    void sizesTakeAPointOrACommaInEveryLanguage_data();
+    void sizesTakeAPointOrACommaInEveryLanguage();
+    void aSizeNoFigureHasIsRefusedWithAMessage_data();
+    void aSizeNoFigureHasIsRefusedWithAMessage();
     void askedSizesAreRememberedAcrossRuns();
     void browseUsesTheSaveChooser();
     void aTypedNameOfAFileThatExistsIsAskedAbout();
@@ -51,7 +58,9 @@ private slots:
     void exportsEachFormatAtItsSize_data();
     void exportsEachFormatAtItsSize();
     void pdfTextHasTheAskedPointSize();
+    void millimetresReachTheFileAndTheReportIsInTheWindowsLanguage();
     void missingFolderIsNotWrittenAndTaborGoesOn();
+    void leftoversOfAnEndedTaborAreRemoved();
     void failedPlotLeavesAnEarlierFileUntouched();
     void aFileCutShortIsNotWritten_data();
     void aFileCutShortIsNotWritten();
@@ -70,7 +79,7 @@ const QStringList everyFormat = {"PNG", "SVG", "PDF", "EPS"};
 
 void needGnuplot()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
 }
 
@@ -140,19 +149,18 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Tabor on the real gnuplot, whose standard error the test reads too; on
-// svg, which stands for the screen terminal without needing a display.
-struct realTabor {
-    explicit realTabor(bool onSvg = true)
-    {
-        window.bridge->setEchoStream(echo);
-        if (onSvg)
-            window.findChild<QAction *>("termSvgAction")->trigger();
-    }
-    standInGnuplot gnuplot{standInGnuplot::realHeard{}};
-    taborMain window;
-    std::ostringstream echo;
-};
+// The page's size in points as a PDF reader finds it: the cairo of
+// Debian 13 keeps the page's MediaBox in a compressed object stream.
+QSize pdfPageSize(const QString &file)
+{
+    QProcess info;
+    info.start("pdfinfo", {file});
+    if (!info.waitForFinished(20000))
+        return QSize();
+    const QRegularExpressionMatch box = QRegularExpression("\nPage size: +([0-9.]+) x ([0-9.]+) pts")
+                                            .match(QString::fromLatin1(info.readAllStandardOutput()));
+    return box.hasMatch() ? QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble())) : QSize();
+}
 
 void plotFunction(taborMain &w, const QString &function)
 {
@@ -191,7 +199,9 @@ void exportTest::fileNameHasTheFocusAndReturnExports()
     const std::string temporary = dir->filePath(".figure.pdf.tabor-").toStdString();
     QVERIFY2(sent.find("set output '" + temporary) != std::string::npos, sent.c_str());
     QVERIFY(sent.find("set terminal pdfcairo size 16cm,12cm font ',10' fontscale 0.75\n") != std::string::npos);
-    QVERIFY(sent.find("plot cos(x) with lines\nset output\nset terminal pop\n") != std::string::npos);
+    QVERIFY(sent.find("plot cos(x) with lines\nset output\n"
+                      "set terminal pdfcairo size 5in,3in font ',12' fontscale 0.5\nset terminal pop\n") !=
+            std::string::npos);
     // The screen plot's terminal is where gnuplot was, and where the next Plot goes.
     QVERIFY(f.plotLines().find("set terminal x11\n") != std::string::npos);
 }
@@ -207,13 +217,13 @@ void exportTest::formatAndUnitsFollowEachOther()
     };
     // Defaults: 1024 × 768 pixels; 16 × 12 cm.
     QCOMPARE(d.formatBox->currentText(), QString("PNG"));
-    QCOMPARE(units(), QStringList({"pixels", "cm", "in"}));
+    QCOMPARE(units(), QStringList({"pixels", "cm", "mm", "in"}));
     QCOMPARE(d.widthBox->value(), 1024.0);
     QCOMPARE(d.heightBox->value(), 768.0);
     QVERIFY(!d.resolutionBox->isEnabled());
     QTest::keyClicks(d.fileEdit, "plot.Pdf");
     QCOMPARE(d.formatBox->currentText(), QString("PDF"));
-    QCOMPARE(units(), QStringList({"cm", "in"}));
+    QCOMPARE(units(), QStringList({"cm", "mm", "in"}));
     QCOMPARE(d.widthBox->value(), 16.0);
     QCOMPARE(d.heightBox->value(), 12.0);
     d.unitBox->setCurrentIndex(d.unitBox->findText("in"));
@@ -246,12 +256,108 @@ void exportTest::resolutionOutOfRangeCannotExport()
     QTest::keyClicks(d.fileEdit, "a.png");
     QVERIFY(d.exportButton->isEnabled());
     d.unitBox->setCurrentIndex(d.unitBox->findText("in"));
-    for (const auto &[typed, fits] : {std::pair{"50", false}, {"1200", true}, {"1201", false}, {"72", true}}) {
+    // Too few is not yet a resolution; a digit too many is refused, saying why.
+    const struct {
+        const char *typed;
+        const char *kept;
+        bool fits;
+        const char *why;
+    } rows[] = {{"50", "50", false, "At least 72."},
+                {"1200", "1200", true, ""},
+                {"1201", "120", true, "At most 1200."},
+                {"72", "72", true, ""}};
+    for (const auto &row : rows) {
         d.resolutionBox->lineEdit()->clear();
-        QTest::keyClicks(d.resolutionBox->lineEdit(), typed);
-        QCOMPARE(d.exportButton->isEnabled(), fits);
+        QTest::keyClicks(d.resolutionBox->lineEdit(), row.typed);
+        QCOMPARE(d.resolutionBox->currentText(), QString(row.kept));
+        QCOMPARE(d.exportButton->isEnabled(), row.fits);
+        QCOMPARE(d.resolutionBox->lineEdit()->toolTip(), QString(row.why));
     }
     QCOMPARE(d.request().dpi, 72);
+}
+
+void exportTest::sizesTakeAPointOrACommaInEveryLanguage_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("width");
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QString oneSign = "One decimal sign only, a point or a comma: thousands take no separator.";
+    QTest::newRow("englishPoint") << en << "PDF" << "cm" << "9.5" << "" << "9.50" << 9.5;
+    QTest::newRow("englishComma") << en << "PDF" << "cm" << "9,5" << "" << "9.50" << 9.5;
+    QTest::newRow("germanPoint") << de << "PDF" << "cm" << "9.5" << "" << "9,50" << 9.5;
+    QTest::newRow("germanComma") << de << "PDF" << "cm" << "9,5" << "" << "9,50" << 9.5;
+    QTest::newRow("germanMillimetres") << de << "PDF" << "mm" << "85,5" << "" << "85,5" << 85.5;
+    QTest::newRow("germanGrouped") << de << "PDF" << "cm" << "1.5," << oneSign << "1,50" << 1.5;
+    QTest::newRow("englishGrouped") << en << "PNG" << "pixels" << "1024,"
+                                    << "Only digits are taken here: a whole number, without separators." << "1024"
+                                    << 1024.0;
+    QTest::newRow("beyondTwoMetres") << en << "EPS" << "cm" << "250" << "At most 200." << "25.00" << 25.0;
+    QTest::newRow("beyondTwoMetresInMillimetres") << de << "PDF" << "mm" << "2001" << "At most 2000." << "200,0"
+                                                  << 200.0;
+    QTest::newRow("beyondTwoMetresInInches") << de << "PDF" << "in" << "79" << "At most 78,74." << "7,00" << 7.0;
+    QTest::newRow("beyondTheLargestPicture") << en << "SVG" << "pixels" << "20001" << "At most 20000." << "2000"
+                                             << 2000.0;
+}
+
+void exportTest::sizesTakeAPointOrACommaInEveryLanguage()
+{
+    QFETCH(QLocale, language);
+    QFETCH(QString, format);
+    QFETCH(QString, unit);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    QFETCH(QString, shown);
+    QFETCH(double, width);
+    const windowLocale locale(language);
+    exportDialog d(everyFormat);
+    d.formatBox->setCurrentIndex(d.formatBox->findText(format));
+    d.unitBox->setCurrentIndex(d.unitBox->findText(unit));
+    auto *edit = d.widthBox->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(d.widthBox->toolTip(), why);
+    d.widthBox->interpretText();
+    QCOMPARE(d.widthBox->text(), shown);
+    QCOMPARE(d.request().width, width);
+}
+
+void exportTest::aSizeNoFigureHasIsRefusedWithAMessage_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QString>("dpi");
+    QTest::addColumn<QString>("said");
+    // A bitmap's side in pixels is its length at the resolution.
+    QTest::newRow("journalFigure") << "mm" << 85.0 << "600" << "";
+    QTest::newRow("twoMetresOnScreen") << "cm" << 200.0 << "96" << "";
+    QTest::newRow("twoMetresPrinted") << "cm" << 200.0 << "300"
+                                      << "At 300 dpi, 200.00 cm are 23,622 pixels: a side of a figure has at most 20,000.";
+    QTest::newRow("millimetresAtTheFinest") << "mm" << 850.0 << "600"
+                                            << "At 600 dpi, 850.0 mm are 20,079 pixels: a side of a figure has at most 20,000.";
+}
+
+void exportTest::aSizeNoFigureHasIsRefusedWithAMessage()
+{
+    QFETCH(QString, unit);
+    QFETCH(double, width);
+    QFETCH(QString, dpi);
+    QFETCH(QString, said);
+    const windowLocale locale(QLocale(QLocale::English, QLocale::UnitedStates));
+    exportDialog d(everyFormat);
+    d.show();
+    fillIn(&d, {dir->filePath("big.png"), unit, width, 10, dpi});
+    QCOMPARE(d.problemLabel->text(), said);
+    QCOMPARE(d.problemLabel->isVisible(), !said.isEmpty());
+    QCOMPARE(d.exportButton->isEnabled(), said.isEmpty());
+    d.exportButton->click();
+    QCOMPARE(d.result(), int(said.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(d.isVisible(), !said.isEmpty());
 }
 
 void exportTest::askedSizesAreRememberedAcrossRuns()
@@ -420,10 +526,9 @@ void exportTest::exportsEachFormatAtItsSize()
         QVERIFY(content.contains("font-size=\"13.33\""));
     } else if (format == "pdf") {
         QVERIFY(content.trimmed().endsWith("%%EOF"));
-        const QRegularExpressionMatch box =
-            QRegularExpression("/MediaBox \\[ *0 0 ([0-9.]+) ([0-9.]+) *\\]").match(QString::fromLatin1(content));
-        QVERIFY(box.hasMatch());
-        QCOMPARE(QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble())), size);
+        if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        QCOMPARE(pdfPageSize(target), size);
     } else {
         const QRegularExpressionMatch box =
             QRegularExpression("%%BoundingBox: (\\d+) (\\d+) (\\d+) (\\d+)").match(QString::fromLatin1(content));
@@ -433,9 +538,31 @@ void exportTest::exportsEachFormatAtItsSize()
     }
     const QString said = consoleText(w);
     QVERIFY2(said.contains("Exported " + target + ": " + format.toUpper() + ", "), qPrintable(said));
-    // The markers are sent, and shown as sent; gnuplot's printing of them is not shown.
-    QVERIFY(said.contains("printerr 'tabor-export-done 1'"));
-    QVERIFY2(!said.contains(QRegularExpression("(^|\n)tabor-export-")), qPrintable(said));
+    // The markers are sent, but they are Tabor's own: neither their lines
+    // (not even in the echo) nor gnuplot's printing of them is shown.
+    QVERIFY(QString::fromStdString(t.echo.str()).contains("set terminal pop\n"));
+    QVERIFY(!QString::fromStdString(t.echo.str()).contains("tabor-export-"));
+    QVERIFY2(!said.contains("tabor-export-"), qPrintable(said));
+}
+
+void exportTest::millimetresReachTheFileAndTheReportIsInTheWindowsLanguage()
+{
+    needGnuplot();
+    const windowLocale german(QLocale(QLocale::German, QLocale::Germany));
+    realTabor t;
+    taborMain &w = t.window;
+    QTRY_VERIFY(!w.findChild<plotExporter *>()->formats().isEmpty());
+    plotFunction(w, "sin(x)");
+    const QString target = dir->filePath("journal.pdf");
+    QVERIFY(exportWith(w, {target, "mm", 85.5, 60, ""}));
+    QVERIFY(modalHelperActed());
+    w.bridge->closeGnuPipe();
+    QCOMPARE(t.gnuplot.errors(), printedOnly(1));
+    // 85.5 mm are 242.36 points, 60 mm 170.08.
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QCOMPARE(pdfPageSize(target), QSize(242, 170));
+    QVERIFY2(consoleText(w).contains("85,5 × 60 mm"), qPrintable(consoleText(w)));
 }
 
 void exportTest::pdfTextHasTheAskedPointSize()
@@ -468,6 +595,52 @@ void exportTest::pdfTextHasTheAskedPointSize()
     for (; sizes.hasNext(); ++fonts)
         QCOMPARE(sizes.next().captured(1), QString("10"));
     QVERIFY(fonts > 0);
+}
+
+void exportTest::leftoversOfAnEndedTaborAreRemoved()
+{
+    needGnuplot();
+    // A process that ran and ended, as a Tabor that was ended mid-export.
+    QProcess ended;
+    ended.start("true", {});
+    QVERIFY(ended.waitForStarted());
+    const QString gone = QString::number(ended.processId());
+    QVERIFY(ended.waitForFinished());
+    const QString running = QString::number(QCoreApplication::applicationPid());
+    const QStringList removed = {".figure.png.tabor-" + gone + "-3", ".other.svg.tabor-" + gone + "-1"};
+    const QStringList kept = {
+        ".figure.png.tabor-" + running + "-1", ".figure.png.tabor-1-1",   ".figure.png.tabor-" + gone + "-x",
+        "figure.png.tabor-" + gone + "-1",     ".figure.png.tabor-0-1",   ".figure.png.tabor-" + gone + "-1.bak",
+        ".figure.png.tabor--" + gone + "-1",   ".figure.png.tabor-" + gone + "-01",
+    };
+    for (const QString &name : removed + kept) {
+        QFile file(dir->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("half a plot");
+    }
+    QVERIFY(QDir(dir->path()).mkdir(".folder.tabor-" + gone + "-1"));
+    QTemporaryDir elsewhere;
+    const QString notThere = elsewhere.filePath(".figure.png.tabor-" + gone + "-2");
+    QFile other(notThere);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    realTabor t;
+    taborMain &w = t.window;
+    QTRY_VERIFY(w.findChild<plotExporter *>()->formats().contains("SVG"));
+    plotFunction(w, "sin(x)");
+    QVERIFY2(exportWith(w, {dir->filePath("figure.svg"), "pixels", 640, 480, ""}), qPrintable(consoleText(w)));
+    QVERIFY(modalHelperActed());
+    QStringList left = QDir(dir->path()).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot);
+    left.removeOne("figure.svg");
+    left.removeOne(".folder.tabor-" + gone + "-1");
+    QStringList expected = kept;
+    expected.sort();
+    left.sort();
+    QCOMPARE(left, expected);
+    QVERIFY(QFile::exists(notThere));
+    w.bridge->closeGnuPipe();
+    QCOMPARE(t.gnuplot.errors(), printedOnly(1, ""));
 }
 
 void exportTest::missingFolderIsNotWrittenAndTaborGoesOn()

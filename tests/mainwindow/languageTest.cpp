@@ -3,7 +3,9 @@
 // speaks German in menus, dialogs and the console, while what reaches
 // gnuplot and the standard output stays the same, numbers included.
 #include "axesDialog.h"
+#include "curvesDialog.h"
 #include "dataFileDialog.h"
+#include "exportComposer.h"
 #include "exportDialog.h"
 #include "diagnostic.h"
 #include "diagnosticWording.h"
@@ -30,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <cstdio>
@@ -48,6 +51,8 @@ private slots:
     void dialogsAreGerman_data();
     void dialogsAreGerman();
     void exportDialogIsGerman();
+    void germanSizesTakeBothSignsAndSayWhy_data();
+    void germanSizesTakeBothSignsAndSayWhy();
     void qtsOwnTextsAreGerman();
     void mnemonicsAreUniqueInEveryMenu_data();
     void mnemonicsAreUniqueInEveryMenu();
@@ -135,7 +140,7 @@ void languageTest::menusAndCaptionsAreGerman()
 {
     windowFixture f;
     taborMain &w = *f.window;
-    QCOMPARE(actionTexts(w.findChild<QMenuBar *>("MenuBar_2")), QStringList({"&Datei", "&Optionen"}));
+    QCOMPARE(actionTexts(w.findChild<QMenuBar *>("MenuBar_2")), QStringList({"&Datei", "&Optionen", "&Werkzeuge"}));
     QCOMPARE(actionTexts(w.fileMenu),
              QStringList({"&Öffnen", "&Speichern", "&Laden", "&Gnuplot-Befehl", "&Plotten", "gnuplot &anhalten", "&Meldungen",
                           "&Exportieren...", "&Neu",
@@ -143,7 +148,7 @@ void languageTest::menusAndCaptionsAreGerman()
     QCOMPARE(actionTexts(w.findChild<QMenu *>("optionsMenu")),
              QStringList({"&Stil", "&Plotart", "&Terminal", "&Ausgabe", "Ausgabe &zurücksetzen", "Plot&größe",
                           "Größe zu&rücksetzen", "&Datendatei...", "Bei Dateiänderung &neu plotten",
-                          "A&chsen und Legende..."}));
+                          "A&chsen und Legende...", "K&urven..."}));
     QCOMPARE(actionTexts(w.fileStyleMenu), QStringList({"&Punkte", "&Linien", "Linien &mit Punkten", "&Impulse",
                                                         "Pün&ktchen", "&Stufen", "&Fehlerbalken", "&Balken"}));
     QCOMPARE(w.findChild<QPushButton *>("PushButton_1")->text(), QString("Plotten"));
@@ -197,6 +202,53 @@ void languageTest::exportDialogIsGerman()
     QCOMPARE(d.request().width, 9.5);
 }
 
+void languageTest::germanSizesTakeBothSignsAndSayWhy_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("terminal");
+    // Breite 9.5 was 95 cm once.
+    QTest::newRow("point") << "cm" << "9.5" << "" << "9,50" << "size 9.5cm,12cm";
+    QTest::newRow("comma") << "cm" << "9,5" << "" << "9,50" << "size 9.5cm,12cm";
+    QTest::newRow("thousands") << "cm" << "1.5,"
+                               << "Nur ein Dezimalzeichen, Punkt oder Komma: Tausender ohne Trennzeichen." << "1,50"
+                               << "size 1.5cm,12cm";
+    QTest::newRow("beyondTwoMetres") << "cm" << "250" << "Höchstens 200." << "25,00" << "size 25cm,12cm";
+    QTest::newRow("millimetres") << "mm" << "85" << "" << "85,0" << "size 8.5cm,12cm";
+}
+
+void languageTest::germanSizesTakeBothSignsAndSayWhy()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    QFETCH(QString, shown);
+    QFETCH(QString, terminal);
+    exportDialog d({"PNG", "SVG", "PDF", "EPS"});
+    d.formatBox->setCurrentIndex(d.formatBox->findText("PDF"));
+    d.unitBox->setCurrentIndex(d.unitBox->findText(unit));
+    d.heightBox->setValue(unit == "mm" ? 120 : 12);
+    auto *edit = d.widthBox->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(d.widthBox->toolTip(), why);
+    d.widthBox->interpretText();
+    QCOMPARE(d.widthBox->text(), shown);
+    // What gnuplot gets has a point, and centimetres for millimetres.
+    plotSettings form;
+    form.plotFuncFlag = 1;
+    form.plotFunction = "sin(x)";
+    form.funcPlotType = "plot";
+    form.funcStyleType = "lines";
+    const std::string line = exportComposer::compose(form, form, d.request(),
+                                                     *exportFormat::driverFor(*exportFormat::byName("PDF"), {}),
+                                                     "/tmp/t.pdf", 1)
+                                 .commands();
+    QVERIFY2(QString::fromStdString(line).contains(terminal), line.c_str());
+}
+
 void languageTest::qtsOwnTextsAreGerman()
 {
     // The file choosers and message boxes speak with Qt's own words.
@@ -238,15 +290,23 @@ void languageTest::mnemonicsAreUniqueInEveryMenu()
     axesDialog axes;
     dataFileDialog dataFile;
     exportDialog exporting({"PNG", "SVG", "PDF", "EPS"});
-    for (const QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(w.findChild<messageConsole *>()),
-                                  static_cast<QWidget *>(&axes), static_cast<QWidget *>(&dataFile),
-                                  static_cast<QWidget *>(&exporting)}) {
-        QStringList texts;
-        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
-            texts << button->text();
-        for (const QLabel *label : window->findChildren<QLabel *>())
-            texts << label->text();
-        QVERIFY2(clashes(texts).isEmpty(), qPrintable(window->objectName() + ": " + clashes(texts)));
+    curvesDialog curves;
+    // The axes dialog's pages share their letters: each page with the rest.
+    for (int page = 0; page < axes.axisPages->count(); ++page) {
+        axes.axisPages->setCurrentIndex(page);
+        for (const QWidget *window :
+             {static_cast<QWidget *>(&w), static_cast<QWidget *>(w.findChild<messageConsole *>()),
+              static_cast<QWidget *>(&axes), static_cast<QWidget *>(&dataFile), static_cast<QWidget *>(&exporting),
+              static_cast<QWidget *>(&curves)}) {
+            QStringList texts;
+            for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                if (button->isVisibleTo(window))
+                    texts << button->text();
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                if (label->isVisibleTo(window))
+                    texts << label->text();
+            QVERIFY2(clashes(texts).isEmpty(), qPrintable(window->objectName() + ": " + clashes(texts)));
+        }
     }
 }
 

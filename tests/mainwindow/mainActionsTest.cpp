@@ -1,6 +1,7 @@
 // The main window's menu actions: what each hands to the bridge, and the
 // marks and labels it keeps in step.
 #include "gnuBridge.h"
+#include "messageConsole.h"
 #include "modalHelper.h"
 #include "terminalTable.h"
 #include "windowFixture.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,6 +24,9 @@ class mainActionsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Each test starts from the form as built, not from the one the last
+    // window kept.
+    void init() { QSettings().clear(); }
     void action_data();
     void action();
     void terminal_data();
@@ -37,6 +42,8 @@ private slots:
     void outputThenResetOutput();
     void outputCancelledKeepsTheOutput();
     void resetSizeEmptiesBothSizes();
+    void itemHasItsOwnEffect_data();
+    void itemHasItsOwnEffect();
     void plotRoadFromWidgetsToGnuplot();
     void plotSendsUtf8();
 };
@@ -387,6 +394,170 @@ void mainActionsTest::resetSizeEmptiesBothSizes()
     QCOMPARE(linesStarting(f.plotLines(), "set size"), QStringList({"set size 0.5,0.8"}));
     w.resetSize();
     QCOMPARE(linesStarting(f.plotLines(), "set size"), QStringList({"set size "}));
+}
+
+// Each item of the File and Options menus, triggered as a user does,
+// does its own job and not that of another item: the output and the size
+// are set first, so that each reset shows which one it emptied.
+enum class itemEffect {
+    opensDataFile,
+    opensRawGnu,
+    plots,
+    showsMessages,
+    opensExport,
+    renewsTheForm,
+    asksForASessionToOpen,
+    asksWhereToSaveTheSession,
+    choosesTheOutput,
+    resetsTheOutput,
+    opensPlotSize,
+    resetsTheSize,
+    opensDataFileOptions,
+    togglesReplotting,
+    opensAxes,
+};
+Q_DECLARE_METATYPE(itemEffect)
+
+void mainActionsTest::itemHasItsOwnEffect_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<itemEffect>("effect");
+    QTest::newRow("open") << "fileOpenAction" << itemEffect::opensDataFile;
+    QTest::newRow("raw gnu") << "fileRawGnuAction" << itemEffect::opensRawGnu;
+    QTest::newRow("plot") << "filePlotAction" << itemEffect::plots;
+    QTest::newRow("messages") << "fileMessagesAction" << itemEffect::showsMessages;
+    QTest::newRow("export") << "fileExportAction" << itemEffect::opensExport;
+    QTest::newRow("new") << "fileNewAction" << itemEffect::renewsTheForm;
+    QTest::newRow("open session") << "fileOpenSessionAction" << itemEffect::asksForASessionToOpen;
+    QTest::newRow("save session") << "fileSaveSessionAction" << itemEffect::asksWhereToSaveTheSession;
+    QTest::newRow("output") << "optionsOutputAction" << itemEffect::choosesTheOutput;
+    QTest::newRow("reset output") << "optionsResetOutputAction" << itemEffect::resetsTheOutput;
+    QTest::newRow("plot size") << "optionsPlotSizeAction" << itemEffect::opensPlotSize;
+    QTest::newRow("reset size") << "optionsResetSizeAction" << itemEffect::resetsTheSize;
+    QTest::newRow("data file") << "optionsDataFileAction" << itemEffect::opensDataFileOptions;
+    QTest::newRow("replot") << "optionsReplotAction" << itemEffect::togglesReplotting;
+    QTest::newRow("axes") << "optionsAxesAction" << itemEffect::opensAxes;
+}
+
+void mainActionsTest::itemHasItsOwnEffect()
+{
+    QFETCH(QString, item);
+    QFETCH(itemEffect, effect);
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    const QString output = dir.filePath("before.ps");
+    w.bridge->setOutput(output.toStdString());
+    w.Label_18->setText(output);
+    w.bridge->setHorizSize("0.5");
+    w.bridge->setVertSize("0.8");
+    w.LineEdit_3->setText("7");
+    w.LineEdit_1->setText("f(x)");
+    w.CheckBox_2->setChecked(true);
+    const bool replotting = w.replotAction->isChecked();
+    auto *action = w.findChild<QAction *>(item);
+    QVERIFY(action);
+
+    // What the modal window that the item opened was, if any.
+    QString opened;
+    QString title;
+    auto recordModal = [&] {
+        whenModal([&](QWidget *modal) {
+            opened = modal->metaObject()->className();
+            title = modal->windowTitle();
+        });
+    };
+    // A data file to open; an output that is not there yet, which the
+    // chooser would ask about overwriting.
+    const QString chosen = dir.filePath(effect == itemEffect::choosesTheOutput ? "chosen.ps" : "chosen.dat");
+    if (effect == itemEffect::opensDataFile)
+        std::ofstream(chosen.toStdString()) << "1 2\n2 3\n";
+    bool modal = true;
+    switch (effect) {
+    case itemEffect::opensDataFile:
+    case itemEffect::choosesTheOutput:
+        chooseFile(chosen);
+        break;
+    case itemEffect::plots:
+    case itemEffect::showsMessages:
+    case itemEffect::renewsTheForm:
+    case itemEffect::resetsTheOutput:
+    case itemEffect::resetsTheSize:
+    case itemEffect::togglesReplotting:
+        modal = false;
+        break;
+    default:
+        recordModal();
+    }
+    action->trigger();
+    if (modal)
+        QVERIFY(modalHelperActed());
+    const QString echoedByItem = QString::fromStdString(f.echoed());
+
+    const std::string lines = f.plotLines();
+    const QStringList outputLines = linesStarting(lines, "set output");
+    const QStringList sizeLines = linesStarting(lines, "set size");
+    // After its plot line, an output file is closed with a bare set output.
+    const bool outputKept = outputLines.value(0) == "set output '" + output + "'";
+    const bool sizeKept = sizeLines == QStringList({"set size 0.5,0.8"});
+    switch (effect) {
+    case itemEffect::opensDataFile:
+        QCOMPARE(w.Label_2->text(), chosen);
+        QVERIFY(w.CheckBox_1->isChecked());
+        break;
+    case itemEffect::opensRawGnu:
+        QCOMPARE(opened, QString("rawGnu"));
+        break;
+    case itemEffect::plots:
+        QVERIFY(echoedByItem.contains(QRegularExpression("\nplot \\[7:\\] +f\\(x\\) with lines\n")));
+        break;
+    case itemEffect::showsMessages:
+        QVERIFY(w.findChild<messageConsole *>()->isVisible());
+        break;
+    case itemEffect::opensExport:
+        QCOMPARE(opened, QString("exportDialog"));
+        break;
+    case itemEffect::renewsTheForm:
+        QCOMPARE(w.LineEdit_3->text(), QString());
+        break;
+    case itemEffect::asksForASessionToOpen:
+        QCOMPARE(title, QString("Open Session"));
+        break;
+    case itemEffect::asksWhereToSaveTheSession:
+        QCOMPARE(title, QString("Save Session"));
+        break;
+    case itemEffect::choosesTheOutput:
+        QCOMPARE(w.Label_18->text(), chosen);
+        QVERIFY(sizeKept);
+        break;
+    case itemEffect::resetsTheOutput:
+        QCOMPARE(w.Label_18->text(), QString("stdout"));
+        QCOMPARE(outputLines, QStringList({"set output"}));
+        QVERIFY(sizeKept);
+        break;
+    case itemEffect::opensPlotSize:
+        QCOMPARE(opened, QString("sizeOp"));
+        break;
+    case itemEffect::resetsTheSize:
+        QCOMPARE(sizeLines, QStringList({"set size "}));
+        QVERIFY(outputKept);
+        break;
+    case itemEffect::opensDataFileOptions:
+        QCOMPARE(opened, QString("dataFileDialog"));
+        break;
+    case itemEffect::togglesReplotting:
+        QCOMPARE(w.replotAction->isChecked(), !replotting);
+        break;
+    case itemEffect::opensAxes:
+        QCOMPARE(opened, QString("axesDialog"));
+        break;
+    }
+    // Only the resets and the output's choice touch what they name.
+    if (effect != itemEffect::resetsTheOutput && effect != itemEffect::choosesTheOutput &&
+        effect != itemEffect::renewsTheForm)
+        QVERIFY(outputKept);
+    if (effect != itemEffect::resetsTheSize && effect != itemEffect::renewsTheForm)
+        QVERIFY(sizeKept);
 }
 
 void mainActionsTest::plotRoadFromWidgetsToGnuplot()

@@ -266,7 +266,8 @@ void mainFormTest::menus_data()
                                 "table,texdraw,tgif,tpic,x11*,-,qt,wxt,pngcairo,pdfcairo,svg,epscairo,epslatex,cairolatex,"
                                 "pict2e,-,&Other[]],"
                                 "&Output,&Reset Output,Plot S&ize,Reset Si&ze,-,&Data File...,Replot When File &Changes,"
-                                "A&xes and Key...";
+                                "A&xes and Key...,C&urves...";
+    QTest::newRow("tools") << "toolsMenu" << "&Tools" << "&Fit...";
 }
 
 void mainFormTest::menus()
@@ -279,7 +280,7 @@ void mainFormTest::menus()
     QStringList titles;
     for (const QAction *action : bar->actions())
         titles << action->text();
-    QCOMPARE(titles, QStringList({"&File", "&Options"}));
+    QCOMPARE(titles, QStringList({"&File", "&Options", "&Tools"}));
     auto *popup = f.window->findChild<QMenu *>(menu);
     QVERIFY(popup);
     QVERIFY(bar->actions().contains(popup->menuAction()));
@@ -308,7 +309,8 @@ void mainFormTest::itemNames_data()
                                             "optionsOutputAction", "optionsResetOutputAction",
                                             "optionsPlotSizeAction", "optionsResetSizeAction",
                                             "optionsDataSeparator", "optionsDataFileAction", "optionsReplotAction",
-                                            "optionsAxesAction"};
+                                            "optionsAxesAction", "optionsCurvesAction"};
+    QTest::newRow("tools") << "toolsMenu" << QStringList{"toolsFitAction"};
     QTest::newRow("style") << "styleMenu" << QStringList{"fileStyleMenuAction", "funcStyleMenuAction"};
     QTest::newRow("fileStyle") << "fileStyleMenu" << fileStyles;
     QTest::newRow("funcStyle") << "funcStyleMenu" << funcStyles;
@@ -346,7 +348,7 @@ void mainFormTest::everyItemHasItsOwnName()
 {
     windowFixture f;
     const QList<QMenu *> popups = f.window->findChildren<QMenu *>();
-    QCOMPARE(popups.size(), 11);
+    QCOMPARE(popups.size(), 12);
     QSet<QString> names;
     int items = 0;
     for (const QAction *action : f.window->findChild<QMenuBar *>("MenuBar_2")->actions()) {

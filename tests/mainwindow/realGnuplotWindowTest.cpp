@@ -4,6 +4,7 @@
 #include "pbmImage.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "testGnuplot.h"
 #include "windowFixture.h"
 
 #include <QAction>
@@ -44,7 +45,7 @@ private:
 
 void realGnuplotWindowTest::init()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
     dir = std::make_unique<QTemporaryDir>();
     gnuplot = std::make_unique<standInGnuplot>(standInGnuplot::real{});

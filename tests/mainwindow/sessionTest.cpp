@@ -9,6 +9,7 @@
 #include "sessionScript.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "testGnuplot.h"
 #include "testHome.h"
 #include "windowFixture.h"
 
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <sstream>
@@ -34,6 +36,8 @@ private slots:
     void savedSessionDrawsInGnuplotAndOpensToTheSameStream();
     void shellCommandsWaitForTheAnswer_data();
     void shellCommandsWaitForTheAnswer();
+    void dataThatLooksLikeCommandsOpensWithoutAQuestion_data();
+    void dataThatLooksLikeCommandsOpensWithoutAQuestion();
     void damagedSessionLeavesTheFormAsItWas_data();
     void damagedSessionLeavesTheFormAsItWas();
     void recentSessionsNewestFirstAndMissingOnesGo();
@@ -84,7 +88,7 @@ void sessionTest::init()
 
 void sessionTest::savedSessionDrawsInGnuplotAndOpensToTheSameStream()
 {
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
     QTemporaryDir folder;
     const QString dir = folder.path();
@@ -121,7 +125,7 @@ void sessionTest::savedSessionDrawsInGnuplotAndOpensToTheSameStream()
 
     QProcess gnuplot;
     gnuplot.setWorkingDirectory(dir);
-    gnuplot.start("/usr/bin/gnuplot", {dir + "/plot.gp"});
+    gnuplot.start(QString::fromStdString(testGnuplot::path()), {dir + "/plot.gp"});
     QVERIFY(gnuplot.waitForFinished(30000));
     QCOMPARE(gnuplot.readAllStandardError(), QByteArray());
     QCOMPARE(gnuplot.exitCode(), 0);
@@ -155,7 +159,7 @@ void sessionTest::shellCommandsWaitForTheAnswer_data()
 void sessionTest::shellCommandsWaitForTheAnswer()
 {
     QFETCH(bool, yes);
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
     QTemporaryDir folder;
     const std::string ran = (folder.path() + "/ran").toStdString();
@@ -194,6 +198,47 @@ void sessionTest::shellCommandsWaitForTheAnswer()
     QCOMPARE(w.Label_20->text(), QString("x11"));
     QCOMPARE(w.bridge->rawCommands().size(), size_t(yes ? 2 : 0));
     QCOMPARE(gnuplot.errors(), std::string());
+}
+
+void sessionTest::dataThatLooksLikeCommandsOpensWithoutAQuestion_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("plotted");
+    QTest::newRow("eva") << "dataFile" << "/home/eva/decay.dat" << "plot '/home/eva/decay.dat'";
+    QTest::newRow("system") << "dataFile" << "/srv/system-id/a.csv" << "plot '/srv/system-id/a.csv'";
+    QTest::newRow("import") << "dataFile" << "/data/import/b.csv" << "plot '/data/import/b.csv'";
+    QTest::newRow("pipe") << "dataFile" << "<touch x" << "plot './<touch x'";
+    QTest::newRow("title") << "title" << "`date` | system(\"ls\")" << "set title '`date` | system(\"ls\")'";
+}
+
+void sessionTest::dataThatLooksLikeCommandsOpensWithoutAQuestion()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, plotted);
+    QTemporaryDir folder;
+    sessionScript session;
+    session.form = {{key.toStdString(), value.toStdString()}, {"plotFile", "1"}};
+    session.rawCommands = {"set grid"};
+    const QString path = folder.path() + "/data.gp";
+    write(path, session.text(composition()));
+    windowFixture f;
+    taborMain &w = *f.window;
+    // A question would be modal: whatever is modal once the session is
+    // open is closed and counted.
+    bool asked = false;
+    QTimer::singleShot(0, &w, [&asked] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            asked = true;
+            modal->close();
+        }
+    });
+    w.openSessionFile(path);
+    QCoreApplication::processEvents();
+    QVERIFY(!asked);
+    QCOMPARE(w.bridge->rawCommands(), std::vector<std::string>{"set grid"});
+    QVERIFY2(QString::fromStdString(f.plotLines()).contains(plotted), f.plotLines().c_str());
 }
 
 void sessionTest::damagedSessionLeavesTheFormAsItWas_data()

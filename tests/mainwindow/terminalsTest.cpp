@@ -4,6 +4,7 @@
 #include "standInGnuplot.h"
 #include "taborMain.h"
 #include "terminalTable.h"
+#include "testGnuplot.h"
 #include "windowFixture.h"
 
 #include <QAction>
@@ -114,7 +115,7 @@ void terminalsTest::fileTerminalsWriteValidFiles()
 {
     QFETCH(QString, terminal);
     QFETCH(QByteArray, start);
-    if (!QFile::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
     standInGnuplot gnuplot(standInGnuplot::real{});
     taborMain w;

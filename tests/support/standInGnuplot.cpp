@@ -1,4 +1,5 @@
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <chrono>
 #include <csignal>
@@ -76,9 +77,9 @@ standInGnuplot::standInGnuplot(const std::string &body, const std::string &answe
 // $0 is the script, so its folder is the stand-in's folder.
 // The work markers also reach the plotting pipe's reader.
 standInGnuplot::standInGnuplot(real)
-    : standInGnuplot("{ /usr/bin/gnuplot 2>&1 >&3 3>&- | tee -a \"$(dirname \"$0\")/errors\" | "
+    : standInGnuplot("{ " + testGnuplot::shellWord() + " 2>&1 >&3 3>&- | tee -a \"$(dirname \"$0\")/errors\" | "
                      "grep --line-buffered -E '^tabor-(done|stopped) [0-9]+$' >&2 3>&-; } 3>&1\n",
-                     "exec /usr/bin/gnuplot \"$@\"")
+                     "exec " + testGnuplot::shellWord() + " \"$@\"")
 {
 }
 
@@ -103,8 +104,9 @@ void standInGnuplot::stop()
 }
 
 standInGnuplot::standInGnuplot(realHeard)
-    : standInGnuplot("{ /usr/bin/gnuplot 2>&1 >&3 3>&- | tee -a \"$(dirname \"$0\")/errors\" >&2 3>&-; } 3>&1\n",
-                     "exec /usr/bin/gnuplot \"$@\"")
+    : standInGnuplot("{ " + testGnuplot::shellWord() +
+                         " 2>&1 >&3 3>&- | tee -a \"$(dirname \"$0\")/errors\" >&2 3>&-; } 3>&1\n",
+                     "exec " + testGnuplot::shellWord() + " \"$@\"")
 {
 }
 

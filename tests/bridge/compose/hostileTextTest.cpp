@@ -2,10 +2,10 @@
 // gnuplot reads it back exactly as typed, and nothing of it runs.
 #include "gnuBridge.h"
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,7 +39,8 @@ const hostileCase hostileCases[] = {
 // Longer than any file name may be.
 const hostileCase longCase = {"long", std::string(10000, 'w') + "'`touch sentinel`"};
 
-// The text as gnuplot's show command writes it back.
+// The text as gnuplot's show command writes it back: under set encoding
+// utf8, which a text beyond ASCII brings, such bytes as they are.
 std::string asShown(const std::string &text)
 {
     std::string shown;
@@ -49,10 +50,6 @@ std::string asShown(const std::string &text)
             shown += char(c);
         } else if (c == '\t') {
             shown += "\\t";
-        } else if (c >= 0x80) {
-            char octal[5];
-            std::snprintf(octal, sizeof octal, "\\%03o", c);
-            shown += octal;
         } else {
             shown += char(c);
         }
@@ -65,7 +62,7 @@ class hostileFixture : public ::testing::TestWithParam<hostileCase>
 protected:
     void SetUp() override
     {
-        if (!fs::exists("/usr/bin/gnuplot"))
+        if (!testGnuplot::installed())
             GTEST_SKIP() << "gnuplot is not installed";
         work = gnuplot.dir() + "/work";
         fs::create_directory(work);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <filesystem>
 #include <fstream>
 
@@ -48,7 +50,8 @@ TEST_P(exportTerminalLine, framesTheFormsPlot)
                                     "set size \n"
                                     "set title 'Sine' \n"
                                     "plot sin(x) with lines\n"
-                                    "set output\n"
+                                    "set output\n" +
+                                    c.restoring +
                                     "set terminal pop\n"
                                     "printerr 'tabor-export-done 7'\n");
 }
@@ -70,7 +73,7 @@ TEST(exportComposer, spansLeadToTheDialogsFields)
     EXPECT_EQ(seen[formField::exportWidth], "1063|");
     EXPECT_EQ(seen[formField::exportHeight], "709|");
     EXPECT_EQ(seen[formField::exportFontSize], "',10'|");
-    EXPECT_EQ(seen[formField::exportResolution], "3.125|3.125|");
+    EXPECT_EQ(seen[formField::exportResolution], "3.125|2.08333|4.16667|");
     EXPECT_EQ(seen[formField::function], "sin(x)|");
     EXPECT_EQ(seen.count(formField::output), 0u);
 }
@@ -180,6 +183,22 @@ TEST(exportWatcher, textLikeAMarkerIsShown)
     EXPECT_TRUE(done.empty());
 }
 
+// Found by fuzzing: the rest of a line that was cut between two pieces
+// was taken for a marker, which the whole text does not hold.
+TEST(exportWatcher, theRestOfALineCutBetweenPiecesIsNoMarker)
+{
+    const std::string prompt = "(S)top fit, (C)ontinue, (E)xecute FIT_SCRIPT:  ";
+    const std::string text = "tabor-export-begin 6\n" + prompt + "tabor-export-done 6\n";
+    for (std::size_t cut : {std::size_t(0), text.size() - 20, text.size() - 25}) {
+        exportWatcher watcher;
+        std::vector<exportWatcher::outcome> done;
+        std::string shown = watcher.read(text.substr(0, cut), done);
+        shown += watcher.read(text.substr(cut), done);
+        EXPECT_EQ(shown + watcher.ended(), prompt + "tabor-export-done 6\n") << cut;
+        EXPECT_TRUE(done.empty()) << cut;
+    }
+}
+
 std::string chunk(const std::string &type, const std::string &data)
 {
     std::string bytes;
@@ -207,6 +226,39 @@ TEST(pngResolution, addsTheChunkAndKeepsTheImageData)
     EXPECT_EQ(pngResolution::withResolution("GIF89a", 300), "");
     EXPECT_EQ(pngResolution::resolutionOf(header + image), 0);
 }
+
+struct dotsCase {
+    int dpi;
+    std::uint32_t dotsPerMetre;
+};
+
+void PrintTo(const dotsCase &c, std::ostream *os) { *os << c.dpi << " dpi"; }
+
+class pngDotsPerMetre : public ::testing::TestWithParam<dotsCase>
+{
+};
+
+// The chunk holds whole dots per metre, the nearest to what was asked:
+// 96 dpi are 3779.53 dots per metre, written as 3780 (3779 would be 95.99).
+TEST_P(pngDotsPerMetre, areTheNearestWholeNumber)
+{
+    const dotsCase &c = GetParam();
+    const std::string header = std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", std::string(13, '\1'));
+    const std::string marked = pngResolution::withResolution(header + chunk("IEND", ""), c.dpi);
+    ASSERT_GE(marked.size(), header.size() + 17);
+    ASSERT_EQ(marked.substr(header.size() + 4, 4), "pHYs");
+    for (std::size_t axis = 0; axis < 2; ++axis) {
+        std::uint32_t dots = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            dots = dots << 8 | std::uint8_t(marked[header.size() + 8 + 4 * axis + i]);
+        EXPECT_EQ(dots, c.dotsPerMetre) << "axis " << axis;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(dpi, pngDotsPerMetre,
+                         ::testing::Values(dotsCase{72, 2835}, dotsCase{96, 3780}, dotsCase{150, 5906},
+                                           dotsCase{300, 11811}, dotsCase{600, 23622}, dotsCase{1200, 47244}),
+                         [](const auto &info) { return std::to_string(info.param.dpi); });
 
 struct rawCase {
     const char *name;

@@ -1,9 +1,12 @@
 // gnuplot's complaints read back from its standard error. The texts are
-// gnuplot 5.4's own: complaintsOfRealGnuplot writes them (with
+// gnuplot's own, the same in 5.4 and 6.0 but where a case is one
+// version's: complaintsOfRealGnuplot writes them (with
 // TABOR_WRITE_COMPLAINTS=1) into tests/bridge/gnuplot/complaints and checks that
-// the installed gnuplot still writes them; the other tests read them there.
+// the gnuplot under test still writes them; the other tests read them there,
+// every version's.
 #include "gnuplotComplaint.h"
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,7 @@ struct complaintCase {
     const char *name;
     const char *input; // what gnuplot reads through its pipe after choosing the dumb terminal
     std::vector<complaint> expected;
+    int major = 0; // the one gnuplot major version that says this; 0: every one
 };
 
 void PrintTo(const complaintCase &c, std::ostream *os) { *os << c.name; }
@@ -43,8 +47,13 @@ const complaintCase complaintCases[] = {
      {{"plot [1=0:1] x with lines", 7, "':' or keyword 'to' expected", false}}},
     {"labelOffset", "set xlabel 'a' offset 0,)\n", {{"set xlabel 'a' offset 0,)", 24, "invalid expression", false}}},
     {"size", "set size 1,)\n", {{"set size 1,)", 11, "invalid expression", false}}},
-    {"terminal", "set terminal dumbb\n",
-     {{"set terminal dumbb", 13, "unknown or ambiguous terminal type; type just 'set terminal' for a list", false}}},
+    {"terminal5", "set terminal dumbb\n",
+     {{"set terminal dumbb", 13, "unknown or ambiguous terminal type; type just 'set terminal' for a list", false}},
+     5},
+    // 6.0 calls it a warning and runs the rest of the line.
+    {"terminal6", "set terminal dumbb\n",
+     {{"set terminal dumbb", 13, "warning: unknown or ambiguous terminal type; type 'set terminal' for a list", true}},
+     6},
     {"tabsInTheLine", "plot\t[0:1]\tsin( with lines\n",
      {{"plot\t[0:1]\tsin( with lines", 21, "')' expected", false}}},
     {"caretCountsBytes", "set title '\xc3\xa9\xe2\x82\xac' offset 1,)\n",
@@ -95,8 +104,10 @@ class complaintsOfRealGnuplot : public ::testing::TestWithParam<complaintCase>
 
 TEST_P(complaintsOfRealGnuplot, areTheFixtures)
 {
-    if (!std::filesystem::exists("/usr/bin/gnuplot"))
+    if (!testGnuplot::installed())
         GTEST_SKIP() << "gnuplot is not installed";
+    if (GetParam().major != 0 && GetParam().major != testGnuplot::majorVersion())
+        GTEST_SKIP() << "gnuplot " << testGnuplot::majorVersion() << " says this otherwise";
     const standInGnuplot folder{standInGnuplot::noGnuplot{}};
     const std::string dir = folder.dir();
     std::ofstream(dir + "/header.dat") << "# measured\n\nx\ty\n1 2\n";
@@ -106,7 +117,8 @@ TEST_P(complaintsOfRealGnuplot, areTheFixtures)
     std::ofstream(dir + "/input") << "set terminal dumb\n" << GetParam().input;
     // Through a pipe, as Tabor feeds it: gnuplot echoes a line only when
     // its input is not a terminal.
-    const std::string command = "cd '" + dir + "' && /bin/cat input | /usr/bin/gnuplot >/dev/null 2>errors";
+    const std::string command =
+        "cd '" + dir + "' && /bin/cat input | " + testGnuplot::shellWord() + " >/dev/null 2>errors";
     ASSERT_NE(std::system(command.c_str()), -1);
     const std::string said = readFile(dir + "/errors");
     if (std::getenv("TABOR_WRITE_COMPLAINTS"))

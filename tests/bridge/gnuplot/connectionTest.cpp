@@ -1,5 +1,6 @@
 // The gnuplot connection against stand-ins that misbehave in the ways
-// issue 11 measured, and once against the real gnuplot.
+// issue 11 measured.
+#include "connectionFixture.h"
 #include "gnuplotConnection.h"
 #include "standInGnuplot.h"
 
@@ -7,12 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,15 +24,6 @@
 
 namespace {
 
-// Tabor's main ignores SIGPIPE before anything else; so does this test.
-const bool sigpipeIgnored = [] {
-    std::signal(SIGPIPE, SIG_IGN);
-    return true;
-}();
-
-using event = gnuplotConnection::event;
-using happening = gnuplotConnection::happening;
-
 // Every stand-in starts with this: its standard output is not ctest's.
 const std::string quiet = "exec >/dev/null\ndir=$(dirname \"$0\")\n";
 
@@ -43,11 +33,6 @@ int openDescriptors()
     for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator("/proc/self/fd"))
         ++count;
     return count - 1; // the iterator's own
-}
-
-bool processExists(pid_t pid)
-{
-    return pid > 0 && std::filesystem::exists("/proc/" + std::to_string(pid));
 }
 
 // A program that a stand-in started in the background, whose number it
@@ -60,77 +45,8 @@ void killBackground(const std::string &pidFile)
         kill(pid, SIGKILL);
 }
 
-class gnuplotConnectionTest : public ::testing::Test
+class gnuplotConnectionTest : public connectionFixture
 {
-protected:
-    gnuplotConnectionTest()
-    {
-        (void)sigpipeIgnored;
-        connection.setErrorCopy(-1);
-        connection.setListener([this](const happening &h) {
-            if (h.what == event::errorText)
-                errors += h.text;
-            else
-                events.push_back(h);
-        });
-    }
-
-    int seen(event what) const
-    {
-        return int(std::count_if(events.begin(), events.end(), [what](const happening &h) { return h.what == what; }));
-    }
-
-    const happening *last(event what) const
-    {
-        for (auto it = events.rbegin(); it != events.rend(); ++it)
-            if (it->what == what)
-                return &*it;
-        return nullptr;
-    }
-
-    // Does what the window's event loop does until done() holds: writes
-    // when gnuplot's input has room, reads when its standard error has
-    // text. False when there is nothing left to wait on, or after a
-    // bound far beyond any normal run.
-    bool pumpUntil(const std::function<bool()> &done, int boundMs = 20000)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
-        while (!done()) {
-            const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     deadline - std::chrono::steady_clock::now())
-                                     .count());
-            if (left <= 0)
-                return false;
-            pollfd ready[2];
-            nfds_t count = 0;
-            if (connection.errorChannel() >= 0)
-                ready[count++] = {connection.errorChannel(), POLLIN, 0};
-            if (connection.inputChannel() >= 0 && connection.pending() > 0)
-                ready[count++] = {connection.inputChannel(), POLLOUT, 0};
-            if (count == 0)
-                return done();
-            if (poll(ready, count, left) <= 0)
-                continue;
-            for (nfds_t i = 0; i < count; ++i) {
-                if (!ready[i].revents)
-                    continue;
-                if (ready[i].events == POLLIN)
-                    connection.readErrors();
-                else
-                    connection.writeSome();
-            }
-        }
-        return true;
-    }
-
-    bool errorsHold(const std::string &text)
-    {
-        return pumpUntil([&] { return errors.find(text) != std::string::npos; });
-    }
-
-    gnuplotConnection connection;
-    std::string errors;
-    std::vector<happening> events;
 };
 
 // A fifo the test holds open for reading and writing, so that neither
@@ -374,6 +290,39 @@ TEST_F(gnuplotConnectionTest, aFloodOnStandardErrorWithoutLineFeedStaysBounded)
     close(sink);
 }
 
+// A slow listener lets gnuplot fill the pipe again while it is told of a
+// piece; one read must still hand on that one piece and return, so that
+// the window's event loop gets its turn between pieces.
+TEST_F(gnuplotConnectionTest, oneReadHandsOnOneBoundedPieceWhileGnuplotFloodsASlowListener)
+{
+    const std::size_t flood = std::size_t(4) << 20;
+    standInGnuplot gnuplot(quiet + "head -c " + std::to_string(flood) + " /dev/zero | tr '\\0' x >&2\nexec cat > /dev/null\n");
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    connection.setErrorCopy(sink);
+    std::vector<std::size_t> pieces;
+    bool refilled = false;
+    connection.setListener([&](const happening &h) {
+        if (h.what != event::errorText)
+            return;
+        pieces.push_back(h.text.size());
+        if (pieces.size() > 1)
+            return;
+        // Slow: the listener returns only once gnuplot has written more.
+        pollfd more{connection.errorChannel(), POLLIN, 0};
+        refilled = poll(&more, 1, 10000) == 1;
+    });
+    ASSERT_TRUE(connection.start());
+    pollfd text{connection.errorChannel(), POLLIN, 0};
+    ASSERT_EQ(poll(&text, 1, 10000), 1);
+    connection.readErrors();
+    ASSERT_TRUE(refilled);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_GT(pieces.front(), 0u);
+    EXPECT_LE(pieces.front(), std::size_t(64) << 10);
+    connection.quit();
+    close(sink);
+}
+
 TEST_F(gnuplotConnectionTest, aCopyTargetThatNobodyReadsNeverBlocksAndDropsAreCounted)
 {
     int copy[2];
@@ -484,22 +433,6 @@ TEST_F(gnuplotConnectionTest, startFindsGnuplotOnPathOrSaysItCannot)
     connection.quit();
     setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(gnuplot.received(), "print 1\nprint 2\n");
-}
-
-TEST_F(gnuplotConnectionTest, theRealGnuplotAnswersOnStandardErrorAndQuitsWithZero)
-{
-    if (!std::filesystem::exists("/usr/bin/gnuplot"))
-        GTEST_SKIP() << "gnuplot is not installed";
-    ASSERT_TRUE(connection.start("/usr/bin/gnuplot"));
-    const pid_t pid = connection.processId();
-    ASSERT_TRUE(connection.send("print \"hello\"\n"));
-    ASSERT_TRUE(errorsHold("hello\n"));
-    EXPECT_EQ(errors, "hello\n");
-    connection.quit();
-    EXPECT_FALSE(connection.running());
-    EXPECT_FALSE(processExists(pid));
-    ASSERT_EQ(seen(event::ended), 1);
-    EXPECT_EQ(last(event::ended)->status, 0);
 }
 
 } // namespace

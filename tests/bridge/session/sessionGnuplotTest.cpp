@@ -4,6 +4,7 @@
 #include "pbmImage.h"
 #include "sessionScript.h"
 #include "standInGnuplot.h"
+#include "testGnuplot.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class sessionInGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!std::filesystem::exists("/usr/bin/gnuplot"))
+        if (!testGnuplot::installed())
             GTEST_SKIP() << "gnuplot is not installed";
     }
     standInGnuplot gnuplot{standInGnuplot::real{}};
@@ -44,7 +45,7 @@ TEST_F(sessionInGnuplot, gnuplotRunsTheScriptQuietlyAndDraws)
     settings.output = dir + "/out.pbm";
     std::ofstream(dir + "/session.gp") << session.text(commandComposer::plot(settings));
     const std::string command =
-        "/usr/bin/gnuplot '" + dir + "/session.gp' > '" + dir + "/stdout' 2> '" + dir + "/stderr'";
+        testGnuplot::shellWord() + " '" + dir + "/session.gp' > '" + dir + "/stdout' 2> '" + dir + "/stderr'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readFile(dir + "/stderr"), "");
     EXPECT_EQ(readFile(dir + "/printed"), "first\nsecond\nthird\n");

@@ -159,52 +159,6 @@ TEST(sessionScript, everyCutOfASessionIsRefusedOrWhole)
     }
 }
 
-struct shellCase {
-    const char *command;
-    bool reaches;
-};
-
-class shellReach : public ::testing::TestWithParam<shellCase>
-{
-};
-
-TEST_P(shellReach, isRecognised)
-{
-    EXPECT_EQ(sessionScript::reachesShell(GetParam().command), GetParam().reaches) << GetParam().command;
-}
-
-const shellCase shellCases[] = {
-    {"!touch x", true},
-    {"  !ls", true},
-    {"if (1) { !ls }", true},
-    {"print system('ls')", true},
-    {"sy 'ls'", true},
-    {"system \"ls\"", true},
-    {"print `ls`", true},
-    {"set title \"`date`\"", true},
-    {"set output '|lpr'", true},
-    {"set output \"| lpr\"", true},
-    {"plot '< cat data' with lines", true},
-    {"load '<echo plot x'", true},
-    {"call \"|cmd\"", true},
-    {"shell", true},
-    {"eval \"plot x\"", true},
-    {"evaluate s", true},
-    {"cmd = 'ls'; @cmd", true},
-    {"import f(x) from \"lib.so\"", true},
-    {"sys\\\ntem('ls')", true},
-    {"set grid", false},
-    {"plot sin(x) with lines", false},
-    {"set title 'it''s `not` run'", false},
-    {"set output 'a|b.png'", false},
-    {"if (a != b) plot x", false},
-    {"show title", false},
-    {"set style fill solid", false},
-    {"filesystem = 1", false},
-};
-
-INSTANTIATE_TEST_SUITE_P(table, shellReach, ::testing::ValuesIn(shellCases));
-
 TEST(sessionBridge, rawCommandsAreRecordedAsSentAndNewForgetsThem)
 {
     bridgeFixture f;

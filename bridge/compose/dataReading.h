@@ -1,0 +1,15 @@
+#pragma once
+
+#include "composition.h"
+
+#include <string>
+
+// How gnuplot reads one series of a data file outside a plot line: the
+// setting lines the file needs, defaults included, since gnuplot may hold
+// anything by then, and the file with its columns.
+struct dataReading {
+    composition setup;
+    std::string file;
+    int skip = 0;
+    std::string columns;
+};

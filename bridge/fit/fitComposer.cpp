@@ -1,0 +1,118 @@
+#include "fitComposer.h"
+
+#include "commandComposer.h"
+#include "fitModel.h"
+
+#include <array>
+#include <charconv>
+
+namespace {
+
+composedLine lineOf(const std::string &text)
+{
+    composedLine line;
+    line.append(text);
+    line.append("\n");
+    return line;
+}
+
+// A variable's value, or NaN where gnuplot has none (an error before a
+// fit's first success).
+std::string orNaN(const std::string &name)
+{
+    return "exists(\"" + name + "\") ? " + name + " : NaN";
+}
+
+// printerr 'mark words', sprintf(...): gnuplot joins the two with a blank.
+std::string printed(const std::string &mark, const std::string &words, const std::string &format,
+                    const std::string &values)
+{
+    return "printerr '" + mark + (words.empty() ? "" : " " + words) + "', sprintf(\"" + format + "\", " + values + ")";
+}
+
+std::string bound(const std::string &text) { return text.empty() ? "*" : text; }
+
+std::vector<std::string> variedNames(const fitRequest &request)
+{
+    std::vector<std::string> varied;
+    for (const fitRequest::parameter &p : request.parameters)
+        if (!p.fixed)
+            varied.push_back(p.name);
+    return varied;
+}
+
+} // namespace
+
+std::string fitComposer::number(double value)
+{
+    std::array<char, 32> text{};
+    const auto [end, problem] = std::to_chars(text.data(), text.data() + text.size(), value);
+    return problem == std::errc() ? std::string(text.data(), end) : std::string("NaN");
+}
+
+composition fitComposer::assign(const std::vector<fitRequest::parameter> &values)
+{
+    composition c;
+    for (const fitRequest::parameter &p : values)
+        c.add(lineOf(p.name + " = " + number(p.start)));
+    return c;
+}
+
+composition fitComposer::fit(const fitRequest &request, std::string &why)
+{
+    composition c;
+    const std::vector<std::string> varied = variedNames(request);
+    if (request.model.empty())
+        why = "no model";
+    else if (request.dataFile.empty())
+        why = "no data";
+    else if (varied.empty())
+        why = "no parameter to vary";
+    for (const fitRequest::parameter &p : request.parameters)
+        if (!fitModel::isName(p.name))
+            why = "not a name: " + p.name;
+    if (!why.empty())
+        return c;
+
+    // No fit.log in the user's folder; the errors and covariances as
+    // variables, read back below.
+    c.add(lineOf("set fit nologfile errorvariables covariancevariables"));
+    for (const composition::step &line : request.setup.steps)
+        c.steps.push_back(line);
+    composition starts = assign(request.parameters);
+    for (composition::step &start : starts.steps)
+        c.steps.push_back(std::move(start));
+    const std::string x = request.xVariable.empty() ? "x" : request.xVariable;
+    std::string via;
+    for (const std::string &name : varied)
+        via += (via.empty() ? "" : ",") + name;
+    // The range names the variable: gnuplot fits against x otherwise.
+    std::string line = "fit [" + x + "=" + bound(request.xStart) + ":" + bound(request.xEnd) + "] " + request.model +
+                       " " + commandComposer::quotedDataFile(request.dataFile);
+    if (request.skip > 0)
+        line += " skip " + std::to_string(request.skip);
+    if (!request.columns.empty())
+        line += " using " + request.columns;
+    if (request.yErrors)
+        line += " yerror";
+    line += " via " + via;
+    c.add(lineOf(line));
+    return c;
+}
+
+composition fitComposer::results(const fitRequest &request)
+{
+    composition c;
+    const std::vector<std::string> varied = variedNames(request);
+    for (const std::string &name : varied)
+        c.add(lineOf(printed(valueMark, name, "%.17g %.17g", name + ", " + orNaN(name + "_err"))));
+    for (std::size_t i = 0; i < varied.size(); ++i)
+        for (std::size_t j = i + 1; j < varied.size(); ++j)
+            c.add(lineOf(printed(covarianceMark, varied[i] + " " + varied[j], "%.17g",
+                                 orNaN("FIT_COV_" + varied[i] + "_" + varied[j]))));
+    c.add(lineOf(printed(statsMark, "", "%.17g %.17g %.17g %.17g",
+                         orNaN("FIT_WSSR") + ", " + orNaN("FIT_NDF") + ", " + orNaN("FIT_STDFIT") + ", " +
+                             orNaN("FIT_NITER"))));
+    c.add(lineOf("printerr '" + std::string(doneMark) + " " + std::to_string(request.serial) + "'"));
+    return c;
+}

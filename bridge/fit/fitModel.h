@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What a model in gnuplot's syntax asks to be fitted: every name in it
+// that gnuplot would read as a variable, but the X variable, gnuplot's
+// own constants and variables, and the dummies of sum, in the order of
+// their first appearance.
+class fitModel
+{
+public:
+    // An empty xVariable is gnuplot's default, x.
+    static std::vector<std::string> parameters(const std::string &model, const std::string &xVariable);
+    // A name gnuplot takes as a variable: a letter or underscore, then
+    // letters, digits and underscores.
+    static bool isName(const std::string &text);
+};

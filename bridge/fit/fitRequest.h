@@ -1,0 +1,35 @@
+#pragma once
+
+#include "composition.h"
+
+#include <string>
+#include <vector>
+
+// One fit as the user asked for it.
+struct fitRequest {
+    struct parameter {
+        std::string name;
+        double start = 1;
+        // Left out of via: it keeps its value.
+        bool fixed = false;
+    };
+
+    std::string model;
+    // The form's X variable; empty is gnuplot's x.
+    std::string xVariable;
+    std::string dataFile;
+    // gnuplot's using text: X and Y columns, and a third one of Y errors
+    // when yErrors is set.
+    std::string columns;
+    bool yErrors = false;
+    // The X range's bounds as gnuplot reads them; empty is all.
+    std::string xStart;
+    std::string xEnd;
+    std::vector<parameter> parameters;
+    // Tells this fit's end from an earlier one's.
+    int serial = 0;
+    // Lines gnuplot skips before the data.
+    int skip = 0;
+    // The setting lines the data file needs, sent before the fit.
+    composition setup;
+};

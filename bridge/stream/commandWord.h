@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// gnuplot's command and option words, which it takes abbreviated. Each is
+// spelled with a $ after its shortest abbreviation (l$oad), as in gnuplot's
+// own tables.
+class commandWord
+{
+public:
+    static bool abbreviates(const std::string &word, const char *spelled);
+};

@@ -1,0 +1,592 @@
+#include "fitWindow.h"
+
+#include "commandComposer.h"
+#include "dataFileDialog.h"
+#include "dataFilePlan.h"
+#include "dialogWidgets.h"
+#include "fitComposer.h"
+#include "fitModel.h"
+#include "messageConsole.h"
+#include "sideWindowPlacement.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The common models, in gnuplot's syntax; %1 is the form's X variable.
+struct preset {
+    const char *name;
+    const char *model;
+};
+
+const preset presets[] = {
+    {QT_TRANSLATE_NOOP("fitWindow", "Straight line"), "m*%1 + q"},
+    {QT_TRANSLATE_NOOP("fitWindow", "Quadratic"), "a*%1**2 + b*%1 + c"},
+    {QT_TRANSLATE_NOOP("fitWindow", "Exponential decay with offset"), "a*exp(-%1/tau) + c"},
+    {QT_TRANSLATE_NOOP("fitWindow", "Power law"), "a*%1**k"},
+    {QT_TRANSLATE_NOOP("fitWindow", "Gaussian"), "a*exp(-(%1-mu)**2/(2*sigma**2))"},
+    {QT_TRANSLATE_NOOP("fitWindow", "Lorentzian"), "a/(1 + ((%1-c)/w)**2)"},
+    {QT_TRANSLATE_NOOP("fitWindow", "Sine"), "a*sin(w*%1 + phi)"},
+    {QT_TRANSLATE_NOOP("fitWindow", "Logistic"), "L/(1 + exp(-k*(%1-c)))"},
+};
+
+enum column { nameColumn, startColumn, fixedColumn, fittedColumn, errorColumn, relativeColumn, columns };
+
+// A sum of squares that falls by more than this part in a second fit from
+// the result was not at a minimum.
+constexpr double noticeableFall = 1e-6;
+
+QString xOf(const plotSettings &form)
+{
+    return form.xVariableName.empty() ? QStringLiteral("x") : QString::fromStdString(form.xVariableName);
+}
+
+// A start value as typed: a point or a comma is the decimal sign.
+std::optional<double> startNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(QString(text).trimmed().replace(',', '.'), &ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+// Down and Up in a start value's editor take the value and go on to the
+// next row's start, so that starts are typed one after the other.
+class startEditing : public QStyledItemDelegate
+{
+public:
+    explicit startEditing(QTableWidget *table)
+        : QStyledItemDelegate(table), table(table)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Down || key == Qt::Key_Up) {
+                auto *editor = static_cast<QWidget *>(watched);
+                const int row = table->currentRow() + (key == Qt::Key_Down ? 1 : -1);
+                const int column = table->currentColumn();
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+                if (row >= 0 && row < table->rowCount())
+                    table->setCurrentCell(row, column);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
+private:
+    QTableWidget *table;
+};
+
+QTableWidgetItem *readOnly(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+} // namespace
+
+fitWindow::fitWindow(gnuBridge *bridge, messageConsole *console, taborMainData::fitState &kept, QWidget *parent)
+    : QDialog(parent), bridge(bridge), console(console), kept(kept)
+{
+    setObjectName("fitWindow");
+    setWindowTitle(tr("Fit"));
+    setModal(false);
+    build();
+}
+
+fitWindow::~fitWindow()
+{
+    // An editor still open commits as the window goes, when the form that
+    // keeps the starts may be gone already.
+    disconnect(table, nullptr, this, nullptr);
+}
+
+void fitWindow::build()
+{
+    modelEdit = dialogWidgets::named(new QLineEdit, "fitModelEdit");
+    modelEdit->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
+    presetsButton = dialogWidgets::named(new QPushButton(tr("P&resets")), "fitPresetsButton");
+    presetsButton->setAutoDefault(false);
+    auto *presetMenu = new QMenu(presetsButton);
+    presetMenu->setObjectName("fitPresetsMenu");
+    for (const preset &p : presets) {
+        QAction *item = presetMenu->addAction(tr(p.name));
+        connect(item, &QAction::triggered, this, [this, p] {
+            modelEdit->setText(QString::fromLatin1(p.model).replace("%1", xOf(form)));
+            modelEdited();
+        });
+    }
+    presetsButton->setMenu(presetMenu);
+    auto *modelRow = new QHBoxLayout;
+    modelRow->addWidget(modelEdit, 1);
+    modelRow->addWidget(presetsButton);
+
+    dataBox = dialogWidgets::named(new QComboBox, "fitDataBox");
+    errorBox = dialogWidgets::named(new QComboBox, "fitErrorBox");
+    rangeStartEdit = dialogWidgets::named(new QLineEdit, "fitRangeStartEdit");
+    rangeEndEdit = dialogWidgets::named(new QLineEdit, "fitRangeEndEdit");
+    rangeStartEdit->setPlaceholderText(tr("all"));
+    rangeEndEdit->setPlaceholderText(tr("all"));
+    auto *rangeRow = new QHBoxLayout;
+    rangeRow->addWidget(rangeStartEdit);
+    rangeRow->addWidget(dialogWidgets::named(new QLabel(tr("to")), "fitRangeToLabel"));
+    rangeRow->addWidget(rangeEndEdit);
+
+    auto *form = new QFormLayout;
+    form->addRow(dialogWidgets::buddyLabel(tr("&Model:"), modelEdit, "fitModelLabel"), modelRow);
+    form->addRow(dialogWidgets::buddyLabel(tr("&Data:"), dataBox, "fitDataLabel"), dataBox);
+    form->addRow(dialogWidgets::buddyLabel(tr("&Error column:"), errorBox, "fitErrorLabel"), errorBox);
+    form->addRow(dialogWidgets::buddyLabel(tr("X ran&ge:"), rangeStartEdit, "fitRangeLabel"), rangeRow);
+
+    table = dialogWidgets::named(new QTableWidget(0, columns), "fitParameterTable");
+    table->setHorizontalHeaderLabels(
+        {tr("Name"), tr("Start"), tr("Fixed"), tr("Fitted"), tr("Standard error"), tr("Relative error")});
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                           QAbstractItemView::EditKeyPressed);
+    table->installEventFilter(this);
+    table->setItemDelegateForColumn(startColumn, new startEditing(table));
+
+    progressLabel = dialogWidgets::named(new QLabel, "fitProgressLabel");
+    resultView = dialogWidgets::named(new QPlainTextEdit, "fitResultView");
+    resultView->setReadOnly(true);
+    resultView->setMaximumBlockCount(200);
+
+    fitButton = dialogWidgets::named(new QPushButton(tr("F&it")), "fitButton");
+    stopButton = dialogWidgets::named(new QPushButton(tr("&Stop")), "fitStopButton");
+    correlationsButton = dialogWidgets::named(new QPushButton(tr("C&orrelations")), "fitCorrelationsButton");
+    useButton = dialogWidgets::named(new QPushButton(tr("&Use in Plot")), "fitUseButton");
+    auto *closeButton = dialogWidgets::named(new QPushButton(tr("&Close")), "fitCloseButton");
+    for (QPushButton *button : {stopButton, correlationsButton, useButton, closeButton})
+        button->setAutoDefault(false);
+    fitButton->setDefault(true);
+    stopButton->setEnabled(false);
+    correlationsButton->setEnabled(false);
+    useButton->setEnabled(false);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {fitButton, stopButton, correlationsButton, useButton})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+
+    auto *whole = new QVBoxLayout(this);
+    whole->addLayout(form);
+    whole->addWidget(dialogWidgets::buddyLabel(tr("&Parameters"), table, "fitParametersLabel"));
+    whole->addWidget(table, 1);
+    whole->addWidget(progressLabel);
+    whole->addWidget(resultView);
+    whole->addLayout(buttons);
+
+    connect(modelEdit, &QLineEdit::textEdited, this, &fitWindow::modelEdited);
+    connect(fitButton, &QPushButton::clicked, this, &fitWindow::startFit);
+    connect(stopButton, &QPushButton::clicked, this, &fitWindow::stop);
+    connect(correlationsButton, &QPushButton::clicked, this, &fitWindow::showCorrelations);
+    connect(useButton, &QPushButton::clicked, this, &fitWindow::use);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(table, &QTableWidget::itemChanged, this, [this] {
+        readTable();
+        keep();
+    });
+}
+
+bool fitWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Taking the focus, the table puts the keyboard on the first start.
+    if (watched == table && event->type() == QEvent::FocusIn && table->rowCount() > 0 &&
+        table->currentColumn() != startColumn)
+        table->setCurrentCell(0, startColumn);
+    return QDialog::eventFilter(watched, event);
+}
+
+void fitWindow::showFor(const plotSettings &settings)
+{
+    form = settings;
+    takeKept();
+    if (modelEdit->text().isEmpty() && !fitModel::parameters(form.plotFunction, form.xVariableName).empty())
+        modelEdit->setText(QString::fromStdString(form.plotFunction));
+
+    dataBox->clear();
+    errorBox->clear();
+    errorBox->addItem(tr("none"), 0);
+    const dataFileLayout &file = form.dataLayout;
+    if (!form.plotFilename.empty() && file.status == dataFileLayout::state::ok) {
+        const dataFilePlan plan = dataFilePlan::make(form.dataFile, file, false);
+        auto name = [&file](int number) {
+            const dataFileLayout::column *c = file.find(number);
+            return c ? dataFileDialog::columnText(*c) : QString::number(number);
+        };
+        const QString x = plan.x > 0 ? name(plan.x) : tr("row number");
+        const QString path = QString::fromStdString(form.plotFilename);
+        if (plan.ys.empty())
+            dataBox->addItem(tr("%1: %2 against %3").arg(path, name(2), name(1)), 0);
+        for (std::size_t i = 0; i < plan.ys.size(); ++i)
+            dataBox->addItem(tr("%1: %2 against %3").arg(path, name(plan.ys[i]), x), int(i));
+        for (const dataFileLayout::column &c : file.columns)
+            errorBox->addItem(dataFileDialog::columnText(c), c.number);
+    } else {
+        dataBox->addItem(tr("No data file in the form"), -1);
+    }
+    if (rangeStartEdit->text().isEmpty() && rangeEndEdit->text().isEmpty()) {
+        rangeStartEdit->setText(QString::fromStdString(form.xRangeStart));
+        rangeEndEdit->setText(QString::fromStdString(form.xRangeEnd));
+    }
+    modelEdited();
+    sideWindowPlacement::showBeside(this, sizeHint());
+    raise();
+    activateWindow();
+    modelEdit->setFocus();
+}
+
+void fitWindow::modelEdited()
+{
+    readTable();
+    std::vector<parameterRow> now;
+    for (const std::string &name : fitModel::parameters(modelEdit->text().toStdString(), form.xVariableName)) {
+        parameterRow row{name, QString(), false, std::nullopt};
+        for (const parameterRow &before : rows)
+            if (before.name == name)
+                row = before;
+        now.push_back(row);
+    }
+    rows = now;
+    fillTable();
+    keep();
+}
+
+void fitWindow::fillTable()
+{
+    const QSignalBlocker quiet(table);
+    table->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const parameterRow &row = rows[std::size_t(r)];
+        table->setItem(r, nameColumn, readOnly(QString::fromStdString(row.name)));
+        table->setItem(r, startColumn, new QTableWidgetItem(row.start));
+        auto *fixed = readOnly(QString());
+        fixed->setFlags(fixed->flags() | Qt::ItemIsUserCheckable);
+        fixed->setCheckState(row.fixed ? Qt::Checked : Qt::Unchecked);
+        table->setItem(r, fixedColumn, fixed);
+        QString value, error, relative;
+        if (row.fitted) {
+            const auto shown = fitReport::rounded(row.fitted->fitted, row.fitted->error);
+            value = QString::fromStdString(shown.first);
+            error = QString::fromStdString(shown.second);
+            if (row.fitted->fitted != 0 && std::isfinite(row.fitted->error)) {
+                const double percent = 100 * row.fitted->error / std::fabs(row.fitted->fitted);
+                relative = (percent < 100 ? QString::fromStdString(fitReport::significant(percent, 2))
+                                          : QString::number(std::round(percent), 'f', 0)) +
+                           " %";
+            }
+        }
+        table->setItem(r, fittedColumn, readOnly(value));
+        table->setItem(r, errorColumn, readOnly(error));
+        table->setItem(r, relativeColumn, readOnly(relative));
+    }
+}
+
+void fitWindow::readTable()
+{
+    for (int r = 0; r < table->rowCount() && r < int(rows.size()); ++r) {
+        if (!table->item(r, startColumn) || !table->item(r, fixedColumn))
+            continue;
+        rows[std::size_t(r)].start = table->item(r, startColumn)->text();
+        rows[std::size_t(r)].fixed = table->item(r, fixedColumn)->checkState() == Qt::Checked;
+    }
+}
+
+std::vector<fitRequest::parameter> fitWindow::starts() const
+{
+    std::vector<fitRequest::parameter> given;
+    for (const parameterRow &row : rows) {
+        double start = 1;
+        if (const auto typed = startNumber(row.start))
+            start = *typed;
+        else if (const auto last = lastFitted.find(row.name); last != lastFitted.end())
+            start = last->second;
+        given.push_back({row.name, start, row.fixed});
+    }
+    return given;
+}
+
+void fitWindow::startFit()
+{
+    readTable();
+    for (const parameterRow &row : rows)
+        if (!row.start.trimmed().isEmpty() && !startNumber(row.start)) {
+            progressLabel->setText(tr("The start value of %1 is not a number: %2")
+                                       .arg(QString::fromStdString(row.name), row.start));
+            return;
+        }
+    firstPass.reset();
+    userStarts = starts();
+    runFit(userStarts);
+}
+
+void fitWindow::runFit(const std::vector<fitRequest::parameter> &given)
+{
+    const int series = dataBox->currentData().toInt();
+    if (series < 0) {
+        progressLabel->setText(tr("Choose a data file in the form first."));
+        return;
+    }
+    const dataReading read = commandComposer::reading(form, std::size_t(series), errorBox->currentData().toInt());
+    fitRequest request;
+    request.model = modelEdit->text().toStdString();
+    request.xVariable = form.xVariableName;
+    request.dataFile = read.file;
+    request.columns = read.columns;
+    request.skip = read.skip;
+    request.setup = read.setup;
+    request.yErrors = errorBox->currentData().toInt() > 0;
+    request.xStart = rangeStartEdit->text().toStdString();
+    request.xEnd = rangeEndEdit->text().toStdString();
+    request.parameters = given;
+    request.serial = ++serial;
+    std::string why;
+    running = std::make_unique<fitReport>(request.serial);
+    if (!bridge->doFit(request, why)) {
+        running.reset();
+        progressLabel->setText(tr("Nothing to fit: %1").arg(QString::fromStdString(why)));
+        return;
+    }
+    lastModel = request.model;
+    lastData = commandComposer::quotedDataFile(request.dataFile) + " using " + request.columns;
+    stopAsked = interrupted = resultsAsked = false;
+    runningRequest = request;
+    setRunning(true);
+    progressLabel->setText(tr("Fitting..."));
+}
+
+void fitWindow::setRunning(bool now)
+{
+    fitButton->setEnabled(!now);
+    stopButton->setEnabled(now);
+    correlationsButton->setEnabled(!now && lastResult && lastResult->values().size() > 1);
+    useButton->setEnabled(!now && lastResult && lastResult->ended() != fitReport::outcome::failed);
+}
+
+std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
+{
+    if (!running)
+        return text;
+    // A stop that had to start a new gnuplot ends the fit too.
+    if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
+        QTimer::singleShot(0, this, &fitWindow::finished);
+        return text;
+    }
+    if (kind != gnuBridge::report::gnuplotError)
+        return text;
+    const std::string rest = running->feed(text);
+    // The results are asked for only now: nothing may follow a running fit.
+    if (!resultsAsked && running->ended() != fitReport::outcome::running) {
+        bridge->send(fitComposer::results(runningRequest));
+        resultsAsked = true;
+    }
+    progressLabel->setText(tr("Iteration %1, sum of squares %2")
+                               .arg(running->iteration())
+                               .arg(QString::fromStdString(fitReport::significant(running->sumOfSquares(), 8))));
+    if (stopAsked)
+        stop();
+    if (running->done())
+        QTimer::singleShot(0, this, &fitWindow::finished);
+    return rest;
+}
+
+void fitWindow::stop()
+{
+    if (!running)
+        return;
+    stopAsked = true;
+    // Only while gnuplot iterates: an interrupt during the data's reading
+    // would abandon the fit before its report. The lines the bridge sends
+    // after each work answer the fit's question to stop.
+    if (!interrupted && running->iterating())
+        interrupted = bridge->stop();
+}
+
+void fitWindow::finished()
+{
+    if (!running)
+        return;
+    std::unique_ptr<fitReport> result = std::move(running);
+    setRunning(false);
+    const bool ended = result->done();
+    if (ended && result->ended() == fitReport::outcome::converged && !firstPass && !stopAsked) {
+        // Once more from the result: gnuplot's convergence is no proof of
+        // a minimum.
+        std::vector<fitRequest::parameter> again = userStarts;
+        for (fitRequest::parameter &p : again)
+            for (const auto &[name, v] : result->values())
+                if (name == p.name)
+                    p.start = v.fitted;
+        firstPass = std::move(result);
+        runFit(again);
+        progressLabel->setText(tr("Checking the result with a second fit..."));
+        return;
+    }
+    QString note;
+    if (firstPass) {
+        const double before = firstPass->finalSumOfSquares();
+        const double after = result->finalSumOfSquares();
+        const bool lower = ended && result->ended() == fitReport::outcome::converged &&
+                           before - after > noticeableFall * before;
+        if (lower)
+            note = tr("A second fit from this result lowered the sum of squares from %1 to %2: the result may "
+                      "not be a minimum.\nFirst answer:\n%3")
+                       .arg(QString::fromStdString(fitReport::significant(before, 10)),
+                            QString::fromStdString(fitReport::significant(after, 10)),
+                            QString::fromStdString(firstPass->summary(lastModel, lastData)));
+        else
+            // The check found nothing lower, or did not finish: the first
+            // answer stands, with the iterations that reached it.
+            result = std::move(firstPass);
+    }
+    firstPass.reset();
+    const bool failed = !result->done() || result->ended() == fitReport::outcome::failed ||
+                        (result->ended() == fitReport::outcome::running);
+    if (failed) {
+        bridge->send(fitComposer::assign(userStarts));
+        for (parameterRow &row : rows)
+            row.fitted.reset();
+    } else {
+        for (const auto &[name, v] : result->values()) {
+            lastFitted[name] = v.fitted;
+            for (parameterRow &row : rows)
+                if (row.name == name)
+                    row.fitted = v;
+        }
+    }
+    fillTable();
+    lastResult = std::move(result);
+    showResult(*lastResult, failed, note);
+    setRunning(false);
+}
+
+void fitWindow::showResult(const fitReport &result, bool failed, const QString &note)
+{
+    QString ending;
+    switch (result.ended()) {
+    case fitReport::outcome::converged:
+        ending = tr("The fit converged after %1 iterations.").arg(result.iteration());
+        break;
+    case fitReport::outcome::maxIterations:
+        ending = tr("The fit stopped at its most iterations (%1); the result may not be a minimum.")
+                     .arg(result.iteration());
+        break;
+    case fitReport::outcome::stoppedByUser:
+        ending = tr("The fit was stopped after %1 iterations.").arg(result.iteration());
+        break;
+    case fitReport::outcome::failed:
+    case fitReport::outcome::running:
+        break;
+    }
+    if (failed) {
+        const QString why = result.failure().empty() ? (stopAsked ? tr("it was stopped before its first iteration")
+                                                                  : tr("gnuplot did not finish it"))
+                                                     : QString::fromStdString(result.failure());
+        progressLabel->setText(tr("The fit failed: %1. The parameters are back at their start values.").arg(why));
+        resultView->setPlainText(progressLabel->text());
+    } else {
+        progressLabel->setText(ending);
+        QString text = tr("Sum of squares: %1\nDegrees of freedom: %2\nReduced chi-square: %3\nIterations: %4\n"
+                          "The standard errors are scaled by the reduced chi-square, as gnuplot gives them.")
+                           .arg(QString::fromStdString(fitReport::significant(result.finalSumOfSquares(), 6)))
+                           .arg(result.ndf())
+                           .arg(QString::fromStdString(fitReport::significant(result.reducedChiSquare(), 6)))
+                           .arg(result.iteration());
+        if (!note.isEmpty())
+            text += "\n\n" + note;
+        resultView->setPlainText(text);
+    }
+    std::string block = result.summary(lastModel, lastData);
+    if (failed && result.ended() != fitReport::outcome::failed)
+        block = "Fit of " + lastModel + " to " + lastData + ": failed: " + progressLabel->text().toStdString() + "\n";
+    bridge->announce(block);
+}
+
+void fitWindow::showCorrelations()
+{
+    if (!lastResult)
+        return;
+    auto *dialog = new QDialog(this);
+    dialog->setObjectName("fitCorrelationsDialog");
+    dialog->setWindowTitle(tr("Correlations"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const auto &values = lastResult->values();
+    auto *matrix = dialogWidgets::named(new QTableWidget(int(values.size()), int(values.size())), "fitCorrelationTable");
+    QStringList names;
+    for (const auto &[name, v] : values)
+        names << QString::fromStdString(name);
+    matrix->setHorizontalHeaderLabels(names);
+    matrix->setVerticalHeaderLabels(names);
+    matrix->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int i = 0; i < int(values.size()); ++i)
+        for (int j = 0; j < int(values.size()); ++j) {
+            const double r = lastResult->correlation(values[std::size_t(i)].first, values[std::size_t(j)].first);
+            matrix->setItem(i, j, readOnly(QString::fromStdString(fitComposer::number(std::round(r * 1000) / 1000))));
+        }
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addWidget(matrix);
+    dialog->show();
+}
+
+void fitWindow::use()
+{
+    QStringList values;
+    for (const fitRequest::parameter &p : starts()) {
+        double v = p.start;
+        for (const parameterRow &row : rows)
+            if (row.name == p.name && row.fitted)
+                v = row.fitted->fitted;
+        values << QString::fromStdString(p.name + "=" + fitComposer::number(v));
+    }
+    kept.curve = QString::fromStdString(lastModel);
+    kept.values = values.join(';');
+    emit useInPlot(kept.curve);
+}
+
+void fitWindow::keep()
+{
+    kept.model = modelEdit->text();
+    QStringList starts;
+    for (const parameterRow &row : rows)
+        starts << QString::fromStdString(row.name) + "=" + row.start;
+    kept.starts = starts.join(';');
+}
+
+void fitWindow::takeKept()
+{
+    if (kept.model == modelEdit->text())
+        return;
+    modelEdit->setText(kept.model);
+    rows.clear();
+    for (const QString &entry : kept.starts.split(';', Qt::SkipEmptyParts))
+        rows.push_back({entry.section('=', 0, 0).toStdString(), entry.section('=', 1), false, std::nullopt});
+    table->setRowCount(0);
+    modelEdited();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "fitReport.h"
+#include "fitRequest.h"
+#include "gnuBridge.h"
+#include "taborMainData.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class messageConsole;
+
+// Fit: a model with its parameters fitted to the form's data by gnuplot's
+// fit, beside the main window. The fit runs while the window and the form
+// stay usable; what gnuplot says of it comes here, not to the Messages
+// window, which gets the result as one block.
+class fitWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // kept: where the model, the start values and the fitted curve live
+    // with the form.
+    fitWindow(gnuBridge *bridge, messageConsole *console, taborMainData::fitState &kept, QWidget *parent);
+    ~fitWindow() override;
+
+    // Takes the form's function (when it has parameters), data and X
+    // range as the bridge holds them, and shows the window.
+    void showFor(const plotSettings &form);
+    // Every report of the bridge passes here before the console: what a
+    // running fit says is taken out of gnuplot's standard error.
+    std::string filter(gnuBridge::report kind, const std::string &text);
+
+signals:
+    // Use in Plot: the fitted curve is in kept; the form's function is to
+    // become it.
+    void useInPlot(const QString &model);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct parameterRow {
+        std::string name;
+        QString start;
+        bool fixed = false;
+        std::optional<fitReport::value> fitted;
+    };
+
+    void build();
+    void modelEdited();
+    void fillTable();
+    void readTable();
+    void startFit();
+    void runFit(const std::vector<fitRequest::parameter> &starts);
+    void stop();
+    void finished();
+    void showResult(const fitReport &result, bool failed, const QString &note);
+    void showCorrelations();
+    void use();
+    void setRunning(bool running);
+    // The model and start values into kept, and back.
+    void keep();
+    void takeKept();
+    std::vector<fitRequest::parameter> starts() const;
+
+    gnuBridge *bridge;
+    messageConsole *console;
+    taborMainData::fitState &kept;
+    plotSettings form;
+    QLineEdit *modelEdit = nullptr;
+    QPushButton *presetsButton = nullptr;
+    QComboBox *dataBox = nullptr;
+    QComboBox *errorBox = nullptr;
+    QLineEdit *rangeStartEdit = nullptr;
+    QLineEdit *rangeEndEdit = nullptr;
+    QTableWidget *table = nullptr;
+    QLabel *progressLabel = nullptr;
+    QPlainTextEdit *resultView = nullptr;
+    QPushButton *fitButton = nullptr;
+    QPushButton *stopButton = nullptr;
+    QPushButton *correlationsButton = nullptr;
+    QPushButton *useButton = nullptr;
+
+    std::vector<parameterRow> rows;
+    // Last fitted values by name, the start of a parameter left empty.
+    std::map<std::string, double> lastFitted;
+    std::unique_ptr<fitReport> running;
+    fitRequest runningRequest;
+    // A converged fit is fitted once more from its result.
+    std::unique_ptr<fitReport> firstPass;
+    std::unique_ptr<fitReport> lastResult;
+    std::string lastModel;
+    std::string lastData;
+    int serial = 0;
+    // The starts the user gave, which a failed fit goes back to.
+    std::vector<fitRequest::parameter> userStarts;
+    bool stopAsked = false;
+    bool interrupted = false;
+    bool resultsAsked = false;
+};

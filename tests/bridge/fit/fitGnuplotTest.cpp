@@ -1,0 +1,304 @@
+// Fits run by the real gnuplot as Tabor composes them: the results of
+// problems whose least-squares answer the test computes itself, weights,
+// fixed parameters, each way a fit fails, and no fit.log left behind.
+#include "commandComposer.h"
+#include "dataFileSniffer.h"
+#include "fitComposer.h"
+#include "fitReport.h"
+#include "gnuplotConnection.h"
+#include "standInGnuplot.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+
+namespace {
+
+// A request with the fields a test sets; the rest as a new one has them.
+fitRequest asked(const std::string &model, const std::string &xVariable, const std::string &file,
+                 const std::string &columns, bool yErrors, const std::string &xStart, const std::string &xEnd,
+                 std::vector<fitRequest::parameter> parameters, int serial)
+{
+    fitRequest r;
+    r.model = model;
+    r.xVariable = xVariable;
+    r.dataFile = file;
+    r.columns = columns;
+    r.yErrors = yErrors;
+    r.xStart = xStart;
+    r.xEnd = xEnd;
+    r.parameters = std::move(parameters);
+    r.serial = serial;
+    return r;
+}
+
+const bool sigpipeIgnored = [] {
+    std::signal(SIGPIPE, SIG_IGN);
+    return true;
+}();
+
+struct point {
+    double x, y, error;
+};
+
+class fitGnuplot : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("taborFit-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        before = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        if (!connection.start())
+            GTEST_SKIP() << "gnuplot is not installed";
+        connection.setListener([this](const gnuplotConnection::happening &h) {
+            if (h.what == gnuplotConnection::event::errorText) {
+                heard += h.text;
+                if (report)
+                    report->feed(h.text);
+            }
+        });
+    }
+    void TearDown() override
+    {
+        connection.quit();
+        std::filesystem::current_path(before);
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string write(const std::string &name, const std::vector<point> &points)
+    {
+        std::ofstream out(folder / name);
+        out.precision(17);
+        for (const point &p : points)
+            out << p.x << ' ' << p.y << ' ' << p.error << '\n';
+        return (folder / name).string();
+    }
+
+    // Sends the lines and reads gnuplot's answer until the fit's marker.
+    fitReport run(const fitRequest &request)
+    {
+        std::string why;
+        const composition lines = fitComposer::fit(request, why);
+        EXPECT_EQ(why, "");
+        fitReport result(request.serial);
+        report = &result;
+        connection.send(lines.commands());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        bool asked = false;
+        while (!result.done() && connection.running() && std::chrono::steady_clock::now() < deadline) {
+            if (!asked && result.ended() != fitReport::outcome::running) {
+                connection.send(fitComposer::results(request).commands());
+                asked = true;
+            }
+            pollfd ready[2] = {{connection.errorChannel(), POLLIN, 0}, {connection.inputChannel(), POLLOUT, 0}};
+            const nfds_t count = connection.pending() > 0 && connection.inputChannel() >= 0 ? 2 : 1;
+            if (poll(ready, count, 1000) <= 0)
+                continue;
+            if (ready[0].revents)
+                connection.readErrors();
+            if (count == 2 && ready[1].revents)
+                connection.writeSome();
+        }
+        report = nullptr;
+        EXPECT_TRUE(result.done()) << heard;
+        return result;
+    }
+
+    double valueOf(const fitReport &r, const std::string &name, bool error = false) const
+    {
+        for (const auto &[n, v] : r.values())
+            if (n == name)
+                return error ? v.error : v.fitted;
+        ADD_FAILURE() << name << " was not reported";
+        return NAN;
+    }
+
+    std::filesystem::path folder;
+    std::filesystem::path before;
+    gnuplotConnection connection;
+    fitReport *report = nullptr;
+    std::string heard;
+};
+
+// y = m x + q by least squares, with the standard errors as gnuplot
+// scales them (by the reduced chi-square).
+struct lineFit {
+    double m, q, mError, qError;
+};
+
+lineFit leastSquares(const std::vector<point> &points)
+{
+    const double n = double(points.size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const point &p : points) {
+        sx += p.x;
+        sy += p.y;
+        sxx += p.x * p.x;
+        sxy += p.x * p.y;
+    }
+    const double d = n * sxx - sx * sx;
+    const double m = (n * sxy - sx * sy) / d;
+    const double q = (sy - m * sx) / n;
+    double wssr = 0;
+    for (const point &p : points)
+        wssr += (p.y - m * p.x - q) * (p.y - m * p.x - q);
+    const double variance = wssr / (n - 2);
+    return {m, q, std::sqrt(variance * n / d), std::sqrt(variance * sxx / d)};
+}
+
+void expectDigits(double got, double want, int digits, const char *what)
+{
+    EXPECT_NEAR(got, want, std::fabs(want) * std::pow(10.0, -digits)) << what;
+}
+
+TEST_F(fitGnuplot, aStraightLineHasTheLeastSquaresAnswer)
+{
+    std::vector<point> points;
+    for (int i = 0; i < 40; ++i)
+        points.push_back({0.25 * i, 3.7 * 0.25 * i - 1.2 + ((i * 7) % 5 - 2) * 0.3, 1});
+    const lineFit want = leastSquares(points);
+    fitRequest request = asked("m*t+q", "t", write("line.dat", points), "1:2", false, "", "", {{"m", 1, false}, {"q", 1, false}}, 1);
+    const fitReport got = run(request);
+    EXPECT_EQ(got.ended(), fitReport::outcome::converged) << heard;
+    expectDigits(valueOf(got, "m"), want.m, 6, "m");
+    expectDigits(valueOf(got, "q"), want.q, 6, "q");
+    expectDigits(valueOf(got, "m", true), want.mError, 3, "m's error");
+    expectDigits(valueOf(got, "q", true), want.qError, 3, "q's error");
+    EXPECT_EQ(got.ndf(), 38);
+    EXPECT_FALSE(std::filesystem::exists(folder / "fit.log"));
+}
+
+TEST_F(fitGnuplot, aQuadraticHasTheAnswerOfItsNormalEquations)
+{
+    // y = 2 - 0.5 x + 0.125 x^2 plus a wobble; the normal equations solved
+    // by Cramer's rule.
+    std::vector<point> points;
+    for (int i = 0; i < 30; ++i) {
+        const double x = -3 + 0.3 * i;
+        points.push_back({x, 2 - 0.5 * x + 0.125 * x * x + ((i * 3) % 7 - 3) * 0.05, 1});
+    }
+    double s[5] = {0, 0, 0, 0, 0}, t[3] = {0, 0, 0};
+    for (const point &p : points) {
+        for (int k = 0; k < 5; ++k)
+            s[k] += std::pow(p.x, k);
+        for (int k = 0; k < 3; ++k)
+            t[k] += p.y * std::pow(p.x, k);
+    }
+    auto det = [](double a, double b, double c, double d, double e, double f, double g, double h, double i) {
+        return a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    };
+    const double d = det(s[0], s[1], s[2], s[1], s[2], s[3], s[2], s[3], s[4]);
+    const double c0 = det(t[0], s[1], s[2], t[1], s[2], s[3], t[2], s[3], s[4]) / d;
+    const double c1 = det(s[0], t[0], s[2], s[1], t[1], s[3], s[2], t[2], s[4]) / d;
+    const double c2 = det(s[0], s[1], t[0], s[1], s[2], t[1], s[2], s[3], t[2]) / d;
+    fitRequest request = asked("a + b*x + c*x**2", "", write("quad.dat", points), "1:2", false, "", "",
+                       {{"a", 1, false}, {"b", 1, false}, {"c", 1, false}}, 2);
+    const fitReport got = run(request);
+    EXPECT_EQ(got.ended(), fitReport::outcome::converged) << heard;
+    expectDigits(valueOf(got, "a"), c0, 6, "a");
+    expectDigits(valueOf(got, "b"), c1, 6, "b");
+    expectDigits(valueOf(got, "c"), c2, 6, "c");
+}
+
+TEST_F(fitGnuplot, anErrorColumnWeightsAndAFixedParameterKeepsItsValue)
+{
+    // Exact points on y = 2x + 1 but one far off with a huge error: the
+    // weighted fit all but ignores it.
+    std::vector<point> points;
+    for (int i = 0; i < 10; ++i)
+        points.push_back({double(i), 2.0 * i + 1, 0.1});
+    points.push_back({10, 100, 1e6});
+    const std::string file = write("weighted.dat", points);
+    fitRequest weighted = asked("m*x+q", "", file, "1:2:3", true, "", "", {{"m", 1, false}, {"q", 1, false}}, 3);
+    const fitReport got = run(weighted);
+    EXPECT_EQ(got.ended(), fitReport::outcome::converged) << heard;
+    expectDigits(valueOf(got, "m"), 2, 5, "m");
+    expectDigits(valueOf(got, "q"), 1, 5, "q");
+
+    fitRequest fixed = asked("m*x+q", "", file, "1:2:3", true, "", "9", {{"m", 1, false}, {"q", 3, true}}, 4);
+    const fitReport withFixed = run(fixed);
+    EXPECT_EQ(withFixed.ended(), fitReport::outcome::converged) << heard;
+    ASSERT_EQ(withFixed.values().size(), 1u);
+    EXPECT_EQ(withFixed.values()[0].first, "m");
+    // Through (x, 2x + 1) with q held at 3: the least-squares slope of
+    // y - 3 against x.
+    double sxy = 0, sxx = 0;
+    for (int i = 0; i < 10; ++i) {
+        sxy += i * (2.0 * i + 1 - 3);
+        sxx += double(i) * i;
+    }
+    expectDigits(valueOf(withFixed, "m"), sxy / sxx, 6, "m with q fixed");
+}
+
+// The fit reads the form's file as Plot does: a header, semicolons and
+// decimal commas, whatever separator gnuplot held before.
+TEST_F(fitGnuplot, readsTheFormsDataFileAsPlotReadsIt)
+{
+    std::ofstream(folder / "eu.csv") << "Zeit;Wert;Fehler\n0;1,5;0,1\n1;3,5;0,1\n2;5,5;0,1\n3;7,5;0,1\n4;9,75;0,1\n";
+    plotSettings settings;
+    settings.plotFilename = (folder / "eu.csv").string();
+    settings.plotFileFlag = 1;
+    settings.filePlotType = "plot";
+    settings.dataLayout = dataFileSniffer::sniffFile(settings.plotFilename);
+    const dataReading read = commandComposer::reading(settings, 0, 3);
+    connection.send("set datafile separator comma\n");
+    fitRequest request = asked("m*x+q", "", read.file, read.columns, true, "", "", {{"m", 1, false}, {"q", 1, false}}, 6);
+    request.skip = read.skip;
+    request.setup = read.setup;
+    const fitReport got = run(request);
+    EXPECT_EQ(got.ended(), fitReport::outcome::converged) << heard;
+    std::vector<point> points = {{0, 1.5, 1}, {1, 3.5, 1}, {2, 5.5, 1}, {3, 7.5, 1}, {4, 9.75, 1}};
+    const lineFit want = leastSquares(points);
+    expectDigits(valueOf(got, "m"), want.m, 6, "m");
+    expectDigits(valueOf(got, "q"), want.q, 6, "q");
+    EXPECT_EQ(got.ndf(), 3);
+}
+
+struct failureCase {
+    const char *name;
+    std::string model;
+    std::vector<fitRequest::parameter> parameters;
+    std::string before;
+    fitReport::outcome how;
+};
+
+void PrintTo(const failureCase &c, std::ostream *os) { *os << c.name; }
+
+class fitFailures : public fitGnuplot, public ::testing::WithParamInterface<failureCase>
+{
+};
+
+TEST_P(fitFailures, areToldAsTheyEnded)
+{
+    const failureCase &c = GetParam();
+    std::vector<point> points;
+    for (int i = 0; i < 50; ++i)
+        points.push_back({double(i), 4000 * std::exp(-i / 15.0) + (i % 5 - 2) * 10, 10});
+    const std::string file = write("decay.dat", points);
+    if (!c.before.empty())
+        connection.send(c.before + "\n");
+    const fitReport got = run(asked(c.model, "", file, "1:2", false, "", "", c.parameters, 5));
+    EXPECT_EQ(got.ended(), c.how) << heard;
+    EXPECT_EQ(got.failure().empty(), c.how != fitReport::outcome::failed) << got.failure();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ends, fitFailures,
+    ::testing::Values(failureCase{"singular", "a+0*b", {{"a", 1, false}, {"b", 1, false}}, "", fitReport::outcome::failed},
+                      failureCase{"undefinedValue", "a*log(b-x)", {{"a", 1, false}, {"b", 1, false}}, "",
+                                  fitReport::outcome::failed},
+                      failureCase{"mostIterations", "a*exp(-x/b)", {{"a", 1, false}, {"b", 1, false}},
+                                  "set fit maxiter 3", fitReport::outcome::maxIterations}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,29 @@
+// The gnuplot connection against the real gnuplot.
+#include "connectionFixture.h"
+#include "testGnuplot.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class realGnuplotConnection : public connectionFixture
+{
+};
+
+TEST_F(realGnuplotConnection, answersOnStandardErrorAndQuitsWithZero)
+{
+    if (!testGnuplot::installed())
+        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(connection.start(testGnuplot::path()));
+    const pid_t pid = connection.processId();
+    ASSERT_TRUE(connection.send("print \"hello\"\n"));
+    ASSERT_TRUE(errorsHold("hello\n"));
+    EXPECT_EQ(errors, "hello\n");
+    connection.quit();
+    EXPECT_FALSE(connection.running());
+    EXPECT_FALSE(processExists(pid));
+    ASSERT_EQ(seen(event::ended), 1);
+    EXPECT_EQ(last(event::ended)->status, 0);
+}
+
+} // namespace

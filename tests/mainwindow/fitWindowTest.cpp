@@ -1,0 +1,321 @@
+// Tools > Fit on the real gnuplot: the window beside the form, the
+// parameters found in the model, results that agree with the least-squares
+// answer, a failure that restores the starts, the fitted curve in the next
+// Plot, and Stop during a long fit.
+#include "fitWindow.h"
+#include "gnuBridge.h"
+#include "messageConsole.h"
+#include "taborMain.h"
+#include "testHome.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <sstream>
+
+class fitWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void opensBesideTheFormWithTheModelAndItsParameters();
+    void typedStartsMoveDownTheTable();
+    void aStraightLineHasTheLeastSquaresAnswer();
+    void aFailedFitRestoresTheStartValues();
+    void useInPlotDrawsTheFittedCurve();
+    void stopEndsALongFit();
+    void theFitIsKeptWithTheForm();
+
+private:
+    // A window on the real gnuplot (first on PATH), with a data file of
+    // y = 3.7 x - 1.2 plus a wobble in the form.
+    struct fixture {
+        fixture();
+        fitWindow *open();
+        QTemporaryDir dir;
+        std::ostringstream echo;
+        taborMain window;
+        QString data;
+    };
+    std::unique_ptr<fixture> f;
+};
+
+namespace {
+
+struct point {
+    double x, y;
+};
+
+std::vector<point> wobblyLine()
+{
+    std::vector<point> points;
+    for (int i = 0; i < 40; ++i)
+        points.push_back({0.25 * i, 3.7 * 0.25 * i - 1.2 + ((i * 7) % 5 - 2) * 0.3});
+    return points;
+}
+
+QTableWidget *tableOf(fitWindow *w) { return w->findChild<QTableWidget *>("fitParameterTable"); }
+
+QString cell(fitWindow *w, int row, int column) { return tableOf(w)->item(row, column)->text(); }
+
+void setStart(fitWindow *w, int row, const QString &value) { tableOf(w)->item(row, 1)->setText(value); }
+
+bool fitEnded(fitWindow *w) { return w->findChild<QPushButton *>("fitButton")->isEnabled(); }
+
+} // namespace
+
+fitWindowTest::fixture::fixture()
+{
+    window.bridge->setEchoStream(echo);
+    data = dir.filePath("line.dat");
+    QFile file(data);
+    file.open(QIODevice::WriteOnly);
+    for (const point &p : wobblyLine())
+        file.write(QByteArray::number(p.x, 'g', 17) + ' ' + QByteArray::number(p.y, 'g', 17) + '\n');
+    file.close();
+    window.Label_2->setText(data);
+    window.CheckBox_1->setChecked(true);
+}
+
+fitWindow *fitWindowTest::fixture::open()
+{
+    window.findChild<QAction *>("toolsFitAction")->trigger();
+    return window.findChild<fitWindow *>("fitWindow");
+}
+
+void fitWindowTest::init()
+{
+    QFile::remove(testHome::settingsFile());
+    f = std::make_unique<fixture>();
+    QDir::setCurrent(f->dir.path());
+}
+
+void fitWindowTest::opensBesideTheFormWithTheModelAndItsParameters()
+{
+    f->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f->window));
+    f->window.LineEdit_1->setText("a*exp(-x/tau) + c");
+    fitWindow *w = f->open();
+    QVERIFY(w);
+    QTRY_VERIFY(w->isVisible());
+    QCOMPARE(w->windowTitle(), QString("Fit"));
+    QVERIFY(!w->frameGeometry().intersects(f->window.frameGeometry()));
+    QCOMPARE(w->findChild<QLineEdit *>("fitModelEdit")->text(), QString("a*exp(-x/tau) + c"));
+    QTRY_COMPARE(QApplication::focusWidget(), w->findChild<QLineEdit *>("fitModelEdit"));
+    QCOMPARE(tableOf(w)->rowCount(), 3);
+    QCOMPARE(cell(w, 0, 0) + cell(w, 1, 0) + cell(w, 2, 0), QString("ataucc").remove(4, 1));
+    // A model typed anew keeps the starts of the names it still has.
+    setStart(w, 0, "4000");
+    auto *model = w->findChild<QLineEdit *>("fitModelEdit");
+    model->clear();
+    QTest::keyClicks(model, "a*x**k");
+    QCOMPARE(tableOf(w)->rowCount(), 2);
+    QCOMPARE(cell(w, 0, 0), QString("a"));
+    QCOMPARE(cell(w, 0, 1), QString("4000"));
+    QCOMPARE(cell(w, 1, 0), QString("k"));
+    QCOMPARE(w->findChild<QComboBox *>("fitDataBox")->count(), 1);
+    QVERIFY(w->findChild<QComboBox *>("fitDataBox")->currentText().startsWith(f->data));
+}
+
+void fitWindowTest::typedStartsMoveDownTheTable()
+{
+    f->window.LineEdit_1->setText("m*x + q");
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    QTableWidget *table = tableOf(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *model = w->findChild<QLineEdit *>("fitModelEdit");
+    model->setFocus();
+    QTRY_VERIFY(model->hasFocus());
+    table->setFocus();
+    QTRY_COMPARE(table->currentRow(), 0);
+    QCOMPARE(table->currentColumn(), 1);
+    // The first key opens the cell's editor, which takes the others.
+    QTest::keyClicks(table, "3");
+    QTest::keyClicks(QApplication::focusWidget(), ",5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(table->currentRow(), 1);
+    QCOMPARE(table->currentColumn(), 1);
+    QTest::keyClicks(table, "-");
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(cell(w, 0, 1), QString("3,5"));
+    QCOMPARE(cell(w, 1, 1), QString("-1"));
+}
+
+void fitWindowTest::aStraightLineHasTheLeastSquaresAnswer()
+{
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("m*x + q");
+    QTest::keyClick(w->findChild<QLineEdit *>("fitModelEdit"), Qt::Key_Space);
+    QTest::keyClick(w->findChild<QLineEdit *>("fitModelEdit"), Qt::Key_Backspace);
+    QCOMPARE(tableOf(w)->rowCount(), 2);
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+
+    const std::vector<point> points = wobblyLine();
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const point &p : points) {
+        sx += p.x;
+        sy += p.y;
+        sxx += p.x * p.x;
+        sxy += p.x * p.y;
+    }
+    const double n = double(points.size());
+    const double m = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    const double q = (sy - m * sx) / n;
+    // The table shows the digits the errors support; the echo ten.
+    QVERIFY(std::fabs(cell(w, 0, 3).toDouble() - m) < 0.05);
+    QVERIFY(std::fabs(cell(w, 1, 3).toDouble() - q) < 0.2);
+    const QString echo = QString::fromStdString(f->echo.str());
+    const QRegularExpression mLine("\nm = ([-0-9.e+]+) \\+/- ([-0-9.e+]+)\n");
+    const QRegularExpressionMatch found = mLine.match(echo);
+    QVERIFY2(found.hasMatch(), qPrintable(echo));
+    QVERIFY(std::fabs(found.captured(1).toDouble() - m) < 1e-6 * std::fabs(m));
+    QVERIFY(echo.contains(QRegularExpression("Fit of m\\*x \\+ q to '[^']*line.dat' using 1:2: converged after \\d+ iterations\n")));
+    QVERIFY(echo.contains("\nWSSR = "));
+    // gnuplot's own report stays out of the Messages window; the result is there.
+    const QString messages = f->window.findChild<messageConsole *>()->text();
+    QVERIFY(!messages.contains("iter      chisq"));
+    QVERIFY(messages.contains("Fit of m*x + q to"));
+    QVERIFY(!QFile::exists(f->dir.filePath("fit.log")));
+    QVERIFY(!w->findChild<QPlainTextEdit *>("fitResultView")->toPlainText().isEmpty());
+
+    // The same fit typed from the same start gives the same ten digits.
+    const QRegularExpressionMatch qFound = QRegularExpression("\nq = ([-0-9.e+]+) \\+/- ").match(echo);
+    QVERIFY(qFound.hasMatch());
+    f->window.bridge->doRawCommand("m = 1; q = 1; fit m*x + q '" + f->data.toStdString() + "' via m, q");
+    f->window.bridge->doRawCommand("printerr sprintf('typed %.10g %.10g', m, q)");
+    const QString typed = "typed " + found.captured(1) + " " + qFound.captured(1);
+    QTRY_VERIFY2_WITH_TIMEOUT(f->window.findChild<messageConsole *>()->text().contains(typed), qPrintable(typed), 20000);
+}
+
+void fitWindowTest::aFailedFitRestoresTheStartValues()
+{
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("a + 0*b");
+    QTest::keyClick(w->findChild<QLineEdit *>("fitModelEdit"), Qt::Key_End);
+    QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
+    setStart(w, 0, "2");
+    setStart(w, 1, "3.5");
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    QVERIFY(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("The fit failed: Singular matrix"));
+    QVERIFY(cell(w, 0, 3).isEmpty());
+    QVERIFY(!w->findChild<QPushButton *>("fitUseButton")->isEnabled());
+    f->window.bridge->doRawCommand("printerr 'starts ', a, b");
+    QTRY_VERIFY(f->window.findChild<messageConsole *>()->text().contains("starts  2 3.5"));
+}
+
+void fitWindowTest::useInPlotDrawsTheFittedCurve()
+{
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("m*x + q");
+    QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    w->findChild<QPushButton *>("fitUseButton")->click();
+    QCOMPARE(f->window.LineEdit_1->text(), QString("m*x + q "));
+    QVERIFY(f->window.CheckBox_2->isChecked());
+    f->window.findChild<QAction *>("termSvgAction")->trigger();
+    const QString svg = f->dir.filePath("fitted.svg");
+    f->window.bridge->setOutput(svg.toStdString());
+    const std::size_t before = f->echo.str().size();
+    f->window.findChild<QPushButton *>("PushButton_1")->click();
+    const QString plotted = QString::fromStdString(f->echo.str().substr(before));
+    QVERIFY2(plotted.contains(QRegularExpression("\nm = -?[0-9.]+(e[-+]?\\d+)?\nq = -?[0-9.]+(e[-+]?\\d+)?\n")),
+             qPrintable(plotted));
+    QVERIFY(plotted.contains("m*x + q  with lines title 'fit: m*x + q '"));
+    QTRY_VERIFY(QFile(svg).size() > 0);
+    // Another function is plotted without the fit's values or key entry.
+    f->window.LineEdit_1->setText("sin(x)");
+    const std::size_t later = f->echo.str().size();
+    f->window.findChild<QPushButton *>("PushButton_1")->click();
+    QVERIFY(!QString::fromStdString(f->echo.str().substr(later)).contains("fit:"));
+}
+
+void fitWindowTest::stopEndsALongFit()
+{
+    // So many points and a start so far off that the fit takes a minute.
+    QFile file(f->dir.filePath("long.dat"));
+    file.open(QIODevice::WriteOnly);
+    for (int i = 0; i < 300000; ++i) {
+        const double x = i * 0.0001;
+        file.write(QByteArray::number(x) + ' ' + QByteArray::number(std::exp(-x / 7) * std::sin(3 * x) + (i % 7) * 0.01) +
+                   '\n');
+    }
+    file.close();
+    f->window.Label_2->setText(file.fileName());
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("a*exp(-x/b)*sin(c*x+d)");
+    QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("Iteration 1,"), 30000);
+    QVERIFY(w->findChild<QPushButton *>("fitStopButton")->isEnabled());
+    w->findChild<QPushButton *>("fitStopButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 20000);
+    QVERIFY2(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("The fit was stopped after"),
+             qPrintable(w->findChild<QLabel *>("fitProgressLabel")->text() + QString::fromStdString(f->echo.str())));
+    // gnuplot goes on with the next command.
+    f->window.bridge->doRawCommand("printerr 'after the stop'");
+    QTRY_VERIFY(f->window.findChild<messageConsole *>()->text().contains("after the stop"));
+}
+
+void fitWindowTest::theFitIsKeptWithTheForm()
+{
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("m*x + q");
+    QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
+    setStart(w, 0, "3");
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    w->findChild<QPushButton *>("fitUseButton")->click();
+    const taborMainData::fitState before = f->window.fit;
+    QVERIFY(before.values.startsWith("m="));
+    f->window.endRun();
+
+    taborMain again;
+    std::ostringstream echo;
+    again.bridge->setEchoStream(echo);
+    QCOMPARE(again.fit.model, QString("m*x + q "));
+    QCOMPARE(again.fit.starts, QString("m=3;q="));
+    QCOMPARE(again.fit.curve, before.curve);
+    QCOMPARE(again.fit.values, before.values);
+    QCOMPARE(again.LineEdit_1->text(), QString("m*x + q "));
+    again.findChild<QAction *>("toolsFitAction")->trigger();
+    fitWindow *restored = again.findChild<fitWindow *>("fitWindow");
+    QTRY_VERIFY(restored && restored->isVisible());
+    QCOMPARE(restored->findChild<QLineEdit *>("fitModelEdit")->text(), QString("m*x + q "));
+    QCOMPARE(cell(restored, 0, 1), QString("3"));
+    // The fitted curve is drawn with its values by the next Plot too.
+    again.CheckBox_1->setChecked(false);
+    again.findChild<QAction *>("termSvgAction")->trigger();
+    again.bridge->setOutput(f->dir.filePath("again.svg").toStdString());
+    again.findChild<QPushButton *>("PushButton_1")->click();
+    const QString m = before.values.section(';', 0, 0).section('=', 1);
+    QVERIFY2(QString::fromStdString(echo.str()).contains("\nm = " + m + "\n"), qPrintable(QString::fromStdString(echo.str())));
+    again.endRun();
+}
+
+TABOR_TEST_MAIN(fitWindowTest)
+#include "fitWindowTest.moc"
