@@ -17,7 +17,7 @@ if command -v Xvfb >/dev/null; then
     xvfb=
     trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
     start_xvfb "$work" 1024x768x24 || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
-    QT_QPA_PLATFORM=xcb "$bench/startupBench" "$bench" "$runs" | grep start-up
+    QT_QPA_PLATFORM=xcb "$bench/startupBench" "$bench" "$runs" | grep -v "resident memory"
 fi
 
 QT_QPA_PLATFORM=offscreen "$bench/fitProbe" 100000

@@ -36,12 +36,26 @@ std::map<std::string, long long> readResults(const std::string &path)
     return results;
 }
 
-// Where the probes keep their settings: never the user's.
-std::string configHome;
+// Where the probes live: never the user's home. Each run gets a new,
+// empty home, as at a user's first start; keptConfig holds a form kept
+// by a run before, copied into the run's home for a restored form.
+std::string benchFolder;
+std::string keptConfig;
 
-// Runs a probe once; returns its results, with "startup_ns" from before
-// the process was made to its first paint.
-std::map<std::string, long long> runProbe(const std::vector<std::string> &command, const std::string &path)
+std::string newHome(bool restored)
+{
+    static int count = 0;
+    const std::string home = benchFolder + "/home" + std::to_string(++count);
+    std::filesystem::create_directories(home);
+    if (restored)
+        std::filesystem::copy(keptConfig, home + "/.config", std::filesystem::copy_options::recursive);
+    return home;
+}
+
+// Runs a probe once in home; returns its results, with "startup_ns" from
+// before the process was made to its first paint.
+std::map<std::string, long long> runProbe(const std::vector<std::string> &command, const std::string &path,
+                                          const std::string &home)
 {
     const std::string results = "/tmp/tabor-probe-" + std::to_string(getpid());
     unlink(results.c_str());
@@ -59,7 +73,8 @@ std::map<std::string, long long> runProbe(const std::vector<std::string> &comman
         dup2(quiet, STDERR_FILENO);
         if (!path.empty())
             setenv("PATH", path.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -69,6 +84,7 @@ std::map<std::string, long long> runProbe(const std::vector<std::string> &comman
     unlink(results.c_str());
     if (found.count("paint_ns"))
         found["startup_ns"] = found["paint_ns"] - start;
+    found["start_ns"] = start;
     return found;
 }
 
@@ -106,19 +122,36 @@ int main(int argc, char **argv)
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     const std::string tabor = dir + "/taborProbe", floor = dir + "/floorProbe";
 
-    char folder[] = "/tmp/tabor-bench-config-XXXXXX";
+    char folder[] = "/tmp/tabor-bench-XXXXXX";
     if (!mkdtemp(folder))
         return 1;
-    configHome = folder;
+    benchFolder = folder;
     const char *shown = platform ? platform : "default";
+    // Each phase of Tabor's start-up, from the one before (the first from
+    // the making of the process), in the order of the runs' marks.
+    std::vector<std::string> phaseNames;
+    std::map<std::string, std::map<std::string, std::vector<double>>> phaseMs;
+    auto notePhases = [&](const char *what, std::map<std::string, long long> &t) {
+        long long before = t["start_ns"];
+        for (auto &[key, ns] : t) {
+            if (key.compare(0, 5, "phase") != 0)
+                continue;
+            const std::string name = key.substr(key.find(':') + 1);
+            if (std::find(phaseNames.begin(), phaseNames.end(), name) == phaseNames.end())
+                phaseNames.push_back(name);
+            phaseMs[what][name].push_back((ns - before) / 1e6);
+            before = ns;
+        }
+        phaseMs[what]["first_paint"].push_back((t["paint_ns"] - before) / 1e6);
+    };
     // Alternating, so that both see the same machine.
-    auto startUp = [&](const char *what) {
+    auto startUp = [&](const char *what, bool restored) {
         std::vector<double> taborMs, floorMs, taborHwm, floorHwm;
-        runProbe({tabor, "startup"}, "");
-        runProbe({floor}, "");
+        runProbe({tabor, "startup"}, "", newHome(restored));
+        runProbe({floor}, "", newHome(false));
         for (int i = 0; i < runs; ++i) {
-            auto t = runProbe({tabor, "startup"}, "");
-            auto f = runProbe({floor}, "");
+            auto t = runProbe({tabor, "startup"}, "", newHome(restored));
+            auto f = runProbe({floor}, "", newHome(false));
             if (!t.count("startup_ns") || !f.count("startup_ns")) {
                 std::fprintf(stderr, "a probe did not paint\n");
                 return false;
@@ -127,6 +160,7 @@ int main(int argc, char **argv)
             floorMs.push_back(f["startup_ns"] / 1e6);
             taborHwm.push_back(t["startup_hwm_kb"]);
             floorHwm.push_back(f["startup_hwm_kb"]);
+            notePhases(what, t);
         }
         const double t = median(taborMs), f = median(floorMs);
         std::printf("| start-up%s, %-9s | %8.1f ms | %8.1f ms | %5.2f | min %.1f / %.1f, max %.1f / %.1f ms | %d runs each |\n",
@@ -137,20 +171,27 @@ int main(int argc, char **argv)
                     median(taborHwm), median(floorHwm), median(taborHwm) / median(floorHwm));
         return true;
     };
-    if (!startUp(""))
+    if (!startUp(" at a first start", false))
         return 1;
     // The same again with a form kept by a run before, restored at start.
-    runProbe({tabor, "keep"}, "");
-    if (!startUp(" with a restored form"))
+    const std::string keeping = newHome(false);
+    runProbe({tabor, "keep"}, "", keeping);
+    keptConfig = keeping + "/.config";
+    if (!startUp(" with a restored form", true))
         return 1;
+    phaseNames.push_back("first_paint");
+    std::printf("| phase of Tabor's start-up, %-9s | first start | restored form | | | medians |\n", shown);
+    for (const std::string &name : phaseNames)
+        std::printf("| - %s | %6.2f ms | %6.2f ms | | | |\n", name.c_str(),
+                    median(phaseMs[" at a first start"][name]), median(phaseMs[" with a restored form"][name]));
 
     const std::string quietGnuplot = discardingGnuplot();
     for (const char *mode : {"plots", "dialogs"}) {
-        auto m = runProbe({tabor, mode, "1000"}, quietGnuplot);
+        auto m = runProbe({tabor, mode, "1000"}, quietGnuplot, newHome(false));
         std::printf("| resident memory over 1000 %-7s | %8lld kB before | %8lld kB after | %+lld kB | peak %lld kB | |\n",
                     mode, m["warm_rss_kb"], m["after_rss_kb"], m["after_rss_kb"] - m["warm_rss_kb"],
                     m["after_hwm_kb"]);
     }
-    std::filesystem::remove_all(configHome);
+    std::filesystem::remove_all(benchFolder);
     return 0;
 }

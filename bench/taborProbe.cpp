@@ -1,8 +1,11 @@
-// Tabor as its main() starts it, with a probe for the first paint and,
+// Tabor as its main() starts it, with a probe for the first paint (and the
+// moments of start-up's phases before it) and,
 // on demand, a thousand Plots or a thousand dialogs after it.
 //   taborProbe RESULT_FILE startup|plots|dialogs|keep [COUNT]
 // keep fills in the form and ends the run, so that the next start restores it.
+#include "applicationSetup.h"
 #include "probeReport.h"
+#include "startupClock.h"
 #include "taborMain.h"
 
 #include <QAbstractButton>
@@ -14,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -32,9 +36,12 @@ void pressInNextDialog(const char *name)
 
 int main(int argc, char **argv)
 {
+    startupClock::switchOn();
+    startupClock::mark("main");
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName("Tabor");
-    QCoreApplication::setApplicationName("tabor");
+    startupClock::mark("application");
+    applicationSetup::prepare();
     if (argc < 3)
         return 2;
     probeReport report(QString::fromLocal8Bit(argv[1]));
@@ -43,6 +50,8 @@ int main(int argc, char **argv)
     taborMain tabor(nullptr, nullptr);
     if (!tabor.gnuplotStarted())
         return EXIT_FAILURE;
+    startupClock::mark("window made");
+    tabor.afterFirstFrame(&applicationSetup::setIcon);
     if (mode == "keep") {
         tabor.CheckBox_2->setChecked(true);
         for (QLineEdit *edit : tabor.findChildren<QLineEdit *>())
@@ -55,6 +64,12 @@ int main(int argc, char **argv)
         return 0;
     }
     report.atFirstPaint(&tabor, [&] {
+        int phase = 0;
+        for (const auto &[name, ns] : startupClock::marks())
+            report.line(QString("phase%1:%2 %3")
+                            .arg(phase++, 2, 10, QChar('0'))
+                            .arg(QString::fromLatin1(name).replace(' ', '_'))
+                            .arg(ns));
         if (mode == "plots") {
             auto *plot = tabor.findChild<QPushButton *>("PushButton_1");
             tabor.CheckBox_2->setChecked(true);

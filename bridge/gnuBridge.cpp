@@ -3,6 +3,8 @@
 #include "dataFileSniffer.h"
 #include "exportComposer.h"
 #include "fitComposer.h"
+#include "terminalTable.h"
+#include "workMarkers.h"
 
 #include <iostream>
 
@@ -92,9 +94,24 @@ void gnuBridge::heard(const gnuplotConnection::happening &h)
     using event = gnuplotConnection::event;
     switch (h.what) {
     case event::errorText:
-        tell(report::gnuplotError, h.text);
+        heardErrors(h.text);
         break;
     case event::ended:
+        // Whatever was given to it is over.
+        if (const std::string rest = tracker.forget(); !rest.empty())
+            tell(report::gnuplotError, rest);
+        waitingPlot = 0;
+        interruptible.clear();
+        if (interrupted && !closing) {
+            // The interrupt came as it went back to read, which ends it:
+            // the stop is done by a new gnuplot.
+            interrupted = false;
+            gnuplot.restart();
+            finishStop();
+            break;
+        }
+        interrupted = false;
+        reportWorking();
         if (closing)
             break;
         say({diagnostic::id::gnuplotEnded, formField::none, std::to_string(h.status)}, report::gnuplotEnded);
@@ -116,10 +133,103 @@ void gnuBridge::heard(const gnuplotConnection::happening &h)
     }
 }
 
+void gnuBridge::heardErrors(const std::string &text)
+{
+    busyTracker::heard what;
+    const int before = tracker.running();
+    const std::string shown = tracker.read(text, what);
+    if (!shown.empty())
+        tell(report::gnuplotError, shown);
+    if (what.rejected) {
+        // Its markers go unheard: it reads them as something else.
+        tracker.forget();
+        say({diagnostic::id::markerRejected, formField::none, {}}, report::diagnostic);
+    }
+    if (interrupted && what.stopped > 0) {
+        finishStop();
+        return;
+    }
+    if (!interrupted && tracker.running() != before) {
+        interruptible.erase(interruptible.begin(), interruptible.upper_bound(tracker.running() - 1));
+        if (!tracker.busy())
+            interruptible.clear();
+        gnuplot.resume();
+        reportWaiting();
+    }
+    reportWorking();
+}
+
+void gnuBridge::reportWorking()
+{
+    if (busy() == wasBusy)
+        return;
+    wasBusy = busy();
+    tell(report::working, wasBusy ? "1" : "0");
+    // What waited may go now.
+    if (!wasBusy)
+        reportWaiting();
+}
+
+bool gnuBridge::stop()
+{
+    if (!busy())
+        return false;
+    if (interrupted)
+        return true;
+    tell(report::stopping, std::string());
+    // Its word that it is done may be there already: then nothing is
+    // interrupted, since an interrupt while it reads would end it.
+    gnuplot.readErrors();
+    if (!busy()) {
+        say({diagnostic::id::stopped, formField::none, {}}, report::notice);
+        return true;
+    }
+    const int running = tracker.running();
+    waitingPlot = 0;
+    tracker.dropBeyond(running);
+    if (const std::size_t dropped = gnuplot.dropWaiting(); dropped > 0)
+        say({diagnostic::id::commandsDropped, formField::none, std::to_string(dropped)}, report::notice);
+    const auto found = interruptible.find(running);
+    if (found != interruptible.end() && found->second && gnuplot.interrupt(workMarkers::afterStop(running))) {
+        interrupted = true;
+        reportWaiting();
+        return true;
+    }
+    replaceGnuplot();
+    return true;
+}
+
+void gnuBridge::stopOverdue()
+{
+    if (interrupted)
+        replaceGnuplot();
+}
+
+void gnuBridge::replaceGnuplot()
+{
+    // Its end is part of the stop, not news of its own.
+    interrupted = false;
+    tracker.forget();
+    interruptible.clear();
+    gnuplot.restart();
+    finishStop();
+}
+
+void gnuBridge::finishStop()
+{
+    interrupted = false;
+    tracker.forget();
+    interruptible.clear();
+    gnuplot.resume();
+    say({diagnostic::id::stopped, formField::none, {}}, report::notice);
+    reportWorking();
+}
+
 void gnuBridge::reportWaiting()
 {
-    // Said when gnuplot starts to lag behind and when it has caught up.
-    const std::size_t waiting = gnuplot.pending();
+    // Said when gnuplot starts to lag behind in reading and when it has
+    // caught up; what waits while it works is no lag.
+    const std::size_t waiting = gnuplot.holding() ? 0 : gnuplot.pending();
     if ((waiting == 0) == (lastWaiting == 0))
         return;
     lastWaiting = waiting;
@@ -190,11 +300,19 @@ void gnuBridge::startIfEnded()
         gnuplot.send(std::string());
 }
 
-void gnuBridge::doPlot()
+void gnuBridge::doPlot(bool replacesWaiting)
 {
     startIfEnded();
     const plotSettings s = withFileRead();
-    send(commandComposer::plot(s, heldByGnuplot()));
+    const bool window = terminalTable::opensWindow(s.terminal);
+    if (replacesWaiting && waitingPlot > 0 && waitingPlot == tracker.lastBegun() && gnuplot.lastWaiting()) {
+        // The Plot that waited has not begun: this one takes its place.
+        sendWork(commandComposer::plot(s, heldBeforeWaiting), !window, waitingPlot);
+    } else {
+        heldBeforeWaiting = heldByGnuplot();
+        const int serial = sendWork(commandComposer::plot(s, heldBeforeWaiting), !window);
+        waitingPlot = serial > 0 && tracker.running() != serial ? serial : 0;
+    }
     inForce = s;
     rawTookOver = false;
     settingsTouched = false;
@@ -263,25 +381,53 @@ bool gnuBridge::doFit(const fitRequest &request, std::string &why)
     return true;
 }
 
-void gnuBridge::send(const composition &steps)
+void gnuBridge::send(const composition &steps, bool canInterrupt)
 {
+    sendWork(steps, canInterrupt);
+}
+
+int gnuBridge::sendWork(const composition &steps, bool canInterrupt, int replacing)
+{
+    // A gnuplot that ended is replaced before anything is said of the work.
+    if (open && !steps.commands().empty())
+        gnuplot.send(std::string());
+    std::string work;
     for (const composition::step &step : steps.steps) {
         if (const auto *note = std::get_if<diagnostic>(&step)) {
             say(*note, note->isComplaint() ? report::diagnostic : report::notice);
             continue;
         }
         const auto &line = std::get<composedLine>(step);
-        if (open)
-            gnuplot.send(line.text);
+        work += line.text;
         history.push_back(line);
         if (history.size() > historyLength)
             history.pop_front();
-        if (line.echoed)
+        // Marker lines are Tabor's own business, not the conversation's.
+        if (line.echoed && !workMarkers::isMarkerLine(line.text))
             say(line.text, report::sent);
         else
             tell(report::sent, line.text);
     }
+    if (work.empty() || !open)
+        return 0;
+    if (replacing > 0) {
+        say({diagnostic::id::waitingPlotReplaced, formField::none, {}}, report::notice);
+        gnuplot.replaceLast(work + workMarkers::after(replacing));
+        interruptible[replacing] = canInterrupt;
+        reportWaiting();
+        return replacing;
+    }
+    // Numbered only once it is sure to go: a refused work has no marker.
+    const int serial = tracker.lastBegun() + 1;
+    if (!gnuplot.send(work + workMarkers::after(serial), true)) {
+        reportWaiting();
+        return 0;
+    }
+    tracker.begin();
+    interruptible[serial] = canInterrupt;
+    reportWorking();
     reportWaiting();
+    return serial;
 }
 
 void gnuBridge::say(const std::string &text, report kind)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "busyTracker.h"
 #include "commandComposer.h"
 #include "exportFormat.h"
 #include "exportRequest.h"
@@ -11,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +40,12 @@ public:
     // line sent, each diagnostic (a complaint about the settings) and
     // notice (what was done), what gnuplot writes to its standard
     // error, gnuplot ending or being started again, a command refused,
-    // and how much waits for gnuplot to read it.
-    enum class report { sent, diagnostic, notice, gnuplotError, gnuplotEnded, gnuplotStarted, dropped, waiting };
+    // how much waits for gnuplot to read it, gnuplot starting or ending
+    // to work ("1" or "0") and a stop begun (whatever gnuplot still says
+    // of the work it stops is no result of it).
+    enum class report {
+        sent, diagnostic, notice, gnuplotError, gnuplotEnded, gnuplotStarted, dropped, waiting, working, stopping
+    };
     using reporter = std::function<void(report, const std::string &)>;
     void setReporter(reporter listener);
     // The same reports with, where Tabor itself speaks, the diagnostic
@@ -59,6 +65,21 @@ public:
     int gnuplotInputChannel() const;
     // Hands gnuplot as much of what waits as it takes now.
     void writeToGnuplot();
+
+    // gnuplot works on something it was given: the marker that follows
+    // it has not come yet. What is sent meanwhile waits.
+    bool busy() const { return tracker.busy() || interrupted; }
+    // Stops what gnuplot works on and drops what waits for it; false when
+    // it was idle. An interrupt (SIGINT) where that is sound: every byte
+    // gnuplot was given ends a line, and no window terminal may still be
+    // drawing. Otherwise, and when an interrupt has not stopped gnuplot
+    // after stopPatienceMs (the owner then calls stopOverdue()), a new
+    // gnuplot takes the place of this one. A fit that is interrupted asks
+    // whether to stop; the lines after each work answer "s". Said
+    // "Stopped." when done.
+    bool stop();
+    static constexpr int stopPatienceMs = 2000;
+    void stopOverdue();
 
     void setSaveFilename(std::string name);
     void setLoadFilename(std::string name);
@@ -117,7 +138,9 @@ public:
     // After gnuplot's reset or a new gnuplot: nothing of ours is in force.
     void forgetSettingsInForce() { inForce = plotSettings(); }
 
-    void doPlot();
+    // replacesWaiting: a Plot of the form that waits behind what gnuplot
+    // works on, not yet begun, is replaced by this one.
+    void doPlot(bool replacesWaiting = false);
     void doSave();
     void doLoad();
     // A raw plot that would pour a file into standard output is refused,
@@ -133,8 +156,9 @@ public:
                   int serial);
     // Sends a fit of request; false, with why, when there is nothing to fit.
     bool doFit(const fitRequest &request, std::string &why);
-    // Sends the lines of a composition in order and says its diagnostics.
-    void send(const composition &steps);
+    // Sends the lines of a composition in order and says its diagnostics;
+    // interruptible: no window terminal draws it.
+    void send(const composition &steps, bool interruptible = true);
     // Tabor's own words on the echo stream, as a notice to the reporter.
     void announce(const std::string &text) { say(text, report::notice); }
 
@@ -161,6 +185,13 @@ private:
     void tell(report kind, const std::string &text, const diagnostic *note = nullptr);
     void heard(const gnuplotConnection::happening &h);
     void reportWaiting();
+    // The bytes of a composition's lines (echoed and told) and the marker
+    // after them, as one piece of work; its number, 0 when it had no line.
+    int sendWork(const composition &steps, bool interruptible, int replacing = 0);
+    void heardErrors(const std::string &text);
+    void finishStop();
+    void replaceGnuplot();
+    void reportWorking();
 
     plotSettings current;
     plotSettings inForce;
@@ -172,6 +203,16 @@ private:
     std::deque<composedLine> history;
     std::vector<std::string> raws;
     std::size_t lastWaiting = 0;
+    busyTracker tracker;
+    // The works that an interrupt may stop, by number, until done.
+    std::map<int, bool> interruptible;
+    // A Plot that waits last behind what gnuplot works on, and what was in
+    // force before it: a new Plot takes its place.
+    int waitingPlot = 0;
+    std::optional<plotSettings> heldBeforeWaiting;
+    // An interrupt was sent; its own marker has not come.
+    bool interrupted = false;
+    bool wasBusy = false;
     // Between openGnuPipe() and closeGnuPipe(): only then is anything sent.
     bool open = false;
     // A raw command may have set the output since the last plot.

@@ -64,5 +64,5 @@ void dataFileWatcher::replot()
     watcher->removePath(plottedFile);
     watcher->addPath(plottedFile);
     sinceReplot.start();
-    bridge->doPlot();
+    bridge->doPlot(true);
 }

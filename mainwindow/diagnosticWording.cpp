@@ -68,6 +68,13 @@ const wording wordings[] = {
     {id::gnuplotRestarted, argument::none,
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "A new gnuplot was started; what the old one held from loads and raw commands is gone.\n")},
+    {id::stopped, argument::none, QT_TRANSLATE_NOOP("diagnosticWording", "Stopped.\n")},
+    {id::markerRejected, argument::none,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "gnuplot did not take Tabor's line that asks it to say when it is done; something sent before "
+                       "left it reading another way. Tabor no longer waits for it.\n")},
+    {id::waitingPlotReplaced, argument::none,
+     QT_TRANSLATE_NOOP("diagnosticWording", "The Plot that waited for gnuplot is replaced by this one.\n")},
     {id::gnuplotRestartFailed, argument::none,
      QT_TRANSLATE_NOOP("diagnosticWording", "gnuplot could not be started again.\n")},
     {id::commandRefused, argument::text,

@@ -418,7 +418,7 @@ void fitWindow::runFit(const std::vector<fitRequest::parameter> &given)
     }
     lastModel = request.model;
     lastData = commandComposer::quotedDataFile(request.dataFile) + " using " + request.columns;
-    stopAsked = interrupted = answered = resultsAsked = false;
+    stopAsked = interrupted = resultsAsked = false;
     runningRequest = request;
     setRunning(true);
     progressLabel->setText(tr("Fitting..."));
@@ -436,7 +436,8 @@ std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
 {
     if (!running)
         return text;
-    if (kind == gnuBridge::report::gnuplotEnded) {
+    // A stop that had to start a new gnuplot ends the fit too.
+    if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
         QTimer::singleShot(0, this, &fitWindow::finished);
         return text;
     }
@@ -464,13 +465,10 @@ void fitWindow::stop()
         return;
     stopAsked = true;
     // Only while gnuplot iterates: an interrupt during the data's reading
-    // or after the fit would cut a later line of ours.
-    if (!interrupted && running->iterating() && bridge->connection().pending() == 0)
-        interrupted = bridge->connection().interrupt();
-    if (interrupted && running->asksToStop() && !answered) {
-        bridge->connection().send("s\n");
-        answered = true;
-    }
+    // would abandon the fit before its report. The lines the bridge sends
+    // after each work answer the fit's question to stop.
+    if (!interrupted && running->iterating())
+        interrupted = bridge->stop();
 }
 
 void fitWindow::finished()

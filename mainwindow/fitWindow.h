@@ -115,6 +115,5 @@ private:
     std::vector<fitRequest::parameter> userStarts;
     bool stopAsked = false;
     bool interrupted = false;
-    bool answered = false;
     bool resultsAsked = false;
 };

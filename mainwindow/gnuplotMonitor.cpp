@@ -5,10 +5,14 @@
 #include "messageConsole.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObject *parent)
-    : QObject(parent), bridge(bridge), console(console)
+    : QObject(parent), bridge(bridge), console(console), stopPatience(new QTimer(this))
 {
+    stopPatience->setSingleShot(true);
+    stopPatience->setInterval(gnuBridge::stopPatienceMs);
+    connect(stopPatience, &QTimer::timeout, this, [bridge] { bridge->stopOverdue(); });
     bridge->setDetailedReporter([this](gnuBridge::report kind, const std::string &heard, const diagnostic *note) {
         std::string text = heard;
         for (const reportFilter &filter : filters)
@@ -54,6 +58,15 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
                                text == "0" ? tr("gnuplot has read everything that waited for it.\n")
                                            : tr("%1 bytes wait for gnuplot to read them.\n").arg(shown));
             followInput();
+            break;
+        case gnuBridge::report::working:
+            if (text == "0")
+                stopPatience->stop();
+            followInput();
+            emit busyChanged(text == "1");
+            break;
+        case gnuBridge::report::stopping:
+            stopPatience->start();
             break;
         }
     });

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QSocketNotifier;
+class QTimer;
 class messageConsole;
 
 // Keeps the console in step with the bridge: every report goes to the
@@ -34,6 +35,10 @@ public:
     using reportFilter = std::function<std::string(gnuBridge::report, const std::string &)>;
     void addReportFilter(reportFilter filter);
 
+signals:
+    // gnuplot began or ended to work on what it was given.
+    void busyChanged(bool busy);
+
 private:
     void watch();
     void unwatch();
@@ -47,4 +52,6 @@ private:
     std::vector<reportFilter> filters;
     QSocketNotifier *errors = nullptr;
     QSocketNotifier *input = nullptr;
+    // Runs while an interrupt has time to stop gnuplot.
+    QTimer *stopPatience;
 };

@@ -78,6 +78,23 @@ void plotExporter::removeLeftovers(const std::string &target)
 
 std::string plotExporter::filter(gnuBridge::report kind, const std::string &text)
 {
+    if (kind == gnuBridge::report::stopping) {
+        // Whatever gnuplot still writes or says of them, they are not finished.
+        for (const auto &[serial, open] : pending) {
+            std::remove(open.temporary.c_str());
+            stopped.push_back(open.temporary);
+            notWritten(open.request.file, tr("stopped"));
+        }
+        pending.clear();
+        return text;
+    }
+    if (kind == gnuBridge::report::working && text == "0") {
+        // An interrupted export may have opened its file again meanwhile.
+        for (const std::string &temporary : stopped)
+            std::remove(temporary.c_str());
+        stopped.clear();
+        return text;
+    }
     if (kind == gnuBridge::report::gnuplotEnded) {
         watcher.ended();
         // Whatever it wrote of the exports still open is not finished.

@@ -63,5 +63,7 @@ private:
     std::vector<std::string> terminals;
     exportWatcher watcher;
     std::map<int, job> pending;
+    // The temporary files of stopped exports, removed again once gnuplot is idle.
+    std::vector<std::string> stopped;
     int lastSerial = 0;
 };

@@ -1,6 +1,7 @@
 #include "taborMain.h"
 
 #include "axesDialog.h"
+#include "busyIndicator.h"
 #include "convertedCopies.h"
 #include "curvesDialog.h"
 #include "dataFileDialog.h"
@@ -10,6 +11,7 @@
 #include "diagnosticWording.h"
 #include "exportDialog.h"
 #include "fieldMarks.h"
+#include "firstFrame.h"
 #include "fitWindow.h"
 #include "formBuilder.h"
 #include "gnuplotMonitor.h"
@@ -22,6 +24,7 @@
 #include "rawGnu.h"
 #include "sessions.h"
 #include "sizeOp.h"
+#include "startupClock.h"
 #include "terminalProbe.h"
 #include "terminalTable.h"
 #include "terminationWatcher.h"
@@ -34,6 +37,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTimer>
 
@@ -50,20 +54,36 @@ taborMain::taborMain(QWidget *parent, const char *name)
     marks = new fieldMarks(this, bridge, console);
     monitor->setErrorReader([this](const std::string &text) { marks->heard(text); });
     exporter = new plotExporter(bridge, console, this);
+    auto *busy = new busyIndicator(findChild<QMenuBar *>("MenuBar_2"), stopAction, this);
+    connect(monitor, &gnuplotMonitor::busyChanged, busy, &busyIndicator::setBusy);
     auto *copies = new convertedCopies(this);
     bridge->setDataFileCopier([copies](const std::string &path) { return copies->copyOf(path); });
+    startupClock::mark("console and monitors");
     monitor->addReportFilter(
         [this](gnuBridge::report kind, const std::string &text) { return exporter->filter(kind, text); });
     auto *probe = new terminalProbe(this);
     connect(probe, &terminalProbe::answered, this, &taborMain::offerTerminals);
-    // Once the window is up, so that the question costs it nothing.
-    QTimer::singleShot(0, probe, &terminalProbe::start);
+    // Once the window is up, so that the question costs it nothing; at
+    // once for a window that is not shown.
+    afterFirstFrame([probe] { probe->start(); });
+    QTimer::singleShot(0, probe, [this, probe] {
+        if (!isVisible())
+            probe->start();
+    });
     auto *termination = new terminationWatcher(this);
     connect(termination, &terminationWatcher::terminationRequested, this, &taborMain::taborQuit);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &taborMain::endRun);
+    startupClock::mark("terminal probe and watchers");
     initialForm = formStore::take(*this, formStore::scope::plot);
     restoreKeptForm();
+    startupClock::mark("kept form");
     sessionFiles = new sessions(*this, initialForm, bridge, console, recentMenu);
+    startupClock::mark("recent sessions");
+}
+
+void taborMain::afterFirstFrame(std::function<void()> then)
+{
+    new firstFrame(this, std::move(then));
 }
 
 void taborMain::restoreKeptForm()
@@ -124,7 +144,7 @@ void taborMain::plot()
     if (marks)
         marks->clearAll();
     takeForm();
-    bridge->doPlot();
+    bridge->doPlot(true);
     plottedFile = CheckBox_1->isChecked() ? Label_2->text() : QString();
     watchPlottedFile();
     // What the Plot read of the file, without reading it again.
@@ -140,6 +160,11 @@ void taborMain::exportPlot()
     if (marks)
         marks->clearAll();
     exporter->exportPlot(dialog.request());
+}
+
+void taborMain::stopGnuplot()
+{
+    bridge->stop();
 }
 
 void taborMain::takeForm()

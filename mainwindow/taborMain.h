@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct dataFileLayout;
 class QLineEdit;
 class dataFileWatcher;
@@ -34,6 +36,9 @@ public:
     // could reach the shell.
     void openSessionFile(const QString &path);
     void saveSessionFile(const QString &path);
+
+    // Runs then once the window has painted its first frame.
+    void afterFirstFrame(std::function<void()> then);
 
 public slots:
     void plot() override;
@@ -90,6 +95,8 @@ public slots:
     // Exports the plot that Plot would draw now, after the Export Plot
     // dialog; the screen plot stays.
     void exportPlot() override;
+    // Stops what gnuplot works on, and what waits for it.
+    void stopGnuplot() override;
     void fitData() override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "taborMainData.h"
 
 #include "formBuilder.h"
+#include "startupClock.h"
 #include "gnuBridge.h"
 #include "terminalTable.h"
 
@@ -153,6 +154,7 @@ taborMainData::taborMainData(QWidget *parent, const char *name)
         return;
     }
     started = true;
+    startupClock::mark("gnuplot started");
     buildWidgets();
 }
 
@@ -167,6 +169,7 @@ void taborMainData::buildWidgets()
     QPushButton *quitButton = form.pushButton("PushButton_3", {220, 480, 40, 27}, tr("Quit"), false);
     Label_2 = form.displayLabel("Label_2", {100, 40, 28, 30}, "none");
     buildMenus(form.menuBar("MenuBar_2", {0, 0, 400, 30}));
+    startupClock::mark("menus");
     CheckBox_1 = form.checkBox("CheckBox_1", {10, 30, 80, 30}, tr("Filename"));
     CheckBox_2 = form.checkBox("CheckBox_2", {10, 70, 80, 30}, tr("Function"));
     LineEdit_1 = form.lineEdit("LineEdit_1", {100, 70, 290, 30});
@@ -212,7 +215,9 @@ void taborMainData::buildWidgets()
 
     connect(plotButton, &QPushButton::clicked, this, &taborMainData::plot);
     connect(quitButton, &QPushButton::clicked, this, &taborMainData::taborQuit);
+    startupClock::mark("widgets");
     form.finish({400, 520});
+    startupClock::mark("form scaled");
 }
 
 void taborMainData::buildMenus(QMenuBar *menuBar)
@@ -223,6 +228,7 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
     addItem(fileMenu, "fileLoadAction", tr("&Load"), &taborMainData::load);
     addItem(fileMenu, "fileRawGnuAction", tr("&Raw Gnu"), &taborMainData::rawGnuInput);
     addItem(fileMenu, "filePlotAction", tr("&Plot"), &taborMainData::plot);
+    stopAction = addItem(fileMenu, "fileStopAction", tr("S&top gnuplot"), &taborMainData::stopGnuplot);
     addItem(fileMenu, "fileMessagesAction", tr("&Messages"), &taborMainData::showMessages);
     fileMenu->addSeparator()->setObjectName("fileSeparator");
     addItem(fileMenu, "fileExportAction", tr("&Export..."), &taborMainData::exportPlot);

@@ -47,6 +47,8 @@ public:
     fitState fit;
     // Options > Replot When File Changes, off until chosen.
     QAction *replotAction = nullptr;
+    // File > Stop gnuplot, enabled while gnuplot works.
+    QAction *stopAction = nullptr;
     QCheckBox *CheckBox_1 = nullptr;
     QCheckBox *CheckBox_2 = nullptr;
     QLineEdit *LineEdit_1 = nullptr;
@@ -172,6 +174,7 @@ public slots:
     virtual void openSession() {}
     virtual void saveSession() {}
     virtual void exportPlot() {}
+    virtual void stopGnuplot() {}
 
     void getOutput();
     void resetOutput();

@@ -1,5 +1,6 @@
 #include "terminalProbe.h"
 
+#include "startupClock.h"
 #include "terminalTable.h"
 
 #include <QProcess>
@@ -31,7 +32,11 @@ terminalProbe::~terminalProbe()
 
 void terminalProbe::start()
 {
+    if (asked)
+        return;
+    asked = true;
     process->start("gnuplot", {"-e", "print GPVAL_TERMINALS"});
+    startupClock::mark("terminal probe asked");
     process->closeWriteChannel();
     QTimer::singleShot(patience, process, &QProcess::kill);
 }

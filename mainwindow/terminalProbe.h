@@ -17,6 +17,7 @@ public:
     // A gnuplot that is still thinking is not waited for.
     ~terminalProbe() override;
 
+    // Asks once; a second call does nothing.
     void start();
 
 signals:
@@ -27,4 +28,5 @@ private:
     void finish();
 
     QProcess *process;
+    bool asked = false;
 };

@@ -386,6 +386,13 @@
     </message>
 </context>
 <context>
+    <name>busyIndicator</name>
+    <message>
+        <source>gnuplot is working…</source>
+        <translation>gnuplot arbeitet …</translation>
+    </message>
+</context>
+<context>
     <name>dataFileDialog</name>
     <message>
         <source>Detect</source>
@@ -934,6 +941,24 @@ Laden von %1
     <message>
         <source> or </source>
         <translation> oder </translation>
+    </message>
+    <message>
+        <source>Stopped.
+</source>
+        <translation>Angehalten.
+</translation>
+    </message>
+    <message>
+        <source>gnuplot did not take Tabor&apos;s line that asks it to say when it is done; something sent before left it reading another way. Tabor no longer waits for it.
+</source>
+        <translation>gnuplot hat Tabors Zeile, die es sagen lässt, wann es fertig ist, nicht angenommen; etwas zuvor Gesendetes lässt es anders lesen. Tabor wartet nicht mehr darauf.
+</translation>
+    </message>
+    <message>
+        <source>The Plot that waited for gnuplot is replaced by this one.
+</source>
+        <translation>Der Plot, der auf gnuplot wartete, wird durch diesen ersetzt.
+</translation>
     </message>
     <message>
         <source>The added curves are left out: they are drawn in 2D plots only.
@@ -1514,6 +1539,10 @@ Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot si
         <translation>%1 wurde nicht geschrieben: %2.
 </translation>
     </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
 </context>
 <context>
     <name>psOpt</name>
@@ -1961,6 +1990,10 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>&amp;Other</source>
         <translation>&amp;Weitere</translation>
+    </message>
+    <message>
+        <source>S&amp;top gnuplot</source>
+        <translation>gnuplot &amp;anhalten</translation>
     </message>
     <message>
         <source>C&amp;urves...</source>

@@ -203,7 +203,7 @@ std::uint64_t gnuplotConnection::written() const
 
 int gnuplotConnection::inputChannel() const
 {
-    return pid > 0 ? in : -1;
+    return pid > 0 && !held ? in : -1;
 }
 
 int gnuplotConnection::errorChannel() const
@@ -219,7 +219,7 @@ void gnuplotConnection::report(happening h)
         current(h);
 }
 
-bool gnuplotConnection::send(const std::string &data)
+bool gnuplotConnection::send(const std::string &data, bool endsWork)
 {
     if (quitting)
         return false;
@@ -240,7 +240,7 @@ bool gnuplotConnection::send(const std::string &data)
         restarted = true;
     }
     if (!data.empty()) {
-        queue.push_back(data);
+        queue.push_back({data, endsWork});
         queued += data.size();
     }
     if (restarted)
@@ -255,16 +255,76 @@ void gnuplotConnection::writeSome()
         writeQueue();
 }
 
+void gnuplotConnection::resume()
+{
+    held = false;
+    writeSome();
+}
+
+std::size_t gnuplotConnection::dropWaiting()
+{
+    std::size_t dropped = 0;
+    // The piece being written goes on: a cut line would be another command.
+    while (queue.size() > (front > 0 ? 1u : 0u)) {
+        dropped += queue.back().data.size();
+        queue.pop_back();
+    }
+    queued -= dropped;
+    return dropped;
+}
+
+void gnuplotConnection::replaceLast(const std::string &data)
+{
+    if (!lastWaiting())
+        return;
+    queued = queued - queue.back().data.size() + data.size();
+    queue.back().data = data;
+}
+
+bool gnuplotConnection::interrupt(const std::string &after)
+{
+    if (!held || pid <= 0 || in < 0 || !queue.empty())
+        return false;
+    if (kill(pid, SIGINT) != 0)
+        return false;
+    // The lines after it go before anything else and are held behind.
+    held = false;
+    queue.push_back({after, true});
+    queued += after.size();
+    writeQueue();
+    return true;
+}
+
+bool gnuplotConnection::restart()
+{
+    if (pid > 0) {
+        const listener told = onEvent;
+        onEvent = nullptr;
+        endNow();
+        onEvent = told;
+    }
+    held = false;
+    if (program.empty())
+        program = onSearchPath(wanted);
+    if (program.empty() || !spawn()) {
+        report({event::startFailed, std::string()});
+        return false;
+    }
+    report({event::started, std::string()});
+    return true;
+}
+
 void gnuplotConnection::writeQueue()
 {
-    while (!queue.empty() && pid > 0 && in >= 0) {
-        const std::string &head = queue.front();
-        const ssize_t n = ::write(in, head.data() + front, head.size() - front);
+    while (!queue.empty() && pid > 0 && in >= 0 && !held) {
+        const piece &head = queue.front();
+        const ssize_t n = ::write(in, head.data.data() + front, head.data.size() - front);
         if (n > 0) {
             front += std::size_t(n);
             queued -= std::size_t(n);
             taken += std::uint64_t(n);
-            if (front == head.size()) {
+            if (front == head.data.size()) {
+                held = held || head.endsWork;
                 queue.pop_front();
                 front = 0;
             }
@@ -317,6 +377,7 @@ void gnuplotConnection::ended(int status)
     queue.clear();
     front = 0;
     queued = 0;
+    held = false;
     pid = -1;
     closeInput();
     closeErrors();
@@ -462,9 +523,13 @@ bool gnuplotConnection::writeUntil(timePoint deadline)
             return false;
         // Read gnuplot's standard error meanwhile: a gnuplot that cannot
         // write it does not read its input either.
-        pollfd ready[2] = {{in, POLLOUT, 0}, {err, POLLIN, 0}};
-        const int count = poll(ready, err >= 0 ? 2 : 1, left);
-        if (count > 0 && err >= 0 && ready[1].revents)
+        // While gnuplot works, only its word that it is done lets more go.
+        const bool waitForRoom = !held;
+        if (!waitForRoom && err < 0)
+            return false;
+        pollfd ready[2] = {{err, POLLIN, 0}, {in, POLLOUT, 0}};
+        const int count = poll(err >= 0 ? ready : ready + 1, nfds_t(err >= 0) + nfds_t(waitForRoom), left);
+        if (count > 0 && err >= 0 && ready[0].revents)
             readErrorsNow();
     }
 }
@@ -484,6 +549,7 @@ void gnuplotConnection::quit(int graceMs)
         queue.clear();
         front = 0;
         queued = 0;
+        held = false;
         quitting = false;
         return;
     }
@@ -491,6 +557,7 @@ void gnuplotConnection::quit(int graceMs)
     queue.clear();
     front = 0;
     queued = 0;
+    held = false;
     closeInput();
     int status = 0;
     bool gone = waitForEnd(deadline, status);
@@ -556,9 +623,4 @@ void gnuplotConnection::closeErrors()
         ::close(err);
         err = -1;
     }
-}
-
-bool gnuplotConnection::interrupt()
-{
-    return pid > 0 && kill(pid, SIGINT) == 0;
 }

@@ -56,8 +56,27 @@ public:
     // Queues data whole behind what waits and writes what fits at once.
     // A gnuplot that has ended is first reaped and started again.
     // False when data was refused (it does not fit the queue, or no
-    // gnuplot could be started).
-    bool send(const std::string &data);
+    // gnuplot could be started). Data that ends a piece of work (its last
+    // byte ends a line) holds what follows back until resume(): gnuplot
+    // gets nothing after a running command but what closes it.
+    bool send(const std::string &data, bool endsWork = false);
+    // gnuplot has finished the work it was given: what waits goes on.
+    void resume();
+    // Everything given to gnuplot is whole lines and it works on them.
+    bool holding() const { return held; }
+    // Drops what waits behind the running work; the bytes dropped.
+    std::size_t dropWaiting();
+    // The last piece queued has not begun to be written.
+    bool lastWaiting() const { return queue.size() > (front > 0 ? 1u : 0u); }
+    // Puts data in the place of that piece (only while lastWaiting()).
+    void replaceLast(const std::string &data);
+    // SIGINT, sent only while holding(), when every byte written ends a
+    // line, followed by after (whole lines, in one write); false when it
+    // could not be sent so.
+    bool interrupt(const std::string &after);
+    // Ends this gnuplot at once and starts a new one, which is told as
+    // started; ended is not told. False when none could be started.
+    bool restart();
     // Bytes queued and not yet taken by gnuplot.
     std::size_t pending() const;
     // Bytes gnuplot has taken since it (this one) started.
@@ -73,10 +92,6 @@ public:
     // Reads what gnuplot has written to its standard error, copies and
     // reports it; notices and reports gnuplot's end.
     void readErrors();
-
-    // Interrupts what gnuplot runs now, as Ctrl-C would; false when no
-    // gnuplot runs.
-    bool interrupt();
 
     // Waits up to timeoutMs for the queue to be taken; true when it was.
     bool flush(int timeoutMs);
@@ -119,7 +134,12 @@ private:
     pid_t pid = -1;
     int in = -1;
     int err = -1;
-    std::deque<std::string> queue;
+    struct piece {
+        std::string data;
+        bool endsWork;
+    };
+    std::deque<piece> queue;
+    bool held = false;
     std::size_t front = 0; // bytes of queue.front() already written
     std::size_t queued = 0;
     std::size_t limit = std::size_t(64) << 20;

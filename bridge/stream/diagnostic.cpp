@@ -60,6 +60,13 @@ std::string diagnostic::english() const
     case id::outputDoesNotFitTerminal:
         return "The output's name does not end in " + terminalTable::extensionsOf(text, " or ") +
                ", the files terminal " + text + " writes; it is plotted as asked.\n";
+    case id::stopped:
+        return "Stopped.\n";
+    case id::markerRejected:
+        return "gnuplot did not take Tabor's line that asks it to say when it is done; something sent before left it "
+               "reading another way. Tabor no longer waits for it.\n";
+    case id::waitingPlotReplaced:
+        return "The Plot that waited for gnuplot is replaced by this one.\n";
     case id::rawPlotWouldPour:
         return "Terminal " + text + " would pour its plot into standard output: no output file is open since the "
                "last Plot. Not sent; Plot again, or set the output in the same raw command.\n";
@@ -86,5 +93,6 @@ std::string diagnostic::english() const
 
 bool diagnostic::isComplaint() const
 {
-    return what != id::functionPlotted && what != id::saving && what != id::loading;
+    return what != id::functionPlotted && what != id::saving && what != id::loading && what != id::stopped &&
+           what != id::waitingPlotReplaced;
 }

@@ -42,6 +42,9 @@ struct diagnostic {
         dataFileConverted,        // text: the copy that is plotted
         dataFileNotConverted,     // text: the data file
         dataFileMixedDates,       // text: the line's number and the line
+        stopped,
+        markerRejected,
+        waitingPlotReplaced,
     };
 
     id what;

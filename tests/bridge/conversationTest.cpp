@@ -120,7 +120,8 @@ TEST(conversation, everyLineSentIsReportedInOrder)
     l.bridge.closeGnuPipe();
     std::string conversation;
     for (const auto &[kind, text] : l.reports)
-        conversation += (kind == gnuBridge::report::sent ? "> " : "! ") + text;
+        if (kind != gnuBridge::report::working && kind != gnuBridge::report::waiting)
+            conversation += (kind == gnuBridge::report::sent ? "> " : "! ") + text;
     EXPECT_EQ(conversation, "> set grid\n"
                             "! X label offsets given, but no X label was specified. No X label will be printed.\n"
                             "> set xlabel\n> set ylabel\n> set zlabel\n> set output\n> set terminal x11\n"
@@ -170,7 +171,8 @@ TEST(conversation, aGnuplotFoundEndedWhenWritingIsReplaced)
 TEST(conversation, aGnuplotThatIsNotReadingKeepsCommandsWholeInOrder)
 {
     // It reads only once the test lets it.
-    standInGnuplot gnuplot("read go < \"$(dirname \"$0\")/go\"\ncat >> \"$(dirname \"$0\")/received\"\n");
+    standInGnuplot gnuplot("read go < \"$(dirname \"$0\")/go\"\n" +
+                           standInGnuplot::recordingBody("\"$(dirname \"$0\")/received\""));
     ASSERT_EQ(mkfifo((gnuplot.dir() + "/go").c_str(), 0600), 0);
     listenedBridge l;
     ASSERT_TRUE(l.bridge.openGnuPipe());
@@ -195,7 +197,8 @@ TEST(conversation, aGnuplotThatIsNotReadingKeepsCommandsWholeInOrder)
 
 TEST(conversation, aCommandBeyondTheQueueIsRefusedWhole)
 {
-    standInGnuplot gnuplot("read go < \"$(dirname \"$0\")/go\"\ncat >> \"$(dirname \"$0\")/received\"\n");
+    standInGnuplot gnuplot("read go < \"$(dirname \"$0\")/go\"\n" +
+                           standInGnuplot::recordingBody("\"$(dirname \"$0\")/received\""));
     ASSERT_EQ(mkfifo((gnuplot.dir() + "/go").c_str(), 0600), 0);
     listenedBridge l;
     ASSERT_TRUE(l.bridge.openGnuPipe());

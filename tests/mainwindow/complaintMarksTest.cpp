@@ -22,6 +22,18 @@
 #include <QtTest>
 
 #include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+// A branch of the stand-ins' read loops: a work marker line is said on
+// standard error, as gnuplot says it, after what runs first.
+std::string answersMarkers(const std::string &first = std::string())
+{
+    return "\"printerr 'tabor-\"*) " + first + "m=${l#\"printerr '\"}; echo \"${m%\"'\"}\" >&2;; ";
+}
+
+} // namespace
 
 using fieldTexts = QList<QPair<QString, QString>>;
 
@@ -346,12 +358,13 @@ void complaintMarksTest::complaintsThatLeadNowhereMarkNothing()
 void complaintMarksTest::aComplaintSplitAcrossTwoReadsMarksItsField()
 {
     // The stand-in writes the first part for the plot line and the rest
-    // for the next line it reads.
+    // once the test lets it, before it says that the plot is done.
     writeFile("first", "\ngnuplot> plot [0:1)]  sin(x) with lines\n         ");
     writeFile("rest", "         ^\n         line 0: ']' expected\n\n");
+    QCOMPARE(mkfifo(dir->filePath("go").toLocal8Bit().constData(), 0600), 0);
     auto w = windowOn("cd '" + dir->path().toStdString() +
-                      "'; while IFS= read -r l; do case \"$l\" in plot*) cat first >&2;; 'set grid') cat rest >&2;; "
-                      "esac; done\n");
+                      "'; while IFS= read -r l; do case \"$l\" in plot*) cat first >&2;; " + answersMarkers(
+                          "read go < go; cat rest >&2; ") + "esac; done\n");
     w->CheckBox_2->setChecked(true);
     w->LineEdit_1->setText("sin(x)");
     w->LineEdit_3->setText("0");
@@ -359,7 +372,7 @@ void complaintMarksTest::aComplaintSplitAcrossTwoReadsMarksItsField()
     plot(*w);
     QTRY_VERIFY(console(*w).endsWith("\n         "));
     QCOMPARE(marked(*w), QStringList());
-    w->bridge->doRawCommand("set grid");
+    std::ofstream(dir->filePath("go").toStdString()) << "go\n";
     QTRY_COMPARE(marked(*w), QStringList{"LineEdit_4"});
     QVERIFY(console(*w).contains("X range end: ']' expected"));
 }
@@ -375,8 +388,8 @@ void complaintMarksTest::aBurstOfTenThousandComplaintsLeavesTheWindowWorking()
                          "         line 0: x range is invalid\n\n";
     writeFile("burst", burst + "done\n");
     auto w = windowOn("cd '" + dir->path().toStdString() +
-                      "'; while IFS= read -r l; do echo \"$l\" >> received; case \"$l\" in plot*) cat burst >&2;; "
-                      "esac; done\n");
+                      "'; while IFS= read -r l; do echo \"$l\" >> received; case \"$l\" in plot*) cat burst >&2;; " +
+                      answersMarkers() + "esac; done\n");
     w->CheckBox_2->setChecked(true);
     w->LineEdit_1->setText("x");
     w->LineEdit_3->setText("0");

@@ -121,7 +121,7 @@ void consoleTest::startsHiddenAndOpensFromTheMenu()
     QVERIFY(!console->isVisible());
     QAction *messages = fileItem(w, "&Messages");
     QVERIFY(messages);
-    QCOMPARE(w.fileMenu->actions().indexOf(messages), 5);
+    QCOMPARE(w.fileMenu->actions().indexOf(messages), 6);
     messages->trigger();
     QVERIFY(console->isVisible());
     QVERIFY(w.findChild<QPlainTextEdit *>("MessageView")->isReadOnly());

@@ -538,9 +538,10 @@ void exportTest::exportsEachFormatAtItsSize()
     }
     const QString said = consoleText(w);
     QVERIFY2(said.contains("Exported " + target + ": " + format.toUpper() + ", "), qPrintable(said));
-    // The markers are sent and echoed, but they are Tabor's own: neither
-    // their lines nor gnuplot's printing of them is shown.
-    QVERIFY(QString::fromStdString(t.echo.str()).contains("printerr 'tabor-export-done 1'\n"));
+    // The markers are sent, but they are Tabor's own: neither their lines
+    // (not even in the echo) nor gnuplot's printing of them is shown.
+    QVERIFY(QString::fromStdString(t.echo.str()).contains("set terminal pop\n"));
+    QVERIFY(!QString::fromStdString(t.echo.str()).contains("tabor-export-"));
     QVERIFY2(!said.contains("tabor-export-"), qPrintable(said));
 }
 

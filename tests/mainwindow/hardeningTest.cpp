@@ -34,7 +34,8 @@ private:
 void hardeningTest::aGnuplotThatIsNotReadingNeverHoldsTheWindow()
 {
     // It reads only once the test lets it.
-    standInGnuplot gnuplot("read go < \"$(dirname \"$0\")/go\"\ncat >> \"$(dirname \"$0\")/received\"\n");
+    standInGnuplot gnuplot("read go < \"$(dirname \"$0\")/go\"\n" +
+                           standInGnuplot::recordingBody("\"$(dirname \"$0\")/received\""));
     QCOMPARE(mkfifo((gnuplot.dir() + "/go").c_str(), 0600), 0);
     taborMain w;
     std::ostringstream echo;

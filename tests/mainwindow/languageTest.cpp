@@ -142,7 +142,7 @@ void languageTest::menusAndCaptionsAreGerman()
     taborMain &w = *f.window;
     QCOMPARE(actionTexts(w.findChild<QMenuBar *>("MenuBar_2")), QStringList({"&Datei", "&Optionen", "&Werkzeuge"}));
     QCOMPARE(actionTexts(w.fileMenu),
-             QStringList({"&Öffnen", "&Speichern", "&Laden", "&Gnuplot-Befehl", "&Plotten", "&Meldungen",
+             QStringList({"&Öffnen", "&Speichern", "&Laden", "&Gnuplot-Befehl", "&Plotten", "gnuplot &anhalten", "&Meldungen",
                           "&Exportieren...", "&Neu",
                           "Sitzung ö&ffnen...", "Sitzung spei&chern...", "Le&tzte Sitzungen", "&Beenden"}));
     QCOMPARE(actionTexts(w.findChild<QMenu *>("optionsMenu")),

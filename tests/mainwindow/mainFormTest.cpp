@@ -257,7 +257,7 @@ void mainFormTest::menus_data()
     QString fileStyles = styles, funcStyles = styles;
     fileStyles.replace("&Points", "&Points*");
     funcStyles.replace("&Lines", "&Lines*");
-    QTest::newRow("file") << "fileMenu" << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,&Messages,-,&Export...,"
+    QTest::newRow("file") << "fileMenu" << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,S&top gnuplot,&Messages,-,&Export...,"
                                                    "&New,Open Sess&ion...,Sa&ve Session...,Re&cent Sessions[],-,&Quit";
     QTest::newRow("options") << "optionsMenu" << "&Options"
                              << "&Style[F&ile[" + fileStyles + "],F&unction[" + funcStyles + "]],"
@@ -300,7 +300,7 @@ void mainFormTest::itemNames_data()
     }
     QTest::newRow("file") << "fileMenu"
                           << QStringList{"fileOpenAction", "fileSaveAction", "fileLoadAction", "fileRawGnuAction",
-                                         "filePlotAction", "fileMessagesAction", "fileSeparator", "fileExportAction",
+                                         "filePlotAction", "fileStopAction", "fileMessagesAction", "fileSeparator", "fileExportAction",
                                          "fileNewAction",
                                          "fileOpenSessionAction", "fileSaveSessionAction", "fileRecentMenuAction",
                                          "fileQuitSeparator", "fileQuitAction"};

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -14,6 +15,19 @@
 #include <unistd.h>
 
 namespace {
+
+// Says the markers of Tabor's work lines on standard error, as gnuplot
+// does, so that what waits behind each piece of work goes on.
+const std::string answeringMarkers = "sed -un \"s/^printerr '\\(tabor-[a-z]* [0-9]*\\)'\\$/\\1/p\" >&2";
+
+bool isWorkMarker(const std::string &line)
+{
+    for (const std::string kind : {"tabor-done ", "tabor-stopped "})
+        if (line.compare(0, kind.size(), kind) == 0 && line.size() > kind.size() &&
+            line.find_first_not_of("0123456789", kind.size()) == std::string::npos)
+            return true;
+    return false;
+}
 
 std::string makeFolder()
 {
@@ -53,7 +67,7 @@ standInGnuplot::standInGnuplot(const std::string &body, const std::string &answe
         std::ofstream out(script);
         out << "#!/bin/sh\n"
             << "if [ $# -gt 0 ]; then\n" << answer << "\nexit 0\nfi\n"
-            << (body.empty() ? "cat >> \"" + recording() + "\"\n" : body);
+            << (body.empty() ? recordingBody("\"" + recording() + "\"") : body);
     }
     chmod(script.c_str(), 0755);
     const std::string path = folder + (hadPath ? ":" + savedPath : std::string());
@@ -61,8 +75,10 @@ standInGnuplot::standInGnuplot(const std::string &body, const std::string &answe
 }
 
 // $0 is the script, so its folder is the stand-in's folder.
+// The work markers also reach the plotting pipe's reader.
 standInGnuplot::standInGnuplot(real)
-    : standInGnuplot("exec " + testGnuplot::shellWord() + " 2>>\"$(dirname \"$0\")/errors\"\n",
+    : standInGnuplot("{ " + testGnuplot::shellWord() + " 2>&1 >&3 3>&- | tee -a \"$(dirname \"$0\")/errors\" | "
+                     "grep --line-buffered -E '^tabor-(done|stopped) [0-9]+$' >&2 3>&-; } 3>&1\n",
                      "exec " + testGnuplot::shellWord() + " \"$@\"")
 {
 }
@@ -94,6 +110,11 @@ standInGnuplot::standInGnuplot(realHeard)
 {
 }
 
+std::string standInGnuplot::recordingBody(const std::string &file)
+{
+    return "tee -a " + file + " | " + answeringMarkers + "\n";
+}
+
 standInGnuplot::~standInGnuplot()
 {
     if (hadPath)
@@ -104,7 +125,18 @@ standInGnuplot::~standInGnuplot()
     std::filesystem::remove_all(folder, ignored);
 }
 
+std::string withoutWorkMarkers(const std::string &stream)
+{
+    static const std::regex markers("\n#s\nprinterr 'tabor-(done|stopped) [0-9]+'\n");
+    return std::regex_replace(stream, markers, "");
+}
+
 std::string standInGnuplot::received() const
+{
+    return withoutWorkMarkers(receivedWhole());
+}
+
+std::string standInGnuplot::receivedWhole() const
 {
     return readFile(recording());
 }
@@ -113,15 +145,20 @@ std::string standInGnuplot::receivedAtLeast(unsigned long long bytes) const
 {
     // The stand-in appends what it reads, so the file only grows.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::string seen = received();
+    std::string seen = receivedWhole();
     while (seen.size() < bytes && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        seen = received();
+        seen = receivedWhole();
     }
-    return seen;
+    return withoutWorkMarkers(seen);
 }
 
 std::string standInGnuplot::errors() const
 {
-    return readFile(folder + "/errors");
+    std::istringstream all(readFile(folder + "/errors"));
+    std::string said;
+    for (std::string line; std::getline(all, line);)
+        if (!isWorkMarker(line))
+            said += line + (all.eof() ? "" : "\n");
+    return said;
 }

@@ -31,13 +31,22 @@ public:
     standInGnuplot(const standInGnuplot &) = delete;
     standInGnuplot &operator=(const standInGnuplot &) = delete;
 
+    // A body that appends what it reads to file (a shell word) and says
+    // the work markers on standard error, as the default body does.
+    static std::string recordingBody(const std::string &file);
+
     std::string dir() const { return folder; }
     std::string recording() const { return folder + "/received"; }
+    // What the stand-in received, without the lines that follow each
+    // piece of work for Tabor's own sake (their tests read them whole).
     std::string received() const;
+    std::string receivedWhole() const;
     // The recording once it holds at least bytes (what the connection says
-    // gnuplot has taken), or what it holds after ten seconds.
+    // gnuplot has taken), or what it holds after ten seconds; without the
+    // work markers.
     std::string receivedAtLeast(unsigned long long bytes) const;
 
+    // What gnuplot wrote to its standard error, without the work markers.
     std::string errors() const;
 
     // Ends the neverReading stand-in (once it has started, within a few
@@ -53,3 +62,5 @@ private:
 };
 
 std::string readFile(const std::string &path);
+// A stream without the empty line, guard and marker after each work.
+std::string withoutWorkMarkers(const std::string &stream);

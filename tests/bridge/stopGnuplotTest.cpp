@@ -1,0 +1,147 @@
+// Stopping the real gnuplot: a long plot into a file, a fit, and what
+// waits meanwhile; the conversation goes on whole after each stop.
+#include "gnuBridge.h"
+#include "testGnuplot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class stopGnuplot : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!testGnuplot::installed())
+            GTEST_SKIP() << "gnuplot is not installed";
+        folder = std::filesystem::path(std::getenv("HOME")) / "stop";
+        std::filesystem::create_directories(folder);
+        bridge.setEchoStream(echo);
+        bridge.setReporter([this](gnuBridge::report kind, const std::string &text) {
+            reports.emplace_back(kind, text);
+            if (kind == gnuBridge::report::gnuplotError)
+                said += text;
+        });
+        ASSERT_TRUE(bridge.openGnuPipe());
+    }
+    void TearDown() override { bridge.closeGnuPipe(); }
+
+    // Reads gnuplot's standard error until done() or, should the test be
+    // broken, a minute has passed.
+    template <class Done>
+    bool readUntil(Done done)
+    {
+        for (int i = 0; i < 600 && !done() && bridge.gnuplotErrorChannel() >= 0; ++i) {
+            pollfd ready{bridge.gnuplotErrorChannel(), POLLIN, 0};
+            if (poll(&ready, 1, 100) > 0)
+                bridge.readGnuplotErrors();
+        }
+        return done();
+    }
+    bool reported(gnuBridge::report kind, const std::string &text) const
+    {
+        for (const auto &[k, t] : reports)
+            if (k == kind && t == text)
+                return true;
+        return false;
+    }
+    // A stop that a new gnuplot had to finish says so.
+    bool replaced(pid_t before)
+    {
+        return bridge.connection().processId() != before &&
+               reported(gnuBridge::report::gnuplotStarted,
+                        "A new gnuplot was started; what the old one held from loads and raw commands is gone.\n");
+    }
+    // After a stop: a new command is answered whole.
+    void goesOnWhole()
+    {
+        said.clear();
+        bridge.doRawCommand("print 6*7");
+        ASSERT_TRUE(readUntil([this] { return !bridge.busy(); }));
+        EXPECT_EQ(said, "42\n");
+    }
+
+    std::filesystem::path folder;
+    std::ostringstream echo;
+    std::vector<std::pair<gnuBridge::report, std::string>> reports;
+    std::string said;
+    gnuBridge bridge;
+};
+
+TEST_F(stopGnuplot, aLongPlotIntoAFileIsInterruptedAndWhatWaitedIsDropped)
+{
+    const std::string svg = (folder / "long.svg").string();
+    bridge.doRawCommand("set samples 100000");
+    // Far longer than any test runs.
+    bridge.doRawCommand("set terminal svg; set output '" + svg + "'; plot for [i=1:30000] sin(x+i)");
+    bridge.doRawCommand("print 'waited'");
+    ASSERT_TRUE(readUntil([&svg] { return std::filesystem::exists(svg); }));
+    EXPECT_TRUE(bridge.busy());
+    EXPECT_GT(bridge.connection().pending(), 0u);
+    const pid_t before = bridge.connection().processId();
+    ASSERT_TRUE(bridge.stop());
+    ASSERT_TRUE(readUntil([this] { return !bridge.busy(); }));
+    EXPECT_TRUE(reported(gnuBridge::report::notice, "Stopped.\n"));
+    EXPECT_TRUE(reported(gnuBridge::report::notice, std::to_string(std::string("print 'waited'\n\n#s\nprinterr "
+                                                                                  "'tabor-done 3'\n")
+                                                                          .size()) +
+                                                        " bytes of commands that waited for it are dropped.\n"));
+    // gnuplot said nothing but the line it ends an interrupted command
+    // with; or, measured on 5.4 now and then, the interrupt came while it
+    // was in malloc, whose heap it left broken: it ended, and a new
+    // gnuplot finished the stop.
+    if (bridge.connection().processId() == before)
+        EXPECT_EQ(said.find_first_not_of('\n'), std::string::npos) << said;
+    else
+        EXPECT_TRUE(replaced(before)) << said;
+    EXPECT_EQ(said.find("waited"), std::string::npos);
+    goesOnWhole();
+}
+
+TEST_F(stopGnuplot, aFitIsStoppedThroughItsQuestion)
+{
+    const std::string data = (folder / "fit.dat").string();
+    {
+        std::ofstream out(data);
+        for (int i = 0; i < 200000; ++i)
+            out << i << ' ' << 3 * i + (i * 7919 % 13) << '\n';
+    }
+    bridge.doRawCommand("set fit limit 1e-300 maxiter 100000 logfile '" + (folder / "fit.log").string() + "'");
+    bridge.doRawCommand("f(x) = a*x**3 + b*sin(c*x) + d*exp(x/1e5)");
+    bridge.doRawCommand("fit f(x) '" + data + "' via a,b,c,d");
+    // Once it reports its iterations it is fitting.
+    ASSERT_TRUE(readUntil([this] { return said.find("iter") != std::string::npos; }));
+    const pid_t before = bridge.connection().processId();
+    ASSERT_TRUE(bridge.stop());
+    ASSERT_TRUE(readUntil([this] { return !bridge.busy(); }));
+    EXPECT_TRUE(reported(gnuBridge::report::notice, "Stopped.\n"));
+    // It asked and took the guard's answer: it stopped, ran nothing else
+    // and complained of nothing.
+    EXPECT_NE(said.find("(S)top fit, (C)ontinue, (E)xecute FIT_SCRIPT:"), std::string::npos);
+    EXPECT_EQ(said.find("executing"), std::string::npos) << said;
+    EXPECT_EQ(said.find("line 0:"), std::string::npos) << said;
+    EXPECT_EQ(bridge.connection().processId(), before);
+    EXPECT_FALSE(replaced(before));
+    goesOnWhole();
+}
+
+TEST_F(stopGnuplot, aLoadedPauseTakesNothingOfTheMarker)
+{
+    const std::string script = (folder / "pauses.gp").string();
+    std::ofstream(script) << "print 'loaded'\npause -1\nprint 'after pause'\n";
+    bridge.setLoadFilename(script);
+    bridge.doLoad();
+    bridge.doRawCommand("print 'next'");
+    ASSERT_TRUE(readUntil([this] { return !bridge.busy(); }));
+    EXPECT_EQ(said, "loaded\nafter pause\nnext\n");
+}
+
+} // namespace
