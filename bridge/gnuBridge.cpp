@@ -197,7 +197,11 @@ void gnuBridge::doSave()
 
 void gnuBridge::doLoad()
 {
-    send(commandComposer::load(loadFilename));
+    const composition steps = commandComposer::load(loadFilename);
+    send(steps);
+    for (const composition::step &step : steps.steps)
+        if (const auto *line = std::get_if<composedLine>(&step))
+            given.push_back(line->text.substr(0, line->text.size() - 1));
 }
 
 void gnuBridge::doRawCommand(const std::string &text)
@@ -208,9 +212,11 @@ void gnuBridge::doRawCommand(const std::string &text)
         return;
     if (commandComposer::takesOverOutput(text))
         rawTookOver = true;
+    const std::size_t before = raws.size();
     for (const composition::step &step : steps.steps)
         if (const auto *line = std::get_if<composedLine>(&step))
             raws.push_back(line->text.substr(0, line->text.size() - 1));
+    given.insert(given.end(), raws.begin() + std::ptrdiff_t(before), raws.end());
 }
 
 void gnuBridge::doReset()
@@ -218,6 +224,7 @@ void gnuBridge::doReset()
     send(commandComposer::reset());
     forgetSettingsInForce();
     raws.clear();
+    given.clear();
     rawTookOver = false;
 }
 

@@ -132,6 +132,9 @@ public:
     // Every raw command line sent since the start or the last reset, in
     // order, as gnuplot received it (without its line feed).
     const std::vector<std::string> &rawCommands() const { return raws; }
+    // The raw commands and loads sent since then, in order, as gnuplot
+    // received them: what another gnuplot runs to hold the same settings.
+    const std::vector<std::string> &givenCommands() const { return given; }
 
     // The lines most recently sent, newest last, with their spans.
     const std::deque<composedLine> &sentLines() const { return history; }
@@ -156,6 +159,7 @@ private:
     gnuplotConnection gnuplot;
     std::deque<composedLine> history;
     std::vector<std::string> raws;
+    std::vector<std::string> given;
     std::size_t lastWaiting = 0;
     // Between openGnuPipe() and closeGnuPipe(): only then is anything sent.
     bool open = false;

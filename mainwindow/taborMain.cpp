@@ -15,6 +15,7 @@
 #include "messageConsole.h"
 #include "pbmOp.h"
 #include "plotExporter.h"
+#include "previewWindow.h"
 #include "psOpt.h"
 #include "rawGnu.h"
 #include "sessions.h"
@@ -81,6 +82,8 @@ void taborMain::endRun()
     // Nothing is watched or shown once gnuplot is told to end.
     delete monitor;
     monitor = nullptr;
+    if (preview)
+        preview->end();
     bridge->closeGnuPipe();
 }
 
@@ -203,6 +206,25 @@ void taborMain::fitData()
     s.plotFileFlag = !s.plotFilename.empty() && s.plotFilename != "none" ? 1 : 0;
     s.dataLayout = s.plotFileFlag ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
     fitter->open(s);
+}
+
+void taborMain::togglePreview(bool shown)
+{
+    if (!monitor)
+        return;
+    if (!preview) {
+        preview = new previewWindow(this, [this] {
+            takeForm();
+            plotSettings s = bridge->settings();
+            s.dataLayout = s.plotFileFlag == 1 ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
+            return s;
+        }, this);
+        connect(preview, &previewWindow::closed, this, [this] { previewAction->setChecked(false); });
+    }
+    if (shown)
+        preview->open();
+    else
+        preview->hide();
 }
 
 void taborMain::dataFileOpen()

@@ -13,6 +13,7 @@ class fitWindow;
 class gnuplotMonitor;
 class messageConsole;
 class plotExporter;
+class previewWindow;
 class sessions;
 
 // Tabor's main window: every action of the menus and buttons, each a
@@ -90,6 +91,7 @@ public slots:
     // dialog; the screen plot stays.
     void exportPlot() override;
     void fitData() override;
+    void togglePreview(bool shown) override;
 
 protected:
     // Escape and closing the window end the modal run through here.
@@ -134,6 +136,7 @@ private:
     QString plottedFile;
     sessions *sessionFiles = nullptr;
     fitWindow *fitter = nullptr;
+    previewWindow *preview = nullptr;
     gnuplotMonitor *monitor = nullptr;
     fieldMarks *marks = nullptr;
     plotExporter *exporter = nullptr;

@@ -47,6 +47,8 @@ public:
     fitState fit;
     // Options > Replot When File Changes, off until chosen.
     QAction *replotAction = nullptr;
+    // Tools > Preview, checked while the preview is shown.
+    QAction *previewAction = nullptr;
     QCheckBox *CheckBox_1 = nullptr;
     QCheckBox *CheckBox_2 = nullptr;
     QLineEdit *LineEdit_1 = nullptr;
@@ -121,6 +123,7 @@ public:
 public slots:
     virtual void plot() {}
     virtual void fitData() {}
+    virtual void togglePreview(bool) {}
     virtual void dataFileOpen() {}
     virtual void save() {}
     virtual void load() {}
