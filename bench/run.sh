@@ -1,6 +1,6 @@
 #!/bin/sh
 # Measures Tabor: start-up and memory beside Qt's floor (offscreen, and
-# under xcb where Xvfb is there), then the cost of one Plot.
+# under xcb where Xvfb is there), then the cost of one Plot and of the preview.
 #   run.sh BUILD_DIR
 set -eu
 build=$1
@@ -23,6 +23,10 @@ fi
 echo
 if [ -x "$bench/plotBench" ]; then
     "$bench/plotBench" --benchmark_out_format=console
+fi
+
+if [ -x "$bench/previewBench" ]; then
+    "$bench/previewBench" --benchmark_out_format=console
 fi
 
 if [ -x "$bench/detectionBench" ]; then

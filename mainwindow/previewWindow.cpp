@@ -267,7 +267,7 @@ void previewWindow::render()
         const qint64 bytes = QFileInfo(QString::fromStdString(drawn.plotFilename)).size();
         every = previewComposer::thinning(std::uintmax_t(std::max<qint64>(bytes, 0)));
         if (every > 1)
-            notices << tr("Drawn from every %1th point of the data file; Plot and Export draw every point.")
+            notices << tr("Drawn from one point in %1 of the data file; Plot and Export draw every point.")
                            .arg(every);
         if (std::uintmax_t(bytes) > previewComposer::slowReading)
             notices << tr("The data file is so large that reading it alone makes the preview slow.");

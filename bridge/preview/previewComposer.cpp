@@ -6,9 +6,11 @@
 
 namespace {
 
-// Points of a data file that a render draws at most, about: measured on
-// gnuplot 5.4, 100000 points of lines draw in about 0.1 s at 800 x 600.
-constexpr std::uintmax_t bytesDrawn = std::uintmax_t(1) << 20;
+// The bytes of a data file whose points a render draws at most: about
+// 10000 rows. Measured on gnuplot 5.4 at pngcairo 800 x 600, 2 million
+// rows of 24 bytes with lines: 2.9 s in full, 1.05 s from every 47th,
+// 0.28 s from every 100th, 0.14 s from every 1000th (reading alone).
+constexpr std::uintmax_t bytesDrawn = std::uintmax_t(256) << 10;
 
 composedLine lineOf(const std::string &text)
 {

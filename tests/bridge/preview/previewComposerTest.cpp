@@ -89,9 +89,9 @@ TEST_P(thinning, growsWithTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(previewComposer, thinning,
-                         ::testing::Values(thinningCase{0, 1}, thinningCase{1 << 20, 1},
-                                           thinningCase{(1 << 20) + 1, 2}, thinningCase{33u << 20, 33},
-                                           thinningCase{(33u << 20) + 5, 34}));
+                         ::testing::Values(thinningCase{0, 1}, thinningCase{256 << 10, 1},
+                                           thinningCase{(256 << 10) + 1, 2}, thinningCase{33u << 20, 132},
+                                           thinningCase{(33u << 20) + 5, 133}));
 
 TEST(previewComposer, ownLinesStartWithTabor)
 {
