@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,6 +43,8 @@ private slots:
     void rawCommandsReachThePreviewAndThoseLeftOutAreNamed();
     void aBrokenFunctionShowsInThePreviewOnly();
     void aDraggedRectangleBecomesTheRanges();
+    void asExportedDrawsAtTheExportsSize();
+    void aGnuplotThatEndedIsReplaced();
     void itsGnuplotEndsWithTabor_data();
     void itsGnuplotEndsWithTabor();
 
@@ -281,6 +284,56 @@ void previewWindowTest::aDraggedRectangleBecomesTheRanges()
     QCOMPARE(f->window.LineEdit_4->text(), QString("10"));
     QCOMPARE(f->window.LineEdit_9->text(), QString("-1"));
     QCOMPARE(f->window.LineEdit_10->text(), QString("1"));
+}
+
+void previewWindowTest::asExportedDrawsAtTheExportsSize()
+{
+    // The answers the Export dialog remembers: 6 cm by 4 cm at 150 dpi.
+    QSettings settings;
+    settings.setValue("export/format", "PNG");
+    settings.setValue("export/unit", int(exportUnit::centimetres));
+    settings.setValue("export/width", 6.0);
+    settings.setValue("export/height", 4.0);
+    settings.setValue("export/dpi", 150);
+    settings.setValue("export/fontSize", 8.0);
+    settings.sync();
+    previewWindow *p = f->open();
+    QVERIFY(p);
+    p->findChild<QCheckBox *>("previewAsExportedBox")->setChecked(true);
+    f->settle(p);
+    QCOMPARE(p->picture().size(), QSize(354, 236));
+    QCOMPARE(p->complaint(), QString());
+
+    auto *exporter = f->window.findChild<plotExporter *>();
+    QSignalSpy done(exporter, &plotExporter::finished);
+    exportRequest request;
+    request.file = f->dir.filePath("small.png").toStdString();
+    request.unit = exportUnit::centimetres;
+    request.width = 6;
+    request.height = 4;
+    request.dpi = 150;
+    request.fontPoints = 8;
+    exporter->exportPlot(request);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+    const QImage exported(QString::fromStdString(request.file));
+    QVERIFY(differingPixels(p->picture(), exported) <= exported.width() * exported.height() / 1000);
+}
+
+void previewWindowTest::aGnuplotThatEndedIsReplaced()
+{
+    previewWindow *p = f->open();
+    QVERIFY(p);
+    const pid_t first = p->gnuplotProcess();
+    QVERIFY(first > 0);
+    QSignalSpy rendered(p, &previewWindow::rendered);
+    ::kill(first, SIGKILL);
+    QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 20000);
+    QVERIFY2(p->complaint().contains("ended"), qPrintable(p->complaint()));
+    f->window.LineEdit_1->setText("cos(x)");
+    f->settle(p);
+    QCOMPARE(p->complaint(), QString());
+    QVERIFY(p->gnuplotProcess() > 0);
+    QVERIFY(p->gnuplotProcess() != first);
 }
 
 void previewWindowTest::itsGnuplotEndsWithTabor_data()
