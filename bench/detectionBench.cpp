@@ -32,18 +32,26 @@ public:
             start += rows.substr(rows.find('\n') + 1);
         write(big(), start, 1LL << 30);
         write(limit(), start.substr(0, dataFileSniffer::readLimit), 0);
+        // Dates, a preamble and comments: the forms that cost the most to tell.
+        std::string dated = "Daily values of a station\n% made by a logger\nstation,day,level\n";
+        for (int i = 0; dated.size() < 2 * dataFileSniffer::readLimit; ++i)
+            dated += "USW000" + std::to_string(i % 97) + "," + std::to_string(1 + i % 12) + "/" +
+                     std::to_string(1 + i % 28) + "/2024," + std::to_string(i * 0.25) + "\n";
+        write(dates(), dated, 1LL << 30);
     }
     ~dataFiles()
     {
         std::remove(small().c_str());
         std::remove(big().c_str());
         std::remove(limit().c_str());
+        std::remove(dates().c_str());
         rmdir(folder.c_str());
     }
     std::string small() const { return folder + "/small.csv"; }
     std::string big() const { return folder + "/big.csv"; }
     // As much as is ever read of the big one.
     std::string limit() const { return folder + "/limit.csv"; }
+    std::string dates() const { return folder + "/dates.csv"; }
 
 private:
     static void write(const std::string &path, const std::string &text, long long size)
@@ -74,10 +82,12 @@ void detect(benchmark::State &state, const std::string &path)
 void BM_detect1kB(benchmark::State &state) { detect(state, files().small()); }
 void BM_detect64KiB(benchmark::State &state) { detect(state, files().limit()); }
 void BM_detect1GiB(benchmark::State &state) { detect(state, files().big()); }
+void BM_detect1GiBOfDates(benchmark::State &state) { detect(state, files().dates()); }
 
 } // namespace
 
 BENCHMARK(BM_detect1kB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_detect64KiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_detect1GiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_detect1GiBOfDates)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

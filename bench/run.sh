@@ -20,6 +20,8 @@ if command -v Xvfb >/dev/null; then
     QT_QPA_PLATFORM=xcb "$bench/startupBench" "$bench" "$runs" | grep start-up
 fi
 
+QT_QPA_PLATFORM=offscreen "$bench/fitProbe" 100000
+
 echo
 if [ -x "$bench/plotBench" ]; then
     "$bench/plotBench" --benchmark_out_format=console

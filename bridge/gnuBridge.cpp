@@ -104,6 +104,7 @@ void gnuBridge::heard(const gnuplotConnection::happening &h)
         break;
     case event::started:
         forgetSettingsInForce();
+        settingsTouched = true;
         say({diagnostic::id::gnuplotRestarted, formField::none, {}}, report::gnuplotStarted);
         break;
     case event::startFailed:
@@ -166,27 +167,48 @@ plotSettings gnuBridge::withFileRead() const
 {
     plotSettings s = current;
     s.dataLayout = s.plotFileFlag == 1 ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
+    // Made again for each plot, so that it follows the file.
+    if (s.dataLayout.crOnly && copyMaker)
+        s.dataCopy = copyMaker(s.plotFilename);
     return s;
+}
+
+std::optional<plotSettings> gnuBridge::heldByGnuplot() const
+{
+    if (settingsTouched)
+        return std::nullopt;
+    return inForce;
+}
+
+void gnuBridge::startIfEnded()
+{
+    // A plot is composed for what the gnuplot that gets it holds.
+    if (open)
+        gnuplot.send(std::string());
 }
 
 void gnuBridge::doPlot()
 {
+    startIfEnded();
     const plotSettings s = withFileRead();
-    send(commandComposer::plot(s, inForce));
+    send(commandComposer::plot(s, heldByGnuplot()));
     inForce = s;
     rawTookOver = false;
+    settingsTouched = false;
 }
 
 bool gnuBridge::doExport(const exportRequest &request, const exportFormat::driver &driver,
                          const std::string &temporary, int serial)
 {
+    startIfEnded();
     const plotSettings s = withFileRead();
-    const composition steps = exportComposer::compose(s, inForce, request, driver, temporary, serial);
+    const composition steps = exportComposer::compose(s, heldByGnuplot(), request, driver, temporary, serial);
     send(steps);
     if (steps.commands().empty())
         return false;
     inForce = s;
     rawTookOver = false;
+    settingsTouched = false;
     return true;
 }
 
@@ -199,6 +221,9 @@ void gnuBridge::doLoad()
 {
     const composition steps = commandComposer::load(loadFilename);
     send(steps);
+    // gnuplot's own save writes even its defaults, which a load sets again.
+    if (!steps.commands().empty())
+        settingsTouched = true;
     for (const composition::step &step : steps.steps)
         if (const auto *line = std::get_if<composedLine>(&step))
             given.push_back(line->text.substr(0, line->text.size() - 1));
@@ -210,6 +235,7 @@ void gnuBridge::doRawCommand(const std::string &text)
     send(steps);
     if (steps.commands().empty())
         return;
+    settingsTouched = true;
     if (commandComposer::takesOverOutput(text))
         rawTookOver = true;
     const std::size_t before = raws.size();
@@ -226,6 +252,7 @@ void gnuBridge::doReset()
     raws.clear();
     given.clear();
     rawTookOver = false;
+    settingsTouched = false;
 }
 
 bool gnuBridge::doFit(const fitRequest &request, std::string &why)
@@ -234,6 +261,8 @@ bool gnuBridge::doFit(const fitRequest &request, std::string &why)
     if (lines.steps.empty())
         return false;
     send(lines);
+    // Its reading of the data file sets lines that the last plot may not have.
+    settingsTouched = true;
     return true;
 }
 

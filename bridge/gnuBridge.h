@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,14 +96,24 @@ public:
     void setPlotFileFlag(int flag);
     void setPlotFuncFlag(int flag);
     void setDataFileOptions(const dataFileOptions &options);
+    // Makes a copy of a data file whose lines end in a carriage return
+    // alone, with line feeds; its path, or empty when none could be made.
+    using copier = std::function<std::string(const std::string &path)>;
+    void setDataFileCopier(copier make) { copyMaker = std::move(make); }
     const dataFileOptions &getDataFileOptions() const { return current.dataFile; }
 
     const plotSettings &settings() const { return current; }
     void setSettings(const plotSettings &settings) { current = settings; }
     // What Plot would send and say now; sends nothing.
-    composition composePlot() const { return commandComposer::plot(withFileRead(), inForce); }
-    // What Plot would send to a new gnuplot, which holds nothing of ours.
-    composition composeFirstPlot() const { return commandComposer::plot(withFileRead()); }
+    composition composePlot() const { return commandComposer::plot(withFileRead(), heldByGnuplot()); }
+    // What Plot would send to a new gnuplot, which holds nothing of ours,
+    // after the raw commands recorded, which may have changed anything.
+    composition composeFirstPlot() const
+    {
+        return commandComposer::plot(withFileRead(), raws.empty() ? std::optional(plotSettings()) : std::nullopt);
+    }
+    // The settings as Plot reads them now, with the start of the data file.
+    plotSettings settingsToPlot() const { return withFileRead(); }
     // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
     const plotSettings &settingsInForce() const { return inForce; }
     // After gnuplot's reset or a new gnuplot: nothing of ours is in force.
@@ -144,6 +155,12 @@ public:
 private:
     // The settings with the start of their data file read again.
     plotSettings withFileRead() const;
+    copier copyMaker;
+    // What the last plot left in gnuplot, unless something else may have
+    // changed it since.
+    std::optional<plotSettings> heldByGnuplot() const;
+    // A gnuplot that has ended is started again now.
+    void startIfEnded();
     void say(const std::string &text, report kind);
     void say(const diagnostic &note, report kind);
     void tell(report kind, const std::string &text, const diagnostic *note = nullptr);
@@ -165,5 +182,8 @@ private:
     bool open = false;
     // A raw command may have set the output since the last plot.
     bool rawTookOver = false;
+    // A raw command, a loaded file or a new gnuplot (with the user's own
+    // start-up file) may have changed any setting since the last plot.
+    bool settingsTouched = false;
     bool closing = false;
 };

@@ -28,6 +28,7 @@ const choiceRow<options::separatorChoice> separatorRows[] = {
     {options::separatorChoice::comma, QT_TRANSLATE_NOOP("dataFileDialog", "Comma")},
     {options::separatorChoice::semicolon, QT_TRANSLATE_NOOP("dataFileDialog", "Semicolon")},
     {options::separatorChoice::tab, QT_TRANSLATE_NOOP("dataFileDialog", "Tab")},
+    {options::separatorChoice::pipe, QT_TRANSLATE_NOOP("dataFileDialog", "Pipe (|)")},
 };
 const choiceRow<options::headerChoice> headerRows[] = {
     {options::headerChoice::detect, QT_TRANSLATE_NOOP("dataFileDialog", "Detect")},
@@ -38,6 +39,17 @@ const choiceRow<options::decimalChoice> decimalRows[] = {
     {options::decimalChoice::detect, QT_TRANSLATE_NOOP("dataFileDialog", "Detect")},
     {options::decimalChoice::point, QT_TRANSLATE_NOOP("dataFileDialog", "Point")},
     {options::decimalChoice::comma, QT_TRANSLATE_NOOP("dataFileDialog", "Comma")},
+};
+const choiceRow<options::dateOrderChoice> dateOrderRows[] = {
+    {options::dateOrderChoice::detect, QT_TRANSLATE_NOOP("dataFileDialog", "Detect")},
+    {options::dateOrderChoice::monthFirst, QT_TRANSLATE_NOOP("dataFileDialog", "Month first")},
+    {options::dateOrderChoice::dayFirst, QT_TRANSLATE_NOOP("dataFileDialog", "Day first")},
+};
+// In the order of dataFileLayout::skippedLine::role.
+const char *const roleWords[] = {
+    QT_TRANSLATE_NOOP("dataFileDialog", "comment"),
+    QT_TRANSLATE_NOOP("dataFileDialog", "skipped"),
+    QT_TRANSLATE_NOOP("dataFileDialog", "header"),
 };
 
 template <class Choice, std::size_t n>
@@ -92,10 +104,11 @@ void dataFileDialog::start()
     fill(separatorBox, separatorRows, current.separator);
     fill(headerBox, headerRows, current.header);
     fill(decimalBox, decimalRows, current.decimal);
+    fill(dateOrderBox, dateOrderRows, current.dateOrder);
     file = dataFileSniffer::sniffFile(fileName, current);
     fillColumns(current);
     fillPreview();
-    for (QComboBox *box : {separatorBox, headerBox, decimalBox})
+    for (QComboBox *box : {separatorBox, headerBox, decimalBox, dateOrderBox})
         connect(box, &QComboBox::currentIndexChanged, this, &dataFileDialog::reread);
 }
 
@@ -131,7 +144,8 @@ void dataFileDialog::fillColumns(const dataFileOptions &choices)
     select(zColumnBox, plan.z);
     const bool readable = file.status == dataFileLayout::state::ok;
     for (QWidget *control : {static_cast<QWidget *>(separatorBox), static_cast<QWidget *>(headerBox),
-                             static_cast<QWidget *>(decimalBox), static_cast<QWidget *>(xColumnBox),
+                             static_cast<QWidget *>(decimalBox), static_cast<QWidget *>(dateOrderBox),
+                             static_cast<QWidget *>(xColumnBox),
                              static_cast<QWidget *>(yColumnList)})
         control->setEnabled(readable);
     zColumnBox->setEnabled(readable && threeD);
@@ -152,6 +166,9 @@ void dataFileDialog::fillPreview()
         heads << (column ? columnText(*column) : QString::number(i + 1));
     }
     previewTable->setHorizontalHeaderLabels(heads);
+    skippedList->clear();
+    for (const dataFileLayout::skippedLine &line : file.skipped)
+        skippedList->addItem(tr(roleWords[int(line.what)]) + ": " + QString::fromStdString(line.text));
     for (int r = 0; r < int(file.rows.size()); ++r)
         for (int c = 0; c < int(file.rows[r].size()); ++c)
             previewTable->setItem(r, c, new QTableWidgetItem(QString::fromStdString(file.rows[r][c])));
@@ -163,8 +180,35 @@ QString dataFileDialog::statusText() const
     if (name.isEmpty() || name == "none")
         return tr("No data file is chosen yet: choose one with File, Open.");
     switch (file.status) {
-    case dataFileLayout::state::ok:
-        return tr("The first rows of %1, split into columns as gnuplot will read them.").arg(name);
+    case dataFileLayout::state::ok: {
+        QStringList said{tr("The first rows of %1, split into columns as gnuplot will read them.").arg(name)};
+        if (file.crOnly)
+            said << tr("Its lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as "
+                       "one line: Plot plots a copy with line feeds.");
+        if (!file.commentMarks.empty()) {
+            // gnuplot's mark / stands for the file's //.
+            QStringList marks{"#"};
+            for (char mark : file.commentMarks)
+                marks << (mark == '/' ? QString("//") : QString(QChar(mark)));
+            said << tr("Lines that start with %1 are comments.").arg(marks.join(", "));
+        }
+        if (file.mixedDates)
+            said << tr("Column %1 holds dates in more than one form, which no one time format reads, as on line "
+                       "%2: %3. It is taken as text.")
+                        .arg(file.mixedDates->column)
+                        .arg(file.mixedDates->lineNumber)
+                        .arg(QString::fromStdString(file.mixedDates->line));
+        for (const dataFileLayout::column &column : file.columns)
+            if (column.orderOpen) {
+                const bool monthFirst = column.timeFormat.find("%m") < column.timeFormat.find("%d");
+                said << (monthFirst ? tr("The dates of column %1 could be read either way round: they are read "
+                                         "month first. Date order changes it.")
+                                    : tr("The dates of column %1 could be read either way round: they are read "
+                                         "day first. Date order changes it."))
+                            .arg(column.number);
+            }
+        return said.join("\n");
+    }
     case dataFileLayout::state::missing: return tr("%1 does not exist. Plot will use gnuplot's defaults.").arg(name);
     case dataFileLayout::state::unreadable:
         return tr("%1 cannot be read. Plot will use gnuplot's defaults.").arg(name);
@@ -184,6 +228,7 @@ dataFileOptions dataFileDialog::chosen() const
     choices.separator = choiceOf<options::separatorChoice>(separatorBox);
     choices.header = choiceOf<options::headerChoice>(headerBox);
     choices.decimal = choiceOf<options::decimalChoice>(decimalBox);
+    choices.dateOrder = choiceOf<options::dateOrderChoice>(dateOrderBox);
     // What the file would get by itself stays "detected", so that it follows the file.
     const dataFilePlan defaults = dataFilePlan::make(choices, file, threeD);
     const int x = xColumnBox->currentData().toInt();

@@ -22,10 +22,13 @@ dataFileDialogData::dataFileDialogData(QWidget *parent)
     separatorBox = dialogWidgets::named(new QComboBox(this), "separatorBox");
     headerBox = dialogWidgets::named(new QComboBox(this), "headerBox");
     decimalBox = dialogWidgets::named(new QComboBox(this), "decimalBox");
+    dateOrderBox = dialogWidgets::named(new QComboBox(this), "dateOrderBox");
     xColumnBox = dialogWidgets::named(new QComboBox(this), "xColumnBox");
     yColumnList = dialogWidgets::named(new QListWidget(this), "yColumnList");
     yColumnList->setMaximumHeight(fontMetrics().height() * 7);
     zColumnBox = dialogWidgets::named(new QComboBox(this), "zColumnBox");
+    skippedList = dialogWidgets::named(new QListWidget(this), "skippedList");
+    skippedList->setMaximumHeight(fontMetrics().height() * 5);
     previewTable = dialogWidgets::named(new QTableWidget(this), "previewTable");
     previewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     previewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -43,9 +46,11 @@ dataFileDialogData::dataFileDialogData(QWidget *parent)
     row(tr("&Separator:"), separatorBox, "separatorLabel");
     row(tr("&Header line:"), headerBox, "headerLabel");
     row(tr("&Decimal sign:"), decimalBox, "decimalLabel");
+    row(tr("Date o&rder:"), dateOrderBox, "dateOrderLabel");
     row(tr("&X column:"), xColumnBox, "xColumnLabel");
     row(tr("&Y columns:"), yColumnList, "yColumnLabel");
     row(tr("&Z column:"), zColumnBox, "zColumnLabel");
+    row(tr("Lines &before the data:"), skippedList, "skippedLabel");
     row(tr("&Preview:"), previewTable, "previewLabel");
 
     buttons = dialogWidgets::named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "buttons");

@@ -22,9 +22,12 @@ public:
     QComboBox *separatorBox;
     QComboBox *headerBox;
     QComboBox *decimalBox;
+    QComboBox *dateOrderBox;
     QComboBox *xColumnBox;
     QListWidget *yColumnList;
     QComboBox *zColumnBox;
     QTableWidget *previewTable;
+    // The lines before the data: comments, a preamble, the header.
+    QListWidget *skippedList;
     QDialogButtonBox *buttons;
 };

@@ -76,6 +76,18 @@ const wording wordings[] = {
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "The output's name does not end in %1, the files terminal %2 writes; it is plotted as asked.\n"),
      argument::text},
+    {id::dataFileConverted, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "The data file's lines end in a carriage return alone (as old Macs wrote them), which gnuplot "
+                       "reads as one line: its copy with line feeds is plotted, %1, removed when Tabor ends.\n")},
+    {id::dataFileMixedDates, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "A column of the data file holds dates in more than one form, which no one time format reads, "
+                       "as on line %1; it is taken as text.\n")},
+    {id::dataFileNotConverted, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "%1's lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one "
+                       "line; it is larger than 64 MiB or no copy could be written, and is plotted as it is.\n")},
     {id::rawPlotWouldPour, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "Terminal %1 would pour its plot into standard output: no output file is open since the last "

@@ -224,7 +224,7 @@ bool fitWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void fitWindow::open(const plotSettings &settings)
+void fitWindow::showFor(const plotSettings &settings)
 {
     form = settings;
     takeKept();
@@ -296,10 +296,12 @@ void fitWindow::fillTable()
             const auto shown = fitReport::rounded(row.fitted->fitted, row.fitted->error);
             value = QString::fromStdString(shown.first);
             error = QString::fromStdString(shown.second);
-            if (row.fitted->fitted != 0 && std::isfinite(row.fitted->error))
-                relative = QString::fromStdString(
-                               fitReport::significant(100 * row.fitted->error / std::fabs(row.fitted->fitted), 2)) +
+            if (row.fitted->fitted != 0 && std::isfinite(row.fitted->error)) {
+                const double percent = 100 * row.fitted->error / std::fabs(row.fitted->fitted);
+                relative = (percent < 100 ? QString::fromStdString(fitReport::significant(percent, 2))
+                                          : QString::number(std::round(percent), 'f', 0)) +
                            " %";
+            }
         }
         table->setItem(r, fittedColumn, readOnly(value));
         table->setItem(r, errorColumn, readOnly(error));
@@ -450,21 +452,24 @@ void fitWindow::finished()
         return;
     }
     QString note;
-    if (firstPass && ended && result->ended() == fitReport::outcome::converged) {
+    if (firstPass) {
         const double before = firstPass->finalSumOfSquares();
         const double after = result->finalSumOfSquares();
-        if (before - after > noticeableFall * before)
+        const bool lower = ended && result->ended() == fitReport::outcome::converged &&
+                           before - after > noticeableFall * before;
+        if (lower)
             note = tr("A second fit from this result lowered the sum of squares from %1 to %2: the result may "
                       "not be a minimum.\nFirst answer:\n%3")
                        .arg(QString::fromStdString(fitReport::significant(before, 10)),
                             QString::fromStdString(fitReport::significant(after, 10)),
                             QString::fromStdString(firstPass->summary(lastModel, lastData)));
-    } else if (firstPass && (!ended || result->ended() != fitReport::outcome::converged)) {
-        // The check did not finish: the first answer stands.
-        result = std::move(firstPass);
+        else
+            // The check found nothing lower, or did not finish: the first
+            // answer stands, with the iterations that reached it.
+            result = std::move(firstPass);
     }
     firstPass.reset();
-    const bool failed = !ended || result->ended() == fitReport::outcome::failed ||
+    const bool failed = !result->done() || result->ended() == fitReport::outcome::failed ||
                         (result->ended() == fitReport::outcome::running);
     if (failed) {
         bridge->send(fitComposer::assign(userStarts));

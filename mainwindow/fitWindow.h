@@ -39,7 +39,7 @@ public:
 
     // Takes the form's function (when it has parameters), data and X
     // range as the bridge holds them, and shows the window.
-    void open(const plotSettings &form);
+    void showFor(const plotSettings &form);
     // Every report of the bridge passes here before the console: what a
     // running fit says is taken out of gnuplot's standard error.
     std::string filter(gnuBridge::report kind, const std::string &text);

@@ -168,9 +168,10 @@ part columnPart(const char *key)
             }};
 }
 
-const char *const separatorWords[] = {"detect", "whitespace", "comma", "semicolon", "tab"};
+const char *const separatorWords[] = {"detect", "whitespace", "comma", "semicolon", "tab", "pipe"};
 const char *const headerWords[] = {"detect", "yes", "no"};
 const char *const decimalWords[] = {"detect", "point", "comma"};
+const char *const dateOrderWords[] = {"detect", "monthFirst", "dayFirst"};
 
 QString fromBridge(const std::string &value) { return QString::fromStdString(value); }
 
@@ -209,9 +210,10 @@ const part parts[] = {
     {"dataFile", true, [](const taborMainData &f) { return f.Label_2->text(); }, anyText, showDataFile},
     flagPart<&taborMainData::CheckBox_1>("plotFile"),
     flagPart<&taborMainData::CheckBox_2>("plotFunction"),
-    optionWordPart<dataFileOptions::separatorChoice, &dataFileOptions::separator, separatorWords, 5>("dataSeparator"),
+    optionWordPart<dataFileOptions::separatorChoice, &dataFileOptions::separator, separatorWords, 6>("dataSeparator"),
     optionWordPart<dataFileOptions::headerChoice, &dataFileOptions::header, headerWords, 3>("dataHeader"),
     optionWordPart<dataFileOptions::decimalChoice, &dataFileOptions::decimal, decimalWords, 3>("dataDecimal"),
+    optionWordPart<dataFileOptions::dateOrderChoice, &dataFileOptions::dateOrder, dateOrderWords, 3>("dataDateOrder"),
     columnPart<&dataFileOptions::xColumn>("dataXColumn"),
     {"dataYColumns", true,
      [](const taborMainData &f) { return columnsText(f.bridge->getDataFileOptions().yColumns); },

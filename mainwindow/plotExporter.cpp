@@ -138,7 +138,10 @@ bool plotExporter::putInPlace(const job &done)
         const QByteArray png = file.readAll();
         const std::string marked = pngResolution::withResolution(png.toStdString(),
                                                                  exportComposer::resolutionOf(done.request));
-        if (marked.empty() || !file.seek(0) || file.write(marked.data(), qint64(marked.size())) != qint64(marked.size()))
+        // Cut to the marked file's length: a chunk it replaced may have been longer.
+        if (marked.empty() || !file.seek(0) ||
+            file.write(marked.data(), qint64(marked.size())) != qint64(marked.size()) ||
+            !file.resize(qint64(marked.size())))
             return false;
         file.close();
     }

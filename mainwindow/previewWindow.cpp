@@ -1,7 +1,6 @@
 #include "previewWindow.h"
 
 #include "diagnosticWording.h"
-#include "exportComposer.h"
 #include "exportFormat.h"
 #include "exportRequest.h"
 #include "gnuBridge.h"
@@ -282,16 +281,20 @@ void previewWindow::render()
     for (const diagnostic &note : lines.diagnostics())
         if (note.isComplaint())
             complaints += diagnosticWording::text(note);
-    drawing = true;
+    // A time axis maps to seconds, which the fields do not take.
+    drawnTime = lines.commands().find("set xdata time\n") != std::string::npos;
     drawnMap.reset();
-    send(lines);
+    if (!gnuplot->send(lines.commands())) {
+        failed(tr("The preview's gnuplot could not be started."));
+        return;
+    }
+    drawing = true;
+    followInput();
     watchdog->start();
 }
 
-void previewWindow::send(const composition &lines)
+void previewWindow::followInput()
 {
-    if (!gnuplot->send(lines.commands()))
-        return;
     if (gnuplot->pending() == 0 || input)
         return;
     // The rest is handed over whenever gnuplot's input has room.
@@ -359,6 +362,7 @@ void previewWindow::finish()
         canvas->setComplaint({});
         shownSettings = drawn;
         shownMap = drawnMap;
+        shownTime = drawnTime;
     } else {
         canvas->setComplaint(complaints.trimmed());
     }
@@ -385,15 +389,15 @@ void previewWindow::showNotices(const QStringList &notices)
     notice->setVisible(!notices.isEmpty());
 }
 
-bool previewWindow::isTwoD() const
+bool previewWindow::isZoomable() const
 {
     const plotSettings &s = shownSettings;
-    return (s.plotFileFlag == 1 ? s.filePlotType : s.funcPlotType) != "splot";
+    return shownMap && !shownTime && (s.plotFileFlag == 1 ? s.filePlotType : s.funcPlotType) != "splot";
 }
 
 void previewWindow::zoom(const QRectF &pixels)
 {
-    if (!shownMap || !isTwoD())
+    if (!isZoomable())
         return;
     const int height = canvas->picture().height();
     const bool logX = shownSettings.axes.logScaleX != "off";
@@ -428,7 +432,7 @@ void previewWindow::unzoom()
 void previewWindow::hover(const QPointF &pixels, bool outside)
 {
     const int height = canvas->picture().height();
-    if (outside || !shownMap || !isTwoD() || !shownMap->inside(pixels.x(), pixels.y(), height)) {
+    if (outside || !isZoomable() || !shownMap->inside(pixels.x(), pixels.y(), height)) {
         coordinates->clear();
         return;
     }

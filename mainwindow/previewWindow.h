@@ -19,7 +19,6 @@ class QCheckBox;
 class QLabel;
 class QSocketNotifier;
 class QTimer;
-struct composition;
 class gnuBridge;
 class previewCanvas;
 class taborMainData;
@@ -73,7 +72,7 @@ protected:
 
 private:
     void render();
-    void send(const composition &lines);
+    void followInput();
     bool startGnuplot();
     void replaceGnuplot();
     void watch();
@@ -83,7 +82,8 @@ private:
     void finish();
     void failed(const QString &why);
     exportRequest sizeToDraw() const;
-    bool isTwoD() const;
+    // A 2D plot without a time axis, whose picture maps to the fields.
+    bool isZoomable() const;
     void zoom(const QRectF &pixels);
     void unzoom();
     void hover(const QPointF &pixels, bool outside);
@@ -112,6 +112,8 @@ private:
     plotSettings shownSettings;
     std::optional<previewMap> drawnMap;
     std::optional<previewMap> shownMap;
+    bool drawnTime = false;
+    bool shownTime = false;
     // The X and Y fields before the first zoom.
     std::optional<QStringList> unzoomed;
 };

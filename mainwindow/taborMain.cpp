@@ -1,6 +1,7 @@
 #include "taborMain.h"
 
 #include "axesDialog.h"
+#include "convertedCopies.h"
 #include "dataFileDialog.h"
 #include "dataFilePlan.h"
 #include "dataFileSniffer.h"
@@ -48,6 +49,8 @@ taborMain::taborMain(QWidget *parent, const char *name)
     marks = new fieldMarks(this, bridge, console);
     monitor->setErrorReader([this](const std::string &text) { marks->heard(text); });
     exporter = new plotExporter(bridge, console, this);
+    auto *copies = new convertedCopies(this);
+    bridge->setDataFileCopier([copies](const std::string &path) { return copies->copyOf(path); });
     monitor->addReportFilter(
         [this](gnuBridge::report kind, const std::string &text) { return exporter->filter(kind, text); });
     auto *probe = new terminalProbe(this);
@@ -205,7 +208,7 @@ void taborMain::fitData()
     // The form's file is there to fit whether or not Plot draws it.
     s.plotFileFlag = !s.plotFilename.empty() && s.plotFilename != "none" ? 1 : 0;
     s.dataLayout = s.plotFileFlag ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
-    fitter->open(s);
+    fitter->showFor(s);
 }
 
 void taborMain::togglePreview(bool shown)
@@ -215,9 +218,7 @@ void taborMain::togglePreview(bool shown)
     if (!preview) {
         preview = new previewWindow(this, [this] {
             takeForm();
-            plotSettings s = bridge->settings();
-            s.dataLayout = s.plotFileFlag == 1 ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
-            return s;
+            return bridge->settingsToPlot();
         }, this);
         connect(preview, &previewWindow::closed, this, [this] { previewAction->setChecked(false); });
     }

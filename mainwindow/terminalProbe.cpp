@@ -1,5 +1,7 @@
 #include "terminalProbe.h"
 
+#include "terminalTable.h"
+
 #include <QProcess>
 #include <QTimer>
 
@@ -38,7 +40,9 @@ void terminalProbe::finish()
 {
     if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
         return;
-    const QStringList names = QString::fromLocal8Bit(process->readAll()).simplified().split(' ', Qt::SkipEmptyParts);
+    QStringList names;
+    for (const std::string &name : terminalTable::namesIn(process->readAll().toStdString()))
+        names << QString::fromLocal8Bit(name);
     if (!names.isEmpty())
         emit answered(names);
 }

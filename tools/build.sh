@@ -3,10 +3,12 @@
 # it (run), runs every test (test), runs the gnuplot-labelled tests against
 # gnuplot 6.0 (test6, as root, in build-gnuplot6/), runs every test in a
 # build with the address and undefined behaviour sanitizers (sanitize, in
-# build-sanitize/), measures it (bench), makes the Debian package (deb) or
-# takes the README's picture of it under Xvfb (shots). Packages are
-# installed only when missing, so a set-up machine goes straight to the
-# build.
+# build-sanitize/), fuzzes what Tabor reads (fuzz, in build-fuzz/,
+# TABOR_FUZZ_SECONDS each), measures it (bench), makes the Debian package
+# (deb) or takes the README's picture of it under Xvfb (shots). test
+# fuzzes too in CI (CI=true, 10 s each) or when TABOR_FUZZ_SECONDS is set.
+# Packages are installed only when missing, so a set-up machine goes
+# straight to the build.
 set -eu
 
 mode=${1:-run}
@@ -15,7 +17,8 @@ build=${TABOR_BUILD_DIR:-$top/build}
 
 packages="g++ cmake make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6
           gnuplot-x11 fonts-dejavu-core"
-screen="xvfb xauth xdotool x11-utils imagemagick"
+# xfonts-base: the X fonts with ISO 10646 encodings that gnuplot's x11 window draws text beyond ASCII with.
+screen="xvfb xauth xdotool x11-utils imagemagick xfonts-base"
 case "$mode" in
 test | test6 | sanitize | bench)
     packages="$packages googletest libgtest-dev libbenchmark-dev $screen desktop-file-utils man-db
@@ -25,6 +28,11 @@ test | test6 | sanitize | bench)
 deb) packages="$packages dpkg-dev" ;;
 shots) packages="$packages $screen poppler-utils librsvg2-bin" ;;
 esac
+fuzzing=
+if [ "$mode" = fuzz ] || { [ "$mode" = test ] && { [ "${CI:-}" = true ] || [ -n "${TABOR_FUZZ_SECONDS:-}" ]; }; }; then
+    fuzzing=yes
+    packages="$packages clang-14 libclang-rt-14-dev zlib1g-dev"
+fi
 tests=ON
 case "$mode" in run | deb | shots) tests=OFF ;; esac
 
@@ -39,6 +47,8 @@ if [ -n "$missing" ]; then
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 fi
+
+[ "$mode" != fuzz ] || exec sh "$top/tools/fuzz.sh"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 flags=
@@ -69,6 +79,7 @@ run)
     ;;
 test|sanitize)
     ctest --test-dir "$build" --output-on-failure -j "$jobs" --no-tests=error
+    [ -z "$fuzzing" ] || TABOR_FUZZ_SECONDS=${TABOR_FUZZ_SECONDS:-10} sh "$top/tools/fuzz.sh"
     ;;
 test6)
     ctest --test-dir "$build" --output-on-failure -j "$jobs" --no-tests=error -L gnuplot
@@ -84,7 +95,7 @@ shots)
     exec sh "$top/tools/shots.sh" "$build/app/tabor" "$top/docs"
     ;;
 *)
-    echo "usage: $0 run|test|test6|sanitize|bench|deb|shots" >&2
+    echo "usage: $0 run|test|test6|sanitize|fuzz|bench|deb|shots" >&2
     exit 2
     ;;
 esac

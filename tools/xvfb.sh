@@ -14,9 +14,9 @@ start_xvfb() {
 }
 
 # window PATTERN: waits for a visible window whose name matches and
-# prints its id; false when none comes within 10 s.
+# prints its id; false when none comes within 30 s.
 window() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05

@@ -205,6 +205,50 @@
         <source>%1 is not a text file. Plot will use gnuplot&apos;s defaults.</source>
         <translation>%1 ist keine Textdatei. Plotten nimmt die Voreinstellungen von gnuplot.</translation>
     </message>
+    <message>
+        <source>Pipe (|)</source>
+        <translation>Senkrechter Strich (|)</translation>
+    </message>
+    <message>
+        <source>Month first</source>
+        <translation>Monat zuerst</translation>
+    </message>
+    <message>
+        <source>Day first</source>
+        <translation>Tag zuerst</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Its lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one line: Plot plots a copy with line feeds.</source>
+        <translation>Ihre Zeilen enden mit einem bloßen Wagenrücklauf (wie ältere Macs sie schrieben), den gnuplot als eine einzige Zeile liest: Zeichnen zeichnet eine Kopie mit Zeilenvorschüben.</translation>
+    </message>
+    <message>
+        <source>Lines that start with %1 are comments.</source>
+        <translation>Zeilen, die mit %1 beginnen, sind Kommentare.</translation>
+    </message>
+    <message>
+        <source>Column %1 holds dates in more than one form, which no one time format reads, as on line %2: %3. It is taken as text.</source>
+        <translation>Spalte %1 enthält Datumsangaben in mehr als einer Form, die kein einzelnes Zeitformat liest, wie in Zeile %2: %3. Sie wird als Text genommen.</translation>
+    </message>
+    <message>
+        <source>The dates of column %1 could be read either way round: they are read month first. Date order changes it.</source>
+        <translation>Die Datumsangaben der Spalte %1 ließen sich in beiden Reihenfolgen lesen: Sie werden mit dem Monat zuerst gelesen. Datumsreihenfolge ändert das.</translation>
+    </message>
+    <message>
+        <source>The dates of column %1 could be read either way round: they are read day first. Date order changes it.</source>
+        <translation>Die Datumsangaben der Spalte %1 ließen sich in beiden Reihenfolgen lesen: Sie werden mit dem Tag zuerst gelesen. Datumsreihenfolge ändert das.</translation>
+    </message>
 </context>
 <context>
     <name>dataFileDialogData</name>
@@ -243,6 +287,14 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Date o&amp;rder:</source>
+        <translation>Datums&amp;reihenfolge:</translation>
+    </message>
+    <message>
+        <source>Lines &amp;before the data:</source>
+        <translation>Zeilen vor den Date&amp;n:</translation>
     </message>
 </context>
 <context>
@@ -636,6 +688,24 @@ Laden von %1
     <message>
         <source> or </source>
         <translation> oder </translation>
+    </message>
+    <message>
+        <source>The data file&apos;s lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one line: its copy with line feeds is plotted, %1, removed when Tabor ends.
+</source>
+        <translation>Die Zeilen der Datendatei enden mit einem bloßen Wagenrücklauf (wie ältere Macs sie schrieben), den gnuplot als eine einzige Zeile liest: Gezeichnet wird ihre Kopie mit Zeilenvorschüben, %1, die gelöscht wird, wenn Tabor endet.
+</translation>
+    </message>
+    <message>
+        <source>A column of the data file holds dates in more than one form, which no one time format reads, as on line %1; it is taken as text.
+</source>
+        <translation>Eine Spalte der Datendatei enthält Datumsangaben in mehr als einer Form, die kein einzelnes Zeitformat liest, wie in Zeile %1; sie wird als Text genommen.
+</translation>
+    </message>
+    <message>
+        <source>%1&apos;s lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one line; it is larger than 64 MiB or no copy could be written, and is plotted as it is.
+</source>
+        <translation>Die Zeilen von %1 enden mit einem bloßen Wagenrücklauf (wie ältere Macs sie schrieben), den gnuplot als eine einzige Zeile liest; die Datei ist größer als 64 MiB oder es ließ sich keine Kopie schreiben, und sie wird gezeichnet, wie sie ist.
+</translation>
     </message>
 </context>
 <context>

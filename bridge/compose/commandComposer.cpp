@@ -33,6 +33,14 @@ std::string asFile(const std::string &name, const char *commandMarks)
     return name;
 }
 
+bool isAscii(const std::string &text)
+{
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 // gnuplot reads a line that ends in a backslash on into the next one.
 void endLine(composedLine &line)
 {
@@ -173,17 +181,42 @@ const char *separatorWord(dataFileLayout::separator split)
     case dataFileLayout::separator::comma: return "comma";
     case dataFileLayout::separator::semicolon: return "';'";
     case dataFileLayout::separator::tab: return "tab";
+    case dataFileLayout::separator::pipe: return "'|'";
     case dataFileLayout::separator::whitespace: break;
     }
     return "whitespace";
 }
 
+// The file gnuplot reads: the copy with line feeds of a file whose lines
+// end in a carriage return alone, or the file itself.
+std::string fileRead(const plotSettings &s, const std::string &name)
+{
+    return s.dataLayout.crOnly && !s.dataCopy.empty() ? s.dataCopy : name;
+}
+
+// The terminal string, then options of Tabor's own.
+composedLine terminalLineWith(const std::string &terminal, const std::string &options)
+{
+    composedLine line;
+    line.append("set terminal ");
+    line.append(terminal, formField::terminal);
+    line.append(options);
+    endLine(line);
+    return line;
+}
+
+// Whether the plot line reads a data file whose start could be read.
+bool readsDataFile(const plotSettings &s)
+{
+    return s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
+           !hasLineBreak(s.plotFilename) && s.dataLayout.status == dataFileLayout::state::ok;
+}
+
 // Nothing is asked of gnuplot for a file that is not plotted.
 dataFilePlan planOf(const plotSettings &s)
 {
-    const bool plotted = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
-                         !hasLineBreak(s.plotFilename);
-    return dataFilePlan::make(s.dataFile, plotted ? s.dataLayout : dataFileLayout(), s.filePlotType == "splot");
+    return dataFilePlan::make(s.dataFile, readsDataFile(s) ? s.dataLayout : dataFileLayout(),
+                              s.filePlotType == "splot");
 }
 
 composedLine settingLine(const std::string &command, formField field, const std::string &value = std::string())
@@ -199,12 +232,20 @@ composedLine settingLine(const std::string &command, formField field, const std:
 }
 
 // The setting lines a data file needs, and the undoing, once, of those
-// it no longer needs; gnuplot's defaults are never sent otherwise.
-void sendDataSettings(composer &c, const dataFilePlan &now, const dataFilePlan &before)
+// it no longer needs; gnuplot's defaults are sent otherwise only for a
+// plotted file when what gnuplot holds is not known.
+void sendDataSettings(composer &c, const dataFilePlan &now, const std::optional<dataFilePlan> &before,
+                      bool readsFile)
 {
-    if (now.separator != before.separator)
+    const bool all = !before && readsFile;
+    const dataFilePlan held = before.value_or(dataFilePlan());
+    if (all || now.separator != held.separator)
         c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(now.separator)));
-    if (now.timeFormat == before.timeFormat)
+    // gnuplot takes single marks, each only at the start of a line.
+    if (now.commentMarks != held.commentMarks)
+        c.send(settingLine("set datafile commentschars", formField::dataSeparator,
+                           now.commentMarks.empty() ? std::string() : commandComposer::quoted("#" + now.commentMarks)));
+    if (!all && now.timeFormat == held.timeFormat)
         return;
     if (now.timeFormat.empty()) {
         c.send(settingLine("set xdata", formField::dataColumns));
@@ -313,7 +354,7 @@ rawStatement firstThatMatters(const std::string &text)
 
 } // namespace
 
-composition commandComposer::plot(const plotSettings &s, const plotSettings &inForce)
+composition commandComposer::plot(const plotSettings &s, const std::optional<plotSettings> &inForce)
 {
     composer c;
     const dataFilePlan plan = planOf(s);
@@ -352,7 +393,13 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
                 appendLine(fileClause, ranges);
             }
             fileClause.append(" ");
-            fileClause.append(quotedDataFile(name), formField::dataFile);
+            if (const auto &mixed = s.dataLayout.mixedDates)
+                c.say({id::dataFileMixedDates, formField::dataFile,
+                       std::to_string(mixed->lineNumber) + ": " + mixed->line});
+            if (s.dataLayout.crOnly)
+                c.say(s.dataCopy.empty() ? diagnostic{id::dataFileNotConverted, formField::dataFile, name}
+                                         : diagnostic{id::dataFileConverted, formField::none, s.dataCopy});
+            fileClause.append(quotedDataFile(fileRead(s, name)), formField::dataFile);
             const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
             for (std::size_t series = 0; series < plan.series(); ++series) {
                 // gnuplot reads '' as the file named before.
@@ -409,7 +456,15 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
     endLine(outputLine);
     c.send(std::move(outputLine));
 
-    c.send(terminalLine(term));
+    // Measured on gnuplot 5.4: the cairo terminals and svg read text as
+    // UTF-8 whatever the encoding; postscript draws it, and dumb and pbm
+    // place it, only under set encoding utf8, which gnuplot wants before
+    // the terminal; x11 needs a font besides. A form in ASCII sends neither.
+    const bool unicode = !(isAscii(s.xLabel) && isAscii(s.yLabel) && isAscii(s.zLabel) && isAscii(s.title) &&
+                           isAscii(fileClause.text) && isAscii(funcClause.text));
+    if (unicode)
+        c.send(settingLine("set encoding utf8", formField::none));
+    c.send(terminalLineWith(term, unicode ? terminalTable::unicodeOptions(term) : std::string()));
 
     const std::string horiz = c.usable(s.horizSize, formField::horizSize);
     const std::string vert = c.usable(s.vertSize, formField::vertSize);
@@ -424,8 +479,9 @@ composition commandComposer::plot(const plotSettings &s, const plotSettings &inF
     c.send(std::move(sizeLine));
 
     c.send(c.label("title", s.title, s.titleOffsetX, s.titleOffsetY, formField::title, id::titleOffsetsOnly));
-    sendDataSettings(c, plan, planOf(inForce));
-    c.send(axesLines::settingLines(s.axes, inForce.axes));
+    sendDataSettings(c, plan, inForce ? std::optional<dataFilePlan>(planOf(*inForce)) : std::nullopt,
+                     readsDataFile(s));
+    c.send(axesLines::settingLines(s.axes, inForce ? inForce->axes : axesOptions()));
 
     if (fileClause.text.empty() && funcClause.text.empty()) {
         c.say({id::nothingToPlot, formField::none, {}});
@@ -531,11 +587,7 @@ bool commandComposer::takesOverOutput(const std::string &text)
 
 composedLine commandComposer::terminalLine(const std::string &terminal)
 {
-    composedLine line;
-    line.append("set terminal ");
-    line.append(terminal, formField::terminal);
-    endLine(line);
-    return line;
+    return terminalLineWith(terminal, std::string());
 }
 
 std::string commandComposer::quoted(const std::string &text)
@@ -565,7 +617,7 @@ std::string commandComposer::quotedDataFile(const std::string &name)
 dataReading commandComposer::reading(const plotSettings &s, std::size_t series, int extraColumn)
 {
     dataReading read;
-    read.file = s.plotFilename;
+    read.file = fileRead(s, s.plotFilename);
     const dataFilePlan plan = planOf(s);
     composer c;
     c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(plan.separator)));

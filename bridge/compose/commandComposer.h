@@ -4,6 +4,7 @@
 #include "dataReading.h"
 #include "plotSettings.h"
 
+#include <optional>
 #include <string>
 
 // Turns settings into gnuplot command lines; sends nothing, so anyone
@@ -13,7 +14,11 @@ class commandComposer
 public:
     // inForce: the settings of the last plot gnuplot was sent, so that a
     // choice that went back to gnuplot's default can be undone once.
-    static composition plot(const plotSettings &settings, const plotSettings &inForce = plotSettings());
+    // None when a raw command, a loaded file or a new gnuplot may have
+    // changed anything since: the plotted file's lines are all sent
+    // again, defaults included, and nothing else is undone.
+    static composition plot(const plotSettings &settings,
+                            const std::optional<plotSettings> &inForce = plotSettings());
     // What another command than plot (a fit) reads of one series of the
     // form's data file, with a further column after X and Y when
     // extraColumn is above 0.

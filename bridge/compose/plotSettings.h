@@ -46,6 +46,9 @@ struct plotSettings {
     dataFileOptions dataFile;
     // What the start of the data file said when it was last read.
     dataFileLayout dataLayout;
+    // The file gnuplot reads instead of plotFilename: a copy of it with its
+    // line ends converted; empty for the file itself.
+    std::string dataCopy;
     axesOptions axes;
     // Variables the function uses, set before the plot line: a fit's
     // result put into the figure, whose key entry says so.

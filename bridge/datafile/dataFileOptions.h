@@ -6,9 +6,11 @@
 // what the start of the file says.
 struct dataFileOptions
 {
-    enum class separatorChoice { detect, whitespace, comma, semicolon, tab };
+    enum class separatorChoice { detect, whitespace, comma, semicolon, tab, pipe };
     enum class headerChoice { detect, yes, no };
     enum class decimalChoice { detect, point, comma };
+    // Which comes first in a date such as 03/04/2024, when its values leave it open.
+    enum class dateOrderChoice { detect, monthFirst, dayFirst };
 
     // A column choice that follows the file.
     static constexpr int detected = -1;
@@ -18,6 +20,7 @@ struct dataFileOptions
     separatorChoice separator = separatorChoice::detect;
     headerChoice header = headerChoice::detect;
     decimalChoice decimal = decimalChoice::detect;
+    dateOrderChoice dateOrder = dateOrderChoice::detect;
     int xColumn = detected;
     // Empty: the detected default.
     std::vector<int> yColumns;
@@ -26,7 +29,8 @@ struct dataFileOptions
     bool operator==(const dataFileOptions &other) const
     {
         return separator == other.separator && header == other.header && decimal == other.decimal &&
-               xColumn == other.xColumn && yColumns == other.yColumns && zColumn == other.zColumn;
+               dateOrder == other.dateOrder && xColumn == other.xColumn && yColumns == other.yColumns &&
+               zColumn == other.zColumn;
     }
     bool operator!=(const dataFileOptions &other) const { return !(*this == other); }
 };

@@ -26,6 +26,14 @@ int numbersAfter(const layout &file, int after)
     return 0;
 }
 
+const layout::column *firstDate(const layout &file)
+{
+    for (const layout::column &c : file.columns)
+        if (c.contents == layout::kind::date || c.contents == layout::kind::dateTime)
+            return &c;
+    return nullptr;
+}
+
 // gnuplot 5.4 reads "1,5" as 1; its real() takes "1.5" but fails on an
 // empty or text field, which valid() keeps from it.
 std::string commaRead(int column)
@@ -47,8 +55,10 @@ dataFilePlan dataFilePlan::make(const dataFileOptions &choices, const dataFileLa
         return plan;
     plan.separator = file.split;
     plan.decimalComma = file.decimalComma;
-    if (file.header)
-        plan.skip = file.headerLines;
+    plan.skip = file.skipLines;
+    plan.commentMarks = file.commentMarks;
+    plan.namedColumns = file.emptyLastField || file.firstLineShort;
+    plan.byteOrderMark = file.byteOrderMark && file.skipLines == 0;
     for (const layout::column &c : file.columns)
         if (c.contents == layout::kind::number && file.decimalComma)
             plan.commaColumns.push_back(c.number);
@@ -83,6 +93,10 @@ dataFilePlan dataFilePlan::make(const dataFileOptions &choices, const dataFileLa
         plan.xTicLabels = x;
     } else if (isAxisValue(xColumn)) {
         plan.x = x;
+    } else if (const layout::column *date =
+                   first && first->contents == layout::kind::text ? firstDate(file) : nullptr) {
+        // Texts beside dates name the rows; the dates are X.
+        plan.x = date->number;
     } else if (first && first->contents == layout::kind::text) {
         plan.x = 0;
         plan.xTicLabels = first->number;
@@ -120,6 +134,10 @@ std::string dataFilePlan::columnText(int column) const
 {
     if (std::find(commaColumns.begin(), commaColumns.end(), column) != commaColumns.end())
         return commaRead(column);
+    // gnuplot reads the byte-order mark as part of the first field of
+    // the first line and drops that line.
+    if (column == 1 && byteOrderMark)
+        return "(strstrt(strcol(1),\"\\357\\273\\277\")==1?real(strcol(1)[4:]):$1)";
     return std::to_string(column);
 }
 
@@ -134,6 +152,6 @@ std::string dataFilePlan::usingText(std::size_t index) const
     else if (xTicLabels > 0)
         text += ":xtic(" + std::to_string(xTicLabels) + ")";
     // gnuplot reads dates on X only with a using.
-    const bool plain = threeD ? text == "1:2:3" : text == "1:2" && timeFormat.empty();
+    const bool plain = !namedColumns && (threeD ? text == "1:2:3" : text == "1:2" && timeFormat.empty());
     return plain ? std::string() : text;
 }

@@ -15,8 +15,10 @@ public:
     static dataFilePlan make(const dataFileOptions &choices, const dataFileLayout &file, bool threeD);
 
     dataFileLayout::separator separator = dataFileLayout::separator::whitespace;
-    // Lines gnuplot skips before the data: the header and the comments above it.
+    // Lines gnuplot skips before the data: a preamble, the header and the comments among them.
     int skip = 0;
+    // Comment marks beyond #, as set datafile commentschars takes them.
+    std::string commentMarks;
     bool decimalComma = false;
     // gnuplot's column of X, or 0 for the row number.
     int x = 1;
@@ -44,4 +46,9 @@ public:
 private:
     // Columns of numbers read through the decimal comma.
     std::vector<int> commaColumns;
+    // gnuplot's default columns read wrong: lines end in their separator,
+    // or the first line lacks a number.
+    bool namedColumns = false;
+    // The first line is data after a byte-order mark.
+    bool byteOrderMark = false;
 };

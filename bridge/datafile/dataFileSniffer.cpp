@@ -5,17 +5,20 @@
 #include <charconv>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 using layout = dataFileLayout;
+using rowList = std::vector<std::vector<std::string>>;
 
 // A preview cell longer than this is cut; the plot is not.
 constexpr std::size_t cellLimit = 256;
 // Lines enough to tell how a file is written; more would only cost time.
 constexpr std::size_t sampleLines = 256;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(char c)
 {
@@ -27,6 +30,16 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && (isBlank(text.front()) || text.front() == '\r'))
@@ -36,62 +49,258 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// Field kinds beyond the column kinds: a time of day, which follows a
-// date in a whitespace-separated file.
-enum class fieldKind { empty, number, text, date, dateTime, time };
+// Field kinds beyond the column kinds: a mark of a missing value, and a
+// time of day, which may follow a date in the next field.
+enum class fieldKind { empty, missing, number, text, date, dateTime, time };
 
-// d stands for a digit.
-bool hasShape(std::string_view text, std::string_view shape)
-{
-    if (text.size() != shape.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (shape[i] == 'd' ? !isDigit(text[i]) : text[i] != shape[i])
-            return false;
-    }
-    return true;
-}
-
+// How a date or a time is written. Tokens: Y four digits, y two; m a
+// month and d a day of one or two digits; n one or two digits, a month
+// or a day as the values decide; H an hour, M minutes, S seconds with an
+// optional fraction; b a month's English abbreviation, B its full name;
+// C eight digits, year, month and day. Other characters stand for
+// themselves.
 struct timeShape
 {
     const char *shape;
     const char *format;
+    // The format when n n is day and month rather than month and day.
+    const char *dayFirstFormat;
 };
 
+// Measured on gnuplot 5.4: each reads with its format, %S with its fraction.
 constexpr timeShape dateShapes[] = {
-    {"dddd-dd-dd", "%Y-%m-%d"},
+    {"Y-m-d", "%Y-%m-%d", nullptr},
+    {"Y/m/d", "%Y/%m/%d", nullptr},
+    {"d-b-y", "%d-%b-%y", nullptr},
+    {"d-b-Y", "%d-%b-%Y", nullptr},
+    {"b-d-Y", "%b-%d-%Y", nullptr},
+    {"B-d-Y", "%B-%d-%Y", nullptr},
+    {"d b Y", "%d %b %Y", nullptr},
+    {"d B Y", "%d %B %Y", nullptr},
+    {"b d Y", "%b %d %Y", nullptr},
+    {"n/n/Y", "%m/%d/%Y", "%d/%m/%Y"},
+    {"d.m.Y", "%d.%m.%Y", nullptr},
+    {"C", "%Y%m%d", nullptr},
 };
+// Dates with their time in one word; a date, a blank or separator and a
+// time are made of a date and a time.
 constexpr timeShape dateTimeShapes[] = {
-    {"dddd-dd-ddTdd:dd:dd", "%Y-%m-%dT%H:%M:%S"},
-    {"dddd-dd-ddTdd:dd", "%Y-%m-%dT%H:%M"},
-    {"dddd-dd-dd dd:dd:dd", "%Y-%m-%d %H:%M:%S"},
-    {"dddd-dd-dd dd:dd", "%Y-%m-%d %H:%M"},
+    {"Y-m-dTH:M:SZ", "%Y-%m-%dT%H:%M:%SZ", nullptr},
+    {"Y-m-dTH:M:S", "%Y-%m-%dT%H:%M:%S", nullptr},
+    {"Y-m-dTH:M", "%Y-%m-%dT%H:%M", nullptr},
+    {"n/n/Y.H:M", "%m/%d/%Y.%H:%M", "%d/%m/%Y.%H:%M"},
 };
 constexpr timeShape timeShapes[] = {
-    {"dd:dd:dd", "%H:%M:%S"},
-    {"dd:dd", "%H:%M"},
+    {"H:M:S", "%H:%M:%S", nullptr},
+    {"H:M", "%H:%M", nullptr},
 };
 
-template <std::size_t n>
-const char *formatOf(std::string_view text, const timeShape (&shapes)[n])
+constexpr const char *monthNames[] = {"january", "february", "march",     "april",   "may",      "june",
+                                      "july",    "august",   "september", "october", "november", "december"};
+
+// A time read from a text: its format and, for n n, the two numbers.
+struct timeMatch
 {
-    for (const timeShape &s : shapes)
-        if (hasShape(text, s.shape))
-            return s.format;
-    return nullptr;
+    const char *format;
+    const char *dayFirstFormat;
+    fieldKind kind;
+    int first = 0, second = 0;
+};
+
+// Reads from atLeast to most digits into value.
+bool digits(std::string_view text, std::size_t &at, std::size_t atLeast, std::size_t most, int &value)
+{
+    std::size_t n = 0;
+    value = 0;
+    while (n < most && at < text.size() && isDigit(text[at])) {
+        value = value * 10 + (text[at] - '0');
+        ++at;
+        ++n;
+    }
+    return n >= atLeast;
+}
+
+bool monthName(std::string_view text, std::size_t &at, bool full)
+{
+    for (const char *name : monthNames) {
+        const std::string_view word = full ? std::string_view(name) : std::string_view(name, 3);
+        if (text.size() - at < word.size())
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; i < word.size() && same; ++i)
+            same = lower(text[at + i]) == word[i];
+        // A full name is not followed by more letters; an abbreviation is not either.
+        if (same && (at + word.size() == text.size() || !isLetter(text[at + word.size()]))) {
+            at += word.size();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool validDay(int year, int month, int day)
+{
+    return year >= 1800 && year < 2200 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+bool matches(std::string_view text, const timeShape &s, timeMatch &found)
+{
+    std::size_t at = 0;
+    int value = 0, ns = 0;
+    for (const char *p = s.shape; *p; ++p) {
+        switch (*p) {
+        case 'Y': if (!digits(text, at, 4, 4, value)) return false; break;
+        case 'y': if (!digits(text, at, 2, 2, value)) return false; break;
+        case 'm': if (!digits(text, at, 1, 2, value) || value < 1 || value > 12) return false; break;
+        case 'd': if (!digits(text, at, 1, 2, value) || value < 1 || value > 31) return false; break;
+        case 'n':
+            if (!digits(text, at, 1, 2, value) || value < 1 || value > 31)
+                return false;
+            (ns++ == 0 ? found.first : found.second) = value;
+            break;
+        case 'H': if (!digits(text, at, 1, 2, value) || value > 23) return false; break;
+        case 'M': if (!digits(text, at, 2, 2, value) || value > 59) return false; break;
+        case 'S':
+            if (!digits(text, at, 2, 2, value) || value > 60)
+                return false;
+            if (at + 1 < text.size() && text[at] == '.' && isDigit(text[at + 1])) {
+                ++at;
+                digits(text, at, 1, 9, value);
+            }
+            break;
+        case 'b': if (!monthName(text, at, false)) return false; break;
+        case 'B': if (!monthName(text, at, true)) return false; break;
+        case 'C': {
+            int year, month, day;
+            if (!digits(text, at, 4, 4, year) || !digits(text, at, 2, 2, month) || !digits(text, at, 2, 2, day) ||
+                !validDay(year, month, day))
+                return false;
+            break;
+        }
+        default:
+            if (at >= text.size() || text[at] != *p)
+                return false;
+            ++at;
+        }
+    }
+    if (at != text.size())
+        return false;
+    found.format = s.format;
+    found.dayFirstFormat = s.dayFirstFormat;
+    // Neither order fits numbers above 12 on both sides.
+    return !(s.dayFirstFormat && found.first > 12 && found.second > 12);
+}
+
+template <std::size_t n>
+std::optional<timeMatch> matchAny(std::string_view text, const timeShape (&shapes)[n], fieldKind kind)
+{
+    if (text.empty())
+        return std::nullopt;
+    const bool word = isLetter(text.front());
+    for (const timeShape &s : shapes) {
+        // A month's name stands first, or a number does.
+        if (word != (s.shape[0] == 'b' || s.shape[0] == 'B'))
+            continue;
+        timeMatch found{nullptr, nullptr, kind};
+        if (matches(text, s, found))
+            return found;
+    }
+    return std::nullopt;
+}
+
+// A date, a date and time, or a time of day; a date and a time may stand
+// with the joiner between them.
+std::optional<timeMatch> timeOf(std::string_view text, char joiner)
+{
+    if (text.empty() || !(isDigit(text.front()) || isLetter(text.front())))
+        return std::nullopt;
+    // Most fields are plain numbers: no shape needs to be tried for them.
+    const bool marked = text.find_first_of("-/: ") != std::string_view::npos ||
+                        text.find(joiner) != std::string_view::npos ||
+                        std::count(text.begin(), text.end(), '.') >= 2 || isLetter(text.front());
+    const bool compact = text.size() == 8 && std::all_of(text.begin(), text.end(), isDigit);
+    if (!marked && !compact)
+        return std::nullopt;
+    if (auto date = matchAny(text, dateShapes, fieldKind::date))
+        return date;
+    if (auto stamp = matchAny(text, dateTimeShapes, fieldKind::dateTime))
+        return stamp;
+    if (auto time = matchAny(text, timeShapes, fieldKind::time))
+        return time;
+    const std::size_t cut = text.rfind(joiner);
+    if (cut == std::string_view::npos)
+        return std::nullopt;
+    auto date = matchAny(text.substr(0, cut), dateShapes, fieldKind::date);
+    const auto time = matchAny(text.substr(cut + 1), timeShapes, fieldKind::time);
+    if (!date || !time)
+        return std::nullopt;
+    // The column's format is made of both (formatOf).
+    date->kind = fieldKind::dateTime;
+    return date;
+}
+
+// The format of a match made of a date and a time, as gnuplot reads it.
+std::string formatOf(std::string_view text, char joiner, const timeMatch &m, bool dayFirst)
+{
+    const char *dateFormat = dayFirst && m.dayFirstFormat ? m.dayFirstFormat : m.format;
+    if (m.kind != fieldKind::dateTime || matchAny(text, dateTimeShapes, fieldKind::dateTime))
+        return dateFormat;
+    const auto time = matchAny(text.substr(text.rfind(joiner) + 1), timeShapes, fieldKind::time);
+    return std::string(dateFormat) + joiner + time->format;
+}
+
+bool isMissingMark(std::string_view field)
+{
+    static constexpr std::string_view marks[] = {"NA", "N/A", "n/a", "na", "-", "?", ".", "null", "NULL", "--"};
+    return std::find(std::begin(marks), std::end(marks), field) != std::end(marks);
+}
+
+// Where gnuplot's reading of a number at the start of field ends, or 0.
+std::size_t numberEnd(std::string_view field)
+{
+    std::size_t sign = 0;
+    if (!field.empty() && field.front() == '+')
+        sign = 1;
+    if (field.size() == sign || field[sign] == '+')
+        return 0;
+    double value;
+    const auto result = std::from_chars(field.data() + sign, field.data() + field.size(), value);
+    if (result.ec != std::errc() && result.ec != std::errc::result_out_of_range)
+        return 0;
+    return std::size_t(result.ptr - field.data());
 }
 
 fieldKind kindOf(std::string_view field)
 {
+    field = trimmed(field);
     if (field.empty())
         return fieldKind::empty;
-    if (formatOf(field, dateShapes))
-        return fieldKind::date;
-    if (formatOf(field, dateTimeShapes))
-        return fieldKind::dateTime;
-    if (formatOf(field, timeShapes))
-        return fieldKind::time;
-    return dataFileSniffer::isNumber(field) ? fieldKind::number : fieldKind::text;
+    if (isMissingMark(field))
+        return fieldKind::missing;
+    if (const auto time = timeOf(field, ' '))
+        return time->kind;
+    const std::size_t end = numberEnd(field);
+    // An identifier such as 1007_s_at, or a quarter such as 2001Q1,
+    // starts with digits but is a name.
+    const bool name = end < field.size() && (field[end] == '_' || (isLetter(field[end]) && end + 1 < field.size() &&
+                                                                   isDigit(field[end + 1])));
+    if (end == 0 || name)
+        return fieldKind::text;
+    return fieldKind::number;
+}
+
+bool isNumeric(fieldKind kind)
+{
+    return kind == fieldKind::number || kind == fieldKind::date || kind == fieldKind::dateTime ||
+           kind == fieldKind::time;
+}
+
+bool isInteger(std::string_view field)
+{
+    field = trimmed(field);
+    if (!field.empty() && (field.front() == '-' || field.front() == '+'))
+        field.remove_prefix(1);
+    return !field.empty() && std::all_of(field.begin(), field.end(), isDigit);
 }
 
 bool isDecimalComma(std::string_view field)
@@ -105,20 +314,67 @@ bool isDecimalComma(std::string_view field)
            field.find(',', comma + 1) == std::string_view::npos;
 }
 
-// The complete lines of head that gnuplot reads as data, each with the
-// number of lines of the file up to and including it.
-struct dataLine
+bool validUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+// A text that is not UTF-8 is taken as latin-1, as older files are
+// written, so that a title reaches gnuplot's cairo terminals readable.
+std::string asUtf8(std::string_view text)
+{
+    if (validUtf8(text))
+        return std::string(text);
+    std::string converted;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            converted += c;
+        } else {
+            converted += char(0xC0 | (byte >> 6));
+            converted += char(0x80 | (byte & 0x3F));
+        }
+    }
+    return converted;
+}
+
+std::string cell(const std::string &text)
+{
+    return asUtf8(std::string_view(text).substr(0, cellLimit));
+}
+
+// A line of head, with the number of lines of the file up to and including it.
+struct fileLine
 {
     std::string_view text;
     int lineNumber;
 };
 
-std::vector<dataLine> dataLines(std::string_view head, bool complete)
+struct splitLines
 {
-    std::vector<dataLine> lines;
+    std::vector<fileLine> data;
+    std::vector<fileLine> comments;
+    std::string commentMarks;
+};
+
+// The lines of head as gnuplot reads them: comments, which start with #
+// (or % or //, when the file has such lines), apart from the data lines.
+splitLines linesOf(std::string_view head, bool complete)
+{
+    std::vector<fileLine> all;
     int number = 0;
     std::size_t begin = 0;
-    while (begin < head.size() && lines.size() < sampleLines) {
+    while (begin < head.size() && all.size() < sampleLines) {
         std::size_t end = head.find('\n', begin);
         if (end == std::string_view::npos) {
             // A line cut by the read limit is left out, unless it is all there is.
@@ -128,127 +384,193 @@ std::vector<dataLine> dataLines(std::string_view head, bool complete)
         }
         ++number;
         const std::string_view line = head.substr(begin, end - begin);
-        const std::string_view content = trimmed(line);
-        if (!content.empty() && content.front() != '#')
-            lines.push_back({line, number});
+        if (!trimmed(line).empty())
+            all.push_back({line, number});
         begin = end + 1;
     }
-    return lines;
+    splitLines result;
+    for (const fileLine &line : all) {
+        const std::string_view content = trimmed(line.text);
+        if (content.front() == '%' && result.commentMarks.find('%') == std::string::npos)
+            result.commentMarks += '%';
+        // gnuplot takes single marks only: / stands for //.
+        if (content.substr(0, 2) == "//" && result.commentMarks.find('/') == std::string::npos)
+            result.commentMarks += '/';
+    }
+    const std::string marks = "#" + result.commentMarks;
+    for (const fileLine &line : all)
+        (marks.find(trimmed(line.text).front()) != std::string::npos ? result.comments : result.data).push_back(line);
+    return result;
 }
 
-std::vector<std::vector<std::string>> splitAll(const std::vector<dataLine> &lines, layout::separator by)
+rowList splitAll(const std::vector<fileLine> &lines, layout::separator by)
 {
-    std::vector<std::vector<std::string>> rows;
+    rowList rows;
     rows.reserve(lines.size());
-    for (const dataLine &line : lines)
+    for (const fileLine &line : lines)
         rows.push_back(dataFileSniffer::split(line.text, by));
     return rows;
 }
 
-// A separator fits when nearly every line splits into the same number of
-// fields, at least two.
-bool fits(const std::vector<std::vector<std::string>> &rows)
+// Most fields read as numbers or dates; marks of missing values count for neither.
+bool mostlyNumbers(const std::vector<std::string> &row)
 {
-    std::map<std::size_t, std::size_t> counts;
-    for (const auto &row : rows)
-        ++counts[row.size()];
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto &a, const auto &b) { return a.second < b.second; });
-    return most != counts.end() && most->first >= 2 && most->second * 10 >= rows.size() * 9;
+    std::size_t numeric = 0, text = 0;
+    for (const std::string &field : row) {
+        const fieldKind kind = kindOf(field);
+        numeric += isNumeric(kind) ? 1 : 0;
+        text += kind == fieldKind::text ? 1 : 0;
+    }
+    return numeric > 0 && numeric >= text;
 }
 
-layout::separator detectSeparator(const std::vector<dataLine> &lines)
+// A separator fits when nearly every line of numbers splits into the
+// same number of fields, at least two; a preamble (text, a count line
+// above the first line of several numbers) counts not.
+bool fits(const rowList &rows)
+{
+    std::map<std::size_t, std::size_t> counts;
+    std::size_t total = 0;
+    const auto start = std::find_if(rows.begin(), rows.end(),
+                                    [](const auto &row) { return row.size() >= 2 && mostlyNumbers(row); });
+    for (auto row = start; row != rows.end(); ++row)
+        if (mostlyNumbers(*row)) {
+            ++counts[row->size()];
+            ++total;
+        }
+    if (total == 0)
+        for (const auto &row : rows) {
+            ++counts[row.size()];
+            ++total;
+        }
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto &a, const auto &b) { return a.second < b.second; });
+    return most != counts.end() && most->first >= 2 && most->second * 10 >= total * 9;
+}
+
+// Tabs between blanks are gnuplot's blanks too; tab is needed only where
+// a field is empty beside filled ones, or a text holds blanks.
+bool needsTab(const rowList &rows)
+{
+    std::vector<bool> filled;
+    for (const auto &row : rows) {
+        filled.resize(std::max(filled.size(), row.size()));
+        for (std::size_t i = 0; i < row.size(); ++i)
+            filled[i] = filled[i] || !row[i].empty();
+    }
+    for (const auto &row : rows)
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (row[i].empty() && filled[i])
+                return true;
+            if (row[i].find_first_of(" \t") == std::string::npos)
+                continue;
+            const auto parts = dataFileSniffer::split(row[i], layout::separator::whitespace);
+            if (!std::all_of(parts.begin(), parts.end(), [](const std::string &p) { return isNumeric(kindOf(p)); }))
+                return true;
+        }
+    return false;
+}
+
+layout::separator detectSeparator(const std::vector<fileLine> &lines)
 {
     const auto byBlanks = splitAll(lines, layout::separator::whitespace);
     // Tab first: a tab file may hold commas in its texts, a comma file
     // rarely holds semicolons, and a semicolon file holds decimal commas.
-    for (layout::separator candidate : {layout::separator::tab, layout::separator::semicolon,
-                                        layout::separator::comma}) {
+    for (layout::separator candidate : {layout::separator::tab, layout::separator::pipe,
+                                        layout::separator::semicolon, layout::separator::comma}) {
         const auto rows = splitAll(lines, candidate);
         // A file that gnuplot splits the same way between blanks needs no separator.
-        if (fits(rows) && rows != byBlanks)
+        if (fits(rows) && rows != byBlanks && (candidate != layout::separator::tab || needsTab(rows)))
             return candidate;
     }
     return layout::separator::whitespace;
 }
 
-bool isNumeric(fieldKind kind)
+char markOf(layout::separator by)
 {
-    return kind == fieldKind::number || kind == fieldKind::date || kind == fieldKind::dateTime ||
-           kind == fieldKind::time;
-}
-
-// A first line with a text where the lines below hold numbers names the columns.
-bool looksLikeHeader(const std::vector<std::vector<std::string>> &rows,
-                     const std::vector<layout::kind> &kinds)
-{
-    if (rows.size() < 2)
-        return false;
-    const auto &first = rows.front();
-    for (std::size_t i = 0; i < first.size() && i < kinds.size(); ++i) {
-        const bool numericBelow = kinds[i] == layout::kind::number || kinds[i] == layout::kind::date ||
-                                  kinds[i] == layout::kind::dateTime;
-        if (numericBelow && kindOf(first[i]) == fieldKind::text)
-            return true;
+    switch (by) {
+    case layout::separator::comma: return ',';
+    case layout::separator::semicolon: return ';';
+    case layout::separator::tab: return '\t';
+    case layout::separator::pipe: return '|';
+    case layout::separator::whitespace: break;
     }
-    return false;
+    return ' ';
 }
 
 struct columnSummary
 {
     layout::kind contents = layout::kind::empty;
-    std::string timeFormat;
-    bool allTimes = false;
+    // A time column: the first value and its match, to tell the format.
+    std::string sample;
+    std::optional<timeMatch> time;
+    // Numbers with a fraction only.
+    bool fractions = false;
+    std::size_t filled = 0;
+    int firstMax = 0, secondMax = 0;
+    // The row of the first date in another form than those before it.
+    std::optional<std::size_t> otherForm;
 };
 
-columnSummary summarise(const std::vector<std::vector<std::string>> &rows, std::size_t from,
-                        std::size_t index)
+// What the fields from index on, width of them joined, hold in rows from
+// the given one.
+columnSummary summarise(const rowList &rows, std::size_t from, std::size_t index, std::size_t width, char joiner)
 {
-    std::size_t filled = 0, numeric = 0, text = 0, dates = 0, dateTimes = 0, times = 0;
-    const char *dateTimeFormat = nullptr;
-    const char *timeFormat = nullptr;
+    std::size_t filled = 0, numeric = 0, text = 0, times = 0, fractions = 0;
+    columnSummary summary;
     bool oneShape = true;
     for (std::size_t r = from; r < rows.size(); ++r) {
-        if (index >= rows[r].size())
+        if (index + width > rows[r].size())
             continue;
-        const std::string &field = rows[r][index];
-        const fieldKind kind = kindOf(field);
-        if (kind == fieldKind::empty)
+        std::string value = rows[r][index];
+        for (std::size_t k = 1; k < width; ++k)
+            value += joiner + rows[r][index + k];
+        const fieldKind kind = width == 1 ? kindOf(value) : fieldKind::text;
+        if (kind == fieldKind::empty || kind == fieldKind::missing)
             continue;
         ++filled;
-        if (isNumeric(kind))
-            ++numeric;
-        else
-            ++text;
-        if (kind == fieldKind::date)
-            ++dates;
-        if (kind == fieldKind::time) {
-            ++times;
-            if (!timeFormat)
-                timeFormat = formatOf(field, timeShapes);
+        numeric += isNumeric(kind) ? 1 : 0;
+        text += isNumeric(kind) ? 0 : 1;
+        if (kind == fieldKind::number && !isInteger(value))
+            ++fractions;
+        const auto time = timeOf(value, width == 1 ? ' ' : joiner);
+        if (!time)
+            continue;
+        ++times;
+        if (!summary.time) {
+            summary.time = time;
+            summary.sample = value;
         }
-        if (kind == fieldKind::dateTime) {
-            const char *format = formatOf(field, dateTimeShapes);
-            oneShape = oneShape && (!dateTimeFormat || dateTimeFormat == format);
-            dateTimeFormat = format;
-            ++dateTimes;
-        }
+        const bool sameForm = summary.time->format == time->format && summary.time->kind == time->kind &&
+                              (time->kind != fieldKind::dateTime ||
+                               formatOf(value, width == 1 ? ' ' : joiner, *time, false) ==
+                                   formatOf(summary.sample, width == 1 ? ' ' : joiner, *summary.time, false));
+        if (!sameForm && oneShape)
+            summary.otherForm = r;
+        oneShape = oneShape && sameForm;
+        summary.firstMax = std::max(summary.firstMax, time->first);
+        summary.secondMax = std::max(summary.secondMax, time->second);
     }
-    columnSummary summary;
-    summary.allTimes = filled > 0 && times == filled;
     if (filled == 0)
         return summary;
-    if (summary.allTimes)
-        summary.timeFormat = timeFormat;
-    if (dates == filled) {
+    summary.filled = filled;
+    summary.fractions = fractions == filled;
+    const bool timeColumn = times == filled && oneShape;
+    if (timeColumn && summary.time->kind == fieldKind::date)
         summary.contents = layout::kind::date;
-        summary.timeFormat = dateShapes[0].format;
-    } else if (dateTimes == filled && oneShape) {
+    // A time of day alone is a time too: gnuplot would read its hour.
+    else if (timeColumn)
         summary.contents = layout::kind::dateTime;
-        summary.timeFormat = dateTimeFormat;
-    } else {
+    else if (width == 1)
         summary.contents = numeric >= text ? layout::kind::number : layout::kind::text;
-    }
+    // Dates in more than one form: gnuplot would read their leading digits
+    // as numbers (06/30/2000 as 6), so they are texts.
+    if (!oneShape && times * 2 > filled && width == 1)
+        summary.contents = layout::kind::text;
+    else
+        summary.otherForm.reset();
+    if (!timeColumn)
+        summary.time.reset();
     return summary;
 }
 
@@ -258,22 +580,119 @@ layout::separator chosenSeparator(dataFileOptions::separatorChoice choice)
     case dataFileOptions::separatorChoice::comma: return layout::separator::comma;
     case dataFileOptions::separatorChoice::semicolon: return layout::separator::semicolon;
     case dataFileOptions::separatorChoice::tab: return layout::separator::tab;
+    case dataFileOptions::separatorChoice::pipe: return layout::separator::pipe;
     default: return layout::separator::whitespace;
     }
+}
+
+// The most frequent of the counts.
+std::size_t modeOf(const std::map<std::size_t, std::size_t> &counts)
+{
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto &a, const auto &b) { return a.second < b.second; });
+    return most == counts.end() ? 0 : most->first;
+}
+
+std::size_t withoutTrailingEmpty(const std::vector<std::string> &row)
+{
+    std::size_t n = row.size();
+    while (n > 1 && row[n - 1].empty())
+        --n;
+    return n;
+}
+
+// What the data's lines are like: how many fields, and which of them hold numbers.
+struct dataShape
+{
+    std::size_t fields = 0, filledFields = 0;
+    std::vector<bool> numeric;
+
+    bool has(const std::vector<std::string> &row) const
+    {
+        return row.size() == fields || withoutTrailingEmpty(row) == filledFields;
+    }
+    // A line of the data's shape: numbers in at least half the columns of
+    // numbers; a shorter line of several numbers is data that lacks its last values.
+    bool fits(const std::vector<std::string> &row) const
+    {
+        const bool shorter = row.size() >= 2 && row.size() < fields &&
+                             std::all_of(row.begin(), row.end(),
+                                         [](const std::string &f) { return isNumeric(kindOf(f)); });
+        if (!has(row) && !shorter)
+            return false;
+        std::size_t columns = 0, numbers = 0;
+        for (std::size_t i = 0; i < numeric.size() && i < row.size(); ++i) {
+            if (!numeric[i])
+                continue;
+            ++columns;
+            const fieldKind kind = kindOf(row[i]);
+            numbers += isNumeric(kind) || kind == fieldKind::missing || kind == fieldKind::empty ? 1 : 0;
+        }
+        return columns == 0 || numbers * 2 >= columns;
+    }
+};
+
+dataShape shapeOf(const rowList &rows)
+{
+    std::map<std::size_t, std::size_t> counts, filledCounts;
+    for (const auto &row : rows)
+        if (mostlyNumbers(row)) {
+            ++counts[row.size()];
+            ++filledCounts[withoutTrailingEmpty(row)];
+        }
+    dataShape shape;
+    if (counts.empty())
+        return shape;
+    shape.fields = modeOf(counts);
+    shape.filledFields = modeOf(filledCounts);
+    std::vector<std::size_t> numbers(shape.fields), texts(shape.fields);
+    for (const auto &row : rows) {
+        if (row.size() != shape.fields || !mostlyNumbers(row))
+            continue;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const fieldKind kind = kindOf(row[i]);
+            numbers[i] += isNumeric(kind) ? 1 : 0;
+            texts[i] += kind == fieldKind::text ? 1 : 0;
+        }
+    }
+    for (std::size_t i = 0; i < shape.fields; ++i)
+        shape.numeric.push_back(numbers[i] > texts[i]);
+    return shape;
+}
+
+// A first line that differs in kind from the lines below it in at least
+// half of their columns of numbers names the columns: a text above
+// numbers, or whole numbers (years) above numbers with a fraction. One
+// odd field in a wider file is data, and so is a mark of a missing value.
+bool differsInKind(const std::vector<std::string> &first, const rowList &rows, std::size_t from)
+{
+    std::size_t columns = 0, differing = 0;
+    std::vector<std::string> wholeNumbers;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const columnSummary below = summarise(rows, from, i, 1, ' ');
+        if (below.contents == layout::kind::text || below.contents == layout::kind::empty)
+            continue;
+        ++columns;
+        const fieldKind kind = kindOf(first[i]);
+        if (kind == fieldKind::text) {
+            ++differing;
+        } else if (kind == fieldKind::number && below.fractions && below.filled >= 3 && isInteger(first[i])) {
+            ++differing;
+            wholeNumbers.push_back(first[i]);
+        }
+    }
+    std::sort(wholeNumbers.begin(), wholeNumbers.end());
+    const bool distinct = std::adjacent_find(wholeNumbers.begin(), wholeNumbers.end()) == wholeNumbers.end();
+    const bool oneOdd = differing == 1 && columns > 2;
+    return differing > 0 && differing * 2 >= columns && !oneOdd && (wholeNumbers.size() < 2 || distinct) &&
+           (wholeNumbers.empty() || wholeNumbers.size() >= 2);
 }
 
 } // namespace
 
 bool dataFileSniffer::isNumber(std::string_view field)
 {
-    field = trimmed(field);
-    if (!field.empty() && field.front() == '+')
-        field.remove_prefix(1);
-    if (field.empty() || field.front() == '+')
-        return false;
-    double value;
-    const auto result = std::from_chars(field.data(), field.data() + field.size(), value);
-    return result.ec == std::errc() || result.ec == std::errc::result_out_of_range;
+    return numberEnd(trimmed(field)) > 0;
 }
 
 std::vector<std::string> dataFileSniffer::split(std::string_view line, dataFileLayout::separator by)
@@ -281,10 +700,7 @@ std::vector<std::string> dataFileSniffer::split(std::string_view line, dataFileL
     std::vector<std::string> fields;
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    const char mark = by == layout::separator::comma       ? ','
-                      : by == layout::separator::semicolon ? ';'
-                      : by == layout::separator::tab       ? '\t'
-                                                           : '\0';
+    const char mark = markOf(by);
     std::size_t at = 0;
     const std::size_t size = line.size();
     auto takeQuoted = [&](std::string &field) {
@@ -344,9 +760,9 @@ dataFileLayout dataFileSniffer::sniffFile(const std::string &path, const dataFil
         result.status = layout::state::unreadable;
         return result;
     }
-    std::string head(readLimit, '\0');
+    // One byte beyond the limit tells whether the file ends there.
+    std::string head(readLimit + 1, '\0');
     std::size_t got = 0;
-    bool complete = false;
     while (got < head.size()) {
         const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
         if (n < 0 && errno == EINTR)
@@ -356,82 +772,168 @@ dataFileLayout dataFileSniffer::sniffFile(const std::string &path, const dataFil
             result.status = layout::state::unreadable;
             return result;
         }
-        if (n == 0) {
-            complete = true;
+        if (n == 0)
             break;
-        }
         got += std::size_t(n);
     }
     ::close(fd);
     head.resize(got);
-    return sniff(head, complete, choices);
+    return sniff(head, got <= readLimit, choices);
 }
 
 dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, const dataFileOptions &choices)
 {
     dataFileLayout result;
+    if (head.size() > readLimit) {
+        head = head.substr(0, readLimit);
+        complete = false;
+    }
     if (head.find('\0') != std::string_view::npos) {
         result.status = layout::state::binary;
         return result;
     }
-    const std::vector<dataLine> lines = dataLines(head, complete);
-    if (lines.empty()) {
+    if (head.substr(0, byteOrderMark.size()) == byteOrderMark) {
+        result.byteOrderMark = true;
+        head.remove_prefix(byteOrderMark.size());
+    }
+    // Old Mac files end their lines in a carriage return alone.
+    std::string unixLines;
+    if (head.find('\n') == std::string_view::npos && head.find('\r') != std::string_view::npos) {
+        result.crOnly = true;
+        unixLines.assign(head);
+        std::replace(unixLines.begin(), unixLines.end(), '\r', '\n');
+        head = unixLines;
+    }
+    const splitLines lines = linesOf(head, complete);
+    result.commentMarks = lines.commentMarks;
+    if (lines.data.empty()) {
         result.status = layout::state::empty;
         return result;
     }
     result.status = layout::state::ok;
     result.split = choices.separator == dataFileOptions::separatorChoice::detect
-                       ? detectSeparator(lines)
+                       ? detectSeparator(lines.data)
                        : chosenSeparator(choices.separator);
-    const auto rows = splitAll(lines, result.split);
-    std::size_t width = 0;
-    for (const auto &row : rows)
-        width = std::max(width, row.size());
+    const rowList rows = splitAll(lines.data, result.split);
 
-    std::vector<columnSummary> below;
-    for (std::size_t i = 0; i < width; ++i)
-        below.push_back(summarise(rows, 1, i));
-    std::vector<layout::kind> kindsBelow;
-    for (const columnSummary &s : below)
-        kindsBelow.push_back(s.contents);
+    // The data start at the first line of their shape; the lines before
+    // are a preamble, and the last of them names the columns when it has
+    // as many fields. A first line of the data's shape may name them too.
+    const dataShape shape = shapeOf(rows);
+    std::size_t firstData = 0;
+    while (firstData < rows.size() && !shape.fits(rows[firstData]))
+        ++firstData;
+    if (firstData == rows.size())
+        firstData = 0;
+    std::optional<std::size_t> header;
     switch (choices.header) {
-    case dataFileOptions::headerChoice::yes: result.header = true; break;
-    case dataFileOptions::headerChoice::no: result.header = false; break;
-    case dataFileOptions::headerChoice::detect: result.header = looksLikeHeader(rows, kindsBelow); break;
+    case dataFileOptions::headerChoice::yes:
+        header = firstData > 0 ? firstData - 1 : 0;
+        firstData = std::max<std::size_t>(firstData, 1);
+        break;
+    case dataFileOptions::headerChoice::no: firstData = 0; break;
+    case dataFileOptions::headerChoice::detect:
+        if (firstData + 1 < rows.size() && differsInKind(rows[firstData], rows, firstData + 1))
+            header = firstData++;
+        break;
     }
-    const std::size_t firstData = result.header ? 1 : 0;
-    if (result.header)
-        result.headerLines = lines.front().lineNumber;
-
-    std::vector<columnSummary> summaries;
-    for (std::size_t i = 0; i < width; ++i)
-        summaries.push_back(result.header ? below[i] : summarise(rows, 0, i));
-
-    // Between blanks a date and a time of day are one value in two columns.
-    std::size_t merged = 0;
-    for (std::size_t i = 0; i < width; ++i) {
+    std::size_t width = 0;
+    for (std::size_t r = firstData; r < rows.size(); ++r)
+        width = std::max(width, rows[r].size());
+    // A date may take the fields after it: its time, or, between blanks,
+    // its month and year.
+    const char joiner = markOf(result.split);
+    for (std::size_t i = 0; i < width;) {
+        columnSummary summary = summarise(rows, firstData, i, 1, ' ');
+        std::size_t taken = 1;
+        // Tried only where the first line's fields make a date.
+        auto joinedAt = [&](std::size_t fields) {
+            const auto &row = rows[firstData];
+            if (i + fields > row.size())
+                return false;
+            std::string value = row[i];
+            for (std::size_t k = 1; k < fields; ++k)
+                value += joiner + row[i + k];
+            return timeOf(value, joiner).has_value();
+        };
+        if (result.split == layout::separator::whitespace && i + 2 < width && joinedAt(3)) {
+            columnSummary three = summarise(rows, firstData, i, 3, joiner);
+            if (three.time) {
+                summary = three;
+                taken = 3;
+            }
+        }
+        if (taken == 1 && summary.contents == layout::kind::date && i + 1 < width && joinedAt(2)) {
+            columnSummary two = summarise(rows, firstData, i, 2, joiner);
+            if (two.contents == layout::kind::dateTime) {
+                summary = two;
+                taken = 2;
+            }
+        }
+        if (summary.otherForm && !result.mixedDates)
+            result.mixedDates = layout::doubt{int(i) + 1, lines.data[*summary.otherForm].lineNumber,
+                                              cell(std::string(trimmed(lines.data[*summary.otherForm].text)))};
         layout::column column;
         column.number = int(i) + 1;
-        column.contents = summaries[i].contents;
-        column.timeFormat = summaries[i].timeFormat;
-        if (result.split == layout::separator::whitespace && column.contents == layout::kind::date &&
-            i + 1 < width && summaries[i + 1].allTimes) {
-            column.width = 2;
-            column.contents = layout::kind::dateTime;
-            column.timeFormat += ' ' + summaries[i + 1].timeFormat;
-            ++merged;
+        column.width = int(taken);
+        column.contents = summary.contents;
+        if (summary.time) {
+            const timeMatch &m = *summary.time;
+            const bool dayFirstByValues = m.dayFirstFormat && summary.firstMax > 12;
+            const bool monthFirstByValues = m.dayFirstFormat && summary.secondMax > 12;
+            column.orderOpen = m.dayFirstFormat && !dayFirstByValues && !monthFirstByValues;
+            bool dayFirst = dayFirstByValues;
+            if (column.orderOpen)
+                dayFirst = choices.dateOrder == dataFileOptions::dateOrderChoice::dayFirst;
+            column.timeFormat = formatOf(summary.sample, taken == 1 ? ' ' : joiner, m, dayFirst);
         }
         result.columns.push_back(column);
-        i += std::size_t(column.width - 1);
+        i += taken;
     }
-    if (result.header) {
+    // Before the data, a line with a name for each field or for each value names the columns.
+    if (!header && choices.header == dataFileOptions::headerChoice::detect && firstData > 0 &&
+        (shape.has(rows[firstData - 1]) || rows[firstData - 1].size() == result.columns.size()))
+        header = firstData - 1;
+    result.header = header.has_value();
+    if (firstData > 0)
+        result.skipLines = lines.data[firstData - 1].lineNumber;
+    std::vector<std::pair<int, layout::skippedLine>> ordered;
+    for (const fileLine &line : lines.comments)
+        if (line.lineNumber <= result.skipLines)
+            ordered.push_back(
+                {line.lineNumber, {layout::skippedLine::role::comment, cell(std::string(trimmed(line.text)))}});
+    for (std::size_t r = 0; r < firstData; ++r)
+        ordered.push_back({lines.data[r].lineNumber,
+                           {header && *header == r ? layout::skippedLine::role::header
+                                                   : layout::skippedLine::role::preamble,
+                            cell(std::string(trimmed(lines.data[r].text)))}});
+    std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < ordered.size() && i < previewRows; ++i)
+        result.skipped.push_back(ordered[i].second);
+
+    if (header) {
         // A header may name the merged columns once or each of their parts.
-        const auto &names = rows.front();
-        const bool byValue = merged > 0 && names.size() == result.columns.size();
+        const auto &names = rows[*header];
+        const bool byValue = result.columns.size() < width && names.size() == result.columns.size();
         for (std::size_t c = 0; c < result.columns.size(); ++c) {
             const std::size_t index = byValue ? c : std::size_t(result.columns[c].number - 1);
             if (index < names.size())
-                result.columns[c].name = names[index].substr(0, cellLimit);
+                result.columns[c].name = cell(names[index]);
+        }
+    }
+    // A date whose values leave day and month open goes by what its
+    // header's name says, else by slashes as month first.
+    for (layout::column &column : result.columns) {
+        if (!column.orderOpen || choices.dateOrder != dataFileOptions::dateOrderChoice::detect)
+            continue;
+        std::string name;
+        for (char c : column.name)
+            name += lower(c);
+        if (name.find("dd/mm") != std::string::npos || name.find("dd.mm") != std::string::npos ||
+            name.find("tt.mm") != std::string::npos) {
+            const std::size_t m = column.timeFormat.find("%m"), d = column.timeFormat.find("%d");
+            if (m != std::string::npos && d != std::string::npos)
+                std::swap(column.timeFormat[m + 1], column.timeFormat[d + 1]);
         }
     }
 
@@ -454,10 +956,30 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
         result.decimalComma = commaChosen;
     }
 
+    // A last field that is empty in every line: each line ends in its separator.
+    if (result.split != layout::separator::whitespace) {
+        std::size_t filled = 0, widest = 0;
+        for (std::size_t r = firstData; r < rows.size(); ++r) {
+            filled = std::max(filled, withoutTrailingEmpty(rows[r]));
+            widest = std::max(widest, rows[r].size());
+        }
+        result.emptyLastField = widest > filled;
+    }
+
+    // gnuplot's default columns count those of the first line up to one
+    // that is not a number; an empty field between separators counts.
+    if (firstData < rows.size()) {
+        const auto &row = rows[firstData];
+        result.firstLineShort = row.size() < width || std::any_of(row.begin(), row.end(), [](const std::string &f) {
+                                    const fieldKind kind = kindOf(f);
+                                    return kind != fieldKind::empty && !isNumeric(kind);
+                                });
+    }
+
     for (std::size_t r = firstData; r < rows.size() && result.rows.size() < previewRows; ++r) {
         std::vector<std::string> cells;
         for (const std::string &field : rows[r])
-            cells.push_back(field.substr(0, cellLimit));
+            cells.push_back(cell(field));
         result.rows.push_back(std::move(cells));
     }
     return result;

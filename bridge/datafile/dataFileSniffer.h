@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
-// Reads the start of a data file as gnuplot will read it: the separator,
-// a header line, a decimal comma and what each column holds. Only the
-// choices' separator, header and decimal sign are used; detect leaves
-// them to the file.
+// Reads the start of a data file as gnuplot will read it: its line ends
+// and comment marks, the separator, a preamble and a header line, a
+// decimal comma and what each column holds, dates with their format.
+// Only the choices' separator, header, decimal sign and date order are
+// used; detect leaves them to the file.
 class dataFileSniffer
 {
 public:
@@ -21,7 +22,8 @@ public:
     static constexpr std::size_t previewRows = 20;
 
     static dataFileLayout sniffFile(const std::string &path, const dataFileOptions &choices = {});
-    // head is the start of a file, all of it when complete.
+    // head is the start of a file, all of it when complete; only its
+    // first readLimit bytes count.
     static dataFileLayout sniff(std::string_view head, bool complete, const dataFileOptions &choices = {});
 
     // One line's fields as gnuplot splits them: blanks between fields, or

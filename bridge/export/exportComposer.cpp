@@ -48,10 +48,13 @@ composedLine terminalLine(const exportRequest &r, const exportFormat::driver &dr
     line.append(commandComposer::quoted("," + exportComposer::number(r.fontPoints)), formField::exportFontSize);
     line.append(" fontscale ");
     if (driver.perDpi) {
-        const std::string scale = exportComposer::number(driver.fontscale * dpi);
-        line.append(scale, formField::exportResolution);
+        line.append(exportComposer::number(driver.fontscale * dpi), formField::exportResolution);
         line.append(" linewidth ");
-        line.append(scale, formField::exportResolution);
+        line.append(exportComposer::number(driver.linewidth * dpi), formField::exportResolution);
+        if (!driver.pointsBySetting) {
+            line.append(" pointscale ");
+            line.append(exportComposer::number(driver.pointscale * dpi), formField::exportResolution);
+        }
     } else {
         line.append(exportComposer::number(driver.fontscale), formField::exportFontSize);
     }
@@ -59,10 +62,22 @@ composedLine terminalLine(const exportRequest &r, const exportFormat::driver &dr
     return line;
 }
 
+// The points of a terminal that takes no pointscale.
+composedLine pointsizeLine(const exportRequest &r, const exportFormat::driver &driver)
+{
+    composedLine line;
+    line.append("set pointsize ");
+    line.append(exportComposer::number(driver.pointscale * exportComposer::resolutionOf(r)),
+                formField::exportResolution);
+    line.append("\n");
+    return line;
+}
+
 } // namespace
 
-composition exportComposer::compose(const plotSettings &form, const plotSettings &inForce, const exportRequest &r,
-                                    const exportFormat::driver &driver, const std::string &temporary, int serial)
+composition exportComposer::compose(const plotSettings &form, const std::optional<plotSettings> &inForce,
+                                    const exportRequest &r, const exportFormat::driver &driver,
+                                    const std::string &temporary, int serial)
 {
     // A line break would end the output line inside the name and make
     // the rest of it a command of its own.
@@ -104,17 +119,25 @@ composition exportComposer::compose(const plotSettings &form, const plotSettings
             result.add(std::move(output));
         } else if (line->text == "set terminal \n") {
             result.add(terminalLine(r, driver));
+            if (driver.pointsBySetting)
+                result.add(pointsizeLine(r, driver));
         } else {
             result.add(*line);
         }
     }
     result.add(lineOf("set output"));
+    if (driver.pointsBySetting)
+        result.add(lineOf("set pointsize 1"));
+    // gnuplot keeps a terminal's options for its next use: what the export
+    // set goes back to the defaults (with the output closed, nothing is
+    // drawn), and pop gives back what the terminal before had named.
+    result.add(lineOf(std::string("set terminal ") + driver.terminal + driver.defaults));
     result.add(lineOf("set terminal pop"));
     result.add(marker(doneMarker(serial)));
     // As a Plot of the form would leave it; after the marker, so that
     // whatever gnuplot says to it is not taken for the export's.
     const std::string term = form.terminal;
-    if (term != inForce.terminal && !term.empty() && term.find_first_of("\n\r") == std::string::npos)
+    if ((!inForce || term != inForce->terminal) && !term.empty() && term.find_first_of("\n\r") == std::string::npos)
         result.add(commandComposer::terminalLine(term));
     return result;
 }

@@ -5,6 +5,7 @@
 #include "exportRequest.h"
 #include "plotSettings.h"
 
+#include <optional>
 #include <string>
 
 // Composes an export: the plot that Plot would draw now, drawn by the
@@ -15,8 +16,10 @@ class exportComposer
 {
 public:
     // No command lines, only diagnostics, when the form has nothing to plot.
-    static composition compose(const plotSettings &form, const plotSettings &inForce, const exportRequest &request,
-                               const exportFormat::driver &driver, const std::string &temporary, int serial);
+    // inForce: as for commandComposer::plot().
+    static composition compose(const plotSettings &form, const std::optional<plotSettings> &inForce,
+                               const exportRequest &request, const exportFormat::driver &driver,
+                               const std::string &temporary, int serial);
 
     // The file gnuplot writes first: hidden beside the target, so that the
     // rename into place stays on one file system.

@@ -21,16 +21,27 @@ const std::vector<exportFormat::row> &exportFormat::rows()
     // Measured on gnuplot 5.4: pngcairo and png draw 4/3 pixel per point
     // at fontscale 1 (right at 96 dpi); svg writes points as pixels;
     // pdfcairo and epscairo draw 2/3 of the asked size at their default
-    // fontscale; postscript's points are points. A finished PNG ends in
-    // its IEND chunk, an SVG in its closing tag, PDF and epscairo's EPS in
-    // %%EOF, and postscript's EPS in its trailer.
+    // fontscale; postscript's points are points. pdfcairo draws a line of
+    // width 1 half a point wide and a point of size 1 as the bitmaps do at
+    // 72 dpi; png takes no pointscale. A finished PNG ends in its IEND
+    // chunk, an SVG in its closing tag, PDF and epscairo's EPS in %%EOF,
+    // and postscript's EPS in its trailer.
+    const double perPoint = 1.0 / 72;
+    const double halfPoint = 0.5 / 72;
     static const std::vector<row> table = {
         {"PNG", "png", {unit::pixels, unit::centimetres, unit::millimetres, unit::inches}, true,
-         {{"pngcairo", "", 1.0 / nominalDpi, true, "IEND"}, {"png", "", 1.0 / nominalDpi, true, "IEND"}}},
-        {"SVG", "svg", {unit::pixels}, false, {{"svg", "", 4.0 / 3.0, false, "</svg>"}}},
-        {"PDF", "pdf", {unit::centimetres, unit::millimetres, unit::inches}, false, {{"pdfcairo", "", 0.75, false, "%%EOF"}}},
+         {{"pngcairo", "", 1.0 / nominalDpi, true, halfPoint, perPoint, false,
+           " size 640,480 font ',12' fontscale 1 linewidth 1 pointscale 1", "IEND"},
+          {"png", "", 1.0 / nominalDpi, true, halfPoint, perPoint, true,
+           " size 640,480 font 'arial,12' fontscale 1 linewidth 1", "IEND"}}},
+        {"SVG", "svg", {unit::pixels}, false,
+         {{"svg", "", 4.0 / 3.0, false, 0, 0, false, " size 600,480 font 'Arial,12' fontscale 1", "</svg>"}}},
+        {"PDF", "pdf", {unit::centimetres, unit::millimetres, unit::inches}, false,
+         {{"pdfcairo", "", 0.75, false, 0, 0, false, " size 5in,3in font ',12' fontscale 0.5", "%%EOF"}}},
         {"EPS", "eps", {unit::centimetres, unit::millimetres, unit::inches}, false,
-         {{"epscairo", "", 0.75, false, "%%EOF"}, {"postscript", " eps enhanced color", 1.0, false, "%%Trailer"}}},
+         {{"epscairo", "", 0.75, false, 0, 0, false, " size 5in,3in font ',12' fontscale 0.5", "%%EOF"},
+          {"postscript", " eps enhanced color", 1.0, false, 0, 0, false,
+           " landscape monochrome size 10in,7in font 'Helvetica,14' fontscale 1", "%%Trailer"}}},
     };
     return table;
 }

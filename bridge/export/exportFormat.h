@@ -30,9 +30,20 @@ public:
         const char *terminal; // gnuplot's word
         const char *options;  // written right after the word
         // The factor that makes a font of n points n points in the file;
-        // per dpi for bitmaps, whose lines grow by it too.
+        // per dpi for bitmaps.
         double fontscale;
         bool perDpi;
+        // Per dpi, for bitmaps: the line width and the size of points that
+        // draw them as a PDF of the same size shows them at that resolution.
+        double linewidth;
+        double pointscale;
+        // The terminal takes no pointscale: set pointsize scales the points
+        // for the export, and is set back after it.
+        bool pointsBySetting;
+        // The terminal's options that the export sets, at gnuplot's
+        // defaults: gnuplot keeps them for the terminal's next use, and set
+        // terminal pop gives back only those the terminal before named.
+        const char *defaults;
         // What the end of a finished file holds: gnuplot says nothing when
         // a full disk cuts its file short.
         const char *ending;

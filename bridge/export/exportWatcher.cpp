@@ -57,15 +57,19 @@ std::string exportWatcher::read(const std::string &piece, std::vector<outcome> &
         const std::string::size_type end = text.find('\n', at);
         if (end == std::string::npos) {
             const std::string rest = text.substr(at);
-            // A marker may be cut between two pieces.
-            if (markerStart.compare(0, std::min(rest.size(), markerStart.size()), rest, 0,
-                                    std::min(rest.size(), markerStart.size())) == 0)
+            // A marker may be cut between two pieces; kept back, it
+            // is read whole with the next one.
+            if (!midLine && markerStart.compare(0, std::min(rest.size(), markerStart.size()), rest, 0,
+                                                std::min(rest.size(), markerStart.size())) == 0) {
                 kept = rest;
-            else
+            } else {
                 heard(rest, shown, finished);
+                midLine = true;
+            }
             break;
         }
         heard(text.substr(at, end + 1 - at), shown, finished);
+        midLine = false;
         at = end + 1;
     }
     return shown;
@@ -74,13 +78,14 @@ std::string exportWatcher::read(const std::string &piece, std::vector<outcome> &
 void exportWatcher::heard(const std::string &line, std::string &shown, std::vector<outcome> &finished)
 {
     const std::string bare = line.back() == '\n' ? line.substr(0, line.size() - 1) : line;
-    const int begun = serialOf(bare, exportComposer::beginMarker(0));
+    // The rest of a line begun in an earlier piece is no marker.
+    const int begun = midLine ? -1 : serialOf(bare, exportComposer::beginMarker(0));
     if (begun >= 0) {
         open = begun;
         said.clear();
         return;
     }
-    const int done = serialOf(bare, exportComposer::doneMarker(0));
+    const int done = midLine ? -1 : serialOf(bare, exportComposer::doneMarker(0));
     if (done >= 0) {
         if (done == open)
             finished.push_back({done, onlyWarnings(said), said});
@@ -97,6 +102,7 @@ std::string exportWatcher::ended()
 {
     std::string rest;
     rest.swap(kept);
+    midLine = false;
     open = -1;
     said.clear();
     return rest;

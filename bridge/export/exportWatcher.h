@@ -28,6 +28,8 @@ private:
     void heard(const std::string &line, std::string &shown, std::vector<outcome> &finished);
 
     std::string kept;
+    // The last piece ended inside a line that was shown: its rest is no marker.
+    bool midLine = false;
     int open = -1;
     std::string said;
 };

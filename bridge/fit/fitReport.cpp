@@ -27,6 +27,9 @@ std::string trimmed(const std::string &text)
     return text.substr(first, last - first + 1);
 }
 
+// A line of Tabor's own, whatever it holds.
+bool isMarker(const std::string &line) { return startsWith(trimmed(line), "tabor-fit-"); }
+
 bool parsed(const std::string &word, double &value)
 {
     if (word == "nan" || word == "-nan" || word == "NaN") {
@@ -76,7 +79,7 @@ std::string fitReport::feed(const std::string &piece)
         }
     }
     // The question ends without a line feed: gnuplot waits for the answer.
-    if (partial.find(prompt) != std::string::npos)
+    if (!isMarker(partial) && partial.find(prompt) != std::string::npos)
         prompted = true;
     return std::string();
 }
@@ -84,7 +87,7 @@ std::string fitReport::feed(const std::string &piece)
 void fitReport::line(const std::string &raw)
 {
     const std::string text = trimmed(raw);
-    if (startsWith(text, "tabor-fit-")) {
+    if (isMarker(text)) {
         marked(text);
         return;
     }

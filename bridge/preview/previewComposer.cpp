@@ -4,6 +4,8 @@
 #include "exportComposer.h"
 #include "previewMap.h"
 
+#include <optional>
+
 namespace {
 
 // The bytes of a data file whose points a render draws at most: about
@@ -51,8 +53,10 @@ composition previewComposer::compose(const render &r)
         line.append("\n");
         result.add(std::move(line));
     }
-    const composition drawn =
-        exportComposer::compose(*r.form, plotSettings(), r.size, *r.driver, r.picture, r.serial);
+    // After a reset nothing of the form is held, unless a replayed command set it.
+    const std::optional<plotSettings> held =
+        r.replayed.empty() ? std::optional<plotSettings>(plotSettings()) : std::nullopt;
+    const composition drawn = exportComposer::compose(*r.form, held, r.size, *r.driver, r.picture, r.serial);
     const std::string done = "printerr " + commandComposer::quoted(exportComposer::doneMarker(r.serial)) + "\n";
     bool plotted = false;
     for (const composition::step &step : drawn.steps) {

@@ -63,6 +63,15 @@ std::string diagnostic::english() const
     case id::rawPlotWouldPour:
         return "Terminal " + text + " would pour its plot into standard output: no output file is open since the "
                "last Plot. Not sent; Plot again, or set the output in the same raw command.\n";
+    case id::dataFileConverted:
+        return "The data file's lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as "
+               "one line: its copy with line feeds is plotted, " + text + ", removed when Tabor ends.\n";
+    case id::dataFileMixedDates:
+        return "A column of the data file holds dates in more than one form, which no one time format reads, "
+               "as on line " + text + "; it is taken as text.\n";
+    case id::dataFileNotConverted:
+        return text + "'s lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one "
+               "line; it is larger than 64 MiB or no copy could be written, and is plotted as it is.\n";
     }
     return std::string();
 }

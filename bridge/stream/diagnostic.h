@@ -36,6 +36,9 @@ struct diagnostic {
         commandRefused,           // text: the command, shortened
         outputDoesNotFitTerminal, // text: the terminal's word
         rawPlotWouldPour,         // text: the terminal's word
+        dataFileConverted,        // text: the copy that is plotted
+        dataFileNotConverted,     // text: the data file
+        dataFileMixedDates,       // text: the line's number and the line
     };
 
     id what;

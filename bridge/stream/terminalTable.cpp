@@ -41,6 +41,18 @@ std::string terminalTable::wordOf(std::string_view terminal)
     return std::string(terminal.substr(0, terminal.find(' ')));
 }
 
+std::vector<std::string> terminalTable::namesIn(std::string_view answer)
+{
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    std::vector<std::string> names;
+    for (std::size_t at = answer.find_first_not_of(blanks); at != std::string_view::npos;) {
+        const std::size_t end = answer.find_first_of(blanks, at);
+        names.emplace_back(answer.substr(at, end - at));
+        at = answer.find_first_not_of(blanks, end);
+    }
+    return names;
+}
+
 const terminalTable::row *terminalTable::find(std::string_view terminal)
 {
     const std::string word = wordOf(terminal);
@@ -101,4 +113,17 @@ bool terminalTable::fitsOutput(std::string_view terminal, std::string_view outpu
         if (one == extension)
             return true;
     return false;
+}
+
+std::string terminalTable::unicodeOptions(std::string_view terminal)
+{
+    // Measured on gnuplot 5.4: x11 draws text byte by byte, whatever the
+    // encoding and font, unless its font is a multi-byte set. The first
+    // name is x11's own "fixed", so that ASCII looks as before; the others
+    // fill the set for the locale's other character sets, of which a
+    // missing one gnuplot_x11 would complain about. A font the user chose
+    // is left alone.
+    if (wordOf(terminal) != "x11" || terminal.find("font") != std::string_view::npos)
+        return std::string();
+    return " font 'mbfont:-misc-fixed-medium-r-semicondensed--13-*,*-medium-r-normal--14-*,*-medium-r-normal--16-*'";
 }

@@ -37,4 +37,10 @@ public:
     static std::string extensionOf(std::string_view output);
     // The terminal string's first word.
     static std::string wordOf(std::string_view terminal);
+    // What follows the terminal string so that it draws text beyond ASCII
+    // (under set encoding utf8) as typed; empty when it needs nothing.
+    static std::string unicodeOptions(std::string_view terminal);
+    // The names in gnuplot's answer to "print GPVAL_TERMINALS", in order:
+    // the words between blanks and line ends.
+    static std::vector<std::string> namesIn(std::string_view answer);
 };

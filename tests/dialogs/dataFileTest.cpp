@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,9 +31,12 @@ private slots:
     void unreadableFilesOfferOnlyTheDefaults_data();
     void unreadableFilesOfferOnlyTheDefaults();
     void everyControlHasAMnemonic();
+    void whatTheFileLeavesOpenIsShownAndCanBeChanged_data();
+    void whatTheFileLeavesOpenIsShownAndCanBeChanged();
     void replotsWhenTheFileGrows();
     void replotsOnceWhenTheFileIsWrittenAgain();
     void noReplotBeforeTheFirstPlotOrWhenOff();
+    void theOriginalIsWatchedAndItsCopyFollowsIt();
 };
 
 namespace {
@@ -144,8 +149,9 @@ void dataFileTest::choicesReachTheStream_data()
     QTest::newRow("rowNumber") << csv << "Detect" << "Detect" << "Detect" << "Row number" << QStringList{"3: b"}
                                << "set datafile separator comma\nplot '%1' skip 1 using 0:3 title 'b' with points\n"
                                << "X: row number\nY: 3: b";
+    // Its first line of texts is data now: named columns keep gnuplot from reading one column.
     QTest::newRow("noHeader") << csv << "Detect" << "No" << "Detect" << "1" << QStringList{"2"}
-                              << "set datafile separator comma\nplot '%1' with points\n" << "X: 1\nY: 2";
+                              << "set datafile separator comma\nplot '%1' using 1:2 with points\n" << "X: 1\nY: 2";
     QTest::newRow("textColumnAsX") << QByteArray("1;Oslo;3\n2;Rome;4\n") << "Semicolon" << "Detect" << "Point"
                                    << "2" << QStringList{"3"}
                                    << "set datafile separator ';'\nplot '%1' using 0:3:xtic(2) with points\n"
@@ -265,8 +271,8 @@ void dataFileTest::everyControlHasAMnemonic()
 {
     dataFileDialog d;
     QSet<QChar> keys;
-    for (const char *name : {"separatorLabel", "headerLabel", "decimalLabel", "xColumnLabel", "yColumnLabel",
-                             "zColumnLabel", "previewLabel"}) {
+    for (const char *name : {"separatorLabel", "headerLabel", "decimalLabel", "dateOrderLabel", "xColumnLabel",
+                             "yColumnLabel", "zColumnLabel", "skippedLabel", "previewLabel"}) {
         auto *label = d.findChild<QLabel *>(name);
         QVERIFY2(label && label->buddy(), name);
         const int amp = label->text().indexOf('&');
@@ -278,7 +284,71 @@ void dataFileTest::everyControlHasAMnemonic()
         QVERIFY2(text.contains('&'), name);
         keys.insert(text.at(text.indexOf('&') + 1).toLower());
     }
-    QCOMPARE(keys.size(), 9);
+    QCOMPARE(keys.size(), 11);
+}
+
+void dataFileTest::whatTheFileLeavesOpenIsShownAndCanBeChanged_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QStringList>("skipped");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("dateOrder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("dayOrMonthOpen") << QByteArray("when;v\n03/04/2002;1\n05/06/2002;2\n")
+                                    << "could be read either way round: they are read month first"
+                                    << QStringList{"header: when;v"} << "Detect" << "Day first"
+                                    << "set datafile separator ';'\nset xdata time\nset timefmt '%d/%m/%Y'\n"
+                                       "plot '%1' skip 1 using 1:2 title 'v' with points\n";
+    QTest::newRow("preambleAndComments")
+        << QByteArray("Survey of three sites\n% by the lab\nsite|v\n1|2.5\n2|3.5\n")
+        << "Lines that start with #, % are comments."
+        << QStringList{"skipped: Survey of three sites", "comment: % by the lab", "header: site|v"} << "Pipe (|)"
+        << "Detect"
+        << "set datafile separator '|'\nset datafile commentschars '#%'\nplot '%1' skip 3 title 'v' with points\n";
+    QTest::newRow("datesInTwoForms") << QByteArray("t,v\n2024-03-01,1\n03/02/2024,2\n")
+                                     << "Column 1 holds dates in more than one form, which no one time format "
+                                        "reads, as on line 3: 03/02/2024,2. It is taken as text."
+                                     << QStringList{"header: t,v"} << "Comma" << "Detect"
+                                     << "set datafile separator comma\n"
+                                        "plot '%1' skip 1 using 0:2:xtic(1) title 'v' with points\n";
+    QTest::newRow("carriageReturnsAlone") << QByteArray("1 2\r2 4\r") << "carriage return alone"
+                                          << QStringList{} << "Detect" << "Detect" << "plot 'copy' with points\n";
+}
+
+void dataFileTest::whatTheFileLeavesOpenIsShownAndCanBeChanged()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, said);
+    QFETCH(QStringList, skipped);
+    QFETCH(QString, separator);
+    QFETCH(QString, dateOrder);
+    QFETCH(QString, expected);
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "data", contents);
+    openFile(w, path);
+    QVERIFY(inDialog(w, [&](dataFileDialog *d) {
+        QVERIFY2(d->fileStatusLabel->text().contains(said), qPrintable(d->fileStatusLabel->text()));
+        QStringList shown;
+        for (int i = 0; i < d->skippedList->count(); ++i)
+            shown << d->skippedList->item(i)->text();
+        QCOMPARE(shown, skipped);
+        // What was detected is what the box offers.
+        if (separator != "Detect")
+            d->separatorBox->setCurrentText(separator);
+        QCOMPARE(d->separatorBox->currentText(), separator);
+        d->dateOrderBox->setCurrentText(dateOrder);
+        QCOMPARE(d->dateOrderBox->currentText(), dateOrder);
+        press(d, "okButton");
+    }));
+    const std::string lines = f.plotLines();
+    const QString copy = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/converted/";
+    QString sent = QString::fromStdString(lines.substr(lines.find("set title\n") + 10));
+    // The copy's name is made from the file's path.
+    sent.replace(QRegularExpression(QRegularExpression::escape(copy) + "[0-9a-f]+-data"), "copy");
+    QCOMPARE(sent, expected.arg(path));
 }
 
 void dataFileTest::replotsWhenTheFileGrows()
@@ -348,6 +418,29 @@ void dataFileTest::noReplotBeforeTheFirstPlotOrWhenOff()
     writeFile(dir, "other.csv", "t,v\n0,1\n1,7\n");
     f.plotLines();
     QCOMPARE(plotLineCount(f.piped()), 3);
+}
+
+void dataFileTest::theOriginalIsWatchedAndItsCopyFollowsIt()
+{
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "mac.dat", "1 2\r2 4\r");
+    openFile(w, path);
+    w.findChild<QAction *>("optionsReplotAction")->trigger();
+    const std::string first = f.plotLines();
+    const std::size_t quote = first.find("plot '") + 6;
+    const QString copy = QString::fromStdString(first.substr(quote, first.find('\'', quote) - quote));
+    QVERIFY2(copy.startsWith(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)), qPrintable(copy));
+    const int before = plotLineCount(f.piped());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("3 9\r");
+    file.close();
+    QTRY_COMPARE_WITH_TIMEOUT(plotLineCount(f.piped()), before + 1, 5000);
+    QFile made(copy);
+    QVERIFY(made.open(QIODevice::ReadOnly));
+    QCOMPARE(made.readAll(), QByteArray("1 2\n2 4\n3 9\n"));
 }
 
 QTEST_MAIN(dataFileTest)

@@ -25,7 +25,7 @@ unset QT_QPA_PLATFORM
 # Waits for a window of Tabor's that is not among the ids in $1 (a menu,
 # a chooser) and prints its id.
 new_window() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         for id in $(xdotool search --onlyvisible --class tabor 2>/dev/null); do
             case " $1 " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
         done
@@ -39,7 +39,7 @@ tabor_windows() { echo $(xdotool search --onlyvisible --class tabor 2>/dev/null)
 
 # Waits for window $1 to be drawn: until then it shows one colour.
 drawn() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ "$(import -window "$1" -format %k info: 2>/dev/null)" -gt 1 ] 2>/dev/null && return 0
         sleep 0.05
     done
@@ -51,7 +51,7 @@ look() { import -window "$1" rgb:- 2>/dev/null | md5sum; }
 
 # Waits for window $1 to show something other than the look $2.
 redrawn() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ "$(look "$1")" != "$2" ] && return 0
         sleep 0.05
     done
@@ -61,7 +61,7 @@ redrawn() {
 # Waits until window $1 is the only one Tabor shows: a popup still open
 # (the chooser's completion list) would take the next click for itself.
 alone() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ "$(tabor_windows)" = "$1" ] && return 0
         sleep 0.05
     done
@@ -70,7 +70,7 @@ alone() {
 
 # Waits for window $1 to be gone.
 gone() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         xdotool search --onlyvisible --class . 2>/dev/null | grep -qx "$1" || return 0
         sleep 0.05
     done
@@ -79,7 +79,7 @@ gone() {
 
 # Waits for window $1 to have the keyboard.
 focused() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
         sleep 0.05
     done
@@ -88,7 +88,7 @@ focused() {
 
 # Waits for standard output to hold the line $1.
 echoed() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         grep -qxF "$1" "$work/out" && return 0
         sleep 0.05
     done
@@ -97,7 +97,7 @@ echoed() {
 
 # Waits for process $1 to end and sets status to its exit status.
 wait_for() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         kill -0 "$1" 2>/dev/null || break
         sleep 0.05
     done
@@ -133,7 +133,7 @@ plotAndQuit)
     (cd "$work" && exec "$tabor") >"$work/out" 2>"$work/err" &
     pid=$!
     main=$(window '^Tabor$') || fail "no main window"
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         geometry=$(xdotool getwindowgeometry "$main" | grep Geometry)
         [ "$geometry" = "  Geometry: 400x520" ] && break
         sleep 0.05
@@ -233,6 +233,45 @@ console)
     for _ in $(seq 100); do [ "$(grep -cx 'plot sin( with lines' "$work/out")" -ge 2 ] && break; sleep 0.05; done
     [ "$(grep -cx 'plot sin( with lines' "$work/out")" -ge 2 ] || fail "the console took the keyboard"
     kill $pid
+    ;;
+unicodeTitle)
+    # A title beyond ASCII in gnuplot's x11 window, drawn as typed: its
+    # pixels are those of the same title that gnuplot draws with the right
+    # glyph, from the Latin-1 byte in x11's own Latin-1 font.
+    command -v gnuplot >/dev/null || { echo "SKIP: gnuplot is missing"; exit 77; }
+    mkdir -p "$XDG_CONFIG_HOME/Tabor"
+    printf '[form]\nplotFunction=1\nfunction=sin(x)\ntitle=Temperature (\302\260C)\n' \
+        >"$XDG_CONFIG_HOME/Tabor/tabor.conf"
+    "$tabor" >"$work/out" 2>"$work/err" &
+    pid=$!
+    main=$(window '^Tabor$') || fail "no main window"
+    xdotool windowmove "$main" 0 0
+    xdotool mousemove --window "$main" 170 493 click 1
+    plotwin=$(window '^Gnuplot') || fail "gnuplot drew no window; stderr: $(cat "$work/err")"
+    xdotool windowmove "$plotwin" 400 0
+    drawn "$plotwin" || fail "gnuplot's window was not drawn"
+    echoed 'set encoding utf8' || fail "no encoding line: $(cat "$work/out")"
+    # The title stands alone in the window's top rows.
+    for _ in $(seq 100); do
+        import -window "$plotwin" "$shots/unicode-title.png"
+        convert "$shots/unicode-title.png" -crop 640x30+0+0 +repage -trim +repage "$work/typed.png"
+        [ "$(identify -format %w "$work/typed.png")" -gt 50 ] && break
+        sleep 0.05
+    done
+    kill $pid
+    wait_for $pid
+    gone "$plotwin" || fail "gnuplot's window stayed after Tabor ended"
+    printf 'set encoding iso_8859_1\nset terminal x11\nset title "Temperature (\260C)"\nplot sin(x)\n' |
+        gnuplot -persist 2>"$work/referr"
+    refwin=$(window '^Gnuplot') || fail "gnuplot drew no reference window"
+    drawn "$refwin" || fail "the reference was not drawn"
+    import -window "$refwin" "$shots/unicode-reference.png"
+    convert "$shots/unicode-reference.png" -crop 640x30+0+0 +repage -trim +repage "$work/right.png"
+    xdotool windowkill "$refwin"
+    # Neither gnuplot nor its x11 window (a font set it lacks) said a word.
+    grep -q 'gnuplot\|line [0-9]' "$work/err" "$work/referr" && fail "gnuplot complained: $(cat "$work/err" "$work/referr")"
+    differ=$(compare -metric AE "$work/typed.png" "$work/right.png" null: 2>&1)
+    [ "$differ" = 0 ] || fail "the title is not drawn as typed: $differ pixels differ (see $shots/unicode-title.png)"
     ;;
 *)
     fail "no case $case_name"

@@ -149,6 +149,19 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The page's size in points as a PDF reader finds it: the cairo of
+// Debian 13 keeps the page's MediaBox in a compressed object stream.
+QSize pdfPageSize(const QString &file)
+{
+    QProcess info;
+    info.start("pdfinfo", {file});
+    if (!info.waitForFinished(20000))
+        return QSize();
+    const QRegularExpressionMatch box = QRegularExpression("\nPage size: +([0-9.]+) x ([0-9.]+) pts")
+                                            .match(QString::fromLatin1(info.readAllStandardOutput()));
+    return box.hasMatch() ? QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble())) : QSize();
+}
+
 void plotFunction(taborMain &w, const QString &function)
 {
     w.CheckBox_2->setChecked(true);
@@ -186,7 +199,9 @@ void exportTest::fileNameHasTheFocusAndReturnExports()
     const std::string temporary = dir->filePath(".figure.pdf.tabor-").toStdString();
     QVERIFY2(sent.find("set output '" + temporary) != std::string::npos, sent.c_str());
     QVERIFY(sent.find("set terminal pdfcairo size 16cm,12cm font ',10' fontscale 0.75\n") != std::string::npos);
-    QVERIFY(sent.find("plot cos(x) with lines\nset output\nset terminal pop\n") != std::string::npos);
+    QVERIFY(sent.find("plot cos(x) with lines\nset output\n"
+                      "set terminal pdfcairo size 5in,3in font ',12' fontscale 0.5\nset terminal pop\n") !=
+            std::string::npos);
     // The screen plot's terminal is where gnuplot was, and where the next Plot goes.
     QVERIFY(f.plotLines().find("set terminal x11\n") != std::string::npos);
 }
@@ -511,17 +526,9 @@ void exportTest::exportsEachFormatAtItsSize()
         QVERIFY(content.contains("font-size=\"13.33\""));
     } else if (format == "pdf") {
         QVERIFY(content.trimmed().endsWith("%%EOF"));
-        // The page's size as a PDF reader finds it: the cairo of Debian 13
-        // keeps the page's MediaBox in a compressed object stream.
         if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
             QSKIP("pdfinfo (poppler-utils) is not installed");
-        QProcess info;
-        info.start("pdfinfo", {target});
-        QVERIFY(info.waitForFinished(20000));
-        const QRegularExpressionMatch box = QRegularExpression("\nPage size: +([0-9.]+) x ([0-9.]+) pts")
-                                                .match(QString::fromLatin1(info.readAllStandardOutput()));
-        QVERIFY(box.hasMatch());
-        QCOMPARE(QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble())), size);
+        QCOMPARE(pdfPageSize(target), size);
     } else {
         const QRegularExpressionMatch box =
             QRegularExpression("%%BoundingBox: (\\d+) (\\d+) (\\d+) (\\d+)").match(QString::fromLatin1(content));
@@ -551,10 +558,9 @@ void exportTest::millimetresReachTheFileAndTheReportIsInTheWindowsLanguage()
     w.bridge->closeGnuPipe();
     QCOMPARE(t.gnuplot.errors(), printedOnly(1));
     // 85.5 mm are 242.36 points, 60 mm 170.08.
-    const QRegularExpressionMatch box =
-        QRegularExpression("/MediaBox \\[ *0 0 ([0-9.]+) ([0-9.]+) *\\]").match(QString::fromLatin1(contentOf(target)));
-    QVERIFY(box.hasMatch());
-    QCOMPARE(QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble())), QSize(242, 170));
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QCOMPARE(pdfPageSize(target), QSize(242, 170));
     QVERIFY2(consoleText(w).contains("85,5 × 60 mm"), qPrintable(consoleText(w)));
 }
 

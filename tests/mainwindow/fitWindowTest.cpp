@@ -36,6 +36,7 @@ private slots:
     void aFailedFitRestoresTheStartValues();
     void useInPlotDrawsTheFittedCurve();
     void stopEndsALongFit();
+    void theFitIsKeptWithTheForm();
 
 private:
     // A window on the real gnuplot (first on PATH), with a data file of
@@ -136,8 +137,11 @@ void fitWindowTest::typedStartsMoveDownTheTable()
     QTableWidget *table = tableOf(w);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *model = w->findChild<QLineEdit *>("fitModelEdit");
+    model->setFocus();
+    QTRY_VERIFY(model->hasFocus());
     table->setFocus();
-    QCOMPARE(table->currentRow(), 0);
+    QTRY_COMPARE(table->currentRow(), 0);
     QCOMPARE(table->currentColumn(), 1);
     // The first key opens the cell's editor, which takes the others.
     QTest::keyClicks(table, "3");
@@ -192,6 +196,14 @@ void fitWindowTest::aStraightLineHasTheLeastSquaresAnswer()
     QVERIFY(messages.contains("Fit of m*x + q to"));
     QVERIFY(!QFile::exists(f->dir.filePath("fit.log")));
     QVERIFY(!w->findChild<QPlainTextEdit *>("fitResultView")->toPlainText().isEmpty());
+
+    // The same fit typed from the same start gives the same ten digits.
+    const QRegularExpressionMatch qFound = QRegularExpression("\nq = ([-0-9.e+]+) \\+/- ").match(echo);
+    QVERIFY(qFound.hasMatch());
+    f->window.bridge->doRawCommand("m = 1; q = 1; fit m*x + q '" + f->data.toStdString() + "' via m, q");
+    f->window.bridge->doRawCommand("printerr sprintf('typed %.10g %.10g', m, q)");
+    const QString typed = "typed " + found.captured(1) + " " + qFound.captured(1);
+    QTRY_VERIFY2_WITH_TIMEOUT(f->window.findChild<messageConsole *>()->text().contains(typed), qPrintable(typed), 20000);
 }
 
 void fitWindowTest::aFailedFitRestoresTheStartValues()
@@ -266,6 +278,43 @@ void fitWindowTest::stopEndsALongFit()
     // gnuplot goes on with the next command.
     f->window.bridge->doRawCommand("printerr 'after the stop'");
     QTRY_VERIFY(f->window.findChild<messageConsole *>()->text().contains("after the stop"));
+}
+
+void fitWindowTest::theFitIsKeptWithTheForm()
+{
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("m*x + q");
+    QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
+    setStart(w, 0, "3");
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    w->findChild<QPushButton *>("fitUseButton")->click();
+    const taborMainData::fitState before = f->window.fit;
+    QVERIFY(before.values.startsWith("m="));
+    f->window.endRun();
+
+    taborMain again;
+    std::ostringstream echo;
+    again.bridge->setEchoStream(echo);
+    QCOMPARE(again.fit.model, QString("m*x + q "));
+    QCOMPARE(again.fit.starts, QString("m=3;q="));
+    QCOMPARE(again.fit.curve, before.curve);
+    QCOMPARE(again.fit.values, before.values);
+    QCOMPARE(again.LineEdit_1->text(), QString("m*x + q "));
+    again.findChild<QAction *>("toolsFitAction")->trigger();
+    fitWindow *restored = again.findChild<fitWindow *>("fitWindow");
+    QTRY_VERIFY(restored && restored->isVisible());
+    QCOMPARE(restored->findChild<QLineEdit *>("fitModelEdit")->text(), QString("m*x + q "));
+    QCOMPARE(cell(restored, 0, 1), QString("3"));
+    // The fitted curve is drawn with its values by the next Plot too.
+    again.CheckBox_1->setChecked(false);
+    again.findChild<QAction *>("termSvgAction")->trigger();
+    again.bridge->setOutput(f->dir.filePath("again.svg").toStdString());
+    again.findChild<QPushButton *>("PushButton_1")->click();
+    const QString m = before.values.section(';', 0, 0).section('=', 1);
+    QVERIFY2(QString::fromStdString(echo.str()).contains("\nm = " + m + "\n"), qPrintable(QString::fromStdString(echo.str())));
+    again.endRun();
 }
 
 TABOR_TEST_MAIN(fitWindowTest)

@@ -71,6 +71,18 @@ const streamCase streamCases[] = {
     {"isoDates", fileSettings("day,v\n2024-03-01,1\n2024-03-02,2\n"),
      "set datafile separator comma\nset xdata time\nset timefmt '%Y-%m-%d'\n"
      "plot 'f.dat' skip 1 using 1:2 title 'v' with lines\n"},
+    {"pipes", fileSettings("a|b\n1|2\n2|4\n"), "set datafile separator '|'\nplot 'f.dat' skip 1 title 'b' with lines\n"},
+    {"percentAndSlashComments", fileSettings("% a\n// b\n1 2\n2 4\n"),
+     "set datafile commentschars '#%/'\nplot 'f.dat' with lines\n"},
+    {"emptyLastFieldNamesTheColumns", fileSettings("1,2,\n2,4,\n"),
+     "set datafile separator comma\nplot 'f.dat' using 1:2 with lines\n"},
+    {"byteOrderMarkBeforeData", fileSettings("\xEF\xBB\xBF" "1 2\n2 4\n"),
+     "plot 'f.dat' using (strstrt(strcol(1),\"\\357\\273\\277\")==1?real(strcol(1)[4:]):$1):2 with lines\n"},
+    {"byteOrderMarkBeforeAHeaderIsSkipped", fileSettings("\xEF\xBB\xBFx y\n1 2\n2 4\n"),
+     "plot 'f.dat' skip 1 title 'y' with lines\n"},
+    {"dateAndTimeInTwoFields", fileSettings("2024-03-01,12:00,1\n2024-03-01,13:30,2\n"),
+     "set datafile separator comma\nset xdata time\nset timefmt '%Y-%m-%d,%H:%M'\nplot 'f.dat' using 1:3 with lines\n"},
+    {"preambleIsSkipped", fileSettings("Norris data set\n\n 1 2\n 2 3\n"), "plot 'f.dat' skip 1 with lines\n"},
     {"csv3dWithChosenZ",
      [] {
          dataFileOptions choices;
@@ -106,6 +118,16 @@ TEST(dataStreamInForce, whatWentBackToTheDefaultIsUndoneOnce)
               std::string(plainSettingLines) + undo + "plot sin(x) with lines\n");
 }
 
+TEST(dataStreamInForce, commentMarksAreSetOnceAndUndone)
+{
+    const plotSettings marked = fileSettings("% a\n1 2\n2 4\n");
+    const plotSettings plain = fileSettings("1 2\n2 4\n");
+    EXPECT_EQ(commandComposer::plot(marked, marked).commands(),
+              std::string(plainSettingLines) + "plot 'f.dat' with lines\n");
+    EXPECT_EQ(commandComposer::plot(plain, marked).commands(),
+              std::string(plainSettingLines) + "set datafile commentschars\nplot 'f.dat' with lines\n");
+}
+
 TEST(dataStreamSpans, eachNewPieceLeadsToItsChoice)
 {
     const composition c = commandComposer::plot(fileSettings(csv, yColumns({3})));
@@ -138,6 +160,58 @@ TEST(dataStreamUnreadable, aFileThatCannotBeReadGetsTodaysLine)
     s.dataFile = yColumns({3});
     s.dataLayout.status = dataFileLayout::state::missing;
     EXPECT_EQ(commandComposer::plot(s).commands(), std::string(plainSettingLines) + "plot 'f.dat' with lines\n");
+}
+
+} // namespace
+
+namespace {
+
+// Where in the steps a diagnostic of the id, and the plot line, come.
+struct said
+{
+    std::ptrdiff_t note = -1, plotLine = -1;
+    std::string text;
+};
+
+said whereSaid(const composition &c, diagnostic::id what)
+{
+    said found;
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        if (const auto *note = std::get_if<diagnostic>(&c.steps[i]); note && note->what == what) {
+            found.note = std::ptrdiff_t(i);
+            found.text = note->text;
+        }
+        if (const auto *line = std::get_if<composedLine>(&c.steps[i]); line && line->text.rfind("plot ", 0) == 0)
+            found.plotLine = std::ptrdiff_t(i);
+    }
+    return found;
+}
+
+TEST(dataStreamDoubts, datesInTwoFormsAreSaidWithTheirLineBeforeThePlotLine)
+{
+    const composition c = commandComposer::plot(fileSettings("t,v\n2024-03-01,1\n03/02/2024,2\n2024-03-03,3\n"));
+    const said mixed = whereSaid(c, diagnostic::id::dataFileMixedDates);
+    ASSERT_GE(mixed.note, 0);
+    EXPECT_LT(mixed.note, mixed.plotLine);
+    EXPECT_EQ(mixed.text, "3: 03/02/2024,2");
+    // Not read as the number 3: the dates label the rows.
+    EXPECT_NE(c.commands().find("using 0:2:xtic(1)"), std::string::npos) << c.commands();
+}
+
+TEST(dataStreamDoubts, aFileWithCarriageReturnsAloneIsPlottedFromItsCopy)
+{
+    plotSettings s = fileSettings("1 2\r2 4\r");
+    const said notMade = whereSaid(commandComposer::plot(s), diagnostic::id::dataFileNotConverted);
+    EXPECT_GE(notMade.note, 0);
+    EXPECT_EQ(notMade.text, "f.dat");
+    EXPECT_NE(commandComposer::plot(s).commands().find("plot 'f.dat' with lines\n"), std::string::npos);
+    s.dataCopy = "/cache/f.dat";
+    const composition c = commandComposer::plot(s);
+    const said made = whereSaid(c, diagnostic::id::dataFileConverted);
+    ASSERT_GE(made.note, 0);
+    EXPECT_LT(made.note, made.plotLine);
+    EXPECT_EQ(made.text, "/cache/f.dat");
+    EXPECT_EQ(c.commands(), std::string(plainSettingLines) + "plot '/cache/f.dat' with lines\n");
 }
 
 } // namespace

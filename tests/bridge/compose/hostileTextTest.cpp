@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,7 +39,8 @@ const hostileCase hostileCases[] = {
 // Longer than any file name may be.
 const hostileCase longCase = {"long", std::string(10000, 'w') + "'`touch sentinel`"};
 
-// The text as gnuplot's show command writes it back.
+// The text as gnuplot's show command writes it back: under set encoding
+// utf8, which a text beyond ASCII brings, such bytes as they are.
 std::string asShown(const std::string &text)
 {
     std::string shown;
@@ -50,10 +50,6 @@ std::string asShown(const std::string &text)
             shown += char(c);
         } else if (c == '\t') {
             shown += "\\t";
-        } else if (c >= 0x80) {
-            char octal[5];
-            std::snprintf(octal, sizeof octal, "\\%03o", c);
-            shown += octal;
         } else {
             shown += char(c);
         }

@@ -135,6 +135,100 @@ const keptFile keptFileCases[] = {
 INSTANTIATE_TEST_SUITE_P(files, keptFiles, ::testing::ValuesIn(keptFileCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Files as people have them, plotted with the defaults into a table:
+// the first points gnuplot read must be the values in the file (a
+// table writes a time as its timefmt reads it).
+struct fileAsRead
+{
+    const char *name;
+    std::string contents;
+    std::vector<std::pair<std::string, std::string>> firstPoints;
+};
+
+void PrintTo(const fileAsRead &c, std::ostream *os) { *os << c.name; }
+
+class readFiles : public dataGnuplot, public ::testing::WithParamInterface<fileAsRead>
+{
+};
+
+TEST_P(readFiles, plotTheValuesInTheFile)
+{
+    write("data", GetParam().contents);
+    ASSERT_EQ(plot({"data"}, {}, "dumb", "plot", "set table '" + path("table") + "'"), "") << sent;
+    const auto points = tablePoints("table");
+    const auto &expected = GetParam().firstPoints;
+    ASSERT_GE(points.size(), expected.size()) << sent;
+    EXPECT_EQ(std::vector(points.begin(), points.begin() + std::ptrdiff_t(expected.size())), expected) << sent;
+}
+
+const fileAsRead readFileCases[] = {
+    {"isoWithFractionalSeconds", "t,v\n2024-03-01T12:00:05.25,1.5\n2024-03-01T12:00:06.5,2.5\n",
+     {{"2024-03-01T12:00:05", "1.5"}, {"2024-03-01T12:00:06", "2.5"}}},
+    {"isoWithZone", "t v\n2024-03-01T12:00:05Z 1.5\n2024-03-01T13:00:00Z 2.5\n",
+     {{"2024-03-01T12:00:05Z", "1.5"}, {"2024-03-01T13:00:00Z", "2.5"}}},
+    {"slashedDateTimeInOneField", "when,v\n2012/01/01 00:00,1\n2012/01/02 12:30,2\n",
+     {{"2012/01/01 00:00", "1"}, {"2012/01/02 12:30", "2"}}},
+    {"slashedDateAndTimeBetweenBlanks", "2010/01/01 00:00 5\n2010/01/01 06:00 6\n",
+     {{"2010/01/01 00:00", "5"}, {"2010/01/01 06:00", "6"}}},
+    {"slashedDate", "2012/01/01 5\n2012/01/02 6\n", {{"2012/01/01", "5"}, {"2012/01/02", "6"}}},
+    {"dayMonthNameShortYear", "19-Sep-03 1\n20-Sep-03 2\n", {{"19-Sep-03", "1"}, {"20-Sep-03", "2"}}},
+    {"monthNameDayYear", "Jan-1-1995,3\nFeb-12-1995,4\n", {{"Jan-01-1995", "3"}, {"Feb-12-1995", "4"}}},
+    {"dayMonthNameYearBetweenBlanks", "10 Feb 2005 1.5\n11 Mar 2005 2.5\n",
+     {{"10 Feb 2005", "1.5"}, {"11 Mar 2005", "2.5"}}},
+    {"monthFirstByItsValues", "6/30/2000,1\n12/1/2000,2\n", {{"06/30/2000", "1"}, {"12/01/2000", "2"}}},
+    {"dayFirstByItsValues", "13/08/2002,1\n14/08/2002,2\n", {{"13/08/2002", "1"}, {"14/08/2002", "2"}}},
+    {"dateAndTimeWithADot", "12/08/2002.00:00,1\n13/08/2002.06:00,2\n",
+     {{"12/08/2002.00:00", "1"}, {"13/08/2002.06:00", "2"}}},
+    {"dateAndTimeInTwoCommaFields", "d,t,v\n2024-03-01,12:00,1\n2024-03-01,13:30,2\n",
+     {{"2024-03-01,12:00", "1"}, {"2024-03-01,13:30", "2"}}},
+    {"dateAndTimeInTwoTabFields", "d\tt\tv\tplace\n2024-03-01\t12:00\t1\tNew York\n2024-03-02\t13:30\t3\tOslo\n",
+     {{"2024-03-01\t12:00", "1"}, {"2024-03-02\t13:30", "3"}}},
+    {"dottedDayFirst", "01.03.2024;5\n02.03.2024;6\n", {{"01.03.2024", "5"}, {"02.03.2024", "6"}}},
+    {"timesOfDay", "12:00 5\n12:30 6\n13:15 7\n", {{"12:00", "5"}, {"12:30", "6"}}},
+    {"timesOfDayWithSeconds", "t;v\n12:00:05;5\n12:30:10;6\n", {{"12:00:05", "5"}, {"12:30:10", "6"}}},
+    {"dottedDatesAndDecimalCommas", "Datum;Wert\n01.03.2024;12,5\n02.03.2024;-3,25\n",
+     {{"01.03.2024", "12.5"}, {"02.03.2024", "-3.25"}}},
+    {"stationDateValue", "STATION,DATE,TMAX\nUSW00094728,2024-01-01,50\nUSW00094728,2024-01-02,47\n",
+     {{"2024-01-01", "50"}, {"2024-01-02", "47"}}},
+    {"pipesWithTexts", "id|name|value\n1|foo bar|2.5\n2|baz|3.5\n", {{"1", "2.5"}, {"2", "3.5"}}},
+    {"compactDates", "date value\n20120101 1\n20120215 2\n", {{"20120101", "1"}, {"20120215", "2"}}},
+    {"quartersAreLabels", "q v\n2001Q1 5\n2001Q2 6\n2001Q3 7\n", {{"0", "5"}, {"1", "6"}, {"2", "7"}}},
+    {"dateBesideATextFirstColumn", "sym,date,price\nAAPL,06/30/2000,52.4\nAAPL,07/31/2000,50.1\n",
+     {{"06/30/2000", "52.4"}, {"07/31/2000", "50.1"}}},
+    {"headerOfYears", "country 1990 1991\nDE 1.5 2.5\nFR 3.5 4.5\nIT 5.5 6.5\n",
+     {{"0", "1.5"}, {"1", "3.5"}, {"2", "5.5"}}},
+    // gnuplot leaves out the point without its y.
+    {"aSingleMissingMarkIsData", "1 NA 3\n2 5 6\n3 7 9\n", {{"2", "5"}, {"3", "7"}}},
+    {"textPreamble",
+     "Norris data, certified values\nfrom a reference file.\n\nData:   y     x\n  0.1  0.2\n 338.8 337.4\n 118.2 118.1\n",
+     {{"0.1", "0.2"}, {"338.8", "337.4"}}},
+    {"countLineAndHeaderAfterAPreamble", "Survey of three sites\n3\nsite,v\n1,2.5\n2,3.5\n3,4.5\n",
+     {{"1", "2.5"}, {"2", "3.5"}}},
+    {"percentComments", "% made by a lab program\n1 2\n% a note\n2 4\n", {{"1", "2"}, {"2", "4"}}},
+    {"slashComments", "// logger 2\n1,2\n2,4\n", {{"1", "2"}, {"2", "4"}}},
+    {"pipes", "a|b\n1|2\n2|4\n", {{"1", "2"}, {"2", "4"}}},
+    {"identifierColumn", "ID_REF\tGSM1\n1007_s_at\t5.5\n1053_at\t6.5\n117_at\t7.5\n",
+     {{"0", "5.5"}, {"1", "6.5"}, {"2", "7.5"}}},
+    {"emptyLastField", "x,y,\n1,2,\n2,4,\n3,9,\n", {{"1", "2"}, {"2", "4"}}},
+    {"blanksAndTabsMixed", "  1\t2\t\n 2 \t4\t\n3\t9\n", {{"1", "2"}, {"2", "4"}, {"3", "9"}}},
+    {"byteOrderMarkBeforeNumbers", "\xEF\xBB\xBF" "1 2\n2 4\n", {{"1", "2"}, {"2", "4"}}},
+    {"byteOrderMarkBeforeAHeader", "\xEF\xBB\xBFx,y\n1,2\n2,4\n", {{"1", "2"}, {"2", "4"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(files, readFiles, ::testing::ValuesIn(readFileCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(dataGnuplot, aLatin1HeaderIsATitleThatCairoCanDraw)
+{
+    if (std::system((testGnuplot::shellWord() + " -e 'set terminal pngcairo' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "gnuplot has no pngcairo";
+    // As it is, the title would make pngcairo say "Unable to convert".
+    write("latin1.csv", "temp\xe9rature,d\xe9" "bit\n1,2\n2,3\n");
+    EXPECT_EQ(plot({"latin1.csv"}, {}, "pngcairo"), "") << sent;
+    EXPECT_GT(std::filesystem::file_size(path("out")), 0u);
+    EXPECT_NE(sent.find("title 'd\xc3\xa9" "bit'"), std::string::npos) << sent;
+}
+
 using colour = std::array<int, 3>; // red, green, blue
 
 // The pixels of ImageMagick's histogram that are at least half the line's

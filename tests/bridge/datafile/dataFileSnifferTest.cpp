@@ -44,7 +44,7 @@ struct detectionCase
     bool header;
     std::string kinds;
     std::string names;
-    int headerLines = 0;
+    int skipLines = 0;
     bool decimalComma = false;
 };
 
@@ -63,7 +63,7 @@ TEST_P(detection, readsTheFileAsGnuplotDoes)
     EXPECT_EQ(file.header, c.header);
     EXPECT_EQ(kindLetters(file), c.kinds);
     EXPECT_EQ(names(file), c.names);
-    EXPECT_EQ(file.headerLines, c.header ? c.headerLines : 0);
+    EXPECT_EQ(file.skipLines, c.skipLines);
     EXPECT_EQ(file.decimalComma, c.decimalComma);
 }
 
@@ -99,8 +99,33 @@ const detectionCase detectionCases[] = {
      false, "Tn", "|"},
     {"oneColumn", "1\n2\n3\n", sep::whitespace, false, "n", ""},
     {"oneColumnWithHeader", "level\n1\n2\n", sep::whitespace, true, "n", "level", 1},
-    {"nonUtf8Header", "\xe9t\xe9,y\n1,2\n2,3\n", sep::comma, true, "nn", "\xe9t\xe9|y", 1},
+    {"latin1HeaderBecomesUtf8", "\xe9t\xe9,y\n1,2\n2,3\n", sep::comma, true, "nn", "\xc3\xa9t\xc3\xa9|y", 1},
     {"mostlyNumbersWithMissingMarks", "1 2\n2 NA\n3 4\n4 5\n", sep::whitespace, false, "nn", "|"},
+    {"pipes", "a|b\n1|2\n2|4\n", sep::pipe, true, "nn", "a|b", 1},
+    {"aShortFirstLineOfNumbersIsData", "1 2\n2 3 4\n3 4 5\n", sep::whitespace, false, "nnn", "||"},
+    {"aCountLineIsSkipped", "2\n1 2 3\n2 3 4\n", sep::whitespace, false, "nnn", "||", 1},
+    {"blanksAndTabsMixed", "  1\t2\t\n 2 \t4\t\n", sep::whitespace, false, "nn", "|"},
+    {"headerOfYears", "country 1990 1991\nDE 1.5 2.5\nFR 3.5 4.5\nIT 5.5 6.5\n", sep::whitespace, true, "tnn",
+     "country|1990|1991", 1},
+    {"zerosAboveFractionsAreData", "0 0\n0.5 1.5\n1.5 2.5\n2.5 3.5\n", sep::whitespace, false, "nn", "|"},
+    {"wholeNumbersAboveFewRowsAreData", "1 2\n1.5 2.5\n", sep::whitespace, false, "nn", "|"},
+    {"aMissingMarkFirstIsData", "1 NA 3\n2 5 6\n3 7 9\n", sep::whitespace, false, "nnn", "||"},
+    {"oneTextAmongManyNumbersIsData", "1 x 3 4\n2 5 6 7\n3 7 9 8\n", sep::whitespace, false, "nnnn", "|||"},
+    {"textPreamble", "Norris data, certified values\nfrom a reference file.\n\nData:   y     x\n  0.1  0.2\n 338.8 337.4\n",
+     sep::whitespace, false, "nn", "|", 4},
+    {"countLineAndHeaderAfterAPreamble", "Survey of three sites\n3\nsite,v\n1,2.5\n2,3.5\n3,4.5\n", sep::comma, true,
+     "nn", "site|v", 3},
+    {"twoHeaderLinesTheLastNames", "time,volt\ns,V\n0,1.5\n1,1.7\n", sep::comma, true, "nn", "s|V", 2},
+    {"identifierColumn", "ID_REF\tGSM1\n1007_s_at\t5.5\n1053_at\t6.5\n117_at\t7.5\n", sep::whitespace, true, "tn",
+     "ID_REF|GSM1", 1},
+    {"quartersAreTexts", "q v\n2001Q1 5\n2001Q2 6\n", sep::whitespace, true, "tn", "q|v", 1},
+    {"byteOrderMark", "\xEF\xBB\xBF" "1 2\n2 4\n", sep::whitespace, false, "nn", "|"},
+    {"crOnlyLines", "x,y\r1,2\r2,4\r", sep::comma, true, "nn", "x|y", 1},
+    {"usDates", "6/30/2000,1\n12/1/2000,2\n", sep::comma, false, "dn", "|"},
+    {"dateBesideText", "sym,date,price\nAAPL,06/30/2000,52.4\nAAPL,07/31/2000,50.1\n", sep::comma, true, "tdn",
+     "sym|date|price", 1},
+    {"emptyLastField", "x,y,\n1,2,\n2,4,\n", sep::comma, true, "nne", "x|y|", 1},
+    {"percentAndSlashComments", "% octave\n// logger\n1 2\n2 4\n", sep::whitespace, false, "nn", "|", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(files, detection, ::testing::ValuesIn(detectionCases),
@@ -112,9 +137,107 @@ TEST(detectionTimes, readsDatesWithTheirFormat)
     EXPECT_EQ(dates.columns.at(0).timeFormat, "%Y-%m-%d");
     const layout stamps = dataFileSniffer::sniff("t,v\n2024-03-01T12:00:05,1\n2024-03-01T13:00:00,2\n", true);
     EXPECT_EQ(stamps.columns.at(0).timeFormat, "%Y-%m-%dT%H:%M:%S");
-    // Two shapes in one column: gnuplot reads only the year of each.
+    // Two forms in one column: gnuplot would read only the year of each,
+    // so they are texts, and the line that shows it is kept.
     const layout mixed = dataFileSniffer::sniff("t,v\n2024-03-01T12:00:05,1\n2024-03-01T13:00,2\n", true);
-    EXPECT_EQ(mixed.columns.at(0).contents, layout::kind::number);
+    EXPECT_EQ(mixed.columns.at(0).contents, layout::kind::text);
+    ASSERT_TRUE(mixed.mixedDates);
+    EXPECT_EQ(mixed.mixedDates->column, 1);
+    EXPECT_EQ(mixed.mixedDates->lineNumber, 3);
+    EXPECT_EQ(mixed.mixedDates->line, "2024-03-01T13:00,2");
+    EXPECT_FALSE(dates.mixedDates);
+}
+
+struct timeCase
+{
+    const char *name;
+    std::string contents;
+    int width;
+    std::string format;
+    bool orderOpen = false;
+    dataFileOptions::dateOrderChoice order = dataFileOptions::dateOrderChoice::detect;
+};
+
+void PrintTo(const timeCase &c, std::ostream *os) { *os << c.name; }
+
+class timeFormats : public ::testing::TestWithParam<timeCase>
+{
+};
+
+TEST_P(timeFormats, areReadWithTheirFormat)
+{
+    dataFileOptions choices;
+    choices.dateOrder = GetParam().order;
+    const layout file = dataFileSniffer::sniff(GetParam().contents, true, choices);
+    ASSERT_FALSE(file.columns.empty());
+    const layout::column &first = file.columns.front();
+    EXPECT_TRUE(first.contents == layout::kind::date || first.contents == layout::kind::dateTime);
+    EXPECT_EQ(first.width, GetParam().width);
+    EXPECT_EQ(first.timeFormat, GetParam().format);
+    EXPECT_EQ(first.orderOpen, GetParam().orderOpen);
+}
+
+using order = dataFileOptions::dateOrderChoice;
+
+const timeCase timeCases[] = {
+    {"isoFraction", "2024-03-01T12:00:05.25,1\n2024-03-01T12:00:06.5,2\n", 1, "%Y-%m-%dT%H:%M:%S"},
+    {"slashedYearFirst", "2012/01/01,1\n2012/01/02,2\n", 1, "%Y/%m/%d"},
+    {"slashedWithTimeInOneField", "2010/01/01 00:00,1\n2010/01/01 06:00,2\n", 1, "%Y/%m/%d %H:%M"},
+    {"dayMonthNameShortYear", "19-Sep-03 1\n20-Sep-03 2\n", 1, "%d-%b-%y"},
+    {"monthNameDayYear", "Jan-1-1995,1\nfeb-12-1995,2\n", 1, "%b-%d-%Y"},
+    {"fullMonthName", "January-1-1995,1\nMarch-12-1995,2\n", 1, "%B-%d-%Y"},
+    {"dayMonthNameYearBetweenBlanks", "10 Feb 2005 1\n11 Feb 2005 2\n", 3, "%d %b %Y"},
+    {"monthFirstByValues", "6/30/2000,1\n12/1/2000,2\n", 1, "%m/%d/%Y"},
+    {"dayFirstByValues", "13/08/2002,1\n1/09/2002,2\n", 1, "%d/%m/%Y"},
+    {"openOrderSlashesAreMonthFirst", "03/04/2002,1\n05/06/2002,2\n", 1, "%m/%d/%Y", true},
+    {"openOrderChosenDayFirst", "03/04/2002,1\n05/06/2002,2\n", 1, "%d/%m/%Y", true, order::dayFirst},
+    {"openOrderByTheHeader", "date (dd/mm/yyyy),v\n03/04/2002,1\n05/06/2002,2\n", 1, "%d/%m/%Y", true},
+    {"dateWithADotAndTime", "12/08/2002.00:00,1\n12/09/2002.06:00,2\n", 1, "%m/%d/%Y.%H:%M", true},
+    {"dotsAreDayFirst", "01.03.2024;5\n02.03.2024;6\n", 1, "%d.%m.%Y"},
+    {"timeInTheNextCommaField", "2024-03-01,12:00,1\n2024-03-01,13:30,2\n", 2, "%Y-%m-%d,%H:%M"},
+    {"compact", "20120101 1\n20120215 2\n", 1, "%Y%m%d"},
+    {"timeOfDayAlone", "12:00 5\n12:30 6\n", 1, "%H:%M"},
+};
+
+INSTANTIATE_TEST_SUITE_P(files, timeFormats, ::testing::ValuesIn(timeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(detectionTimes, numbersThatOnlyLookLikeDatesStayNumbers)
+{
+    // A thirteenth month, a year out of range, two numbers above twelve.
+    for (const char *text : {"20121301 1\n20120101 2\n", "30000101 1\n30000102 2\n", "13/13/2000,1\n1/1/2000,2\n"})
+        EXPECT_EQ(dataFileSniffer::sniff(text, true).columns.at(0).contents, layout::kind::number) << text;
+}
+
+TEST(detectionMarks, commentsMarksLineEndsAndOddLinesAreSaid)
+{
+    EXPECT_EQ(dataFileSniffer::sniff("% a\n// b\n1 2\n", true).commentMarks, "%/");
+    EXPECT_EQ(dataFileSniffer::sniff("# a\n1 2\n", true).commentMarks, "");
+    // A mark in mid-line is part of a field.
+    EXPECT_EQ(dataFileSniffer::sniff("1 2 % x\n2 3 % y\n", true).commentMarks, "");
+    EXPECT_TRUE(dataFileSniffer::sniff("\xEF\xBB\xBFx y\n1 2\n", true).byteOrderMark);
+    EXPECT_FALSE(dataFileSniffer::sniff("x y\n1 2\n", true).byteOrderMark);
+    EXPECT_TRUE(dataFileSniffer::sniff("1 2\r2 3\r", true).crOnly);
+    EXPECT_FALSE(dataFileSniffer::sniff("1 2\r\n2 3\r\n", true).crOnly);
+    EXPECT_TRUE(dataFileSniffer::sniff("1,2,\n2,3,\n", true).emptyLastField);
+    EXPECT_FALSE(dataFileSniffer::sniff("a\tb\n1\t\n2\t5\n", true).emptyLastField);
+    EXPECT_TRUE(dataFileSniffer::sniff("1 NA\n2 3\n", true).firstLineShort);
+    EXPECT_FALSE(dataFileSniffer::sniff("1 2\n2 NA\n", true).firstLineShort);
+}
+
+TEST(detectionMarks, theLinesBeforeTheDataAreKeptWithWhatTheyAre)
+{
+    using role = layout::skippedLine::role;
+    const layout file = dataFileSniffer::sniff("Norris data\n# note\n3\nx y\n1 2\n2 3\n", true);
+    ASSERT_EQ(file.skipped.size(), 4u);
+    EXPECT_EQ(file.skipped[0].what, role::preamble);
+    EXPECT_EQ(file.skipped[0].text, "Norris data");
+    EXPECT_EQ(file.skipped[1].what, role::comment);
+    EXPECT_EQ(file.skipped[2].what, role::preamble);
+    EXPECT_EQ(file.skipped[3].what, role::header);
+    EXPECT_EQ(file.skipped[3].text, "x y");
+    EXPECT_EQ(file.skipLines, 4);
+    EXPECT_EQ(file.rows.at(0), (std::vector<std::string>{"1", "2"}));
 }
 
 TEST(detectionTimes, aDateAndATimeBetweenBlanksAreOneValueInTwoColumns)
@@ -241,6 +364,32 @@ TEST_F(detectionFiles, readsOnlyTheStartOfABigFile)
     EXPECT_EQ(kindLetters(file), "nn");
     EXPECT_EQ(file.rows.size(), dataFileSniffer::previewRows);
     EXPECT_EQ(file.rows[0], (std::vector<std::string>{"0", "0"}));
+}
+
+// Found by fuzzing: the file as read from disk against the whole file.
+TEST_F(detectionFiles, aFileOfExactlyWhatIsReadKeepsItsLastLine)
+{
+    const std::string path = dir + "/full.dat";
+    std::string contents = "x y\n";
+    contents += "#" + std::string(dataFileSniffer::readLimit - contents.size() - 5, '.') + "\n1 2";
+    ASSERT_EQ(contents.size(), dataFileSniffer::readLimit);
+    std::ofstream(path) << contents;
+    const layout file = dataFileSniffer::sniffFile(path);
+    EXPECT_TRUE(file.header);
+    ASSERT_EQ(file.rows.size(), 1u);
+    EXPECT_EQ(file.rows[0], (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(file, dataFileSniffer::sniff(contents, true));
+}
+
+TEST(detectionStates, aLongerHeadCountsOnlyAsFarAsIsRead)
+{
+    std::string line;
+    while (line.size() < 2 * dataFileSniffer::readLimit)
+        line += "1.25 2.5 ";
+    const layout whole = dataFileSniffer::sniff(line, true);
+    // Two columns for every nine bytes, and the cut pair "1.25 2." at the end.
+    EXPECT_EQ(whole.columns.size(), 2 * (dataFileSniffer::readLimit / 9) + 2);
+    EXPECT_EQ(whole, dataFileSniffer::sniff(std::string_view(line).substr(0, dataFileSniffer::readLimit), false));
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 namespace {
 
@@ -84,5 +86,127 @@ TEST(realExportMarkers, leaveTheUsersPrintFileAlone)
     EXPECT_EQ(gnuplot.errors(), "tabor-export-begin 1\ntabor-export-done 1\n");
     EXPECT_EQ(readFile(printed), "before\nafter\n");
 }
+
+bool hasTool(const char *tool)
+{
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// How much ink a picture holds: the darkness of all its pixels added up,
+// so that a line drawn with smoothed edges counts as what it covers.
+double inkOf(const std::string &png)
+{
+    const std::string result = png + ".ink";
+    std::system(("convert '" + png + "' -colorspace gray -format '%[fx:w*h*(1-mean)]' info: > '" + result + "'")
+                    .c_str());
+    return std::atof(readFile(result).c_str());
+}
+
+struct lookCase {
+    const char *name;
+    const char *pngTerminal;
+    const char *style;
+};
+
+void PrintTo(const lookCase &c, std::ostream *os) { *os << c.name; }
+
+class pngAndPdf : public ::testing::TestWithParam<lookCase>
+{
+};
+
+// Measured on gnuplot 5.4: a PNG's markers were a third of the PDF's and
+// its lines half as thick again.
+TEST_P(pngAndPdf, drawTheSameInkAtTheSameResolution)
+{
+    if (!testGnuplot::installed() || !hasTool("pdftoppm") || !hasTool("convert"))
+        GTEST_SKIP() << "gnuplot, pdftoppm or ImageMagick is not installed";
+    const lookCase &c = GetParam();
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+    std::ofstream(gnuplot.dir() + "/data.dat") << "1 2 0.5\n2 3 0.4\n3 2.5 0.6\n4 4 0.3\n5 3.5 0.5\n6 5 0.4\n";
+    gnuBridge bridge;
+    std::ostringstream echo;
+    bridge.setEchoStream(echo);
+    applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFileStyleType", c.style}, {"setTerminal", "svg"},
+                           {"setPlotFileFlag", "1"}, {"setPlotFilename", gnuplot.dir() + "/data.dat"},
+                           {"setXRangeStart", "0"}, {"setXRangeEnd", "7"}, {"setYRangeStart", "0"},
+                           {"setYRangeEnd", "6"}});
+    ASSERT_TRUE(bridge.openGnuPipe());
+    // Only the curve's ink.
+    bridge.doRawCommand("unset border; unset tics; unset key");
+    const std::string pdf = gnuplot.dir() + "/a.pdf";
+    const std::string png = gnuplot.dir() + "/a.png";
+    ASSERT_TRUE(bridge.doExport(asked("PDF", 8.5, 6, exportUnit::centimetres), driverNamed("PDF", "pdfcairo"), pdf, 1));
+    ASSERT_TRUE(bridge.doExport(asked("PNG", 8.5, 6, exportUnit::centimetres, 300),
+                                driverNamed("PNG", c.pngTerminal), png, 2));
+    bridge.closeGnuPipe();
+    ASSERT_EQ(gnuplot.errors(), "tabor-export-begin 1\ntabor-export-done 1\ntabor-export-begin 2\ntabor-export-done 2\n");
+    ASSERT_EQ(std::system(("pdftoppm -r 300 -png -singlefile '" + pdf + "' '" + gnuplot.dir() + "/pdf'").c_str()), 0);
+    const double inPdf = inkOf(gnuplot.dir() + "/pdf.png");
+    const double inPng = inkOf(png);
+    ASSERT_GT(inPdf, 300);
+    EXPECT_NEAR(inPng / inPdf, 1.0, 0.1) << "PDF " << inPdf << ", PNG " << inPng;
+}
+
+// png draws error bars' caps and tics by the canvas's size, whatever the
+// resolution, and lines whole pixels wide (measured at 300 dpi: 10 % more
+// ink than the PDF's with 5.4, 27 % less with 6.0): only its points are
+// compared.
+const lookCase lookCases[] = {
+    {"cairoPoints", "pngcairo", "points"},
+    {"cairoLines", "pngcairo", "lines"},
+    {"cairoErrorbars", "pngcairo", "errorbars"},
+    {"gdPoints", "png", "points"},
+};
+
+INSTANTIATE_TEST_SUITE_P(export, pngAndPdf, ::testing::ValuesIn(lookCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A file without the moment it was made at.
+std::string undated(const std::string &file)
+{
+    static const std::regex date("CreationDate[^\n]*");
+    return std::regex_replace(readFile(file), date, "");
+}
+
+class afterAnExport : public ::testing::TestWithParam<terminalCase>
+{
+};
+
+// Measured on gnuplot 5.4: pngcairo kept the export's line width, point
+// scale and font for its next use, whatever terminal was in force.
+TEST_P(afterAnExport, theExportsTerminalDrawsAsBefore)
+{
+    if (!testGnuplot::installed())
+        GTEST_SKIP() << "gnuplot is not installed";
+    const terminalCase &c = GetParam();
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+    const std::string later = gnuplot.dir() + "/later";
+    // The form's terminal at the export: the export's own, or another.
+    for (const char *atExport : {c.terminal, "svg"}) {
+        std::string drawn[2];
+        for (int exported = 0; exported < 2; ++exported) {
+            gnuBridge bridge;
+            std::ostringstream echo;
+            bridge.setEchoStream(echo);
+            applySettings(bridge, {{"setFuncPlotType", "plot"}, {"setFuncStyleType", "linespoints"},
+                                   {"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)"}, {"setTitle", "Sine"},
+                                   {"setTerminal", atExport}, {"setOutput", gnuplot.dir() + "/first"}});
+            ASSERT_TRUE(bridge.openGnuPipe());
+            bridge.doPlot();
+            if (exported)
+                ASSERT_TRUE(bridge.doExport(c.request, driverNamed(c.request.format.c_str(), c.terminal),
+                                            gnuplot.dir() + "/.t", 1));
+            applySettings(bridge, {{"setTerminal", c.terminal}, {"setOutput", later}});
+            bridge.doPlot();
+            bridge.closeGnuPipe();
+            drawn[exported] = undated(later);
+        }
+        EXPECT_GT(drawn[0].size(), 1000u) << atExport;
+        EXPECT_TRUE(drawn[0] == drawn[1]) << "the form's terminal at the export: " << atExport;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(export, afterAnExport, ::testing::ValuesIn(terminalCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -50,7 +50,8 @@ TEST_P(exportTerminalLine, framesTheFormsPlot)
                                     "set size \n"
                                     "set title 'Sine' \n"
                                     "plot sin(x) with lines\n"
-                                    "set output\n"
+                                    "set output\n" +
+                                    c.restoring +
                                     "set terminal pop\n"
                                     "printerr 'tabor-export-done 7'\n");
 }
@@ -72,7 +73,7 @@ TEST(exportComposer, spansLeadToTheDialogsFields)
     EXPECT_EQ(seen[formField::exportWidth], "1063|");
     EXPECT_EQ(seen[formField::exportHeight], "709|");
     EXPECT_EQ(seen[formField::exportFontSize], "',10'|");
-    EXPECT_EQ(seen[formField::exportResolution], "3.125|3.125|");
+    EXPECT_EQ(seen[formField::exportResolution], "3.125|2.08333|4.16667|");
     EXPECT_EQ(seen[formField::function], "sin(x)|");
     EXPECT_EQ(seen.count(formField::output), 0u);
 }
@@ -180,6 +181,22 @@ TEST(exportWatcher, textLikeAMarkerIsShown)
     // A done marker without its begin ends nothing.
     EXPECT_EQ(watcher.read("tabor-export-done 9\n", done), "");
     EXPECT_TRUE(done.empty());
+}
+
+// Found by fuzzing: the rest of a line that was cut between two pieces
+// was taken for a marker, which the whole text does not hold.
+TEST(exportWatcher, theRestOfALineCutBetweenPiecesIsNoMarker)
+{
+    const std::string prompt = "(S)top fit, (C)ontinue, (E)xecute FIT_SCRIPT:  ";
+    const std::string text = "tabor-export-begin 6\n" + prompt + "tabor-export-done 6\n";
+    for (std::size_t cut : {std::size_t(0), text.size() - 20, text.size() - 25}) {
+        exportWatcher watcher;
+        std::vector<exportWatcher::outcome> done;
+        std::string shown = watcher.read(text.substr(0, cut), done);
+        shown += watcher.read(text.substr(cut), done);
+        EXPECT_EQ(shown + watcher.ended(), prompt + "tabor-export-done 6\n") << cut;
+        EXPECT_TRUE(done.empty()) << cut;
+    }
 }
 
 std::string chunk(const std::string &type, const std::string &data)

@@ -239,6 +239,18 @@ TEST(fitReport, seesTheQuestionAfterAnInterruptBeforeItsLineEnds)
     EXPECT_TRUE(report.asksToStop());
 }
 
+// Found by fuzzing: a cut inside such a line took it for the question.
+TEST(fitReport, aMarkerLineThatHoldsTheQuestionAsksNothingWhereverItIsCut)
+{
+    const std::string text = "tabor-fit-value (S)top fit, (C)ontinue, (E)xecute FIT_SCRIPT: 1 2\n";
+    for (std::size_t cut : {std::size_t(0), text.size() - 4, text.size()}) {
+        fitReport report(1);
+        report.feed(text.substr(0, cut));
+        report.feed(text.substr(cut));
+        EXPECT_FALSE(report.asksToStop()) << cut;
+    }
+}
+
 TEST(fitReport, anotherFitsMarkerEndsNothingAndAFailedFitHasNoResult)
 {
     fitReport report(5);

@@ -24,14 +24,15 @@ TEST(previewComposer, drawsWhatAnExportOfTheSameSizeDraws)
     const previewComposer::render r{&form, {"set grid"}, pixelsOf(800, 600), &pngDriver(), "/tmp/p/preview.png", 7, 1};
     const std::vector<std::string> lines = linesOf(previewComposer::compose(r));
     const std::vector<std::string> exported =
-        linesOf(exportComposer::compose(form, plotSettings(), pixelsOf(800, 600), pngDriver(), "/tmp/p/preview.png", 7));
+        linesOf(exportComposer::compose(form, std::nullopt, pixelsOf(800, 600), pngDriver(), "/tmp/p/preview.png", 7));
 
     ASSERT_GE(lines.size(), exported.size());
     EXPECT_EQ(lines[0], "reset\n");
     EXPECT_EQ(lines[1], "set output '/dev/null'\n");
     EXPECT_EQ(lines[2], "set terminal dumb\n");
     EXPECT_EQ(lines[3], "set grid\n");
-    // The export's lines up to its end marker; the screen's terminal after it is not set.
+    // The export's lines up to its end marker, all settings sent after a
+    // replayed command; the screen's terminal after it is not set.
     const std::string done = "printerr 'tabor-export-done 7'\n";
     std::size_t i = 4;
     for (const std::string &line : exported) {
