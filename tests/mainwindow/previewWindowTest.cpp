@@ -118,6 +118,9 @@ void previewWindowTest::init()
     if (!testGnuplot::installed())
         QSKIP("gnuplot is not installed");
     QFile::remove(testHome::settingsFile());
+    // No gnuplot starts in the folder of the last test, which goes with it.
+    f.reset();
+    QDir::setCurrent(QDir::tempPath());
     f = std::make_unique<fixture>();
     QDir::setCurrent(f->dir.path());
 }
@@ -166,7 +169,7 @@ void previewWindowTest::thePictureIsTheExportOfItsSize()
     request.height = seen.height();
     exporter->exportPlot(request);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
-    QVERIFY(done.first().at(1).toBool());
+    QVERIFY2(done.first().at(1).toBool(), qPrintable(f->window.findChild<messageConsole *>()->text()));
     const QImage exported(QString::fromStdString(request.file));
     QCOMPARE(exported.size(), seen.size());
     QVERIFY2(differingPixels(seen, exported) <= seen.width() * seen.height() / 1000,
