@@ -83,6 +83,7 @@ previewWindow::previewWindow(taborMainData *form, std::function<plotSettings()> 
     layout->addLayout(bottom);
 
     pause = new QTimer(this);
+    pause->setObjectName("previewPause");
     pause->setSingleShot(true);
     pause->setInterval(pauseMs);
     connect(pause, &QTimer::timeout, this, &previewWindow::render);
@@ -121,12 +122,13 @@ void previewWindow::open()
 
 void previewWindow::changed()
 {
-    if (isVisible())
+    if (isVisible() && !ended)
         pause->start();
 }
 
 void previewWindow::end()
 {
+    ended = true;
     pause->stop();
     watchdog->stop();
     unwatch();

@@ -45,7 +45,7 @@ public:
     void open();
     // Draws anew once the form has rested for a moment.
     void changed();
-    // Ends the preview's gnuplot and removes its pictures.
+    // Ends the preview's gnuplot and removes its pictures, for good.
     void end();
 
     // How long the form rests before the picture is drawn.
@@ -105,6 +105,8 @@ private:
     QString complaints;
     int serial = 0;
     bool drawing = false;
+    // After end(): nothing more is drawn.
+    bool ended = false;
     bool again = false;
     int finished = 0;
     // The settings of the render in flight, and of the last good picture.

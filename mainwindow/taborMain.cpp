@@ -222,7 +222,10 @@ void taborMain::togglePreview(bool shown)
         }, this);
         connect(preview, &previewWindow::closed, this, [this] { previewAction->setChecked(false); });
     }
-    if (shown)
+    if (shown && !isVisible())
+        // A kept form checks it before the main window is placed.
+        QTimer::singleShot(0, preview, &previewWindow::open);
+    else if (shown)
         preview->open();
     else
         preview->hide();

@@ -365,6 +365,9 @@ void previewWindowTest::itsGnuplotEndsWithTabor()
     QCOMPARE(::kill(child, 0), -1);
     QCOMPARE(errno, ESRCH);
     QCOMPARE(p->gnuplotProcess(), pid_t(-1));
+    // A change after the end draws nothing, and starts no gnuplot again.
+    f->window.LineEdit_1->setText("cos(x)");
+    QVERIFY(!p->findChild<QTimer *>("previewPause")->isActive());
 }
 
 TABOR_TEST_MAIN(previewWindowTest)
