@@ -31,6 +31,10 @@ if [ -x "$bench/previewBench" ]; then
     "$bench/previewBench" --benchmark_out_format=console
 fi
 
+if [ -x "$bench/curvesBench" ]; then
+    "$bench/curvesBench" --benchmark_out_format=console
+fi
+
 if [ -x "$bench/detectionBench" ]; then
     "$bench/detectionBench" --benchmark_out_format=console
 fi

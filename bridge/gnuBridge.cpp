@@ -167,6 +167,9 @@ plotSettings gnuBridge::withFileRead() const
 {
     plotSettings s = current;
     s.dataLayout = s.plotFileFlag == 1 ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
+    for (plotCurve &curve : s.curves)
+        if (curve.kind == plotCurve::source::file)
+            curve.layout = dataFileSniffer::sniffFile(curve.text);
     // Made again for each plot, so that it follows the file.
     if (s.dataLayout.crOnly && copyMaker)
         s.dataCopy = copyMaker(s.plotFilename);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -51,8 +52,58 @@ struct logChoice {
 const logChoice logChoices[] = {
     {&axesOptions::logScaleX, &axesDialogData::logX},
     {&axesOptions::logScaleY, &axesDialogData::logY},
+    {&axesOptions::logScaleY2, &axesDialogData::logY2},
     {&axesOptions::logScaleZ, &axesDialogData::logZ},
 };
+
+struct tickChoice {
+    std::string axesOptions::*step;
+    std::string axesOptions::*minor;
+    std::string axesOptions::*format;
+    axesDialogData::ticks axesDialogData::*fields;
+};
+
+const tickChoice tickChoices[] = {
+    {&axesOptions::ticStepX, &axesOptions::minorTicsX, &axesOptions::formatX, &axesDialogData::ticksX},
+    {&axesOptions::ticStepY, &axesOptions::minorTicsY, &axesOptions::formatY, &axesDialogData::ticksY},
+    {&axesOptions::ticStepY2, &axesOptions::minorTicsY2, &axesOptions::formatY2, &axesDialogData::ticksY2},
+};
+
+// An editable combo of formats: its first item is "auto".
+void showFormat(QComboBox *combo, const std::string &format)
+{
+    const int found = combo->findData(QString::fromStdString(format));
+    if (found >= 0)
+        combo->setCurrentIndex(found);
+    else
+        combo->setEditText(QString::fromStdString(format));
+}
+
+std::string formatOf(const QComboBox *combo)
+{
+    const QString text = combo->currentText();
+    if (text.isEmpty() || (combo->currentIndex() == 0 && text == combo->itemText(0)))
+        return "auto";
+    const int found = combo->findText(text);
+    return (found >= 0 ? combo->itemData(found).toString() : text).toStdString();
+}
+
+// A number of the table's or "auto": 0 in the field.
+std::string autoOr(double value)
+{
+    return value == 0 ? std::string("auto") : axesOptionTable::formatted(value);
+}
+
+QString boundText(const std::string &bound)
+{
+    return bound == "auto" ? QString() : QString::fromStdString(bound);
+}
+
+std::string boundOf(const QLineEdit *edit)
+{
+    const std::string text = edit->text().trimmed().toStdString();
+    return axesOptionTable::parsed(text) ? text : std::string("auto");
+}
 
 double numberOf(const std::string &text, double otherwise)
 {
@@ -101,6 +152,17 @@ void axesDialog::showOptions(const axesOptions &options)
     samples->setValue(int(numberOf(options.samples, samples->value())));
     isosamples->setValue(int(numberOf(options.isosamples, isosamples->value())));
     lineWidth->setValue(numberOf(options.lineWidth, lineWidth->value()));
+    for (const tickChoice &choice : tickChoices) {
+        const ticks &t = this->*choice.fields;
+        t.step->setValue(numberOf(options.*choice.step, 0));
+        t.minor->setValue(int(numberOf(options.*choice.minor, 0)));
+        showFormat(t.format, options.*choice.format);
+    }
+    showFormat(dateFormatX, options.dateFormatX);
+    rotateX->setCurrentIndex(std::max(0, rotateX->findData(QString::fromStdString(options.rotateX))));
+    y2Low->setText(boundText(options.y2Low));
+    y2High->setText(boundText(options.y2High));
+    y2Label->setText(QString::fromStdString(options.y2Label));
 }
 
 axesOptions axesDialog::chosen() const
@@ -120,5 +182,20 @@ axesOptions axesDialog::chosen() const
     options.samples = textOf(samples->value());
     options.isosamples = textOf(isosamples->value());
     options.lineWidth = textOf(lineWidth->value());
+    for (const tickChoice &choice : tickChoices) {
+        const ticks &t = this->*choice.fields;
+        options.*choice.step = autoOr(t.step->value());
+        options.*choice.minor = autoOr(t.minor->value());
+        options.*choice.format = formatOf(t.format);
+    }
+    options.dateFormatX = formatOf(dateFormatX);
+    options.rotateX = rotateX->currentData().toString().toStdString();
+    options.y2Low = boundOf(y2Low);
+    options.y2High = boundOf(y2High);
+    options.y2Label = y2Label->text().toStdString();
+    // A value no row takes (a format with a line break) stays gnuplot's.
+    for (const axesOptionTable::row &option : axesOptionTable::rows())
+        if (!axesOptionTable::accepts(option, options.*option.member))
+            options.*option.member = option.defaultValue;
     return options;
 }

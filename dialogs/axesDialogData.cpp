@@ -9,15 +9,20 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
@@ -40,31 +45,91 @@ axesDialogData::axesDialogData(QWidget *parent)
     setModal(true);
     auto *layout = new QVBoxLayout(this);
 
-    auto *logGroup = dialogWidgets::named(new QGroupBox(tr("Log scale"), this), "logScaleGroup");
-    auto *logGrid = new QGridLayout(logGroup);
+    axisPages = dialogWidgets::named(new QTabWidget(this), "axisPages");
     const struct {
         logAxis &axis;
-        QString check;
-        QString base;
-        const char *checkName;
-        const char *baseName;
+        ticks *tickFields;
+        QString title;
+        const char *prefix;
         const char *key;
     } axes[] = {
-        {logX, tr("&X axis"), tr("&base:"), "logXCheck", "logXBase", "logscaleX"},
-        {logY, tr("&Y axis"), tr("b&ase:"), "logYCheck", "logYBase", "logscaleY"},
-        {logZ, tr("&Z axis"), tr("bas&e:"), "logZCheck", "logZBase", "logscaleZ"},
+        {logX, &ticksX, tr("X"), "X", "logscaleX"},
+        {logY, &ticksY, tr("Y"), "Y", "logscaleY"},
+        {logY2, &ticksY2, tr("Y2"), "Y2", "logscaleY2"},
+        {logZ, nullptr, tr("Z"), "Z", "logscaleZ"},
     };
-    int row = 0;
     for (const auto &a : axes) {
-        a.axis.logarithmic = dialogWidgets::named(new QCheckBox(a.check, logGroup), a.checkName);
-        a.axis.base = numberField<QDoubleSpinBox>(a.baseName, a.key, logGroup);
+        auto *page = dialogWidgets::named(new QWidget(axisPages), "axisPage");
+        page->setObjectName(page->objectName() + a.prefix);
+        auto *form = new QFormLayout(page);
+        // logXCheck, ticStepX, formatY2, ...
+        std::vector<QByteArray> names;
+        auto name = [&a, &names](const char *what, const char *after = "") {
+            names.push_back(QByteArray(what) + a.prefix + after);
+            return names.back().constData();
+        };
+        auto *logRow = new QHBoxLayout;
+        a.axis.logarithmic = dialogWidgets::named(new QCheckBox(tr("Lo&g scale"), page), name("log", "Check"));
+        a.axis.base = numberField<QDoubleSpinBox>(name("log", "Base"), a.key, page);
         a.axis.base->setDecimals(2);
-        logGrid->addWidget(a.axis.logarithmic, row, 0);
-        logGrid->addWidget(dialogWidgets::buddyLabel(a.base, a.axis.base, a.baseName + QByteArray("Label"), logGroup), row, 1);
-        logGrid->addWidget(a.axis.base, row, 2);
-        ++row;
+        logRow->addWidget(a.axis.logarithmic);
+        logRow->addWidget(dialogWidgets::buddyLabel(tr("&base:"), a.axis.base, name("log", "BaseLabel"), page));
+        logRow->addWidget(a.axis.base);
+        logRow->addStretch();
+        form->addRow(logRow);
+        if (a.tickFields) {
+            ticks &t = *a.tickFields;
+            t.step = dialogWidgets::named(new QDoubleSpinBox(page), name("ticStep"));
+            t.step->setLocale(QLocale::c());
+            t.step->setRange(0, 1e9);
+            t.step->setDecimals(4);
+            t.step->setSpecialValueText(tr("automatic"));
+            t.minor = dialogWidgets::named(new QSpinBox(page), name("minorTics"));
+            t.minor->setRange(0, 100);
+            t.minor->setSpecialValueText(tr("automatic"));
+            t.format = dialogWidgets::named(new QComboBox(page), name("format"));
+            t.format->setEditable(true);
+            t.format->addItem(tr("automatic"), QString("auto"));
+            for (const char *f : {"%g", "%.1f", "%.2f", "10^{%L}"})
+                t.format->addItem(QString::fromLatin1(f), QString::fromLatin1(f));
+            form->addRow(dialogWidgets::buddyLabel(tr("Ma&jor tick step:"), t.step, name("ticStepLabel"), page), t.step);
+            form->addRow(dialogWidgets::buddyLabel(tr("Minor inter&vals per step:"), t.minor, name("minorTicsLabel"), page),
+                         t.minor);
+            form->addRow(dialogWidgets::buddyLabel(tr("Number &format:"), t.format, name("formatLabel"), page), t.format);
+        }
+        if (&a.axis == &logX) {
+            dateFormatX = dialogWidgets::named(new QComboBox(page), "dateFormatX");
+            dateFormatX->setEditable(true);
+            dateFormatX->addItem(tr("automatic"), QString("auto"));
+            for (const char *f : {"%H:%M", "%d.%m.", "%d.%m. %H:%M", "%Y-%m-%d", "%b %Y", "%Y"})
+                dateFormatX->addItem(QString::fromLatin1(f), QString::fromLatin1(f));
+            dateFormatX->setToolTip(tr("For an X axis of dates and times"));
+            rotateX = dialogWidgets::named(new QComboBox(page), "rotateX");
+            for (const char *degrees : {"0", "45", "90"})
+                rotateX->addItem(tr("%1\u00b0").arg(QString::fromLatin1(degrees)), QString::fromLatin1(degrees));
+            form->addRow(dialogWidgets::buddyLabel(tr("D&ate format:"), dateFormatX, "dateFormatXLabel", page), dateFormatX);
+            form->addRow(dialogWidgets::buddyLabel(tr("Rotate tick labels b&y:"), rotateX, "rotateXLabel", page), rotateX);
+        }
+        if (&a.axis == &logY2) {
+            auto bound = [page](const char *objectName) {
+                auto *edit = dialogWidgets::named(new QLineEdit(page), objectName);
+                auto *validator = new QDoubleValidator(edit);
+                validator->setLocale(QLocale::c());
+                edit->setValidator(validator);
+                edit->setPlaceholderText(tr("automatic"));
+                return edit;
+            };
+            y2Low = bound("y2Low");
+            y2High = bound("y2High");
+            y2Label = dialogWidgets::named(new QLineEdit(page), "y2Label");
+            form->addRow(dialogWidgets::buddyLabel(tr("Range st&art:"), y2Low, "y2LowLabel", page), y2Low);
+            form->addRow(dialogWidgets::buddyLabel(tr("Range end (ma&x):"), y2High, "y2HighLabel", page), y2High);
+            form->addRow(dialogWidgets::buddyLabel(tr("&Y2 label:"), y2Label, "y2LabelLabel", page), y2Label);
+            form->addRow(dialogWidgets::named(new QLabel(tr("Shown once a curve uses Y2 (Options, Curves)."), page), "y2Note"));
+        }
+        axisPages->addTab(page, a.title);
     }
-    layout->addWidget(logGroup);
+    layout->addWidget(axisPages);
 
     auto *gridGroup = dialogWidgets::named(new QGroupBox(tr("Grid"), this), "gridGroup");
     auto *gridRow = new QHBoxLayout(gridGroup);

@@ -4,6 +4,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
+class QTabWidget;
 class QDoubleSpinBox;
 class QPushButton;
 class QRadioButton;
@@ -24,7 +26,25 @@ public:
     };
     logAxis logX;
     logAxis logY;
+    logAxis logY2;
     logAxis logZ;
+    // The ticks of one axis: its step and minor intervals (0 for
+    // automatic), and its number format.
+    struct ticks {
+        QDoubleSpinBox *step = nullptr;
+        QSpinBox *minor = nullptr;
+        QComboBox *format = nullptr;
+    };
+    ticks ticksX;
+    ticks ticksY;
+    ticks ticksY2;
+    // One page per axis, with the same mnemonics on each.
+    QTabWidget *axisPages = nullptr;
+    QComboBox *dateFormatX = nullptr;
+    QComboBox *rotateX = nullptr;
+    QLineEdit *y2Low = nullptr;
+    QLineEdit *y2High = nullptr;
+    QLineEdit *y2Label = nullptr;
     QRadioButton *gridNone = nullptr;
     QRadioButton *gridMajor = nullptr;
     QRadioButton *gridMinor = nullptr;

@@ -92,6 +92,14 @@ const wording wordings[] = {
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "Terminal %1 would pour its plot into standard output: no output file is open since the last "
                        "Plot. Not sent; Plot again, or set the output in the same raw command.\n")},
+    {id::curvesOnlyIn2D, argument::none,
+     QT_TRANSLATE_NOOP("diagnosticWording", "The added curves are left out: they are drawn in 2D plots only.\n")},
+    {id::curveDatesDiffer, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "The file %1 is left out: its X column holds dates and times where "
+                                            "the plot's X axis holds numbers, or the other way round.\n")},
+    {id::curveDecimalComma, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "The file %1 is left out: it writes numbers with a decimal comma, and "
+                                            "the plot's separator is the comma.\n")},
 };
 
 struct fieldWording {
@@ -148,6 +156,23 @@ const fieldWording fieldWordings[] = {
     {formField::surface, QT_TRANSLATE_NOOP("diagnosticWording", "3D surface")},
     {formField::colourBox, QT_TRANSLATE_NOOP("diagnosticWording", "Colour box")},
     {formField::lineWidth, QT_TRANSLATE_NOOP("diagnosticWording", "Line width")},
+    {formField::y2Axis, QT_TRANSLATE_NOOP("diagnosticWording", "Y2 axis")},
+    {formField::ticStepX, QT_TRANSLATE_NOOP("diagnosticWording", "X tick step")},
+    {formField::ticStepY, QT_TRANSLATE_NOOP("diagnosticWording", "Y tick step")},
+    {formField::ticStepY2, QT_TRANSLATE_NOOP("diagnosticWording", "Y2 tick step")},
+    {formField::minorTicsX, QT_TRANSLATE_NOOP("diagnosticWording", "X minor ticks")},
+    {formField::minorTicsY, QT_TRANSLATE_NOOP("diagnosticWording", "Y minor ticks")},
+    {formField::minorTicsY2, QT_TRANSLATE_NOOP("diagnosticWording", "Y2 minor ticks")},
+    {formField::formatX, QT_TRANSLATE_NOOP("diagnosticWording", "X number format")},
+    {formField::formatY, QT_TRANSLATE_NOOP("diagnosticWording", "Y number format")},
+    {formField::formatY2, QT_TRANSLATE_NOOP("diagnosticWording", "Y2 number format")},
+    {formField::dateFormatX, QT_TRANSLATE_NOOP("diagnosticWording", "X date format")},
+    {formField::rotateX, QT_TRANSLATE_NOOP("diagnosticWording", "X tick label rotation")},
+    {formField::logScaleY2, QT_TRANSLATE_NOOP("diagnosticWording", "Y2 log scale")},
+    {formField::y2Low, QT_TRANSLATE_NOOP("diagnosticWording", "Y2 range start")},
+    {formField::y2High, QT_TRANSLATE_NOOP("diagnosticWording", "Y2 range end")},
+    {formField::y2Label, QT_TRANSLATE_NOOP("diagnosticWording", "Y2 label")},
+    {formField::curve, QT_TRANSLATE_NOOP("diagnosticWording", "Curve")},
     {formField::exportFile, QT_TRANSLATE_NOOP("diagnosticWording", "Export file name")},
     {formField::exportWidth, QT_TRANSLATE_NOOP("diagnosticWording", "Export width")},
     {formField::exportHeight, QT_TRANSLATE_NOOP("diagnosticWording", "Export height")},

@@ -1,6 +1,7 @@
 #include "fieldMarks.h"
 
 #include "complaintOrigin.h"
+#include "curveClause.h"
 #include "dataFileLine.h"
 #include "diagnosticWording.h"
 #include "gnuBridge.h"
@@ -90,6 +91,13 @@ void fieldMarks::take(const gnuplotComplaint::complaint &said)
         if (!shown.isEmpty())
             message = tr("%1; %2").arg(message, shown);
     }
+    if (field == formField::curve) {
+        const int curve = complaintOrigin::curveOf(said, bridge->sentLines());
+        const QString source = QString::fromStdString(curveClause::sourceOf(bridge->settingsInForce(), curve));
+        console->add(messageConsole::gnuplotOutput, tr("Curve %1 (%2): %3\n").arg(curve + 1).arg(source, message));
+        curveMarks[curve] = message;
+        return;
+    }
     console->add(messageConsole::gnuplotOutput, tr("%1: %2\n").arg(nameOf(field), message));
     mark(field, message);
 }
@@ -144,6 +152,7 @@ void fieldMarks::clear(formField field)
 
 void fieldMarks::clearAll()
 {
+    curveMarks.clear();
     while (!marks.empty())
         clear(marks.begin()->first);
 }

@@ -34,6 +34,10 @@ public:
     // For a field shown in a display label, which tells no one of changes.
     void clear(formField field);
 
+    // gnuplot's words on each row of the Curves list it complained about.
+    const std::map<int, QString> &curveComplaints() const { return curveMarks; }
+    void setCurveComplaints(const std::map<int, QString> &marks) { curveMarks = marks; }
+
     // The widget that shows field in form; null for a field that has none
     // there (the plot size, the file names of save and load).
     static QWidget *widgetOf(QWidget *form, formField field);
@@ -60,6 +64,7 @@ private:
     messageConsole *console;
     gnuplotComplaint reader;
     std::map<formField, marked> marks;
+    std::map<int, QString> curveMarks;
     std::optional<std::pair<std::string, std::size_t>> lastDataLine;
     QString lastDataLineShown;
 };

@@ -101,6 +101,9 @@ private:
     QTableWidget *table;
 };
 
+// The data box's entries of the curves added beside the form's start here.
+constexpr int addedCurve = 1000;
+
 QTableWidgetItem *readOnly(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
@@ -204,6 +207,7 @@ void fitWindow::build()
     whole->addLayout(buttons);
 
     connect(modelEdit, &QLineEdit::textEdited, this, &fitWindow::modelEdited);
+    connect(dataBox, &QComboBox::currentIndexChanged, this, &fitWindow::offerErrorColumns);
     connect(fitButton, &QPushButton::clicked, this, &fitWindow::startFit);
     connect(stopButton, &QPushButton::clicked, this, &fitWindow::stop);
     connect(correlationsButton, &QPushButton::clicked, this, &fitWindow::showCorrelations);
@@ -231,27 +235,27 @@ void fitWindow::showFor(const plotSettings &settings)
     if (modelEdit->text().isEmpty() && !fitModel::parameters(form.plotFunction, form.xVariableName).empty())
         modelEdit->setText(QString::fromStdString(form.plotFunction));
 
+    const QSignalBlocker quiet(dataBox);
     dataBox->clear();
-    errorBox->clear();
-    errorBox->addItem(tr("none"), 0);
-    const dataFileLayout &file = form.dataLayout;
-    if (!form.plotFilename.empty() && file.status == dataFileLayout::state::ok) {
-        const dataFilePlan plan = dataFilePlan::make(form.dataFile, file, false);
-        auto name = [&file](int number) {
-            const dataFileLayout::column *c = file.find(number);
-            return c ? dataFileDialog::columnText(*c) : QString::number(number);
-        };
-        const QString x = plan.x > 0 ? name(plan.x) : tr("row number");
-        const QString path = QString::fromStdString(form.plotFilename);
+    // The form's file, one entry a Y column, then each data curve added
+    // beside it.
+    if (!form.plotFilename.empty() && form.dataLayout.status == dataFileLayout::state::ok) {
+        const dataFilePlan plan = dataFilePlan::make(form.dataFile, form.dataLayout, false);
         if (plan.ys.empty())
-            dataBox->addItem(tr("%1: %2 against %3").arg(path, name(2), name(1)), 0);
+            dataBox->addItem(dataText(form, 2, 1), 0);
         for (std::size_t i = 0; i < plan.ys.size(); ++i)
-            dataBox->addItem(tr("%1: %2 against %3").arg(path, name(plan.ys[i]), x), int(i));
-        for (const dataFileLayout::column &c : file.columns)
-            errorBox->addItem(dataFileDialog::columnText(c), c.number);
-    } else {
-        dataBox->addItem(tr("No data file in the form"), -1);
+            dataBox->addItem(dataText(form, plan.ys[i], plan.x), int(i));
     }
+    for (std::size_t i = 0; i < form.curves.size(); ++i) {
+        const plotSettings curve = curveAsForm(i);
+        if (curve.dataLayout.status != dataFileLayout::state::ok)
+            continue;
+        const dataFilePlan plan = dataFilePlan::make(curve.dataFile, curve.dataLayout, false);
+        dataBox->addItem(dataText(curve, plan.ys.empty() ? 2 : plan.ys.front(), plan.x), addedCurve + int(i));
+    }
+    if (dataBox->count() == 0)
+        dataBox->addItem(tr("No data file in the form"), -1);
+    offerErrorColumns();
     if (rangeStartEdit->text().isEmpty() && rangeEndEdit->text().isEmpty()) {
         rangeStartEdit->setText(QString::fromStdString(form.xRangeStart));
         rangeEndEdit->setText(QString::fromStdString(form.xRangeEnd));
@@ -261,6 +265,41 @@ void fitWindow::showFor(const plotSettings &settings)
     raise();
     activateWindow();
     modelEdit->setFocus();
+}
+
+void fitWindow::offerErrorColumns()
+{
+    const int chosen = dataBox->currentData().toInt();
+    const plotSettings file = chosen >= addedCurve ? curveAsForm(std::size_t(chosen - addedCurve)) : form;
+    errorBox->clear();
+    errorBox->addItem(tr("none"), 0);
+    if (chosen >= 0)
+        for (const dataFileLayout::column &c : file.dataLayout.columns)
+            errorBox->addItem(dataFileDialog::columnText(c), c.number);
+}
+
+plotSettings fitWindow::curveAsForm(std::size_t index) const
+{
+    const plotCurve &curve = form.curves[index];
+    plotSettings s = form;
+    s.plotFilename = curve.kind == plotCurve::source::file ? curve.text : std::string();
+    s.plotFileFlag = s.plotFilename.empty() ? 0 : 1;
+    s.dataLayout = curve.layout;
+    s.dataFile = dataFileOptions();
+    s.dataFile.xColumn = curve.xColumn;
+    if (curve.yColumn != plotCurve::detected)
+        s.dataFile.yColumns = {curve.yColumn};
+    return s;
+}
+
+QString fitWindow::dataText(const plotSettings &file, int y, int x) const
+{
+    auto name = [&file](int number) {
+        const dataFileLayout::column *c = file.dataLayout.find(number);
+        return c ? dataFileDialog::columnText(*c) : QString::number(number);
+    };
+    return tr("%1: %2 against %3")
+        .arg(QString::fromStdString(file.plotFilename), name(y), x > 0 ? name(x) : tr("row number"));
 }
 
 void fitWindow::modelEdited()
@@ -354,7 +393,10 @@ void fitWindow::runFit(const std::vector<fitRequest::parameter> &given)
         progressLabel->setText(tr("Choose a data file in the form first."));
         return;
     }
-    const dataReading read = commandComposer::reading(form, std::size_t(series), errorBox->currentData().toInt());
+    const bool added = series >= addedCurve;
+    const dataReading read =
+        commandComposer::reading(added ? curveAsForm(std::size_t(series - addedCurve)) : form,
+                                 added ? 0 : std::size_t(series), errorBox->currentData().toInt());
     fitRequest request;
     request.model = modelEdit->text().toStdString();
     request.xVariable = form.xVariableName;

@@ -61,6 +61,11 @@ private:
     };
 
     void build();
+    // An added data curve as the form's own file, for its reading.
+    plotSettings curveAsForm(std::size_t index) const;
+    // The chosen data's columns, as its error column.
+    void offerErrorColumns();
+    QString dataText(const plotSettings &file, int y, int x) const;
     void modelEdited();
     void fillTable();
     void readTable();

@@ -1,6 +1,7 @@
 #include "formStore.h"
 
 #include "axesOptions.h"
+#include "curveText.h"
 #include "dataFileOptions.h"
 #include "fitModel.h"
 #include "formBuilder.h"
@@ -16,6 +17,8 @@
 #include <QMenu>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 struct part {
@@ -26,14 +29,57 @@ struct part {
     void (*write)(taborMainData &, const QString &);
 };
 
-// The entries of a kept axes choice, and whether every one of them is usable.
+// The entries of a kept axes choice, between commas (a comma or a
+// backslash in a value has a backslash before it), and whether every one
+// of them is usable.
 std::pair<std::vector<std::string>, bool> axesEntries(const QString &text)
 {
-    std::vector<std::string> entries;
-    for (const QString &entry : text.split(',', Qt::SkipEmptyParts))
-        entries.push_back(entry.toStdString());
+    std::vector<std::string> entries(1);
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size())
+            entries.back() += QString(text[++i]).toStdString();
+        else if (text[i] == ',')
+            entries.emplace_back();
+        else
+            entries.back() += QString(text[i]).toStdString();
+    }
+    entries.erase(std::remove(entries.begin(), entries.end(), std::string()), entries.end());
     axesOptions probe;
     return {entries, probe.fromStrings(entries).empty()};
+}
+
+QString axesText(const axesOptions &options)
+{
+    QStringList entries;
+    for (const std::string &e : options.toStrings())
+        entries << QString::fromStdString(e).replace("\\", "\\\\").replace(",", "\\,");
+    return entries.join(',');
+}
+
+// The Curves dialog's choices, each as a line of curveText.
+bool looksText(const QString &v)
+{
+    std::vector<curveLook> looks;
+    return curveText::toLooks(v.toStdString(), looks);
+}
+
+bool oneLookText(const QString &v)
+{
+    std::vector<curveLook> looks;
+    return curveText::toLooks(v.toStdString(), looks) && looks.size() <= 1;
+}
+
+bool curvesText(const QString &v)
+{
+    std::vector<plotCurve> curves;
+    return curveText::toCurves(v.toStdString(), curves);
+}
+
+void changeSettings(taborMainData &f, void (*change)(plotSettings &, const std::string &), const QString &v)
+{
+    plotSettings settings = f.bridge->settings();
+    change(settings, v.toStdString());
+    f.bridge->setSettings(settings);
 }
 
 bool anyText(const taborMainData &, const QString &) { return true; }
@@ -265,18 +311,44 @@ const part parts[] = {
     {"verticalSize", true, [](const taborMainData &f) { return fromBridge(f.bridge->settings().vertSize); },
      anyText, [](taborMainData &f, const QString &v) { f.bridge->setVertSize(v.toStdString()); }},
     // The Axes and Key choices, as key=value entries between commas.
-    {"axes", true,
-     [](const taborMainData &f) {
-         QStringList entries;
-         for (const std::string &e : f.bridge->settings().axes.toStrings())
-             entries << QString::fromStdString(e);
-         return entries.join(',');
-     },
+    {"axes", true, [](const taborMainData &f) { return axesText(f.bridge->settings().axes); },
      [](const taborMainData &, const QString &v) { return axesEntries(v).second; },
      [](taborMainData &f, const QString &v) {
          plotSettings settings = f.bridge->settings();
          settings.axes.fromStrings(axesEntries(v).first);
          f.bridge->setSettings(settings);
+     }},
+    {"seriesLooks", true,
+     [](const taborMainData &f) { return fromBridge(curveText::ofLooks(f.bridge->settings().seriesLooks)); },
+     [](const taborMainData &, const QString &v) { return looksText(v); },
+     [](taborMainData &f, const QString &v) {
+         changeSettings(f, [](plotSettings &s, const std::string &t) { curveText::toLooks(t, s.seriesLooks); }, v);
+     }},
+    {"functionLook", true,
+     [](const taborMainData &f) {
+         const curveLook &look = f.bridge->settings().functionLook;
+         return look == curveLook() ? QString() : fromBridge(curveText::ofLooks({look}));
+     },
+     [](const taborMainData &, const QString &v) { return oneLookText(v); },
+     [](taborMainData &f, const QString &v) {
+         changeSettings(f,
+                        [](plotSettings &s, const std::string &t) {
+                            std::vector<curveLook> looks;
+                            curveText::toLooks(t, looks);
+                            s.functionLook = looks.empty() ? curveLook() : looks.front();
+                        },
+                        v);
+     }},
+    {"fileMissingValues", true,
+     [](const taborMainData &f) { return QString(f.bridge->settings().fileBreaksAtMissing ? "break" : "bridge"); },
+     [](const taborMainData &, const QString &v) { return v == "break" || v == "bridge"; },
+     [](taborMainData &f, const QString &v) {
+         changeSettings(f, [](plotSettings &s, const std::string &t) { s.fileBreaksAtMissing = t == "break"; }, v);
+     }},
+    {"curves", true, [](const taborMainData &f) { return fromBridge(curveText::ofCurves(f.bridge->settings().curves)); },
+     [](const taborMainData &, const QString &v) { return curvesText(v); },
+     [](taborMainData &f, const QString &v) {
+         changeSettings(f, [](plotSettings &s, const std::string &t) { curveText::toCurves(t, s.curves); }, v);
      }},
     fitPart<&taborMainData::fitState::model>("fitModel", anyText),
     fitPart<&taborMainData::fitState::starts>(

@@ -2,10 +2,12 @@
 
 #include "axesDialog.h"
 #include "convertedCopies.h"
+#include "curvesDialog.h"
 #include "dataFileDialog.h"
 #include "dataFilePlan.h"
 #include "dataFileSniffer.h"
 #include "dataFileWatcher.h"
+#include "diagnosticWording.h"
 #include "exportDialog.h"
 #include "fieldMarks.h"
 #include "fitWindow.h"
@@ -208,6 +210,9 @@ void taborMain::fitData()
     // The form's file is there to fit whether or not Plot draws it.
     s.plotFileFlag = !s.plotFilename.empty() && s.plotFilename != "none" ? 1 : 0;
     s.dataLayout = s.plotFileFlag ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
+    for (plotCurve &curve : s.curves)
+        if (curve.kind == plotCurve::source::file)
+            curve.layout = dataFileSniffer::sniffFile(curve.text);
     fitter->showFor(s);
 }
 
@@ -243,6 +248,9 @@ void taborMain::dataFileOpen()
     bridge->setPlotFilename(path.toStdString());
     // Choices made for another file start again from what this one holds.
     bridge->setDataFileOptions(dataFileOptions());
+    plotSettings settings = bridge->settings();
+    settings.seriesLooks.clear();
+    bridge->setSettings(settings);
     showChosenColumns(dataFileSniffer::sniffFile(path.toStdString()));
 }
 
@@ -372,6 +380,22 @@ void taborMain::setAxesAndKey()
     plotSettings settings = bridge->settings();
     settings.axes = dialog.chosen();
     bridge->setSettings(settings);
+}
+
+void taborMain::chooseCurves()
+{
+    takeForm();
+    plotSettings settings = bridge->settings();
+    if (settings.plotFileFlag == 1)
+        settings.dataLayout = dataFileSniffer::sniffFile(settings.plotFilename, settings.dataFile);
+    curvesDialog dialog(this);
+    dialog.setWording(&diagnosticWording::text);
+    dialog.showCurves(settings, marks ? marks->curveComplaints() : std::map<int, QString>());
+    if (!dialog.exec())
+        return;
+    if (marks)
+        marks->setCurveComplaints(dialog.stillMarked());
+    bridge->setSettings(dialog.chosen(bridge->settings()));
 }
 
 void taborMain::rawGnuInput()

@@ -84,6 +84,7 @@ public slots:
     void chooseDataFileOptions() override;
     void replotWhenFileChanges() override;
     void setAxesAndKey() override;
+    void chooseCurves() override;
     void newForm() override;
     void openSession() override;
     void saveSession() override;

@@ -277,6 +277,7 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
                            &taborMainData::replotWhenFileChanges);
     replotAction->setCheckable(true);
     addItem(optionsMenu, "optionsAxesAction", tr("A&xes and Key..."), &taborMainData::setAxesAndKey);
+    addItem(optionsMenu, "optionsCurvesAction", tr("C&urves..."), &taborMainData::chooseCurves);
 
     toolsMenu = newMenu("toolsMenu");
     addItem(toolsMenu, "toolsFitAction", tr("&Fit..."), &taborMainData::fitData);

@@ -170,6 +170,7 @@ public slots:
     virtual void chooseDataFileOptions() {}
     virtual void replotWhenFileChanges() {}
     virtual void setAxesAndKey() {}
+    virtual void chooseCurves() {}
     virtual void newForm() {}
     virtual void openSession() {}
     virtual void saveSession() {}

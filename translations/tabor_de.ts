@@ -11,32 +11,8 @@
 <context>
     <name>axesDialogData</name>
     <message>
-        <source>Log scale</source>
-        <translation>Logarithmische Skalen</translation>
-    </message>
-    <message>
-        <source>&amp;X axis</source>
-        <translation>&amp;X-Achse</translation>
-    </message>
-    <message>
         <source>&amp;base:</source>
         <translation>&amp;Basis:</translation>
-    </message>
-    <message>
-        <source>&amp;Y axis</source>
-        <translation>&amp;Y-Achse</translation>
-    </message>
-    <message>
-        <source>b&amp;ase:</source>
-        <translation>B&amp;asis:</translation>
-    </message>
-    <message>
-        <source>&amp;Z axis</source>
-        <translation>&amp;Z-Achse</translation>
-    </message>
-    <message>
-        <source>bas&amp;e:</source>
-        <translation>Bas&amp;is:</translation>
     </message>
     <message>
         <source>Grid</source>
@@ -129,6 +105,276 @@
     <message>
         <source>Line wi&amp;dth:</source>
         <translation>Strich&amp;dicke:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g scale</source>
+        <translation>Logarith&amp;misch</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>automatisch</translation>
+    </message>
+    <message>
+        <source>Ma&amp;jor tick step:</source>
+        <translation>Abst&amp;and der Teilstriche:</translation>
+    </message>
+    <message>
+        <source>Minor inter&amp;vals per step:</source>
+        <translation>Zw&amp;ischenintervalle je Abstand:</translation>
+    </message>
+    <message>
+        <source>Number &amp;format:</source>
+        <translation>&amp;Zahlenformat:</translation>
+    </message>
+    <message>
+        <source>For an X axis of dates and times</source>
+        <translation>Für eine X-Achse aus Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>D&amp;ate format:</source>
+        <translation>Datumsformat der &amp;X-Achse:</translation>
+    </message>
+    <message>
+        <source>Rotate tick labels b&amp;y:</source>
+        <translation>Beschriftungs&amp;winkel:</translation>
+    </message>
+    <message>
+        <source>Range st&amp;art:</source>
+        <translation>Kleinster &amp;Wert:</translation>
+    </message>
+    <message>
+        <source>Range end (ma&amp;x):</source>
+        <translation>Größter Wert (ma&amp;x):</translation>
+    </message>
+    <message>
+        <source>&amp;Y2 label:</source>
+        <translation>&amp;Y2-Beschriftung:</translation>
+    </message>
+    <message>
+        <source>Shown once a curve uses Y2 (Options, Curves).</source>
+        <translation>Erscheint, sobald eine Kurve Y2 nutzt (Optionen, Kurven).</translation>
+    </message>
+</context>
+<context>
+    <name>curvesDialog</name>
+    <message>
+        <source>Curves</source>
+        <translation>Kurven</translation>
+    </message>
+    <message>
+        <source>gnuplot&apos;s sequence</source>
+        <translation>Folge von gnuplot</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Wählen...</translation>
+    </message>
+    <message>
+        <source>Add a Data File</source>
+        <translation>Datendatei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Curve Colour</source>
+        <translation>Farbe der Kurve</translation>
+    </message>
+    <message>
+        <source>Columns: %1</source>
+        <translation>Spalten: %1</translation>
+    </message>
+    <message>
+        <source>Columns as the Data File dialog chose them: %1</source>
+        <translation>Spalten, wie der Dialog Datendatei sie wählte: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 (the form&apos;s file)</source>
+        <translation>%1: %2 (Datei des Formulars)</translation>
+    </message>
+    <message>
+        <source>%1 (the form&apos;s file)</source>
+        <translation>%1 (Datei des Formulars)</translation>
+    </message>
+    <message>
+        <source>%1 (the form&apos;s function)</source>
+        <translation>%1 (Funktion des Formulars)</translation>
+    </message>
+    <message>
+        <source> – “%1”</source>
+        <translation> – „%1“</translation>
+    </message>
+    <message>
+        <source> [Y2]</source>
+        <translation> [Y2]</translation>
+    </message>
+    <message>
+        <source>⚠ %1</source>
+        <translation>⚠ %1</translation>
+    </message>
+    <message>
+        <source>A file of decimal commas always breaks its line at a missing value</source>
+        <translation>Eine Datei mit Dezimalkommas unterbricht ihre Linie bei einem fehlenden Wert immer</translation>
+    </message>
+</context>
+<context>
+    <name>curvesDialogData</name>
+    <message>
+        <source>none, 3, or low:high 3:4</source>
+        <translation>keine, 3 oder unten:oben 3:4</translation>
+    </message>
+    <message>
+        <source>Cur&amp;ves:</source>
+        <translation>&amp;Kurven:</translation>
+    </message>
+    <message>
+        <source>Add &amp;File...</source>
+        <translation>&amp;Datei hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add F&amp;unction</source>
+        <translation>F&amp;unktion hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move U&amp;p</source>
+        <translation>Nach &amp;vorn</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach hi&amp;nten</translation>
+    </message>
+    <message>
+        <source>The chosen curve</source>
+        <translation>Die gewählte Kurve</translation>
+    </message>
+    <message>
+        <source>Fu&amp;nction:</source>
+        <translation>&amp;Ausdruck:</translation>
+    </message>
+    <message>
+        <source>gnuplot&apos;s own</source>
+        <translation>wie gnuplot</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>Leave out of the &amp;key</source>
+        <translation>Nicht in der &amp;Legende</translation>
+    </message>
+    <message>
+        <source>The form&apos;s style</source>
+        <translation>Stil des Formulars</translation>
+    </message>
+    <message>
+        <source>&amp;Style:</source>
+        <translation>&amp;Stil:</translation>
+    </message>
+    <message>
+        <source>as detected</source>
+        <translation>wie erkannt</translation>
+    </message>
+    <message>
+        <source>0 is the row number</source>
+        <translation>0 ist die Zeilennummer</translation>
+    </message>
+    <message>
+        <source>X colu&amp;mn:</source>
+        <translation>&amp;X-Spalte:</translation>
+    </message>
+    <message>
+        <source>&amp;Y column:</source>
+        <translation>&amp;Y-Spalte:</translation>
+    </message>
+    <message>
+        <source>Y &amp;error columns:</source>
+        <translation>Y-&amp;Fehlerspalten:</translation>
+    </message>
+    <message>
+        <source>&amp;X error columns:</source>
+        <translation>X-Fehlers&amp;palten:</translation>
+    </message>
+    <message>
+        <source>Y1 (left)</source>
+        <translation>Y1 (links)</translation>
+    </message>
+    <message>
+        <source>Y2 (right)</source>
+        <translation>Y2 (rechts)</translation>
+    </message>
+    <message>
+        <source>&amp;Axis:</source>
+        <translation>Ac&amp;hse:</translation>
+    </message>
+    <message>
+        <source>Co&amp;lour:</source>
+        <translation>Fa&amp;rbe:</translation>
+    </message>
+    <message>
+        <source>the Axes and Key width</source>
+        <translation>Strichdicke aus Achsen und Legende</translation>
+    </message>
+    <message>
+        <source>Line &amp;width:</source>
+        <translation>Strich&amp;breite:</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>durchgezogen</translation>
+    </message>
+    <message>
+        <source>Das&amp;h type:</source>
+        <translation>Linien&amp;muster:</translation>
+    </message>
+    <message>
+        <source>gnuplot&apos;s sequence</source>
+        <translation>Folge von gnuplot</translation>
+    </message>
+    <message>
+        <source>Po&amp;int type:</source>
+        <translation>Punkt&amp;zeichen:</translation>
+    </message>
+    <message>
+        <source>Point si&amp;ze:</source>
+        <translation>Punkt&amp;größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Break the line at missing values</source>
+        <translation>Linie bei fehlenden &amp;Werten unterbrechen</translation>
+    </message>
+    <message>
+        <source>An empty field, NA, NaN or - ends the line; otherwise the line goes on over it (NaN always ends it)</source>
+        <translation>Ein leeres Feld, NA, NaN oder - unterbricht die Linie; sonst läuft sie darüber hinweg (NaN unterbricht sie immer)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -690,6 +936,92 @@ Laden von %1
         <translation> oder </translation>
     </message>
     <message>
+        <source>The added curves are left out: they are drawn in 2D plots only.
+</source>
+        <translation>Die hinzugefügten Kurven fehlen: sie werden nur in 2D-Plots gezeichnet.
+</translation>
+    </message>
+    <message>
+        <source>The file %1 is left out: its X column holds dates and times where the plot&apos;s X axis holds numbers, or the other way round.
+</source>
+        <translation>Die Datei %1 fehlt: ihre X-Spalte enthält Datum und Uhrzeit, wo die X-Achse des Plots Zahlen hat, oder umgekehrt.
+</translation>
+    </message>
+    <message>
+        <source>The file %1 is left out: it writes numbers with a decimal comma, and the plot&apos;s separator is the comma.
+</source>
+        <translation>Die Datei %1 fehlt: sie schreibt Zahlen mit Dezimalkomma, und das Trennzeichen des Plots ist das Komma.
+</translation>
+    </message>
+    <message>
+        <source>Y2 axis</source>
+        <translation>Y2-Achse</translation>
+    </message>
+    <message>
+        <source>X tick step</source>
+        <translation>Teilstrich-Abstand X</translation>
+    </message>
+    <message>
+        <source>Y tick step</source>
+        <translation>Teilstrich-Abstand Y</translation>
+    </message>
+    <message>
+        <source>Y2 tick step</source>
+        <translation>Teilstrich-Abstand Y2</translation>
+    </message>
+    <message>
+        <source>X minor ticks</source>
+        <translation>Zwischenintervalle X</translation>
+    </message>
+    <message>
+        <source>Y minor ticks</source>
+        <translation>Zwischenintervalle Y</translation>
+    </message>
+    <message>
+        <source>Y2 minor ticks</source>
+        <translation>Zwischenintervalle Y2</translation>
+    </message>
+    <message>
+        <source>X number format</source>
+        <translation>Zahlenformat X</translation>
+    </message>
+    <message>
+        <source>Y number format</source>
+        <translation>Zahlenformat Y</translation>
+    </message>
+    <message>
+        <source>Y2 number format</source>
+        <translation>Zahlenformat Y2</translation>
+    </message>
+    <message>
+        <source>X date format</source>
+        <translation>Datumsformat X</translation>
+    </message>
+    <message>
+        <source>X tick label rotation</source>
+        <translation>Beschriftungswinkel X</translation>
+    </message>
+    <message>
+        <source>Y2 log scale</source>
+        <translation>Log. Skala Y2</translation>
+    </message>
+    <message>
+        <source>Y2 range start</source>
+        <translation>Y2-Bereichsanfang</translation>
+    </message>
+    <message>
+        <source>Y2 range end</source>
+        <translation>Y2-Bereichsende</translation>
+    </message>
+    <message>
+        <source>Y2 label</source>
+        <translation>Y2-Beschriftung</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
         <source>The data file&apos;s lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one line: its copy with line feeds is plotted, %1, removed when Tabor ends.
 </source>
         <translation>Die Zeilen der Datendatei enden mit einem bloßen Wagenrücklauf (wie ältere Macs sie schrieben), den gnuplot als eine einzige Zeile liest: Gezeichnet wird ihre Kopie mit Zeilenvorschüben, %1, die gelöscht wird, wenn Tabor endet.
@@ -811,6 +1143,12 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>line %1: &quot;%2&quot;</source>
         <translation>Zeile %1: „%2“</translation>
+    </message>
+    <message>
+        <source>Curve %1 (%2): %3
+</source>
+        <translation>Kurve %1 (%2): %3
+</translation>
     </message>
 </context>
 <context>
@@ -1666,6 +2004,10 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>&amp;Other</source>
         <translation>&amp;Weitere</translation>
+    </message>
+    <message>
+        <source>C&amp;urves...</source>
+        <translation>K&amp;urven...</translation>
     </message>
     <message>
         <source>&amp;Fit...</source>

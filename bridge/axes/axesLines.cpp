@@ -83,6 +83,22 @@ composition axesLines::settingLines(const axesOptions &now, const axesOptions &i
     return restoring;
 }
 
+axesOptions axesLines::inUse(axesOptions chosen, bool y2Used, bool timeAxis)
+{
+    static const axesOptions defaults;
+    chosen.y2Axis = y2Used ? "used" : "unused";
+    if (!y2Used)
+        for (std::string axesOptions::*y2 : {&axesOptions::ticStepY2, &axesOptions::minorTicsY2, &axesOptions::formatY2,
+                                             &axesOptions::logScaleY2, &axesOptions::y2Low, &axesOptions::y2High,
+                                             &axesOptions::y2Label})
+            chosen.*y2 = defaults.*y2;
+    if (timeAxis)
+        chosen.formatX = defaults.formatX;
+    else
+        chosen.dateFormatX = defaults.dateFormatX;
+    return chosen;
+}
+
 composedLine axesLines::widthClause(const std::string &style, bool function, const axesOptions &options)
 {
     composedLine clause;

@@ -16,6 +16,10 @@ public:
     // hold; then, on every plot, the setting line of every choice away
     // from gnuplot's default.
     static composition settingLines(const axesOptions &now, const axesOptions &inForce);
+    // The choices as they apply to a plot: Y2's only when a curve is drawn
+    // against it, X's date format only on an axis of dates and its number
+    // format only on another.
+    static axesOptions inUse(axesOptions chosen, bool y2Used, bool timeAxis);
     // " lw <width>" for a clause drawn in style when the width is not the
     // default and the style takes one; empty otherwise.
     static composedLine widthClause(const std::string &style, bool function, const axesOptions &options);

@@ -30,6 +30,15 @@ public:
         const char *setting;
         // When empty, the setting line of the default restores it.
         std::vector<const char *> restoring;
+        // Follows the number on the setting line.
+        const char *suffix = "";
+    };
+    // A value given as a text, sent between quotes after setting and
+    // before suffix.
+    struct text {
+        const char *setting;
+        const char *suffix;
+        std::vector<const char *> restoring;
     };
     struct row {
         const char *key;
@@ -38,6 +47,9 @@ public:
         const char *defaultValue;
         std::vector<choice> choices;
         std::optional<number> numeric;
+        std::optional<text> free = std::nullopt;
+        // Follows the curves and the data instead of a choice: never kept.
+        bool derived = false;
     };
 
     static const std::vector<row> &rows();

@@ -12,7 +12,8 @@ std::vector<std::string> axesOptions::toStrings() const
 {
     std::vector<std::string> entries;
     for (const axesOptionTable::row &option : axesOptionTable::rows())
-        entries.push_back(std::string(option.key) + "=" + this->*option.member);
+        if (!option.derived)
+            entries.push_back(std::string(option.key) + "=" + this->*option.member);
     return entries;
 }
 
@@ -24,7 +25,7 @@ std::vector<std::string> axesOptions::fromStrings(const std::vector<std::string>
         const axesOptionTable::row *option =
             equals == std::string::npos ? nullptr : axesOptionTable::find(std::string_view(entry).substr(0, equals));
         const std::string value = equals == std::string::npos ? std::string() : entry.substr(equals + 1);
-        if (option && axesOptionTable::accepts(*option, value))
+        if (option && !option->derived && axesOptionTable::accepts(*option, value))
             this->*option->member = value;
         else
             refused.push_back(entry);

@@ -21,6 +21,24 @@ struct axesOptions {
     std::string surface;    // wireframe, hidden, pm3d
     std::string colourBox;  // shown, hidden
     std::string lineWidth;
+    // Per axis: "auto" or a number; a format, "auto" or gnuplot's text.
+    std::string ticStepX;
+    std::string ticStepY;
+    std::string ticStepY2;
+    std::string minorTicsX;
+    std::string minorTicsY;
+    std::string minorTicsY2;
+    std::string formatX;
+    std::string formatY;
+    std::string formatY2;
+    std::string dateFormatX; // for X of dates and times
+    std::string rotateX;     // 0, 45, 90
+    std::string logScaleY2;
+    std::string y2Low;       // "auto" or a number
+    std::string y2High;
+    std::string y2Label;     // "" or the label
+    // Whether a curve is drawn against Y2; follows the curves, never kept.
+    std::string y2Axis;      // unused, used
 
     // One key=value per option, in the table's order, to keep the choices
     // across runs.

@@ -2,7 +2,9 @@
 
 #include "axesLines.h"
 #include "commandWord.h"
+#include "curveClause.h"
 #include "dataFilePlan.h"
+#include "gnuplotString.h"
 #include "terminalTable.h"
 
 #include <array>
@@ -215,8 +217,22 @@ bool readsDataFile(const plotSettings &s)
 // Nothing is asked of gnuplot for a file that is not plotted.
 dataFilePlan planOf(const plotSettings &s)
 {
-    return dataFilePlan::make(s.dataFile, readsDataFile(s) ? s.dataLayout : dataFileLayout(),
-                              s.filePlotType == "splot");
+    return curveClause::plotPlan(s);
+}
+
+// Whether the plot line reads the form's data file or an added one.
+bool readsAnyDataFile(const plotSettings &s)
+{
+    for (const plotCurve &c : s.curves)
+        if (c.kind == plotCurve::source::file && c.layout.status == dataFileLayout::state::ok)
+            return true;
+    return readsDataFile(s);
+}
+
+// The Axes and Key choices as they apply to the plot of s.
+axesOptions axesInUse(const plotSettings &s, const dataFilePlan &plan)
+{
+    return axesLines::inUse(s.axes, curveClause::usesY2(s, plan), !plan.timeFormat.empty());
 }
 
 composedLine settingLine(const std::string &command, formField field, const std::string &value = std::string())
@@ -407,6 +423,12 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
                     fileClause.append(", ");
                     fileClause.append("''", formField::dataFile);
                 }
+                const curveLook *look = series < s.seriesLooks.size() ? &s.seriesLooks[series] : nullptr;
+                if ((look && *look != curveLook()) || s.fileBreaksAtMissing) {
+                    appendLine(fileClause, curveClause::formSeries(plan, series, style, look ? *look : curveLook(),
+                                                                   s.fileBreaksAtMissing, s.axes, int(series)));
+                    continue;
+                }
                 appendSeries(fileClause, plan, series);
                 fileClause.append(" with ");
                 fileClause.append(style, formField::fileStyle);
@@ -431,12 +453,61 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
             }
             funcClause.append(" ");
             funcClause.append(function, formField::function);
-            funcClause.append(" with ");
-            funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
-            appendLine(funcClause, axesLines::widthClause(s.funcStyleType, true, s.axes));
-            if (!s.functionTitle.empty()) {
-                funcClause.append(" title ");
-                funcClause.append(quoted(s.functionTitle), formField::function);
+            if (s.functionLook != curveLook()) {
+                const bool threeD = (fileClause.text.empty() ? s.funcPlotType : s.filePlotType) == "splot";
+                const int index = fileClause.text.empty() ? 0 : int(plan.series());
+                curveLook look = s.functionLook;
+                // A fit's key entry, unless the curve has one of its own.
+                if (look.title.empty())
+                    look.title = s.functionTitle;
+                appendLine(funcClause, curveClause::formFunction(c.usable(s.funcStyleType, formField::funcStyle),
+                                                                 look, threeD, s.axes, index));
+            } else {
+                funcClause.append(" with ");
+                funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
+                appendLine(funcClause, axesLines::widthClause(s.funcStyleType, true, s.axes));
+                if (!s.functionTitle.empty()) {
+                    funcClause.append(" title ");
+                    funcClause.append(quoted(s.functionTitle), formField::function);
+                }
+            }
+        }
+    }
+
+    // The added curves follow the form's, in the Curves list's order.
+    composedLine addedClauses;
+    composition dataBlocks;
+    if (!s.curves.empty()) {
+        const std::string &word = !fileClause.text.empty() ? s.filePlotType
+                                  : !funcClause.text.empty() ? s.funcPlotType
+                                                             : std::string("plot");
+        if (word == "splot") {
+            c.say({id::curvesOnlyIn2D, formField::none, {}});
+        } else {
+            int index = (fileClause.text.empty() ? 0 : int(plan.series())) + (funcClause.text.empty() ? 0 : 1);
+            for (const plotCurve &curve : s.curves) {
+                curveClause::added part = curveClause::addedCurve(curve, plan, s, index++);
+                for (const composition::step &step : part.before.steps) {
+                    if (const auto *note = std::get_if<diagnostic>(&step))
+                        c.say(*note);
+                    else
+                        dataBlocks.add(std::get<composedLine>(step));
+                }
+                if (part.clause.text.empty())
+                    continue;
+                if (!addedClauses.text.empty() || !fileClause.text.empty() || !funcClause.text.empty())
+                    addedClauses.append(", ");
+                appendLine(addedClauses, part.clause);
+            }
+            if (!addedClauses.text.empty() && fileClause.text.empty() && funcClause.text.empty()) {
+                composedLine head;
+                head.append("plot ");
+                if (!ranges.text.empty()) {
+                    appendLine(head, ranges);
+                    head.append(" ");
+                }
+                appendLine(head, addedClauses);
+                addedClauses = head;
             }
         }
     }
@@ -479,11 +550,12 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
     c.send(std::move(sizeLine));
 
     c.send(c.label("title", s.title, s.titleOffsetX, s.titleOffsetY, formField::title, id::titleOffsetsOnly));
-    sendDataSettings(c, plan, inForce ? std::optional<dataFilePlan>(planOf(*inForce)) : std::nullopt,
-                     readsDataFile(s));
-    c.send(axesLines::settingLines(s.axes, inForce ? inForce->axes : axesOptions()));
+    const std::optional<dataFilePlan> planInForce =
+        inForce ? std::optional<dataFilePlan>(planOf(*inForce)) : std::nullopt;
+    sendDataSettings(c, plan, planInForce, readsAnyDataFile(s));
+    c.send(axesLines::settingLines(axesInUse(s, plan), inForce ? axesInUse(*inForce, *planInForce) : axesOptions()));
 
-    if (fileClause.text.empty() && funcClause.text.empty()) {
+    if (fileClause.text.empty() && funcClause.text.empty() && addedClauses.text.empty()) {
         c.say({id::nothingToPlot, formField::none, {}});
         return c.result;
     }
@@ -517,10 +589,12 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
     if (!funcClause.text.empty())
         for (const auto &[name, value] : s.functionValues)
             c.send(settingLine(name + " =", formField::function, exactNumber(value)));
+    c.send(dataBlocks);
     composedLine plotLine = fileClause;
     if (!fileClause.text.empty() && !funcClause.text.empty())
         plotLine.append(", ");
     appendLine(plotLine, funcClause);
+    appendLine(plotLine, addedClauses);
     endLine(plotLine);
     c.send(std::move(plotLine));
     if (!funcClause.text.empty())
@@ -592,21 +666,12 @@ composedLine commandComposer::terminalLine(const std::string &terminal)
 
 std::string commandComposer::quoted(const std::string &text)
 {
-    // Inside single quotes gnuplot reads '' as one quote, except at the
-    // start, where '' ends an empty string; such a text goes between
-    // double quotes, where a backslash, a double quote and a backquote
-    // (which would run a shell command) need one.
-    const bool leadingQuote = !text.empty() && text.front() == '\'';
-    const char quote = leadingQuote ? '"' : '\'';
-    std::string result(1, quote);
-    for (char c : text) {
-        if (leadingQuote && (c == '\\' || c == '"' || c == '`'))
-            result += '\\';
-        result += c;
-        if (!leadingQuote && c == '\'')
-            result += '\'';
-    }
-    return result + quote;
+    return gnuplotString::quoted(text);
+}
+
+const char *commandComposer::separatorWord(dataFileLayout::separator split)
+{
+    return ::separatorWord(split);
 }
 
 std::string commandComposer::quotedDataFile(const std::string &name)

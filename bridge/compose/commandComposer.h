@@ -40,4 +40,6 @@ public:
     // A data file's name as gnuplot reads it as a file, never as a
     // command or a data block.
     static std::string quotedDataFile(const std::string &name);
+    // The word gnuplot 5.4 takes after set datafile separator.
+    static const char *separatorWord(dataFileLayout::separator split);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "axesOptions.h"
+#include "curveSpec.h"
 #include "dataFileLayout.h"
 #include "dataFileOptions.h"
 
@@ -50,6 +51,14 @@ struct plotSettings {
     // line ends converted; empty for the file itself.
     std::string dataCopy;
     axesOptions axes;
+    // The Curves dialog's choices for the form's own curves: one per
+    // series of the data file, in order, and the function's.
+    std::vector<curveLook> seriesLooks;
+    curveLook functionLook;
+    // A missing value in the form's data file breaks its lines.
+    bool fileBreaksAtMissing = false;
+    // The curves added beside the form's, in plot order after them.
+    std::vector<plotCurve> curves;
     // Variables the function uses, set before the plot line: a fit's
     // result put into the figure, whose key entry says so.
     std::vector<std::pair<std::string, double>> functionValues;

@@ -28,6 +28,29 @@ formField hasDataFile(const composedLine &line)
 
 } // namespace
 
+namespace {
+
+// The span under the caret of a complaint about a line Tabor sent.
+const composedLine::span *spanOf(const gnuplotComplaint::complaint &said, const std::deque<composedLine> &sent)
+{
+    if (!said.line || !said.column || *said.column >= said.line->size())
+        return nullptr;
+    for (auto line = sent.rbegin(); line != sent.rend(); ++line) {
+        if (withoutLineEnd(line->text) != *said.line)
+            continue;
+        // Spans stand in order and do not overlap: the last one that
+        // begins at or before the caret holds it or is nearest to its left.
+        const composedLine::span *found = nullptr;
+        for (const composedLine::span &s : line->spans)
+            if (s.begin <= *said.column && !isMenuWord(s.field))
+                found = &s;
+        return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 formField complaintOrigin::of(const gnuplotComplaint::complaint &said, const std::deque<composedLine> &sent)
 {
     if (gnuplotComplaint::noValidPoints(said.message)) {
@@ -36,18 +59,16 @@ formField complaintOrigin::of(const gnuplotComplaint::complaint &said, const std
                 return formField::dataFile;
         return formField::none;
     }
-    if (!said.line || !said.column || *said.column >= said.line->size())
+    const composedLine::span *found = spanOf(said, sent);
+    if (!found || found->field == formField::rawCommand)
         return formField::none;
-    for (auto line = sent.rbegin(); line != sent.rend(); ++line) {
-        if (withoutLineEnd(line->text) != *said.line)
-            continue;
-        // Spans stand in order and do not overlap: the last one that
-        // begins at or before the caret holds it or is nearest to its left.
-        formField found = formField::none;
-        for (const composedLine::span &s : line->spans)
-            if (s.begin <= *said.column && !isMenuWord(s.field))
-                found = s.field;
-        return found == formField::rawCommand ? formField::none : found;
-    }
-    return formField::none;
+    return found->field;
+}
+
+int complaintOrigin::curveOf(const gnuplotComplaint::complaint &said, const std::deque<composedLine> &sent)
+{
+    if (gnuplotComplaint::noValidPoints(said.message))
+        return -1;
+    const composedLine::span *found = spanOf(said, sent);
+    return found && found->field == formField::curve ? found->curve : -1;
 }

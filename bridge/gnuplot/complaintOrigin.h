@@ -21,4 +21,7 @@ public:
     // "Skipping data file with no valid points" carries no line: it is
     // the data file's of the newest line that has one.
     static formField of(const gnuplotComplaint::complaint &said, const std::deque<composedLine> &sent);
+    // The row of the Curves list whose bytes the caret stands on (or
+    // nearest to its left), when of() leads to formField::curve; else -1.
+    static int curveOf(const gnuplotComplaint::complaint &said, const std::deque<composedLine> &sent);
 };

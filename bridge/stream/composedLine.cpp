@@ -15,9 +15,9 @@ formField composedLine::fieldAt(std::size_t column) const
     return nearest;
 }
 
-void composedLine::append(const std::string &piece, formField field)
+void composedLine::append(const std::string &piece, formField field, int curve)
 {
     if (field != formField::none && !piece.empty())
-        spans.push_back({text.size(), text.size() + piece.size(), field});
+        spans.push_back({text.size(), text.size() + piece.size(), field, curve});
     text += piece;
 }

@@ -13,6 +13,8 @@ struct composedLine {
         std::size_t begin;
         std::size_t end; // one past the last byte
         formField field;
+        // The curve of the Curves list whose choice made the bytes, or -1.
+        int curve = -1;
     };
 
     std::string text;
@@ -24,5 +26,5 @@ struct composedLine {
     // left; none when no field lies at or before it.
     formField fieldAt(std::size_t column) const;
 
-    void append(const std::string &piece, formField field = formField::none);
+    void append(const std::string &piece, formField field = formField::none, int curve = -1);
 };

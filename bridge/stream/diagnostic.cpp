@@ -63,6 +63,14 @@ std::string diagnostic::english() const
     case id::rawPlotWouldPour:
         return "Terminal " + text + " would pour its plot into standard output: no output file is open since the "
                "last Plot. Not sent; Plot again, or set the output in the same raw command.\n";
+    case id::curvesOnlyIn2D:
+        return "The added curves are left out: they are drawn in 2D plots only.\n";
+    case id::curveDatesDiffer:
+        return "The file " + text + " is left out: its X column holds dates and times where the plot's X "
+               "axis holds numbers, or the other way round.\n";
+    case id::curveDecimalComma:
+        return "The file " + text + " is left out: it writes numbers with a decimal comma, and the plot's "
+               "separator is the comma.\n";
     case id::dataFileConverted:
         return "The data file's lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as "
                "one line: its copy with line feeds is plotted, " + text + ", removed when Tabor ends.\n";

@@ -36,6 +36,9 @@ struct diagnostic {
         commandRefused,           // text: the command, shortened
         outputDoesNotFitTerminal, // text: the terminal's word
         rawPlotWouldPour,         // text: the terminal's word
+        curvesOnlyIn2D,           // the added curves beside a 3D plot
+        curveDatesDiffer,         // text: the added file
+        curveDecimalComma,        // text: the added file
         dataFileConverted,        // text: the copy that is plotted
         dataFileNotConverted,     // text: the data file
         dataFileMixedDates,       // text: the line's number and the line

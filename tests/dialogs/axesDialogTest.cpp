@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QtTest>
 
 #include <memory>
@@ -67,17 +68,22 @@ QList<QWidget *> inputControls(QWidget *dialog)
 {
     QList<QWidget *> controls;
     for (QWidget *widget : dialog->findChildren<QWidget *>())
-        if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSpinBox *>(widget) ||
-            qobject_cast<QComboBox *>(widget))
+        if ((qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSpinBox *>(widget) ||
+             qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget)) &&
+            widget->isVisibleTo(dialog) && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget()) &&
+            !qobject_cast<QComboBox *>(widget->parentWidget()) && !qobject_cast<QTabBar *>(widget->parentWidget()))
             controls << widget;
     return controls;
 }
 
-// Each mnemonic and the control it reaches: a button itself, or a label's buddy.
+// Each mnemonic and the control it reaches: a button itself, or a label's
+// buddy; those of the axis pages not shown are not there.
 QList<QPair<QChar, QWidget *>> mnemonics(QWidget *dialog)
 {
     QList<QPair<QChar, QWidget *>> reached;
     for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(dialog))
+            continue;
         QWidget *target = nullptr;
         QString text;
         if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
@@ -108,11 +114,19 @@ void axesDialogTest::controls_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("logX") << "logXCheck" << "QCheckBox" << "&X axis" << true;
+    QTest::newRow("logX") << "logXCheck" << "QCheckBox" << "Lo&g scale" << true;
     QTest::newRow("logXBase") << "logXBase" << "QDoubleSpinBox" << "10.00" << false;
-    QTest::newRow("logY") << "logYCheck" << "QCheckBox" << "&Y axis" << true;
+    QTest::newRow("logY") << "logYCheck" << "QCheckBox" << "Lo&g scale" << true;
     QTest::newRow("logYBase") << "logYBase" << "QDoubleSpinBox" << "10.00" << false;
-    QTest::newRow("logZ") << "logZCheck" << "QCheckBox" << "&Z axis" << true;
+    QTest::newRow("logZ") << "logZCheck" << "QCheckBox" << "Lo&g scale" << true;
+    QTest::newRow("logY2") << "logY2Check" << "QCheckBox" << "Lo&g scale" << true;
+    QTest::newRow("ticStepX") << "ticStepX" << "QDoubleSpinBox" << "automatic" << true;
+    QTest::newRow("minorTicsY") << "minorTicsY" << "QSpinBox" << "automatic" << true;
+    QTest::newRow("formatY2") << "formatY2" << "QComboBox" << "automatic|%g|%.1f|%.2f|10^{%L}" << true;
+    QTest::newRow("dateFormatX") << "dateFormatX" << "QComboBox"
+                                 << "automatic|%H:%M|%d.%m.|%d.%m. %H:%M|%Y-%m-%d|%b %Y|%Y" << true;
+    QTest::newRow("rotateX") << "rotateX" << "QComboBox" << "0\u00b0|45\u00b0|90\u00b0" << true;
+    QTest::newRow("y2Label") << "y2Label" << "QLineEdit" << "" << true;
     QTest::newRow("logZBase") << "logZBase" << "QDoubleSpinBox" << "10.00" << false;
     QTest::newRow("gridNone") << "gridNoneRadio" << "QRadioButton" << "&None" << true;
     QTest::newRow("gridMajor") << "gridMajorRadio" << "QRadioButton" << "&Major" << true;
@@ -158,37 +172,41 @@ void axesDialogTest::controls()
 void axesDialogTest::everyControlHasAMnemonicOfItsOwn()
 {
     axesDialog dialog;
-    QSet<QChar> letters;
-    QSet<QWidget *> targets;
-    for (const auto &[letter, target] : mnemonics(&dialog)) {
-        QVERIFY2(!letters.contains(letter), qPrintable(QString("mnemonic ") + letter + " twice"));
-        letters << letter;
-        targets << target;
+    // The controls outside the pages, and those of each page: X, Y, Y2, Z.
+    const int pageControls[] = {7, 5, 8, 2};
+    for (int page = 0; page < dialog.axisPages->count(); ++page) {
+        dialog.axisPages->setCurrentIndex(page);
+        QSet<QChar> letters;
+        QSet<QWidget *> targets;
+        for (const auto &[letter, target] : mnemonics(&dialog)) {
+            QVERIFY2(!letters.contains(letter), qPrintable(QString("mnemonic ") + letter + " twice"));
+            letters << letter;
+            targets << target;
+        }
+        for (QWidget *control : inputControls(&dialog))
+            QVERIFY2(targets.contains(control), qPrintable(control->objectName()));
+        QCOMPARE(targets.size(), 15 + pageControls[page]);
     }
-    for (QWidget *control : inputControls(&dialog)) {
-        // The spin boxes' arrows and line edits are parts of their box.
-        if (qobject_cast<QAbstractSpinBox *>(control->parentWidget()))
-            continue;
-        QVERIFY2(targets.contains(control), qPrintable(control->objectName()));
-    }
-    QCOMPARE(targets.size(), 21);
 }
 
 void axesDialogTest::eachMnemonicMovesTheFocusToItsControl()
 {
     axesDialog dialog;
-    dialog.logX.logarithmic->setChecked(true);
-    dialog.logY.logarithmic->setChecked(true);
-    dialog.logZ.logarithmic->setChecked(true);
+    for (const axesDialogData::logAxis *axis : {&dialog.logX, &dialog.logY, &dialog.logY2, &dialog.logZ})
+        axis->logarithmic->setChecked(true);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    for (const auto &[letter, target] : mnemonics(&dialog)) {
-        if (qobject_cast<QPushButton *>(target))
-            continue;
-        dialog.gridNone->setFocus();
-        QTest::keyClick(&dialog, letter.toLatin1(), Qt::AltModifier);
-        QTRY_VERIFY2(QApplication::focusWidget() == target || target->isAncestorOf(QApplication::focusWidget()),
-                     qPrintable(QString(letter) + " " + target->objectName()));
+    for (int page = 0; page < dialog.axisPages->count(); ++page) {
+        dialog.axisPages->setCurrentIndex(page);
+        for (const auto &[letter, target] : mnemonics(&dialog)) {
+            // The controls outside the pages are tried with the first.
+            if (qobject_cast<QPushButton *>(target) || (page > 0 && !dialog.axisPages->isAncestorOf(target)))
+                continue;
+            dialog.gridNone->setFocus();
+            QTest::keyClick(&dialog, letter.toLatin1(), Qt::AltModifier);
+            QTRY_VERIFY2(QApplication::focusWidget() == target || target->isAncestorOf(QApplication::focusWidget()),
+                         qPrintable(QString(letter) + " " + target->objectName()));
+        }
     }
     QVERIFY(dialog.isVisible());
     QTest::keyClick(&dialog, 'c', Qt::AltModifier);
@@ -347,7 +365,8 @@ void axesDialogTest::itemIsLastInTheOptionsMenu()
     windowFixture f;
     auto *options = f.window->findChild<QMenu *>("optionsMenu");
     QVERIFY(options);
-    QAction *last = options->actions().last();
+    // Curves follows it.
+    QAction *last = options->actions().at(options->actions().size() - 2);
     QCOMPARE(last->objectName(), QString("optionsAxesAction"));
     QCOMPARE(last->text(), QString("A&xes and Key..."));
     QVERIFY(!last->isCheckable());

@@ -1,6 +1,7 @@
 // gnuplot's complaints lead back to the field that caused them: with
 // Debian's gnuplot for the faulty forms, with a stand-in that says what
 // a test wants for what gnuplot could say but the form cannot provoke.
+#include "curvesDialog.h"
 #include "fieldMarks.h"
 #include "gnuBridge.h"
 #include "messageConsole.h"
@@ -9,11 +10,13 @@
 #include "taborMain.h"
 #include "testGnuplot.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +39,7 @@ private slots:
     void complaintsThatLeadNowhereMarkNothing();
     void aComplaintSplitAcrossTwoReadsMarksItsField();
     void aBurstOfTenThousandComplaintsLeavesTheWindowWorking();
+    void aFaultyCurveIsNamedAndMarkedInTheCurvesList();
 
 private:
     // A window whose gnuplot writes to Tabor's pipe of standard error.
@@ -74,6 +78,60 @@ void complaintMarksTest::writeFile(const QString &name, const QByteArray &conten
     QFile file(dir->filePath(name));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
+}
+
+void complaintMarksTest::aFaultyCurveIsNamedAndMarkedInTheCurvesList()
+{
+    if (!testGnuplot::installed())
+        QSKIP("gnuplot is not installed");
+    auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
+    w->CheckBox_2->setChecked(true);
+    w->LineEdit_1->setText("x");
+    plotSettings s = w->bridge->settings();
+    plotCurve fine;
+    fine.text = "2*x";
+    plotCurve faulty;
+    faulty.text = "cos(x";
+    s.curves = {fine, faulty};
+    w->bridge->setSettings(s);
+    plot(*w);
+    QTRY_VERIFY2(console(*w).contains("Curve 3 (cos(x): "), qPrintable(console(*w)));
+    // No field of the form is blamed.
+    QCOMPARE(marked(*w), QStringList());
+    const QString mark = QString::fromUtf8("\u26a0");
+    whenModal([mark](QWidget *modal) {
+        auto *dialog = qobject_cast<curvesDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->curveList->count(), 3);
+        QVERIFY(!dialog->curveList->item(1)->text().startsWith(mark));
+        QVERIFY2(dialog->curveList->item(2)->text().startsWith(mark), qPrintable(dialog->curveList->item(2)->text()));
+        QVERIFY(!dialog->curveList->item(2)->toolTip().isEmpty());
+        dialog->okButton->click();
+    });
+    w->findChild<QAction *>("optionsCurvesAction")->trigger();
+    QVERIFY(modalHelperActed());
+    // Still marked when it opens again, until the curve is edited.
+    whenModal([mark](QWidget *modal) {
+        auto *dialog = qobject_cast<curvesDialog *>(modal);
+        QVERIFY(dialog);
+        QVERIFY(dialog->curveList->item(2)->text().startsWith(mark));
+        dialog->curveList->setCurrentRow(2);
+        QTest::keyClick(dialog->functionEdit, Qt::Key_End);
+        QTest::keyClicks(dialog->functionEdit, ")");
+        QVERIFY(!dialog->curveList->item(2)->text().startsWith(mark));
+        dialog->okButton->click();
+    });
+    w->findChild<QAction *>("optionsCurvesAction")->trigger();
+    QVERIFY(modalHelperActed());
+    whenModal([mark](QWidget *modal) {
+        auto *dialog = qobject_cast<curvesDialog *>(modal);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->curveList->item(2)->text().startsWith(mark));
+        QVERIFY(dialog->curveList->item(2)->text().startsWith("cos(x)"));
+        dialog->cancelButton->click();
+    });
+    w->findChild<QAction *>("optionsCurvesAction")->trigger();
+    QVERIFY(modalHelperActed());
 }
 
 QString complaintMarksTest::console(taborMain &w)

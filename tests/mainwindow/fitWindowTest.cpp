@@ -5,6 +5,7 @@
 #include "fitWindow.h"
 #include "gnuBridge.h"
 #include "messageConsole.h"
+#include "plotSettings.h"
 #include "taborMain.h"
 #include "testHome.h"
 
@@ -37,6 +38,7 @@ private slots:
     void useInPlotDrawsTheFittedCurve();
     void stopEndsALongFit();
     void theFitIsKeptWithTheForm();
+    void anAddedDataCurveIsFittedAsItIsRead();
 
 private:
     // A window on the real gnuplot (first on PATH), with a data file of
@@ -315,6 +317,37 @@ void fitWindowTest::theFitIsKeptWithTheForm()
     const QString m = before.values.section(';', 0, 0).section('=', 1);
     QVERIFY2(QString::fromStdString(echo.str()).contains("\nm = " + m + "\n"), qPrintable(QString::fromStdString(echo.str())));
     again.endRun();
+}
+
+void fitWindowTest::anAddedDataCurveIsFittedAsItIsRead()
+{
+    // A comma file beside the form's blank-separated one: y = 2x + 5 exactly.
+    const QString csv = f->dir.filePath("run18.csv");
+    QFile file(csv);
+    file.open(QIODevice::WriteOnly);
+    file.write("t,v\n");
+    for (int i = 0; i < 10; ++i)
+        file.write(QByteArray::number(i) + ',' + QByteArray::number(2 * i + 5) + '\n');
+    file.close();
+    plotSettings settings = f->window.bridge->settings();
+    plotCurve added;
+    added.kind = plotCurve::source::file;
+    added.text = csv.toStdString();
+    settings.curves.push_back(added);
+    f->window.bridge->setSettings(settings);
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    auto *data = w->findChild<QComboBox *>("fitDataBox");
+    QCOMPARE(data->count(), 2);
+    QVERIFY2(data->itemText(1).startsWith(csv + ": 2: v against 1: t"), qPrintable(data->itemText(1)));
+    data->setCurrentIndex(1);
+    QCOMPARE(w->findChild<QComboBox *>("fitErrorBox")->count(), 3);
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("m*x + q");
+    QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    QCOMPARE(cell(w, 0, 3).toDouble(), 2.0);
+    QCOMPARE(cell(w, 1, 3).toDouble(), 5.0);
 }
 
 TABOR_TEST_MAIN(fitWindowTest)

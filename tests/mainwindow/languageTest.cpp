@@ -3,6 +3,7 @@
 // speaks German in menus, dialogs and the console, while what reaches
 // gnuplot and the standard output stays the same, numbers included.
 #include "axesDialog.h"
+#include "curvesDialog.h"
 #include "dataFileDialog.h"
 #include "exportComposer.h"
 #include "exportDialog.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <cstdio>
@@ -146,7 +148,7 @@ void languageTest::menusAndCaptionsAreGerman()
     QCOMPARE(actionTexts(w.findChild<QMenu *>("optionsMenu")),
              QStringList({"&Stil", "&Plotart", "&Terminal", "&Ausgabe", "Ausgabe &zurücksetzen", "Plot&größe",
                           "Größe zu&rücksetzen", "&Datendatei...", "Bei Dateiänderung &neu plotten",
-                          "A&chsen und Legende..."}));
+                          "A&chsen und Legende...", "K&urven..."}));
     QCOMPARE(actionTexts(w.fileStyleMenu), QStringList({"&Punkte", "&Linien", "Linien &mit Punkten", "&Impulse",
                                                         "Pün&ktchen", "&Stufen", "&Fehlerbalken", "&Balken"}));
     QCOMPARE(w.findChild<QPushButton *>("PushButton_1")->text(), QString("Plotten"));
@@ -288,15 +290,23 @@ void languageTest::mnemonicsAreUniqueInEveryMenu()
     axesDialog axes;
     dataFileDialog dataFile;
     exportDialog exporting({"PNG", "SVG", "PDF", "EPS"});
-    for (const QWidget *window : {static_cast<QWidget *>(&w), static_cast<QWidget *>(w.findChild<messageConsole *>()),
-                                  static_cast<QWidget *>(&axes), static_cast<QWidget *>(&dataFile),
-                                  static_cast<QWidget *>(&exporting)}) {
-        QStringList texts;
-        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
-            texts << button->text();
-        for (const QLabel *label : window->findChildren<QLabel *>())
-            texts << label->text();
-        QVERIFY2(clashes(texts).isEmpty(), qPrintable(window->objectName() + ": " + clashes(texts)));
+    curvesDialog curves;
+    // The axes dialog's pages share their letters: each page with the rest.
+    for (int page = 0; page < axes.axisPages->count(); ++page) {
+        axes.axisPages->setCurrentIndex(page);
+        for (const QWidget *window :
+             {static_cast<QWidget *>(&w), static_cast<QWidget *>(w.findChild<messageConsole *>()),
+              static_cast<QWidget *>(&axes), static_cast<QWidget *>(&dataFile), static_cast<QWidget *>(&exporting),
+              static_cast<QWidget *>(&curves)}) {
+            QStringList texts;
+            for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                if (button->isVisibleTo(window))
+                    texts << button->text();
+            for (const QLabel *label : window->findChildren<QLabel *>())
+                if (label->isVisibleTo(window))
+                    texts << label->text();
+            QVERIFY2(clashes(texts).isEmpty(), qPrintable(window->objectName() + ": " + clashes(texts)));
+        }
     }
 }
 

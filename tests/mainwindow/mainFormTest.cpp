@@ -266,7 +266,7 @@ void mainFormTest::menus_data()
                                 "table,texdraw,tgif,tpic,x11*,-,qt,wxt,pngcairo,pdfcairo,svg,epscairo,epslatex,cairolatex,"
                                 "pict2e,-,&Other[]],"
                                 "&Output,&Reset Output,Plot S&ize,Reset Si&ze,-,&Data File...,Replot When File &Changes,"
-                                "A&xes and Key...";
+                                "A&xes and Key...,C&urves...";
     QTest::newRow("tools") << "toolsMenu" << "&Tools" << "&Fit...,&Preview";
 }
 
@@ -309,7 +309,7 @@ void mainFormTest::itemNames_data()
                                             "optionsOutputAction", "optionsResetOutputAction",
                                             "optionsPlotSizeAction", "optionsResetSizeAction",
                                             "optionsDataSeparator", "optionsDataFileAction", "optionsReplotAction",
-                                            "optionsAxesAction"};
+                                            "optionsAxesAction", "optionsCurvesAction"};
     QTest::newRow("tools") << "toolsMenu" << QStringList{"toolsFitAction", "toolsPreviewAction"};
     QTest::newRow("style") << "styleMenu" << QStringList{"fileStyleMenuAction", "funcStyleMenuAction"};
     QTest::newRow("fileStyle") << "fileStyleMenu" << fileStyles;

@@ -21,6 +21,9 @@ struct pictureCase {
     settingList form;
     entries baseline;
     entries chosen;
+    // The form's data file drawn against Y2 with the chosen ones; the
+    // baseline's never is.
+    bool onY2 = false;
 };
 
 void PrintTo(const pictureCase &c, std::ostream *os) { *os << c.name; }
@@ -31,6 +34,8 @@ protected:
     bool ready()
     {
         std::ofstream(dir() + "/data.dat") << "1 1 0.5\n2 4 0.5\n3 9 1\n5 3 1\n8 20 2\n";
+        std::ofstream(dir() + "/dates.dat") << "time value\n2024-03-01 00:00 3\n2024-03-01 06:00 5\n"
+                                              "2024-03-01 12:00 4\n2024-03-01 18:00 7\n2024-03-02 00:00 6\n";
         return testGnuplot::installed();
     }
 
@@ -38,7 +43,14 @@ protected:
 
     // One gnuplot drawing each choice in turn into its own PNG; returns
     // what it wrote to its standard error.
-    std::string draw(const settingList &form, const std::vector<std::pair<entries, std::string>> &plots)
+    // One plot: the choices, its picture, and whether the data file is
+    // drawn against Y2.
+    struct plotStep {
+        entries choices;
+        std::string png;
+        bool onY2 = false;
+    };
+    std::string draw(const settingList &form, const std::vector<plotStep> &plots)
     {
         const std::size_t before = gnuplot.errors().size();
         gnuBridge bridge;
@@ -47,7 +59,7 @@ protected:
         const auto oldDir = std::filesystem::current_path();
         std::filesystem::current_path(dir());
         EXPECT_TRUE(bridge.openGnuPipe());
-        for (const auto &[choices, png] : plots) {
+        for (const auto &[choices, png, onY2] : plots) {
             applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFuncPlotType", "plot"},
                                    {"setFileStyleType", "points"}, {"setFuncStyleType", "lines"},
                                    {"setTerminal", "png size 480,360"}, {"setOutput", dir() + "/" + png}});
@@ -55,6 +67,8 @@ protected:
             plotSettings s = bridge.settings();
             s.axes = axesOptions();
             EXPECT_EQ(s.axes.fromStrings(choices), entries());
+            s.seriesLooks.assign(1, curveLook());
+            s.seriesLooks[0].y2 = onY2;
             bridge.setSettings(s);
             bridge.doPlot();
         }
@@ -89,7 +103,9 @@ TEST_P(axesPicture, changesThePictureSilentlyAndRestoresItExactly)
     const pictureCase &c = GetParam();
     ASSERT_EQ(draw(c.form, {{c.baseline, "fresh.png"}}), "");
     // Plotted twice, as the setting lines go with every plot, then back.
-    ASSERT_EQ(draw(c.form, {{c.chosen, "chosen.png"}, {c.chosen, "again.png"}, {c.baseline, "restored.png"}}), "");
+    ASSERT_EQ(draw(c.form, {{c.chosen, "chosen.png", c.onY2}, {c.chosen, "again.png", c.onY2},
+                            {c.baseline, "restored.png"}}),
+              "");
     EXPECT_NE(picture("chosen.png"), picture("fresh.png"));
     EXPECT_EQ(picture("again.png"), picture("chosen.png"));
     EXPECT_EQ(picture("restored.png"), picture("fresh.png"));
@@ -98,6 +114,7 @@ TEST_P(axesPicture, changesThePictureSilentlyAndRestoresItExactly)
 // A data file and a function above zero, so that either axis may be logarithmic.
 const settingList curves = {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setPlotFuncFlag", "1"},
                             {"setPlotFunction", "sin(3*x)+2"}, {"setXRangeStart", "1"}, {"setXRangeEnd", "10"}};
+const settingList dates = {{"setPlotFileFlag", "1"}, {"setPlotFilename", "dates.dat"}};
 const settingList surface = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)*cos(y)"},
                              {"setFuncPlotType", "splot"}};
 const settingList function = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)+2"}};
@@ -144,6 +161,17 @@ const pictureCase pictureCases[] = {
     {"colourMapAfterHiddenLines", surface, {"surface=hidden"}, {"surface=pm3d"}},
     {"lineWidth", curves, {}, {"lineWidth=3"}},
     {"lineWidthOfASurface", surface, {}, {"lineWidth=2"}},
+    {"xTickStep", curves, {}, {"ticStepX=0.5"}},
+    {"dateFormatAndStepOnATimeAxis", dates, {}, {"dateFormatX=%H:%M", "ticStepX=21600", "rotateX=45"}},
+    {"dateFormatBackToAutomatic", dates, {"dateFormatX=%d.%m."}, {"dateFormatX=%Y-%m-%d"}},
+    {"yTickStepAndMinorTicks", curves, {}, {"ticStepY=2", "minorTicsY=4"}},
+    {"minorTicksBesideTheMinorGrid", curves, {"grid=minor"}, {"grid=minor", "minorTicsX=2"}},
+    {"numberFormats", curves, {}, {"formatX=%.1f", "formatY=10^{%L}"}},
+    {"xLabelsRotated", curves, {}, {"rotateX=45"}},
+    {"xLabelsUpright", curves, {"rotateX=45"}, {"rotateX=90"}},
+    {"y2TicksBesideACurveOnY2", curves, {}, {"ticStepY2=5", "minorTicsY2=2", "formatY2=%.2f"}, true},
+    {"y2RangeLabelAndLog", curves, {}, {"y2Low=0.5", "y2High=50", "y2Label=Pressure, hPa", "logscaleY2=10"}, true},
+    {"y2WithoutChoicesOfItsOwn", curves, {"ticStepY2=5"}, {"ticStepY2=5"}, true},
     {"everythingAtOnce", curves, {},
      {"logscaleX=10", "logscaleY=2", "grid=minor", "keyPlace=outsideRight", "keyBox=yes", "samples=500",
       "isosamples=20", "surface=hidden", "colourBox=hidden", "lineWidth=2"}},

@@ -431,7 +431,10 @@ TEST(axesStrings, aNewValueHoldsEveryDefaultInTheTablesOrder)
     EXPECT_EQ(axesOptions().toStrings(),
               (entries{"logscaleX=off", "logscaleY=off", "logscaleZ=off", "grid=none", "keyPlace=topRight",
                        "keyBox=no", "key=shown", "samples=100", "isosamples=10", "surface=wireframe",
-                       "colourBox=shown", "lineWidth=1"}));
+                       "colourBox=shown", "lineWidth=1", "ticStepX=auto", "ticStepY=auto", "minorTicsX=auto",
+                       "minorTicsY=auto", "formatX=auto", "formatY=auto", "dateFormatX=auto", "rotateX=0",
+                       "ticStepY2=auto", "minorTicsY2=auto", "formatY2=auto", "logscaleY2=off", "y2Low=auto",
+                       "y2High=auto", "y2Label="}));
 }
 
 TEST(axesStrings, whatIsWrittenReadsBackTheSame)
@@ -439,7 +442,11 @@ TEST(axesStrings, whatIsWrittenReadsBackTheSame)
     axesOptions chosen;
     const entries choices = {"logscaleX=2.5", "logscaleY=10", "logscaleZ=1e3", "grid=minor",
                              "keyPlace=outsideRight", "keyBox=yes", "key=hidden", "samples=1000",
-                             "isosamples=40", "surface=pm3d", "colourBox=hidden", "lineWidth=0.5"};
+                             "isosamples=40", "surface=pm3d", "colourBox=hidden", "lineWidth=0.5",
+                             "ticStepX=21600", "ticStepY=0.5", "minorTicsX=4", "minorTicsY=2", "formatX=%.1f",
+                             "formatY=10^{%L}", "dateFormatX=%H:%M", "rotateX=45", "ticStepY2=100",
+                             "minorTicsY2=5", "formatY2=%g", "logscaleY2=10", "y2Low=-5", "y2High=1e3",
+                             "y2Label=Pressure, hPa"};
     ASSERT_EQ(chosen.fromStrings(choices), entries());
     EXPECT_EQ(chosen.toStrings(), choices);
     axesOptions read;
@@ -455,7 +462,8 @@ TEST(axesStrings, whatNoOptionTakesIsRefusedAndChangesNothing)
                          "logscaleZ=10; !ls", "logscaleX=inf",       "logscaleX=nan",    "lineWidth=0",
                          "lineWidth=2 lc 1",  "grid=all",            "keyPlace=center",  "key=",
                          "surface=PM3D",      "colourBox=yes\nquit", "colour=shown",     "lineWidth",
-                         "=1",                ""};
+                         "=1",                "",                    "y2Axis=used",      "formatX=",
+                         "formatY=%g\nquit", "rotateX=30",          "minorTicsX=2.5",   "ticStepY=0"};
     axesOptions options;
     options.grid = "major";
     const axesOptions before = options;

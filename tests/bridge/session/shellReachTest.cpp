@@ -39,4 +39,13 @@ TEST(settingReach, aFieldMidLineIsNoCommandStart)
     EXPECT_TRUE(shellReach::ofSetting("newField", "`date`"));
 }
 
+TEST(settingReach, anAddedFunctionIsCodeLikeTheFormsFunction)
+{
+    const std::string plain = "kind=function;text=1013+x/10;x=-1;y=-1;missing=bridge;title=pressure;key=1;style=;"
+                              "colour=#d62728;width=2;dash=;pointType=;pointSize=;axis=y2;yError=;xError=";
+    EXPECT_FALSE(shellReach::ofSetting("curves", plain));
+    EXPECT_TRUE(shellReach::ofSetting("curves", "kind=function;text=system(\"touch x\")"));
+    EXPECT_TRUE(shellReach::ofSetting("curves", "kind=function;text=`touch x`"));
+}
+
 } // namespace

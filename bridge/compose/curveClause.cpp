@@ -1,0 +1,436 @@
+#include "curveClause.h"
+
+#include "axesLines.h"
+#include "axesOptionTable.h"
+#include "commandComposer.h"
+#include "gnuplotString.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+using curveStyle = curveClause::style;
+using kind = errorColumns::kind;
+
+// Measured on gnuplot 5.4: every style takes a colour, a width and a dash
+// type without a word; only those that draw points take their type and
+// size; the error-bar styles are for data only.
+const std::vector<curveStyle> styleTable = {
+    {"points", true, false},       {"lines", false, false},      {"linespoints", true, false},
+    {"impulses", false, false},    {"dots", false, false},       {"steps", false, false},
+    {"boxes", false, false},       {"errorbars", true, true},    {"errorlines", true, true},
+    {"filledcurves", false, false}, {"fillsteps", false, false},
+};
+
+bool joinsPoints(const std::string &style)
+{
+    return style == "lines" || style == "linespoints" || style == "steps" || style == "errorlines";
+}
+
+// A column's using text inside an expression: a bare number there is a constant.
+std::string inExpression(const std::string &column)
+{
+    for (char c : column)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return column;
+    return "$" + column;
+}
+
+std::string plusMinus(const std::string &value, const std::string &delta, char sign)
+{
+    return "(" + inExpression(value) + sign + inExpression(delta) + ")";
+}
+
+// The word gnuplot draws a curve with and its using columns after X and Y.
+struct drawing {
+    std::string word;
+    bool points = false;
+    // The using text; empty keeps the caller's.
+    std::string columns;
+};
+
+// The style word with the error columns the curve names.
+drawing drawn(const std::string &base, bool own, const std::string &x, const std::string &y,
+              const errorColumns &xe, const errorColumns &ye, const dataFilePlan *plan)
+{
+    auto text = [plan](int column) { return plan ? plan->columnText(column) : std::to_string(column); };
+    const bool xErr = plan && xe.what != kind::none;
+    const bool yErr = plan && ye.what != kind::none;
+    drawing d;
+    if (!xErr && !yErr) {
+        d.word = base;
+        if (base == "errorlines")
+            d.word = "linespoints";
+        else if (base == "errorbars" && own)
+            d.word = "points";
+        else if (base == "filledcurves")
+            d.word = "filledcurves x1";
+        const curveStyle *row = curveClause::findStyle(base);
+        d.points = row && row->points;
+        return d;
+    }
+    const std::string xy = x + ":" + y;
+    auto lowHigh = [&text](const std::string &value, const errorColumns &e) {
+        if (e.what == kind::one)
+            return plusMinus(value, text(e.column), '-') + ":" + plusMinus(value, text(e.column), '+');
+        return text(e.low) + ":" + text(e.high);
+    };
+    auto single = [&text](const errorColumns &e) { return e.what == kind::one ? text(e.column) : std::string(); };
+    if (base == "filledcurves" && yErr) {
+        d.word = "filledcurves";
+        d.columns = x + ":" + lowHigh(y, ye);
+        return d;
+    }
+    d.points = true;
+    if (base == "boxes" && yErr && !xErr && ye.what == kind::one) {
+        d.word = "boxerrorbars";
+        d.points = false;
+        d.columns = xy + ":" + single(ye);
+        return d;
+    }
+    const std::string prefix = xErr && yErr ? "xy" : xErr ? "x" : "y";
+    d.word = prefix + (joinsPoints(base) ? "errorlines" : "errorbars");
+    if (xErr && yErr) {
+        if (xe.what == kind::one && ye.what == kind::one)
+            d.columns = xy + ":" + single(xe) + ":" + single(ye);
+        else
+            d.columns = xy + ":" + lowHigh(x, xe) + ":" + lowHigh(y, ye);
+    } else if (xErr) {
+        d.columns = xy + ":" + (xe.what == kind::one ? single(xe) : lowHigh(x, xe));
+    } else {
+        d.columns = xy + ":" + (ye.what == kind::one ? single(ye) : lowHigh(y, ye));
+    }
+    return d;
+}
+
+bool isNumber(const std::string &text)
+{
+    return axesOptionTable::parsed(text).has_value();
+}
+
+// The key entry: left out, the curve's own, or otherwise (empty) the caller's.
+void appendTitle(composedLine &clause, const curveLook &look, const std::string &header, formField headerField,
+                 int index)
+{
+    if (!look.inKey) {
+        clause.append(" ");
+        clause.append("notitle", formField::curve, index);
+    } else if (!look.title.empty() && look.title.find_first_of("\n\r") == std::string::npos) {
+        clause.append(" title ");
+        clause.append(gnuplotString::quoted(look.title), formField::curve, index);
+    } else if (!header.empty()) {
+        clause.append(" title ");
+        clause.append(gnuplotString::quoted(header), headerField, index);
+    }
+}
+
+// " with <style>" and the look's own options after it.
+void appendStyle(composedLine &clause, const drawing &d, const std::string &base, bool function,
+                 const curveLook &look, const axesOptions &axes, formField styleField, int index)
+{
+    clause.append(" with ");
+    clause.append(d.word, look.style.empty() ? styleField : formField::curve, index);
+    auto option = [&clause, index](const char *word, const std::string &value) {
+        clause.append(word);
+        clause.append(value, formField::curve, index);
+    };
+    if (look.colour.size() == 7 && look.colour.front() == '#')
+        option(" lc rgb ", gnuplotString::quoted(look.colour));
+    if (isNumber(look.lineWidth))
+        option(" lw ", look.lineWidth);
+    else
+        clause.append(axesLines::widthClause(base, function, axes).text, formField::lineWidth);
+    if (isNumber(look.dash))
+        option(" dt ", look.dash);
+    if (d.points && isNumber(look.pointType))
+        option(" pt ", look.pointType);
+    if (d.points && isNumber(look.pointSize))
+        option(" ps ", look.pointSize);
+}
+
+std::string styleOf(const curveLook &look, const std::string &formStyle)
+{
+    return look.style.empty() || !curveClause::findStyle(look.style) ? formStyle : look.style;
+}
+
+// gnuplot 5.4 skips a row whose column is empty, NA or - (the line goes on
+// over it) and breaks the line at NaN; through valid() every one breaks it.
+std::string broken(const std::string &column, bool breaks)
+{
+    for (char c : column)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return column;
+    return breaks ? "(valid(" + column + ")?column(" + column + "):NaN)" : column;
+}
+
+int highestColumn(const plotCurve &curve, const dataFilePlan &plan)
+{
+    int high = std::max({plan.x, plan.xTicLabels, plan.ys.empty() ? 0 : plan.ys.front()});
+    for (const errorColumns *e : {&curve.look.xError, &curve.look.yError})
+        if (e->what != kind::none)
+            high = std::max({high, e->column, e->low, e->high});
+    return high;
+}
+
+// Whether the plot cannot read the file as it is: another separator, or
+// dates and times of another format.
+bool needsCopy(const plotCurve &curve, const dataFilePlan &file, const dataFilePlan &plot)
+{
+    return curve.layout.status == dataFileLayout::state::ok &&
+           (file.separator != plot.separator || file.timeFormat != plot.timeFormat);
+}
+
+// A copy of the file in a data block written with the plot's separator,
+// one field for each of its columns: dates and times as gnuplot's seconds
+// in full (read with the file's own time format; the curve takes them through an
+// expression, which no time format reads again), every other field as
+// text, an empty one as "-", which reads as missing. Costs gnuplot one
+// more reading of the file.
+composition copied(const plotCurve &curve, const dataFilePlan &file, const dataFilePlan &plot, int index)
+{
+    composition lines;
+    auto line = [&lines](const std::string &text) {
+        composedLine l;
+        l.append(text + "\n");
+        lines.add(std::move(l));
+    };
+    line(std::string("set datafile separator ") + commandComposer::separatorWord(file.separator));
+    // On a time axis gnuplot would read the copy's first field as a date.
+    if (!plot.timeFormat.empty())
+        line("set xdata");
+    line("set table " + curveClause::blockName(index) + " separator " +
+         commandComposer::separatorWord(plot.separator));
+    std::string columns;
+    for (int c = 1; c <= highestColumn(curve, file); ++c) {
+        const std::string n = std::to_string(c);
+        const dataFileLayout::column *column = curve.layout.find(c);
+        const bool date = column && !column->timeFormat.empty();
+        columns += (c > 1 ? ":" : "") +
+                   (date ? "(sprintf(\"%.3f\",timecolumn(" + n + "," + gnuplotString::quoted(column->timeFormat) + ")))"
+                         : "(strcol(" + n + ") eq \"\" ? \"-\" : strcol(" + n + "))");
+    }
+    composedLine read;
+    read.append("plot ");
+    read.append(commandComposer::quotedDataFile(curve.text), formField::curve, index);
+    if (file.skip > 0)
+        read.append(" skip " + std::to_string(file.skip));
+    read.append(" using " + columns + " with table\n");
+    lines.add(std::move(read));
+    line("unset table");
+    if (!plot.timeFormat.empty())
+        line("set xdata time");
+    line(std::string("set datafile separator ") + commandComposer::separatorWord(plot.separator));
+    return lines;
+}
+
+} // namespace
+
+const std::vector<curveStyle> &curveClause::styles()
+{
+    return styleTable;
+}
+
+const curveStyle *curveClause::findStyle(const std::string &word)
+{
+    for (const curveStyle &s : styleTable)
+        if (word == s.word)
+            return &s;
+    return nullptr;
+}
+
+bool curveClause::usesY2(const plotSettings &s, const dataFilePlan &plan)
+{
+    if (plan.threeD || (s.filePlotType == "splot" && s.plotFileFlag == 1))
+        return false;
+    if (s.plotFileFlag == 1 && plan.series() > 0)
+        for (std::size_t i = 0; i < s.seriesLooks.size() && i < plan.series(); ++i)
+            if (s.seriesLooks[i].y2)
+                return true;
+    if (s.plotFuncFlag == 1 && !s.plotFunction.empty() && s.functionLook.y2 &&
+        !(s.plotFileFlag != 1 && s.funcPlotType == "splot"))
+        return true;
+    for (const plotCurve &c : s.curves)
+        if (c.look.y2)
+            return true;
+    return false;
+}
+
+dataFilePlan curveClause::planOf(const plotCurve &curve)
+{
+    dataFileOptions choices;
+    choices.xColumn = curve.xColumn;
+    if (curve.yColumn != plotCurve::detected)
+        choices.yColumns = {curve.yColumn};
+    dataFilePlan plan = dataFilePlan::make(choices, curve.layout, false);
+    if (plan.ys.size() > 1)
+        plan.ys.resize(1);
+    return plan;
+}
+
+dataFilePlan curveClause::plotPlan(const plotSettings &s)
+{
+    const bool plotted = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
+                         s.plotFilename.find_first_of("\n\r") == std::string::npos;
+    dataFilePlan plan =
+        dataFilePlan::make(s.dataFile, plotted ? s.dataLayout : dataFileLayout(), s.filePlotType == "splot");
+    if (!plotted)
+        fitPlan(plan, s);
+    return plan;
+}
+
+void curveClause::fitPlan(dataFilePlan &plan, const plotSettings &s)
+{
+    for (const plotCurve &c : s.curves) {
+        if (c.kind != plotCurve::source::file || c.layout.status != dataFileLayout::state::ok)
+            continue;
+        const dataFilePlan file = planOf(c);
+        plan.separator = file.separator;
+        plan.timeFormat = file.timeFormat;
+        return;
+    }
+}
+
+std::optional<diagnostic> curveClause::refusal(const plotCurve &curve, const dataFilePlan &plot)
+{
+    if (curve.kind != plotCurve::source::file || curve.layout.status != dataFileLayout::state::ok)
+        return std::nullopt;
+    const dataFilePlan file = planOf(curve);
+    // An X of dates beside one of numbers, or the other way round.
+    if (file.timeFormat.empty() != plot.timeFormat.empty())
+        return diagnostic{diagnostic::id::curveDatesDiffer, formField::curve, curve.text};
+    // Its copy would split "1,5" at the comma.
+    if (needsCopy(curve, file, plot) && file.decimalComma && plot.separator == dataFileLayout::separator::comma)
+        return diagnostic{diagnostic::id::curveDecimalComma, formField::curve, curve.text};
+    return std::nullopt;
+}
+
+int curveClause::formRows(const plotSettings &s, const dataFilePlan &plan)
+{
+    const bool file = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none";
+    const bool function = s.plotFuncFlag == 1 && !s.plotFunction.empty();
+    return (file ? int(plan.series()) : 0) + (function ? 1 : 0);
+}
+
+std::string curveClause::sourceOf(const plotSettings &s, int index)
+{
+    const dataFilePlan plan = plotPlan(s);
+    const int series = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none"
+                           ? int(plan.series())
+                           : 0;
+    const int form = formRows(s, plan);
+    if (index < 0)
+        return std::string();
+    if (index < series)
+        return s.plotFilename;
+    if (index < form)
+        return s.plotFunction;
+    const std::size_t added = std::size_t(index - form);
+    return added < s.curves.size() ? s.curves[added].text : std::string();
+}
+
+std::string curveClause::blockName(int index)
+{
+    return "$tabor_curve" + std::to_string(index + 1);
+}
+
+composedLine curveClause::formSeries(const dataFilePlan &plan, std::size_t series, const std::string &formStyle,
+                                     const curveLook &look, bool breaks, const axesOptions &axes, int index)
+{
+    composedLine clause;
+    if (plan.skip > 0) {
+        clause.append(" skip ");
+        clause.append(std::to_string(plan.skip), formField::dataHeader);
+    }
+    const std::string base = styleOf(look, formStyle);
+    drawing d;
+    std::string columns = plan.usingText(series);
+    if (!plan.threeD && !plan.ys.empty()) {
+        const std::string x = plan.columnText(plan.x);
+        const std::string y = broken(plan.columnText(plan.ys[std::min(series, plan.ys.size() - 1)]), breaks);
+        d = drawn(base, !look.style.empty(), x, y, look.xError, look.yError, &plan);
+        columns = d.columns.empty() ? x + ":" + y : d.columns;
+        if (plan.xTicLabels > 0)
+            columns += ":xtic(" + std::to_string(plan.xTicLabels) + ")";
+    } else {
+        d = drawn(base, !look.style.empty(), "", "", {}, {}, nullptr);
+    }
+    if (!columns.empty()) {
+        clause.append(" using ");
+        clause.append(columns, formField::dataColumns);
+    }
+    appendTitle(clause, look, series < plan.titles.size() ? plan.titles[series] : std::string(), formField::dataHeader,
+                index);
+    if (look.y2 && !plan.threeD)
+        clause.append(" axes x1y2", formField::curve, index);
+    appendStyle(clause, d, base, false, look, axes, formField::fileStyle, index);
+    return clause;
+}
+
+composedLine curveClause::formFunction(const std::string &formStyle, const curveLook &look, bool threeD,
+                                       const axesOptions &axes, int index)
+{
+    composedLine clause;
+    const std::string base = styleOf(look, formStyle);
+    appendTitle(clause, look, std::string(), formField::none, index);
+    if (look.y2 && !threeD)
+        clause.append(" axes x1y2", formField::curve, index);
+    appendStyle(clause, drawn(base, !look.style.empty(), "", "", {}, {}, nullptr), base, true, look, axes,
+                formField::funcStyle, index);
+    return clause;
+}
+
+curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFilePlan &plot, const plotSettings &s,
+                                           int index)
+{
+    added result;
+    const curveLook &look = curve.look;
+    if (curve.text.empty() || curve.text.find_first_of("\n\r") != std::string::npos)
+        return result;
+    if (curve.kind == plotCurve::source::function) {
+        const std::string base = styleOf(look, s.funcStyleType);
+        result.clause.append(curve.text, formField::curve, index);
+        appendTitle(result.clause, look, std::string(), formField::none, index);
+        if (look.y2)
+            result.clause.append(" axes x1y2", formField::curve, index);
+        appendStyle(result.clause, drawn(base, !look.style.empty(), "", "", {}, {}, nullptr), base, true, look,
+                    s.axes, formField::funcStyle, index);
+        return result;
+    }
+    if (const auto refused = refusal(curve, plot)) {
+        result.before.add(*refused);
+        return result;
+    }
+    const dataFilePlan file = planOf(curve);
+    const bool ownBlock = needsCopy(curve, file, plot);
+    if (ownBlock) {
+        result.before = copied(curve, file, plot, index);
+        result.clause.append(blockName(index), formField::curve, index);
+    } else {
+        result.clause.append(commandComposer::quotedDataFile(curve.text), formField::curve, index);
+        if (file.skip > 0)
+            result.clause.append(" skip " + std::to_string(file.skip));
+    }
+    const std::string base = styleOf(look, s.fileStyleType);
+    drawing d;
+    std::string columns;
+    if (!file.ys.empty()) {
+        const bool seconds = ownBlock && !file.timeFormat.empty();
+        const std::string x = seconds ? "($" + std::to_string(file.x) + ")" : file.columnText(file.x);
+        const std::string y = broken(file.columnText(file.ys.front()), curve.breaksAtMissing);
+        d = drawn(base, !look.style.empty(), x, y, look.xError, look.yError, &file);
+        columns = d.columns.empty() ? x + ":" + y : d.columns;
+        if (file.xTicLabels > 0)
+            columns += ":xtic(" + std::to_string(file.xTicLabels) + ")";
+    } else {
+        d = drawn(base, !look.style.empty(), "", "", {}, {}, nullptr);
+    }
+    if (!columns.empty())
+        result.clause.append(" using " + columns, formField::curve, index);
+    appendTitle(result.clause, look, file.titles.empty() ? std::string() : file.titles.front(), formField::curve,
+                index);
+    if (look.y2)
+        result.clause.append(" axes x1y2", formField::curve, index);
+    appendStyle(result.clause, d, base, false, look, s.axes, formField::fileStyle, index);
+    return result;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "composition.h"
+#include "dataFilePlan.h"
+#include "plotSettings.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The clauses of the plot line that the Curves dialog's choices make: the
+// form's own curves with a look of their own, and the added files and
+// functions. A curve without choices is the composer's, byte for byte.
+class curveClause
+{
+public:
+    // One row per style a curve may choose.
+    struct style {
+        const char *word;
+        // Takes a point type and size.
+        bool points;
+        // gnuplot draws it for data only; a function reverts to points.
+        bool dataOnly;
+    };
+    static const std::vector<style> &styles();
+    static const style *findStyle(const std::string &word);
+
+    // Whether a curve of the plot is drawn against Y2 (never in 3D).
+    static bool usesY2(const plotSettings &s, const dataFilePlan &plan);
+    // What the plot asks of gnuplot for its data: the form's data file's
+    // plan; without that file, the separator and the dates of the first
+    // added file.
+    static dataFilePlan plotPlan(const plotSettings &s);
+
+    // A series of the form's data file with its own look, from its
+    // " skip" on. index is the curve's row in the Curves list, in plot
+    // order: the series of the form's data file, its function, the added
+    // curves.
+    static composedLine formSeries(const dataFilePlan &plan, std::size_t series, const std::string &formStyle,
+                                   const curveLook &look, bool breaks, const axesOptions &axes, int index);
+    // The form's function with its own look, from " with" on.
+    static composedLine formFunction(const std::string &formStyle, const curveLook &look, bool threeD,
+                                     const axesOptions &axes, int index);
+
+    // An added curve: what it says and sends before the plot line (a data
+    // block for a file of another separator), and its clause, empty when
+    // it is left out.
+    struct added {
+        composition before;
+        composedLine clause;
+    };
+    static added addedCurve(const plotCurve &curve, const dataFilePlan &plot, const plotSettings &s, int index);
+
+    // Why an added file cannot be plotted beside the plot's data: gnuplot
+    // reads one time format and one separator in a plot line, so a file of
+    // another is copied into a data block; but dates beside numbers on X
+    // cannot be, nor decimal commas into a plot that splits at commas.
+    static std::optional<diagnostic> refusal(const plotCurve &curve, const dataFilePlan &plot);
+    // The plan of an added file, as the form's is made.
+    static dataFilePlan planOf(const plotCurve &curve);
+    // The data block that holds a copy of an added file.
+    static std::string blockName(int index);
+    // How many rows the form's own curves take in the Curves list.
+    static int formRows(const plotSettings &s, const dataFilePlan &plan);
+    // The data file or function of the Curves list's row index; empty
+    // when there is none.
+    static std::string sourceOf(const plotSettings &s, int index);
+
+private:
+    static void fitPlan(dataFilePlan &plan, const plotSettings &s);
+};

@@ -1,0 +1,20 @@
+#include "gnuplotString.h"
+
+std::string gnuplotString::quoted(const std::string &text)
+{
+    // Inside single quotes gnuplot reads '' as one quote, except at the
+    // start, where '' ends an empty string; such a text goes between
+    // double quotes, where a backslash, a double quote and a backquote
+    // (which would run a shell command) need one.
+    const bool leadingQuote = !text.empty() && text.front() == '\'';
+    const char quote = leadingQuote ? '"' : '\'';
+    std::string result(1, quote);
+    for (char c : text) {
+        if (leadingQuote && (c == '\\' || c == '"' || c == '`'))
+            result += '\\';
+        result += c;
+        if (!leadingQuote && c == '\'')
+            result += '\'';
+    }
+    return result + quote;
+}

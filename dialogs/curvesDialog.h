@@ -1,0 +1,74 @@
+#pragma once
+
+#include "curvesDialogData.h"
+#include "diagnostic.h"
+#include "plotSettings.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+// The Curves dialog: every curve of the figure in plot order, the form's
+// first (edited here, removed only in the form), then the added files and
+// functions; the chosen curve's own look, columns and axis. Once accepted
+// it gives the settings with its choices.
+class curvesDialog : public curvesDialogData
+{
+    Q_OBJECT
+
+public:
+    explicit curvesDialog(QWidget *parent = nullptr);
+
+    // How the window words Tabor's diagnostics (a file the dialog refuses).
+    void setWording(std::function<QString(const diagnostic &)> wording);
+    // settings: the form's, its data file read; marked: the rows gnuplot
+    // complained about, with its words. The list has the keyboard focus.
+    void showCurves(const plotSettings &settings, const std::map<int, QString> &marked = {});
+    // base with the dialog's choices of curves.
+    plotSettings chosen(plotSettings base) const;
+    // The complaints still marked: those of the curves not edited since.
+    std::map<int, QString> stillMarked() const;
+
+    // Adds path as a new curve, read as the form's file is; false, with a
+    // note that names the difference, when gnuplot cannot plot it beside
+    // the plot's data.
+    bool addFile(const QString &path);
+    void addFunction();
+    // The chosen curve's colour; empty for gnuplot's sequence.
+    void setColour(const QString &colour);
+
+private:
+    struct row {
+        enum class origin { series, function, added };
+        origin from = origin::added;
+        std::size_t series = 0;
+        curveLook look;
+        plotCurve curve;
+        QString mark;
+    };
+
+    void chooseFile();
+    void remove();
+    void move(int by);
+    void colourChosen(int index);
+    // Shows the row's choices in the fields.
+    void showRow(int index);
+    // The fields into the shown row, which loses its mark.
+    void takeFields();
+    void updateButtons();
+    QString textOf(const row &r) const;
+    void refreshItem(int index);
+    curveLook &lookOf(row &r) { return r.from == row::origin::added ? r.curve.look : r.look; }
+    const curveLook &lookOf(const row &r) const { return r.from == row::origin::added ? r.curve.look : r.look; }
+    void addRow(const row &r);
+
+    std::vector<row> rows;
+    plotSettings form;
+    bool formBreaks = false;
+    int shown = -1;
+    bool filling = false;
+    std::function<QString(const diagnostic &)> words;
+    QString missingTip;
+};

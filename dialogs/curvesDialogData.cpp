@@ -1,0 +1,139 @@
+#include "curvesDialogData.h"
+
+#include "curveClause.h"
+#include "dialogWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// A number field whose lowest value stands for "not chosen"; it reads
+// and shows numbers the C way, whatever the locale.
+template <class Spin>
+Spin *optionalNumber(const char *name, double low, double high, const QString &unset, QWidget *parent)
+{
+    auto *spin = dialogWidgets::named(new Spin(parent), name);
+    spin->setLocale(QLocale::c());
+    spin->setRange(low, high);
+    spin->setSpecialValueText(unset);
+    return spin;
+}
+
+// "", "3" or "3:4": no error, one column, or low and high.
+QLineEdit *errorField(const char *name, QWidget *parent)
+{
+    auto *edit = dialogWidgets::named(new QLineEdit(parent), name);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("([1-9][0-9]{0,2}(:[1-9][0-9]{0,2})?)?"), edit));
+    edit->setPlaceholderText(curvesDialogData::tr("none, 3, or low:high 3:4"));
+    return edit;
+}
+
+} // namespace
+
+curvesDialogData::curvesDialogData(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName("curvesDialog");
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    layout->addLayout(columns);
+
+    auto *listSide = new QVBoxLayout;
+    curveList = dialogWidgets::named(new QListWidget(this), "curveList");
+    curveList->setMinimumWidth(curveList->fontMetrics().averageCharWidth() * 48);
+    listSide->addWidget(dialogWidgets::buddyLabel(tr("Cur&ves:"), curveList, "curveListLabel", this));
+    listSide->addWidget(curveList);
+    auto *listButtons = new QGridLayout;
+    addFileButton = dialogWidgets::named(new QPushButton(tr("Add &File..."), this), "addFileButton");
+    addFunctionButton = dialogWidgets::named(new QPushButton(tr("Add F&unction"), this), "addFunctionButton");
+    removeButton = dialogWidgets::named(new QPushButton(tr("&Remove"), this), "removeButton");
+    upButton = dialogWidgets::named(new QPushButton(tr("Move U&p"), this), "upButton");
+    downButton = dialogWidgets::named(new QPushButton(tr("Move &Down"), this), "downButton");
+    listButtons->addWidget(addFileButton, 0, 0);
+    listButtons->addWidget(addFunctionButton, 0, 1);
+    listButtons->addWidget(removeButton, 1, 0);
+    listButtons->addWidget(upButton, 2, 0);
+    listButtons->addWidget(downButton, 2, 1);
+    for (QPushButton *button : {addFileButton, addFunctionButton, removeButton, upButton, downButton})
+        button->setAutoDefault(false);
+    listSide->addLayout(listButtons);
+    noteLabel = dialogWidgets::named(new QLabel(this), "noteLabel");
+    noteLabel->setWordWrap(true);
+    listSide->addWidget(noteLabel);
+    columns->addLayout(listSide, 3);
+
+    curveGroup = dialogWidgets::named(new QGroupBox(tr("The chosen curve"), this), "curveGroup");
+    auto *form = new QFormLayout(curveGroup);
+    auto row = [form, this](const QString &caption, QWidget *field, const char *name) {
+        form->addRow(dialogWidgets::buddyLabel(caption, field, name, curveGroup), field);
+    };
+    functionEdit = dialogWidgets::named(new QLineEdit(curveGroup), "functionEdit");
+    row(tr("Fu&nction:"), functionEdit, "functionLabel");
+    titleEdit = dialogWidgets::named(new QLineEdit(curveGroup), "titleEdit");
+    titleEdit->setPlaceholderText(tr("gnuplot's own"));
+    row(tr("&Title:"), titleEdit, "titleLabel");
+    outOfKeyCheck = dialogWidgets::named(new QCheckBox(tr("Leave out of the &key"), curveGroup), "outOfKeyCheck");
+    form->addRow(QString(), outOfKeyCheck);
+    styleCombo = dialogWidgets::named(new QComboBox(curveGroup), "styleCombo");
+    styleCombo->addItem(tr("The form's style"), QString());
+    for (const curveClause::style &s : curveClause::styles())
+        styleCombo->addItem(QString::fromLatin1(s.word), QString::fromLatin1(s.word));
+    row(tr("&Style:"), styleCombo, "styleLabel");
+    columnsLabel = dialogWidgets::named(new QLabel(curveGroup), "columnsLabel");
+    columnsLabel->setWordWrap(true);
+    form->addRow(QString(), columnsLabel);
+    xColumnSpin = optionalNumber<QSpinBox>("xColumnSpin", -1, 999, tr("as detected"), curveGroup);
+    xColumnSpin->setToolTip(tr("0 is the row number"));
+    row(tr("X colu&mn:"), xColumnSpin, "xColumnLabel");
+    yColumnSpin = optionalNumber<QSpinBox>("yColumnSpin", 0, 999, tr("as detected"), curveGroup);
+    row(tr("&Y column:"), yColumnSpin, "yColumnLabel");
+    yErrorEdit = errorField("yErrorEdit", curveGroup);
+    row(tr("Y &error columns:"), yErrorEdit, "yErrorLabel");
+    xErrorEdit = errorField("xErrorEdit", curveGroup);
+    row(tr("&X error columns:"), xErrorEdit, "xErrorLabel");
+    axisCombo = dialogWidgets::named(new QComboBox(curveGroup), "axisCombo");
+    axisCombo->addItem(tr("Y1 (left)"));
+    axisCombo->addItem(tr("Y2 (right)"));
+    row(tr("&Axis:"), axisCombo, "axisLabel");
+    colourCombo = dialogWidgets::named(new QComboBox(curveGroup), "colourCombo");
+    row(tr("Co&lour:"), colourCombo, "colourLabel");
+    widthSpin = optionalNumber<QDoubleSpinBox>("widthSpin", 0, 50, tr("the Axes and Key width"), curveGroup);
+    widthSpin->setDecimals(1);
+    widthSpin->setSingleStep(0.5);
+    row(tr("Line &width:"), widthSpin, "widthLabel");
+    dashSpin = optionalNumber<QSpinBox>("dashSpin", 0, 20, tr("solid"), curveGroup);
+    row(tr("Das&h type:"), dashSpin, "dashLabel");
+    pointTypeSpin = optionalNumber<QSpinBox>("pointTypeSpin", -1, 100, tr("gnuplot's sequence"), curveGroup);
+    row(tr("Po&int type:"), pointTypeSpin, "pointTypeLabel");
+    pointSizeSpin = optionalNumber<QDoubleSpinBox>("pointSizeSpin", 0, 20, tr("gnuplot's own"), curveGroup);
+    pointSizeSpin->setDecimals(1);
+    pointSizeSpin->setSingleStep(0.5);
+    row(tr("Point si&ze:"), pointSizeSpin, "pointSizeLabel");
+    breakCheck = dialogWidgets::named(new QCheckBox(tr("&Break the line at missing values"), curveGroup), "breakCheck");
+    breakCheck->setToolTip(tr("An empty field, NA, NaN or - ends the line; otherwise the line goes on over it "
+                              "(NaN always ends it)"));
+    form->addRow(QString(), breakCheck);
+    columns->addWidget(curveGroup, 2);
+
+    auto *buttons = dialogWidgets::named(new QDialogButtonBox(this), "buttonBox");
+    okButton = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
+    cancelButton = dialogWidgets::named(buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole), "cancelButton");
+    okButton->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+// Form of the Curves dialog, laid out by Qt layouts: the list of curves
+// with its buttons, and the chosen curve's choices; every control has a
+// mnemonic of its own.
+class curvesDialogData : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit curvesDialogData(QWidget *parent = nullptr);
+
+    QListWidget *curveList = nullptr;
+    QPushButton *addFileButton = nullptr;
+    QPushButton *addFunctionButton = nullptr;
+    QPushButton *removeButton = nullptr;
+    QPushButton *upButton = nullptr;
+    QPushButton *downButton = nullptr;
+    // What the dialog has to say about a file it did not add.
+    QLabel *noteLabel = nullptr;
+
+    QGroupBox *curveGroup = nullptr;
+    QLineEdit *functionEdit = nullptr;
+    QLineEdit *titleEdit = nullptr;
+    QCheckBox *outOfKeyCheck = nullptr;
+    QComboBox *styleCombo = nullptr;
+    QLabel *columnsLabel = nullptr;
+    QSpinBox *xColumnSpin = nullptr;
+    QSpinBox *yColumnSpin = nullptr;
+    QLineEdit *yErrorEdit = nullptr;
+    QLineEdit *xErrorEdit = nullptr;
+    QComboBox *axisCombo = nullptr;
+    QComboBox *colourCombo = nullptr;
+    QDoubleSpinBox *widthSpin = nullptr;
+    QSpinBox *dashSpin = nullptr;
+    QSpinBox *pointTypeSpin = nullptr;
+    QDoubleSpinBox *pointSizeSpin = nullptr;
+    QCheckBox *breakCheck = nullptr;
+
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+};

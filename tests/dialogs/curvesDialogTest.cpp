@@ -1,0 +1,402 @@
+// The Curves dialog: opened from Options, its list and mnemonics, adding,
+// removing and moving curves, a file it refuses, the marks of gnuplot's
+// complaints, and what OK and Cancel leave for the next Plot, Export and
+// the kept form.
+#include "commandComposer.h"
+#include "curvesDialog.h"
+#include "dataFileSniffer.h"
+#include "formStore.h"
+#include "gnuBridge.h"
+#include "modalHelper.h"
+#include "windowFixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fstream>
+
+class curvesDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void opensModalWithTheFormsCurvesAndTheFocusOnTheList();
+    void everyControlHasAMnemonicOfItsOwn();
+    void addedCurvesReachThePlotAndExportInListOrder();
+    void onlyAddedCurvesAreRemovedAndMoved();
+    void aFileGnuplotCannotPlotBesideIsRefusedWithTheDifference_data();
+    void aFileGnuplotCannotPlotBesideIsRefusedWithTheDifference();
+    void aDecimalCommaFileAlwaysBreaksAtMissingValues();
+    void aComplaintMarksItsCurveUntilItIsEdited();
+    void cancelChangesNothing();
+    void anotherFormFileStartsWithoutTheOldFilesLooks();
+    void theCurvesAreKeptWithTheForm();
+
+private:
+    QTemporaryDir dir;
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+namespace {
+
+template <class Widget>
+Widget *child(QWidget *parent, const char *name)
+{
+    return parent->findChild<Widget *>(QString::fromLatin1(name));
+}
+
+// The letter a text's mnemonic stands for; 0 without one.
+QChar mnemonicOf(const QString &text)
+{
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    return key.isEmpty() ? QChar() : QChar(key[0].key()).toLower();
+}
+
+// The form of a window with a data file of two Y columns and a function.
+void fillForm(taborMain &w, const QString &file)
+{
+    dataFileOptions columns;
+    columns.yColumns = {2, 3};
+    w.bridge->setDataFileOptions(columns);
+    w.Label_2->setText(file);
+    w.CheckBox_1->setChecked(true);
+    w.CheckBox_2->setChecked(true);
+    w.LineEdit_1->setText("sin(x)");
+}
+
+} // namespace
+
+void curvesDialogTest::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    std::ofstream(path("two.dat").toStdString()) << "t a b\n1 2 3\n2 3 4\n";
+    std::ofstream(path("pressure.csv").toStdString()) << "t,p,pe\n1,1013,1\n2,1012,2\n";
+    std::ofstream(path("dates.dat").toStdString()) << "2024-01-01 3\n2024-01-02 4\n";
+    std::ofstream(path("comma.csv").toStdString()) << "1,2\n2,3\n";
+    std::ofstream(path("decimal.csv").toStdString()) << "1;2,5\n2;3,5\n";
+}
+
+void curvesDialogTest::opensModalWithTheFormsCurvesAndTheFocusOnTheList()
+{
+    windowFixture f;
+    fillForm(*f.window, path("two.dat"));
+    QAction *item = f.window->findChild<QAction *>("optionsCurvesAction");
+    QVERIFY(item);
+    QCOMPARE(item->text(), QString("C&urves..."));
+    whenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<curvesDialog *>(modal);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isModal());
+        QCOMPARE(dialog->windowTitle(), QString("Curves"));
+        QVERIFY(dialog->okButton->isDefault());
+        QCOMPARE(dialog->curveList->count(), 3);
+        QVERIFY2(dialog->curveList->item(0)->text().startsWith("two.dat: 2: a"),
+                 qPrintable(dialog->curveList->item(0)->text()));
+        QVERIFY(dialog->curveList->item(1)->text().startsWith("two.dat: 3: b"));
+        QVERIFY(dialog->curveList->item(2)->text().startsWith("sin(x)"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dialog->curveList));
+        QCOMPARE(dialog->curveList->currentRow(), 0);
+        QTest::keyClick(dialog->curveList, Qt::Key_Down);
+        QCOMPARE(dialog->curveList->currentRow(), 1);
+        QTest::keyClick(dialog->curveList, Qt::Key_Up);
+        QCOMPARE(dialog->curveList->currentRow(), 0);
+        // The form's curves are removed only in the form; their columns
+        // are the Data File dialog's.
+        QVERIFY(!dialog->removeButton->isEnabled());
+        QVERIFY(!dialog->xColumnSpin->isEnabled());
+        QVERIFY(dialog->yErrorEdit->isEnabled());
+        dialog->curveList->setCurrentRow(2);
+        QVERIFY(!dialog->yErrorEdit->isEnabled());
+        QVERIFY(!dialog->functionEdit->isEnabled());
+        QCOMPARE(dialog->functionEdit->text(), QString("sin(x)"));
+        dialog->reject();
+    });
+    item->trigger();
+    QVERIFY(modalHelperActed());
+}
+
+void curvesDialogTest::everyControlHasAMnemonicOfItsOwn()
+{
+    curvesDialog dialog;
+    QSet<QChar> letters;
+    QSet<QWidget *> reached;
+    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+        QWidget *target = nullptr;
+        QString text;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            target = button;
+            text = button->text();
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            target = label->buddy();
+            text = label->text();
+        }
+        const QChar letter = mnemonicOf(text);
+        if (!target || letter.isNull())
+            continue;
+        QVERIFY2(!letters.contains(letter), qPrintable(QString("mnemonic ") + letter + " twice"));
+        letters << letter;
+        reached << target;
+    }
+    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+        const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSpinBox *>(widget) ||
+                             qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+                             qobject_cast<QListWidget *>(widget);
+        const QWidget *parent = widget->parentWidget();
+        if (control && !qobject_cast<const QAbstractSpinBox *>(parent) && !qobject_cast<const QComboBox *>(parent))
+            QVERIFY2(reached.contains(widget), qPrintable(widget->objectName()));
+    }
+    QCOMPARE(reached.size(), 23);
+}
+
+void curvesDialogTest::addedCurvesReachThePlotAndExportInListOrder()
+{
+    windowFixture f;
+    fillForm(*f.window, path("two.dat"));
+    const QString pressure = path("pressure.csv");
+    whenModal([pressure](QWidget *modal) {
+        auto *dialog = qobject_cast<curvesDialog *>(modal);
+        QVERIFY(dialog);
+        // The form's second series gets a key entry and a colour of its own.
+        dialog->curveList->setCurrentRow(1);
+        dialog->titleEdit->setText("run 18");
+        QTest::keyClick(dialog->titleEdit, Qt::Key_End);
+        dialog->setColour("#1f77b4");
+        QVERIFY(dialog->addFile(pressure));
+        QCOMPARE(dialog->curveList->currentRow(), 3);
+        QVERIFY(dialog->columnsLabel->text().contains("pe"));
+        dialog->axisCombo->setCurrentIndex(1);
+        QTest::keyClicks(dialog->yErrorEdit, "3");
+        dialog->addFunction();
+        QCOMPARE(dialog->curveList->currentRow(), 4);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dialog->functionEdit));
+        QTest::keyClicks(dialog->functionEdit, "1013+x");
+        dialog->outOfKeyCheck->setChecked(true);
+        dialog->okButton->click();
+    });
+    f.window->findChild<QAction *>("optionsCurvesAction")->trigger();
+    QVERIFY(modalHelperActed());
+    const std::string plot = f.plotLines();
+    const std::string expected =
+        "plot '" + path("two.dat").toStdString() + "' skip 1 title 'a' with points, '' skip 1 using 1:3 "
+        "title 'run 18' with points lc rgb '#1f77b4',  sin(x) with lines, $tabor_curve4 using 1:2:3 title 'p' "
+        "axes x1y2 with yerrorbars, 1013+x notitle with lines\n";
+    QVERIFY2(plot.find(expected) != std::string::npos, plot.c_str());
+    QVERIFY(plot.find("set table $tabor_curve4 separator whitespace\n") != std::string::npos);
+    QVERIFY(plot.find("set ytics nomirror\nset y2tics\n") != std::string::npos);
+    // What Export and the sessions ask for holds the curves too.
+    QVERIFY(f.window->bridge->composePlot().commands().find(expected) != std::string::npos);
+}
+
+void curvesDialogTest::onlyAddedCurvesAreRemovedAndMoved()
+{
+    plotSettings s;
+    s.plotFuncFlag = 1;
+    s.plotFunction = "x";
+    curvesDialog dialog;
+    dialog.showCurves(s);
+    dialog.addFunction();
+    QTest::keyClicks(dialog.functionEdit, "2*x");
+    dialog.addFunction();
+    QTest::keyClicks(dialog.functionEdit, "3*x");
+    QCOMPARE(dialog.curveList->count(), 3);
+    QVERIFY(dialog.upButton->isEnabled());
+    QVERIFY(!dialog.downButton->isEnabled());
+    dialog.upButton->click();
+    QCOMPARE(dialog.curveList->currentRow(), 1);
+    // The form's function stays first.
+    QVERIFY(!dialog.upButton->isEnabled());
+    QVERIFY(dialog.downButton->isEnabled());
+    std::vector<plotCurve> curves = dialog.chosen(s).curves;
+    QCOMPARE(curves.size(), std::size_t(2));
+    QCOMPARE(curves[0].text, std::string("3*x"));
+    QCOMPARE(curves[1].text, std::string("2*x"));
+    dialog.removeButton->click();
+    curves = dialog.chosen(s).curves;
+    QCOMPARE(curves.size(), std::size_t(1));
+    QCOMPARE(curves[0].text, std::string("2*x"));
+    dialog.curveList->setCurrentRow(0);
+    QVERIFY(!dialog.removeButton->isEnabled());
+    dialog.removeButton->click();
+    QCOMPARE(dialog.curveList->count(), 2);
+}
+
+void curvesDialogTest::aFileGnuplotCannotPlotBesideIsRefusedWithTheDifference_data()
+{
+    QTest::addColumn<QString>("formFile");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("datesBesideNumbers") << "two.dat" << "dates.dat" << "dates and times";
+    QTest::newRow("decimalCommaBesideCommas") << "comma.csv" << "decimal.csv" << "decimal comma";
+}
+
+void curvesDialogTest::aFileGnuplotCannotPlotBesideIsRefusedWithTheDifference()
+{
+    QFETCH(QString, formFile);
+    QFETCH(QString, added);
+    QFETCH(QString, said);
+    plotSettings s;
+    s.plotFileFlag = 1;
+    s.plotFilename = path(formFile.toLatin1()).toStdString();
+    s.dataLayout = dataFileSniffer::sniffFile(s.plotFilename);
+    curvesDialog dialog;
+    dialog.showCurves(s);
+    const int before = dialog.curveList->count();
+    QVERIFY(!dialog.addFile(path(added.toLatin1())));
+    QCOMPARE(dialog.curveList->count(), before);
+    QVERIFY2(dialog.noteLabel->text().contains(said), qPrintable(dialog.noteLabel->text()));
+    QVERIFY(dialog.noteLabel->text().contains(added));
+    // A file that fits clears the note.
+    QVERIFY(dialog.addFile(path(formFile.toLatin1())));
+    QVERIFY(dialog.noteLabel->text().isEmpty());
+}
+
+void curvesDialogTest::aDecimalCommaFileAlwaysBreaksAtMissingValues()
+{
+    plotSettings s;
+    curvesDialog dialog;
+    dialog.showCurves(s);
+    QVERIFY(dialog.addFile(path("decimal.csv")));
+    QVERIFY(dialog.breakCheck->isChecked());
+    QVERIFY(!dialog.breakCheck->isEnabled());
+    QVERIFY(dialog.breakCheck->toolTip().contains("decimal commas"));
+    QVERIFY(dialog.addFile(path("pressure.csv")));
+    QVERIFY(!dialog.breakCheck->isChecked());
+    QVERIFY(dialog.breakCheck->isEnabled());
+    dialog.breakCheck->setChecked(true);
+    const std::vector<plotCurve> curves = dialog.chosen(s).curves;
+    QCOMPARE(curves.size(), std::size_t(2));
+    QVERIFY(!curves[0].breaksAtMissing);
+    QVERIFY(curves[1].breaksAtMissing);
+}
+
+void curvesDialogTest::aComplaintMarksItsCurveUntilItIsEdited()
+{
+    plotSettings s;
+    s.plotFuncFlag = 1;
+    s.plotFunction = "x";
+    plotCurve broken;
+    broken.text = "cos(x";
+    s.curves = {broken, broken};
+    curvesDialog dialog;
+    dialog.showCurves(s, {{1, "unexpected or unrecognized token"}});
+    QListWidgetItem *item = dialog.curveList->item(1);
+    QVERIFY(item->text().startsWith(QString::fromUtf8("\u26a0")));
+    QCOMPARE(item->toolTip(), QString("unexpected or unrecognized token"));
+    QVERIFY(!dialog.curveList->item(2)->text().startsWith(QString::fromUtf8("\u26a0")));
+    dialog.curveList->setCurrentRow(1);
+    // Showing it is no edit.
+    QCOMPARE(dialog.stillMarked().size(), std::size_t(1));
+    QTest::keyClicks(dialog.functionEdit, ")");
+    QVERIFY(dialog.stillMarked().empty());
+    QVERIFY(!item->text().startsWith(QString::fromUtf8("\u26a0")));
+    QCOMPARE(item->toolTip(), item->text());
+}
+
+void curvesDialogTest::cancelChangesNothing()
+{
+    windowFixture f;
+    fillForm(*f.window, path("two.dat"));
+    whenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<curvesDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->titleEdit->setText("renamed");
+        dialog->addFunction();
+        dialog->cancelButton->click();
+    });
+    f.window->findChild<QAction *>("optionsCurvesAction")->trigger();
+    QVERIFY(modalHelperActed());
+    const plotSettings &s = f.window->bridge->settings();
+    QVERIFY(s.curves.empty());
+    QVERIFY(s.seriesLooks.empty());
+    QVERIFY(s.functionLook == curveLook());
+}
+
+void curvesDialogTest::anotherFormFileStartsWithoutTheOldFilesLooks()
+{
+    windowFixture f;
+    plotSettings s = f.window->bridge->settings();
+    s.seriesLooks.assign(1, curveLook());
+    s.seriesLooks[0].title = "run 17";
+    s.functionLook.title = "model";
+    plotCurve added;
+    added.text = "2*x";
+    s.curves = {added};
+    f.window->bridge->setSettings(s);
+    chooseFile(path("pressure.csv"));
+    f.window->dataFileOpen();
+    QVERIFY(modalHelperActed());
+    QVERIFY(f.window->bridge->settings().seriesLooks.empty());
+    // The function's look and the added curves are no file's.
+    QCOMPARE(f.window->bridge->settings().functionLook.title, std::string("model"));
+    QCOMPARE(f.window->bridge->settings().curves.size(), std::size_t(1));
+}
+
+void curvesDialogTest::theCurvesAreKeptWithTheForm()
+{
+    formStore::record kept;
+    std::string plot;
+    {
+        windowFixture f;
+        fillForm(*f.window, path("two.dat"));
+        f.window->bridge->setPlotFilename(path("two.dat").toStdString());
+        f.window->bridge->setPlotFileFlag(1);
+        f.window->bridge->setPlotFuncFlag(1);
+        f.window->bridge->setPlotFunction("sin(x)");
+        plotSettings s = f.window->bridge->settings();
+        curveLook look;
+        look.title = "a; b | c = d \\ e";
+        look.y2 = true;
+        look.yError = {errorColumns::kind::lowHigh, 0, 2, 3};
+        s.seriesLooks = {curveLook(), look};
+        s.functionLook.colour = "#ff0000";
+        s.fileBreaksAtMissing = true;
+        plotCurve added;
+        added.kind = plotCurve::source::file;
+        added.text = path("pressure.csv").toStdString();
+        added.yColumn = 3;
+        added.breaksAtMissing = true;
+        added.look.style = "linespoints";
+        added.look.pointType = "7";
+        s.curves = {added};
+        s.axes.y2Label = "Pressure, hPa";
+        s.axes.ticStepY2 = "5";
+        f.window->bridge->setSettings(s);
+        plot = f.plotLines();
+        kept = formStore::take(*f.window, formStore::scope::plot);
+        formStore::keep(*f.window);
+    }
+    windowFixture g;
+    QStringList unusable;
+    const formStore::record restored = formStore::kept(*g.window, unusable);
+    QVERIFY2(unusable.isEmpty(), qPrintable(unusable.join(',')));
+    formStore::put(*g.window, restored);
+    QCOMPARE(QString::fromStdString(g.plotLines()), QString::fromStdString(plot));
+    QVERIFY(plot.find("Pressure, hPa") != std::string::npos);
+    QVERIFY(plot.find("'a; b | c = d \\ e'") != std::string::npos);
+    // A session holds the same.
+    const QString session = path("curves.tabor.gp");
+    {
+        windowFixture h;
+        formStore::put(*h.window, kept);
+        h.window->saveSessionFile(session);
+    }
+    windowFixture h;
+    h.window->openSessionFile(session);
+    QCOMPARE(QString::fromStdString(h.plotLines()), QString::fromStdString(plot));
+}
+
+QTEST_MAIN(curvesDialogTest)
+#include "curvesDialogTest.moc"
