@@ -1,6 +1,6 @@
 #!/bin/sh
 # Measures Tabor: start-up and memory beside Qt's floor (offscreen, and
-# under xcb where Xvfb is there), then the cost of one Plot.
+# under xcb where Xvfb is there), then the cost of one Plot and of the preview.
 #   run.sh BUILD_DIR
 set -eu
 build=$1
@@ -25,6 +25,10 @@ QT_QPA_PLATFORM=offscreen "$bench/fitProbe" 100000
 echo
 if [ -x "$bench/plotBench" ]; then
     "$bench/plotBench" --benchmark_out_format=console
+fi
+
+if [ -x "$bench/previewBench" ]; then
+    "$bench/previewBench" --benchmark_out_format=console
 fi
 
 if [ -x "$bench/curvesBench" ]; then

@@ -345,6 +345,9 @@ void gnuBridge::doLoad()
     // gnuplot's own save writes even its defaults, which a load sets again.
     if (!steps.commands().empty())
         settingsTouched = true;
+    for (const composition::step &step : steps.steps)
+        if (const auto *line = std::get_if<composedLine>(&step))
+            given.push_back(line->text.substr(0, line->text.size() - 1));
 }
 
 void gnuBridge::doRawCommand(const std::string &text)
@@ -356,9 +359,11 @@ void gnuBridge::doRawCommand(const std::string &text)
     settingsTouched = true;
     if (commandComposer::takesOverOutput(text))
         rawTookOver = true;
+    const std::size_t before = raws.size();
     for (const composition::step &step : steps.steps)
         if (const auto *line = std::get_if<composedLine>(&step))
             raws.push_back(line->text.substr(0, line->text.size() - 1));
+    given.insert(given.end(), raws.begin() + std::ptrdiff_t(before), raws.end());
 }
 
 void gnuBridge::doReset()
@@ -366,6 +371,7 @@ void gnuBridge::doReset()
     send(commandComposer::reset());
     forgetSettingsInForce();
     raws.clear();
+    given.clear();
     rawTookOver = false;
     settingsTouched = false;
 }

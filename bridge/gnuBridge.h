@@ -133,6 +133,8 @@ public:
     {
         return commandComposer::plot(withFileRead(), raws.empty() ? std::optional(plotSettings()) : std::nullopt);
     }
+    // The settings as Plot reads them now, with the start of the data file.
+    plotSettings settingsToPlot() const { return withFileRead(); }
     // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
     const plotSettings &settingsInForce() const { return inForce; }
     // After gnuplot's reset or a new gnuplot: nothing of ours is in force.
@@ -165,6 +167,9 @@ public:
     // Every raw command line sent since the start or the last reset, in
     // order, as gnuplot received it (without its line feed).
     const std::vector<std::string> &rawCommands() const { return raws; }
+    // The raw commands and loads sent since then, in order, as gnuplot
+    // received them: what another gnuplot runs to hold the same settings.
+    const std::vector<std::string> &givenCommands() const { return given; }
 
     // The lines most recently sent, newest last, with their spans.
     const std::deque<composedLine> &sentLines() const { return history; }
@@ -202,6 +207,7 @@ private:
     gnuplotConnection gnuplot;
     std::deque<composedLine> history;
     std::vector<std::string> raws;
+    std::vector<std::string> given;
     std::size_t lastWaiting = 0;
     busyTracker tracker;
     // The works that an interrupt may stop, by number, until done.

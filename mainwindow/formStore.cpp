@@ -356,6 +356,9 @@ const part parts[] = {
     fitPart<&taborMainData::fitState::curve>("fittedFunction", anyText),
     fitPart<&taborMainData::fitState::values>(
         "fittedValues", [](const taborMainData &, const QString &v) { return nameValueList(v, true); }),
+    {"preview", false, [](const taborMainData &f) { return QString(f.previewAction->isChecked() ? "1" : "0"); },
+     [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
+     [](taborMainData &f, const QString &v) { f.previewAction->setChecked(v == "1"); }},
     {"windowPosition", false,
      [](const taborMainData &f) { return QString("%1,%2").arg(f.pos().x()).arg(f.pos().y()); },
      [](const taborMainData &, const QString &v) {

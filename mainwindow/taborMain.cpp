@@ -20,6 +20,7 @@
 #include "messageConsole.h"
 #include "pbmOp.h"
 #include "plotExporter.h"
+#include "previewWindow.h"
 #include "psOpt.h"
 #include "rawGnu.h"
 #include "sessions.h"
@@ -106,6 +107,8 @@ void taborMain::endRun()
     // Nothing is watched or shown once gnuplot is told to end.
     delete monitor;
     monitor = nullptr;
+    if (preview)
+        preview->end();
     bridge->closeGnuPipe();
 }
 
@@ -236,6 +239,26 @@ void taborMain::fitData()
         if (curve.kind == plotCurve::source::file)
             curve.layout = dataFileSniffer::sniffFile(curve.text);
     fitter->showFor(s);
+}
+
+void taborMain::togglePreview(bool shown)
+{
+    if (!monitor)
+        return;
+    if (!preview) {
+        preview = new previewWindow(this, [this] {
+            takeForm();
+            return bridge->settingsToPlot();
+        }, this);
+        connect(preview, &previewWindow::closed, this, [this] { previewAction->setChecked(false); });
+    }
+    if (shown && !isVisible())
+        // A kept form checks it before the main window is placed.
+        QTimer::singleShot(0, preview, &previewWindow::open);
+    else if (shown)
+        preview->open();
+    else
+        preview->hide();
 }
 
 void taborMain::dataFileOpen()

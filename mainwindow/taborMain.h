@@ -15,6 +15,7 @@ class fitWindow;
 class gnuplotMonitor;
 class messageConsole;
 class plotExporter;
+class previewWindow;
 class sessions;
 
 // Tabor's main window: every action of the menus and buttons, each a
@@ -98,6 +99,7 @@ public slots:
     // Stops what gnuplot works on, and what waits for it.
     void stopGnuplot() override;
     void fitData() override;
+    void togglePreview(bool shown) override;
 
 protected:
     // Escape and closing the window end the modal run through here.
@@ -142,6 +144,7 @@ private:
     QString plottedFile;
     sessions *sessionFiles = nullptr;
     fitWindow *fitter = nullptr;
+    previewWindow *preview = nullptr;
     gnuplotMonitor *monitor = nullptr;
     fieldMarks *marks = nullptr;
     plotExporter *exporter = nullptr;

@@ -287,6 +287,11 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
 
     toolsMenu = newMenu("toolsMenu");
     addItem(toolsMenu, "toolsFitAction", tr("&Fit..."), &taborMainData::fitData);
+    // Its mark is the window's state, toggled by Qt; a kept form sets it too.
+    previewAction = toolsMenu->addAction(tr("&Preview"));
+    previewAction->setObjectName("toolsPreviewAction");
+    previewAction->setCheckable(true);
+    connect(previewAction, &QAction::toggled, this, &taborMainData::togglePreview);
 
     menuBar->addMenu(titled(fileMenu, tr("&File")));
     menuBar->addMenu(titled(optionsMenu, tr("&Options")));

@@ -49,6 +49,8 @@ public:
     QAction *replotAction = nullptr;
     // File > Stop gnuplot, enabled while gnuplot works.
     QAction *stopAction = nullptr;
+    // Tools > Preview, checked while the preview is shown.
+    QAction *previewAction = nullptr;
     QCheckBox *CheckBox_1 = nullptr;
     QCheckBox *CheckBox_2 = nullptr;
     QLineEdit *LineEdit_1 = nullptr;
@@ -123,6 +125,7 @@ public:
 public slots:
     virtual void plot() {}
     virtual void fitData() {}
+    virtual void togglePreview(bool) {}
     virtual void dataFileOpen() {}
     virtual void save() {}
     virtual void load() {}

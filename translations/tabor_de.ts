@@ -1545,6 +1545,49 @@ Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot si
     </message>
 </context>
 <context>
+    <name>previewWindow</name>
+    <message>
+        <source>Tabor Preview</source>
+        <translation>Tabor-Vorschau</translation>
+    </message>
+    <message>
+        <source>As &amp;exported</source>
+        <translation>Wie e&amp;xportiert</translation>
+    </message>
+    <message>
+        <source>Draw at the size and font size of the last export, scaled to fit</source>
+        <translation>In der Größe und Schriftgröße des letzten Exports zeichnen, eingepasst</translation>
+    </message>
+    <message>
+        <source>The preview&apos;s gnuplot did not finish the picture in %1 s and was replaced.</source>
+        <translation>Das gnuplot der Vorschau hat das Bild nicht in %1 s fertiggestellt und wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source>The preview&apos;s gnuplot could not be started.</source>
+        <translation>Das gnuplot der Vorschau konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Not run here, since they write files, reach the shell, set the terminal or wait: %1</source>
+        <translation>Hier nicht ausgeführt, da sie Dateien schreiben, die Shell erreichen, das Terminal setzen oder warten: %1</translation>
+    </message>
+    <message>
+        <source>The data file is so large that reading it alone makes the preview slow.</source>
+        <translation>Die Datendatei ist so groß, dass schon ihr Lesen die Vorschau langsam macht.</translation>
+    </message>
+    <message>
+        <source>The preview&apos;s gnuplot ended; a new one draws the next picture.</source>
+        <translation>Das gnuplot der Vorschau hat sich beendet; ein neues zeichnet das nächste Bild.</translation>
+    </message>
+    <message>
+        <source>x = %1   y = %2</source>
+        <translation>x = %1   y = %2</translation>
+    </message>
+    <message>
+        <source>Drawn from one point in %1 of the data file; Plot and Export draw every point.</source>
+        <translation>Gezeichnet aus einem von %1 Punkten der Datendatei; Plot und Export zeichnen jeden Punkt.</translation>
+    </message>
+</context>
+<context>
     <name>psOpt</name>
     <message>
         <source>Postscript Options</source>
@@ -2006,6 +2049,10 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>&amp;Tools</source>
         <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
     </message>
 </context>
 </TS>

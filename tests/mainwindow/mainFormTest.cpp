@@ -267,7 +267,7 @@ void mainFormTest::menus_data()
                                 "pict2e,-,&Other[]],"
                                 "&Output,&Reset Output,Plot S&ize,Reset Si&ze,-,&Data File...,Replot When File &Changes,"
                                 "A&xes and Key...,C&urves...";
-    QTest::newRow("tools") << "toolsMenu" << "&Tools" << "&Fit...";
+    QTest::newRow("tools") << "toolsMenu" << "&Tools" << "&Fit...,&Preview";
 }
 
 void mainFormTest::menus()
@@ -310,7 +310,7 @@ void mainFormTest::itemNames_data()
                                             "optionsPlotSizeAction", "optionsResetSizeAction",
                                             "optionsDataSeparator", "optionsDataFileAction", "optionsReplotAction",
                                             "optionsAxesAction", "optionsCurvesAction"};
-    QTest::newRow("tools") << "toolsMenu" << QStringList{"toolsFitAction"};
+    QTest::newRow("tools") << "toolsMenu" << QStringList{"toolsFitAction", "toolsPreviewAction"};
     QTest::newRow("style") << "styleMenu" << QStringList{"fileStyleMenuAction", "funcStyleMenuAction"};
     QTest::newRow("fileStyle") << "fileStyleMenu" << fileStyles;
     QTest::newRow("funcStyle") << "funcStyleMenu" << funcStyles;

@@ -1,0 +1,203 @@
+// The preview's cost on the real gnuplot (first on PATH): from the last
+// keystroke in the function field to the new picture at 800 x 600 (the
+// pause included), the render alone, the longest stall of the main
+// window's event loop while renders run back to back, and a render of a
+// data file of 2 million rows, thinned and in full.
+#include "exportFormat.h"
+#include "gnuplotConnection.h"
+#include "plotSettings.h"
+#include "previewCanvas.h"
+#include "previewComposer.h"
+#include "previewWindow.h"
+#include "taborMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <poll.h>
+
+namespace {
+
+QTemporaryDir *folder = nullptr;
+
+// Waits for the next render of p to end.
+void waitForPicture(previewWindow *p)
+{
+    QEventLoop loop;
+    QObject::connect(p, &previewWindow::rendered, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct openPreview {
+    openPreview()
+    {
+        window.LineEdit_1->setText("sin(x)*exp(-x/5)");
+        window.CheckBox_2->setChecked(true);
+        window.show();
+        window.findChild<QAction *>("toolsPreviewAction")->trigger();
+        preview = window.findChild<previewWindow *>("previewWindow");
+        // A canvas of 800 x 600.
+        auto *canvas = preview->findChild<previewCanvas *>("previewCanvas");
+        preview->resize(preview->size() + QSize(800, 600) - canvas->size());
+        waitForPicture(preview);
+        while (preview->picture().size() != QSize(800, 600))
+            waitForPicture(preview);
+    }
+    taborMain window;
+    previewWindow *preview = nullptr;
+};
+
+void keystrokeToPicture(benchmark::State &state)
+{
+    openPreview o;
+    bool extra = false;
+    for (auto _ : state) {
+        extra = !extra;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(o.window.LineEdit_1, extra ? Qt::Key_Space : Qt::Key_Backspace);
+        waitForPicture(o.preview);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["pauseMs"] = previewWindow::pauseMs;
+}
+BENCHMARK(keystrokeToPicture)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The event loop's longest gap between 1 ms ticks while a key is typed
+// every 200 ms for 3 s, just after each pause, so that renders follow
+// one another.
+void eventLoopWhileRendering(benchmark::State &state)
+{
+    openPreview o;
+    for (auto _ : state) {
+        qint64 longest = 0;
+        QElapsedTimer clock, sinceTick;
+        clock.start();
+        sinceTick.start();
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longest = std::max(longest, sinceTick.nsecsElapsed());
+            sinceTick.restart();
+        });
+        QTimer typing;
+        typing.setInterval(previewWindow::pauseMs + 50);
+        bool extra = false;
+        QObject::connect(&typing, &QTimer::timeout, [&] {
+            extra = !extra;
+            QTest::keyClick(o.window.LineEdit_1, extra ? Qt::Key_Space : Qt::Key_Backspace);
+        });
+        const int before = o.preview->finishedRenders();
+        tick.start();
+        typing.start();
+        QEventLoop loop;
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.counters["longestStallMs"] = double(longest) / 1e6;
+        state.counters["renders"] = o.preview->finishedRenders() - before;
+    }
+}
+BENCHMARK(eventLoopWhileRendering)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One render on a gnuplot of its own, from the first byte sent to the marker.
+double renderSeconds(gnuplotConnection &gnuplot, const previewComposer::render &r)
+{
+    std::string heard;
+    gnuplot.setListener([&heard](const gnuplotConnection::happening &h) {
+        if (h.what == gnuplotConnection::event::errorText)
+            heard += h.text;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    gnuplot.send(previewComposer::compose(r).commands());
+    const std::string done = previewComposer::doneMarker(r.serial) + "\n";
+    while (heard.find(done) == std::string::npos) {
+        pollfd fds[] = {{gnuplot.errorChannel(), POLLIN, 0}, {gnuplot.inputChannel(), POLLOUT, 0}};
+        poll(fds, gnuplot.pending() > 0 ? 2 : 1, 1000);
+        gnuplot.writeSome();
+        gnuplot.readErrors();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void renderAlone(benchmark::State &state)
+{
+    gnuplotConnection gnuplot;
+    gnuplot.setErrorCopy(-1);
+    gnuplot.start("gnuplot");
+    plotSettings form;
+    form.plotFunction = "sin(x)*exp(-x/5)";
+    form.plotFuncFlag = 1;
+    form.funcPlotType = "plot";
+    form.funcStyleType = "lines";
+    exportRequest size;
+    size.width = 800;
+    size.height = 600;
+    int serial = 0;
+    for (auto _ : state) {
+        const previewComposer::render r{&form, {}, size, &exportFormat::byName("PNG")->drivers.front(),
+                                        folder->filePath("alone.png").toStdString(), ++serial, 1};
+        state.SetIterationTime(renderSeconds(gnuplot, r));
+    }
+}
+BENCHMARK(renderAlone)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// 2 million rows, 33 MB: drawn from every Nth point as the preview does, and in full.
+void bigFile(benchmark::State &state)
+{
+    const std::string data = folder->filePath("big.dat").toStdString();
+    if (!std::ifstream(data)) {
+        std::FILE *out = std::fopen(data.c_str(), "w");
+        for (int i = 0; i < 2000000; ++i)
+            std::fprintf(out, "%d %.6f %.4f\n", i, (i % 1000) * 0.001, (i % 77) * 0.5);
+        std::fclose(out);
+    }
+    std::ifstream in(data, std::ios::ate);
+    const auto bytes = std::uintmax_t(in.tellg());
+    const long every = state.range(0) ? previewComposer::thinning(bytes) : 1;
+    gnuplotConnection gnuplot;
+    gnuplot.setErrorCopy(-1);
+    gnuplot.start("gnuplot");
+    plotSettings form;
+    form.plotFilename = data;
+    form.plotFileFlag = 1;
+    form.filePlotType = "plot";
+    form.fileStyleType = "lines";
+    exportRequest size;
+    size.width = 800;
+    size.height = 600;
+    int serial = 0;
+    for (auto _ : state) {
+        const previewComposer::render r{&form, {}, size, &exportFormat::byName("PNG")->drivers.front(),
+                                        folder->filePath("big.png").toStdString(), ++serial, every};
+        state.SetIterationTime(renderSeconds(gnuplot, r));
+    }
+    state.counters["every"] = double(every);
+    state.counters["MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(bigFile)->Arg(1)->Arg(0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    folder = &dir;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "composition.h"
+#include "exportFormat.h"
+#include "exportRequest.h"
+#include "plotSettings.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A preview's render: what Plot would draw now, drawn as Export draws it
+// into a picture of the size asked, after gnuplot's defaults and the
+// replayed commands, followed by the picture's mapping and a marker that
+// says the picture is finished. Pure: sends and touches nothing.
+class previewComposer
+{
+public:
+    struct render {
+        const plotSettings *form;
+        std::vector<std::string> replayed;
+        exportRequest size; // its file is not used
+        const exportFormat::driver *driver;
+        std::string picture;
+        int serial = 0;
+        long every = 1; // of a data file's points, drawn
+    };
+    // Only diagnostics when the form has nothing to plot; the marker comes
+    // last whatever gnuplot says before it.
+    static composition compose(const render &r);
+
+    // Every how many points of a data file of fileBytes a render draws.
+    static long thinning(std::uintmax_t fileBytes);
+    // Above this, reading the file alone takes longer than a render should.
+    static constexpr std::uintmax_t slowReading = std::uintmax_t(150) << 20;
+
+    static std::string doneMarker(int serial);
+    // Whether gnuplot's line is one of the render's own (its markers, its
+    // mapping) rather than gnuplot's words.
+    static bool isOwnLine(const std::string &line);
+};

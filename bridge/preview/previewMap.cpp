@@ -1,0 +1,85 @@
+#include "previewMap.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+const char *const prefix = "tabor-preview-map ";
+
+double along(double from, double to, double t, bool logarithmic)
+{
+    if (logarithmic && from > 0 && to > 0)
+        return std::exp(std::log(from) + t * (std::log(to) - std::log(from)));
+    return from + t * (to - from);
+}
+
+} // namespace
+
+std::string previewMap::request(int serial)
+{
+    // Full precision, whatever gnuplot's own printing of numbers.
+    return "printerr sprintf(\"" + std::string(prefix) + std::to_string(serial) +
+           " %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g\", GPVAL_TERM_XMIN, GPVAL_TERM_XMAX, "
+           "GPVAL_TERM_YMIN, GPVAL_TERM_YMAX, GPVAL_X_MIN, GPVAL_X_MAX, GPVAL_Y_MIN, GPVAL_Y_MAX)";
+}
+
+std::optional<previewMap> previewMap::read(const std::string &line, int serial)
+{
+    const std::string head = prefix + std::to_string(serial) + " ";
+    if (line.rfind(head, 0) != 0)
+        return std::nullopt;
+    previewMap m;
+    double *const fields[] = {&m.termXMin, &m.termXMax, &m.termYMin, &m.termYMax,
+                              &m.xMin,     &m.xMax,     &m.yMin,     &m.yMax};
+    const char *at = line.data() + head.size();
+    const char *const end = line.data() + line.size();
+    for (double *field : fields) {
+        while (at < end && *at == ' ')
+            ++at;
+        const auto [next, error] = std::from_chars(at, end, *field);
+        if (error != std::errc() || !std::isfinite(*field))
+            return std::nullopt;
+        at = next;
+    }
+    while (at < end && (*at == ' ' || *at == '\n' || *at == '\r'))
+        ++at;
+    if (at != end || m.termXMax <= m.termXMin || m.termYMax <= m.termYMin)
+        return std::nullopt;
+    return m;
+}
+
+double previewMap::xAt(double pixelX, bool logarithmic) const
+{
+    return along(xMin, xMax, (pixelX - termXMin) / (termXMax - termXMin), logarithmic);
+}
+
+double previewMap::yAt(double pixelY, int height, bool logarithmic) const
+{
+    // gnuplot counts rows from the bottom, 0 to height - 1.
+    const double fromBottom = (height - 1) - pixelY;
+    return along(yMin, yMax, (fromBottom - termYMin) / (termYMax - termYMin), logarithmic);
+}
+
+bool previewMap::inside(double pixelX, double pixelY, int height) const
+{
+    const double fromBottom = (height - 1) - pixelY;
+    return pixelX >= termXMin && pixelX <= termXMax && fromBottom >= termYMin && fromBottom <= termYMax;
+}
+
+std::string previewMap::rounded(double value, double span)
+{
+    span = std::fabs(span);
+    if (!(span > 0) || !std::isfinite(span))
+        span = std::fabs(value) > 0 ? std::fabs(value) : 1;
+    // A thousandth of the span decides the last digit shown.
+    const int exponent = int(std::floor(std::log10(span / 1000)));
+    const double unit = std::pow(10.0, exponent);
+    double kept = std::round(value / unit) * unit;
+    if (kept == 0)
+        kept = 0; // no "-0"
+    char text[64];
+    const int decimals = exponent < 0 ? -exponent : 0;
+    const auto end = std::to_chars(text, text + sizeof text, kept, std::chars_format::fixed, decimals).ptr;
+    return std::string(text, end);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// How the last picture maps to the plot's coordinates, as gnuplot prints
+// it after drawing: the plot area in the picture's pixels (counted from
+// the bottom left) and the axes' ranges there. gnuplot's log state reads
+// the same on linear axes, so the caller says which axes are logarithmic.
+struct previewMap {
+    double termXMin = 0, termXMax = 0, termYMin = 0, termYMax = 0;
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+
+    // The line that has gnuplot print the mapping of render serial.
+    static std::string request(int serial);
+    // The mapping from the line gnuplot printed for serial; nothing for
+    // any other line or one of an empty plot area.
+    static std::optional<previewMap> read(const std::string &line, int serial);
+
+    // The plot's coordinate under a pixel of a picture height pixels
+    // tall, counted from its top left.
+    double xAt(double pixelX, bool logarithmic) const;
+    double yAt(double pixelY, int height, bool logarithmic) const;
+    // Whether a pixel lies in the plot area.
+    bool inside(double pixelX, double pixelY, int height) const;
+
+    // value with as few digits as show a thousandth of span, as gnuplot
+    // reads it whatever the locale.
+    static std::string rounded(double value, double span);
+};

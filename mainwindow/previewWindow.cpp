@@ -1,0 +1,450 @@
+#include "previewWindow.h"
+
+#include "diagnosticWording.h"
+#include "exportFormat.h"
+#include "exportRequest.h"
+#include "gnuBridge.h"
+#include "previewCanvas.h"
+#include "previewComposer.h"
+#include "previewReplay.h"
+#include "sideWindowPlacement.h"
+#include "taborMainData.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// A file bigger than this is not what a load of settings is.
+constexpr qint64 largestLoaded = 1 << 20;
+
+std::optional<std::string> fileText(const std::string &name)
+{
+    QFile file(QString::fromStdString(name));
+    if (file.size() > largestLoaded || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll().toStdString();
+}
+
+QString shortened(const std::string &command)
+{
+    QString text = QString::fromStdString(command).section('\n', 0, 0);
+    if (text.size() > 40 || command.find('\n') != std::string::npos)
+        text = text.left(40) + QStringLiteral("...");
+    return text;
+}
+
+// The fields a zoom sets, in the order X start, X end, Y start, Y end.
+QList<QLineEdit *> rangeFields(taborMainData *form)
+{
+    return {form->LineEdit_3, form->LineEdit_4, form->LineEdit_9, form->LineEdit_10};
+}
+
+} // namespace
+
+previewWindow::previewWindow(taborMainData *form, std::function<plotSettings()> formNow, QWidget *parent)
+    : QDialog(parent, Qt::Window), form(form), formNow(std::move(formNow)),
+      folder(QDir::tempPath() + QStringLiteral("/tabor-preview-XXXXXX"))
+{
+    setObjectName("previewWindow");
+    setWindowTitle(tr("Tabor Preview"));
+    setSizeGripEnabled(true);
+    canvas = new previewCanvas(this);
+    canvas->setObjectName("previewCanvas");
+    asExported = new QCheckBox(tr("As &exported"), this);
+    asExported->setObjectName("previewAsExportedBox");
+    asExported->setToolTip(tr("Draw at the size and font size of the last export, scaled to fit"));
+    notice = new QLabel(this);
+    notice->setObjectName("previewNotice");
+    notice->setWordWrap(true);
+    notice->hide();
+    coordinates = new QLabel(this);
+    coordinates->setObjectName("previewCoordinates");
+    coordinates->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(asExported);
+    bottom->addStretch();
+    bottom->addWidget(coordinates);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(canvas, 1);
+    layout->addWidget(notice);
+    layout->addLayout(bottom);
+
+    pause = new QTimer(this);
+    pause->setObjectName("previewPause");
+    pause->setSingleShot(true);
+    pause->setInterval(pauseMs);
+    connect(pause, &QTimer::timeout, this, &previewWindow::render);
+    watchdog = new QTimer(this);
+    watchdog->setSingleShot(true);
+    watchdog->setInterval(longestRenderMs);
+    connect(watchdog, &QTimer::timeout, this, [this] {
+        replaceGnuplot();
+        failed(tr("The preview's gnuplot did not finish the picture in %1 s and was replaced.")
+                   .arg(longestRenderMs / 1000));
+    });
+
+    connect(asExported, &QCheckBox::toggled, this, &previewWindow::changed);
+    connect(canvas, &previewCanvas::dragged, this, &previewWindow::zoom);
+    connect(canvas, &previewCanvas::doubleClicked, this, &previewWindow::unzoom);
+    connect(canvas, &previewCanvas::hovered, this, &previewWindow::hover);
+    // Whatever the form's fields, boxes, menus and dialogs change.
+    for (QLineEdit *edit : form->findChildren<QLineEdit *>())
+        connect(edit, &QLineEdit::textChanged, this, &previewWindow::changed);
+    for (QCheckBox *box : form->findChildren<QCheckBox *>())
+        connect(box, &QCheckBox::toggled, this, &previewWindow::changed);
+    for (QAction *item : form->findChildren<QAction *>())
+        connect(item, &QAction::triggered, this, &previewWindow::changed);
+}
+
+previewWindow::~previewWindow()
+{
+    end();
+}
+
+void previewWindow::open()
+{
+    sideWindowPlacement::showBeside(this, QSize(640, 520));
+    changed();
+}
+
+void previewWindow::changed()
+{
+    if (isVisible() && !ended)
+        pause->start();
+}
+
+void previewWindow::end()
+{
+    ended = true;
+    pause->stop();
+    watchdog->stop();
+    unwatch();
+    if (gnuplot)
+        gnuplot->setListener(nullptr);
+    gnuplot.reset();
+    drawing = false;
+    folder.remove();
+}
+
+const QImage &previewWindow::picture() const
+{
+    return canvas->picture();
+}
+
+QString previewWindow::complaint() const
+{
+    return canvas->complaint();
+}
+
+pid_t previewWindow::gnuplotProcess() const
+{
+    return gnuplot && gnuplot->running() ? gnuplot->processId() : -1;
+}
+
+void previewWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    changed();
+}
+
+void previewWindow::closeEvent(QCloseEvent *event)
+{
+    QDialog::closeEvent(event);
+    emit closed();
+}
+
+bool previewWindow::startGnuplot()
+{
+    gnuplot = std::make_unique<gnuplotConnection>();
+    // Nothing of the preview reaches Tabor's standard error.
+    gnuplot->setErrorCopy(-1);
+    gnuplot->setListener([this](const gnuplotConnection::happening &h) { heard(h); });
+    if (!gnuplot->start("gnuplot")) {
+        gnuplot.reset();
+        return false;
+    }
+    watch();
+    return true;
+}
+
+void previewWindow::replaceGnuplot()
+{
+    unwatch();
+    if (gnuplot)
+        gnuplot->setListener(nullptr);
+    gnuplot.reset();
+    drawing = false;
+    heardText.clear();
+}
+
+void previewWindow::watch()
+{
+    unwatch();
+    errors = new QSocketNotifier(gnuplot->errorChannel(), QSocketNotifier::Read, this);
+    connect(errors, &QSocketNotifier::activated, this, [this] {
+        if (gnuplot)
+            gnuplot->readErrors();
+    });
+}
+
+void previewWindow::unwatch()
+{
+    // The channels may close from inside a notifier's own signal.
+    for (QSocketNotifier **notifier : {&errors, &input}) {
+        if (!*notifier)
+            continue;
+        (*notifier)->setEnabled(false);
+        (*notifier)->deleteLater();
+        *notifier = nullptr;
+    }
+}
+
+exportRequest previewWindow::sizeToDraw() const
+{
+    exportRequest r;
+    if (asExported->isChecked()) {
+        // The answers the Export dialog remembers.
+        const QSettings settings;
+        r.unit = exportUnit(settings.value("export/unit", int(r.unit)).toInt());
+        r.width = settings.value("export/width", r.width).toDouble();
+        r.height = settings.value("export/height", r.height).toDouble();
+        r.fontPoints = settings.value("export/fontSize", r.fontPoints).toDouble();
+        const exportFormat::row *format =
+            exportFormat::byName(settings.value("export/format", "PNG").toString().toStdString());
+        // A drawing's lengths at the screen's resolution, a bitmap's at its own.
+        r.dpi = format && format->hasResolution ? settings.value("export/dpi", 300).toInt() : exportFormat::nominalDpi;
+        return r;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = canvas->size() * ratio;
+    if (ratio == 1) {
+        r.width = pixels.width();
+        r.height = pixels.height();
+    } else {
+        // Fonts and lines grow with the screen's scale.
+        r.unit = exportUnit::inches;
+        r.dpi = qRound(exportFormat::nominalDpi * ratio);
+        r.width = double(pixels.width()) / r.dpi;
+        r.height = double(pixels.height()) / r.dpi;
+    }
+    return r;
+}
+
+void previewWindow::render()
+{
+    if (drawing) {
+        again = true;
+        return;
+    }
+    if (!gnuplot && !startGnuplot()) {
+        failed(tr("The preview's gnuplot could not be started."));
+        return;
+    }
+    drawn = formNow();
+    QStringList notices;
+    const previewReplay::outcome replay = previewReplay::filter(form->bridge->givenCommands(), fileText);
+    if (!replay.leftOut.empty()) {
+        QStringList left;
+        for (const std::string &command : replay.leftOut)
+            left << shortened(command);
+        notices << tr("Not run here, since they write files, reach the shell, set the terminal or wait: %1")
+                       .arg(left.join(QStringLiteral("; ")));
+    }
+    long every = 1;
+    if (drawn.plotFileFlag == 1) {
+        const qint64 bytes = QFileInfo(QString::fromStdString(drawn.plotFilename)).size();
+        every = previewComposer::thinning(std::uintmax_t(std::max<qint64>(bytes, 0)));
+        if (every > 1)
+            notices << tr("Drawn from one point in %1 of the data file; Plot and Export draw every point.")
+                           .arg(every);
+        if (std::uintmax_t(bytes) > previewComposer::slowReading)
+            notices << tr("The data file is so large that reading it alone makes the preview slow.");
+    }
+    showNotices(notices);
+
+    const exportFormat::row &png = *exportFormat::byName("PNG");
+    previewComposer::render r{&drawn, replay.kept, sizeToDraw(), &png.drivers.front(),
+                              folder.filePath("preview.png").toStdString(), ++serial, every};
+    QFile::remove(QString::fromStdString(r.picture));
+    const composition lines = previewComposer::compose(r);
+    for (const diagnostic &note : lines.diagnostics())
+        if (note.isComplaint())
+            complaints += diagnosticWording::text(note);
+    // A time axis maps to seconds, which the fields do not take.
+    drawnTime = lines.commands().find("set xdata time\n") != std::string::npos;
+    drawnMap.reset();
+    if (!gnuplot->send(lines.commands())) {
+        failed(tr("The preview's gnuplot could not be started."));
+        return;
+    }
+    drawing = true;
+    followInput();
+    watchdog->start();
+}
+
+void previewWindow::followInput()
+{
+    if (gnuplot->pending() == 0 || input)
+        return;
+    // The rest is handed over whenever gnuplot's input has room.
+    input = new QSocketNotifier(gnuplot->inputChannel(), QSocketNotifier::Write, this);
+    connect(input, &QSocketNotifier::activated, this, [this] {
+        if (gnuplot)
+            gnuplot->writeSome();
+        if (!gnuplot || gnuplot->pending() == 0) {
+            input->setEnabled(false);
+            input->deleteLater();
+            input = nullptr;
+        }
+    });
+}
+
+void previewWindow::heard(const gnuplotConnection::happening &h)
+{
+    using event = gnuplotConnection::event;
+    switch (h.what) {
+    case event::errorText: {
+        heardText += h.text;
+        std::size_t end;
+        while ((end = heardText.find('\n')) != std::string::npos) {
+            const std::string line = heardText.substr(0, end);
+            heardText.erase(0, end + 1);
+            readLine(line);
+        }
+        break;
+    }
+    case event::ended:
+        // Not from inside the connection's own report.
+        QTimer::singleShot(0, this, [this] {
+            replaceGnuplot();
+            failed(tr("The preview's gnuplot ended; a new one draws the next picture."));
+        });
+        break;
+    case event::started:
+    case event::startFailed:
+    case event::refused:
+        break;
+    }
+}
+
+void previewWindow::readLine(const std::string &line)
+{
+    if (line == previewComposer::doneMarker(serial)) {
+        finish();
+    } else if (const std::optional<previewMap> map = previewMap::read(line, serial)) {
+        drawnMap = map;
+    } else if (!previewComposer::isOwnLine(line)) {
+        complaints += QString::fromStdString(line) + '\n';
+    }
+}
+
+void previewWindow::finish()
+{
+    watchdog->stop();
+    drawing = false;
+    ++finished;
+    const QImage drawnPicture(folder.filePath("preview.png"));
+    if (complaints.isEmpty() && !drawnPicture.isNull()) {
+        QImage shown = drawnPicture;
+        shown.setDevicePixelRatio(asExported->isChecked() ? 1 : devicePixelRatioF());
+        canvas->setPicture(shown);
+        canvas->setComplaint({});
+        shownSettings = drawn;
+        shownMap = drawnMap;
+        shownTime = drawnTime;
+    } else {
+        canvas->setComplaint(complaints.trimmed());
+    }
+    complaints.clear();
+    emit rendered();
+    if (again) {
+        again = false;
+        render();
+    }
+}
+
+void previewWindow::failed(const QString &why)
+{
+    watchdog->stop();
+    drawing = false;
+    complaints.clear();
+    canvas->setComplaint(why);
+    emit rendered();
+}
+
+void previewWindow::showNotices(const QStringList &notices)
+{
+    notice->setText(notices.join('\n'));
+    notice->setVisible(!notices.isEmpty());
+}
+
+bool previewWindow::isZoomable() const
+{
+    const plotSettings &s = shownSettings;
+    return shownMap && !shownTime && (s.plotFileFlag == 1 ? s.filePlotType : s.funcPlotType) != "splot";
+}
+
+void previewWindow::zoom(const QRectF &pixels)
+{
+    if (!isZoomable())
+        return;
+    const int height = canvas->picture().height();
+    const bool logX = shownSettings.axes.logScaleX != "off";
+    const bool logY = shownSettings.axes.logScaleY != "off";
+    const double x0 = shownMap->xAt(pixels.left(), logX), x1 = shownMap->xAt(pixels.right(), logX);
+    const double y0 = shownMap->yAt(pixels.bottom(), height, logY), y1 = shownMap->yAt(pixels.top(), height, logY);
+    // On a log axis the digits that matter are those of the value itself.
+    const double spanX = logX ? std::min(x0, x1) : x1 - x0;
+    const double spanY = logY ? std::min(y0, y1) : y1 - y0;
+    const QList<QLineEdit *> fields = rangeFields(form);
+    if (!unzoomed) {
+        unzoomed = QStringList();
+        for (const QLineEdit *field : fields)
+            *unzoomed << field->text();
+    }
+    const double values[] = {x0, x1, y0, y1};
+    const double spans[] = {spanX, spanX, spanY, spanY};
+    for (int i = 0; i < 4; ++i)
+        fields[i]->setText(QString::fromStdString(previewMap::rounded(values[i], spans[i])));
+}
+
+void previewWindow::unzoom()
+{
+    if (!unzoomed)
+        return;
+    const QList<QLineEdit *> fields = rangeFields(form);
+    for (int i = 0; i < 4; ++i)
+        fields[i]->setText(unzoomed->at(i));
+    unzoomed.reset();
+}
+
+void previewWindow::hover(const QPointF &pixels, bool outside)
+{
+    const int height = canvas->picture().height();
+    if (outside || !isZoomable() || !shownMap->inside(pixels.x(), pixels.y(), height)) {
+        coordinates->clear();
+        return;
+    }
+    const bool logX = shownSettings.axes.logScaleX != "off";
+    const bool logY = shownSettings.axes.logScaleY != "off";
+    const double x = shownMap->xAt(pixels.x(), logX);
+    const double y = shownMap->yAt(pixels.y(), height, logY);
+    const double spanX = logX ? x : shownMap->xMax - shownMap->xMin;
+    const double spanY = logY ? y : shownMap->yMax - shownMap->yMin;
+    coordinates->setText(tr("x = %1   y = %2")
+                             .arg(QString::fromStdString(previewMap::rounded(x, spanX)),
+                                  QString::fromStdString(previewMap::rounded(y, spanY))));
+}

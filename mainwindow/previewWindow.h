@@ -1,0 +1,121 @@
+#pragma once
+
+#include "gnuplotConnection.h"
+#include "plotSettings.h"
+#include "previewMap.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QSocketNotifier;
+class QTimer;
+class gnuBridge;
+class previewCanvas;
+class taborMainData;
+struct exportRequest;
+
+// Tools > Preview: what Plot would draw now, redrawn a moment after the
+// form changes, by a gnuplot of its own that nothing else reaches, into a
+// picture shown here. While one picture is drawn, further changes make
+// one more; the main window never waits for it. gnuplot's complaints are
+// shown over the last good picture. A rectangle dragged on a 2D plot
+// becomes the form's X and Y ranges; a double-click gives back the
+// ranges from before the first zoom.
+class previewWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // formNow: the form's settings as Plot would take them now.
+    previewWindow(taborMainData *form, std::function<plotSettings()> formNow, QWidget *parent);
+    ~previewWindow() override;
+
+    // Shows the window beside the main window; its gnuplot starts with
+    // the first picture.
+    void open();
+    // Draws anew once the form has rested for a moment.
+    void changed();
+    // Ends the preview's gnuplot and removes its pictures, for good.
+    void end();
+
+    // How long the form rests before the picture is drawn.
+    static constexpr int pauseMs = 150;
+    // A render that takes longer is taken for a hung gnuplot.
+    static constexpr int longestRenderMs = 20000;
+
+    const QImage &picture() const;
+    QString complaint() const;
+    // The preview's gnuplot; -1 when none runs.
+    pid_t gnuplotProcess() const;
+    int finishedRenders() const { return finished; }
+    // How the picture shown maps to the plot's coordinates.
+    const std::optional<previewMap> &mapping() const { return shownMap; }
+
+signals:
+    // A render has ended, with a picture or a complaint.
+    void rendered();
+    void closed();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void render();
+    void followInput();
+    bool startGnuplot();
+    void replaceGnuplot();
+    void watch();
+    void unwatch();
+    void heard(const gnuplotConnection::happening &h);
+    void readLine(const std::string &line);
+    void finish();
+    void failed(const QString &why);
+    exportRequest sizeToDraw() const;
+    // A 2D plot without a time axis, whose picture maps to the fields.
+    bool isZoomable() const;
+    void zoom(const QRectF &pixels);
+    void unzoom();
+    void hover(const QPointF &pixels, bool outside);
+    void showNotices(const QStringList &notices);
+
+    taborMainData *form;
+    std::function<plotSettings()> formNow;
+    previewCanvas *canvas = nullptr;
+    QCheckBox *asExported = nullptr;
+    QLabel *notice = nullptr;
+    QLabel *coordinates = nullptr;
+    QTimer *pause = nullptr;
+    QTimer *watchdog = nullptr;
+    QTemporaryDir folder;
+    std::unique_ptr<gnuplotConnection> gnuplot;
+    QSocketNotifier *errors = nullptr;
+    QSocketNotifier *input = nullptr;
+    std::string heardText;
+    QString complaints;
+    int serial = 0;
+    bool drawing = false;
+    // After end(): nothing more is drawn.
+    bool ended = false;
+    bool again = false;
+    int finished = 0;
+    // The settings of the render in flight, and of the last good picture.
+    plotSettings drawn;
+    plotSettings shownSettings;
+    std::optional<previewMap> drawnMap;
+    std::optional<previewMap> shownMap;
+    bool drawnTime = false;
+    bool shownTime = false;
+    // The X and Y fields before the first zoom.
+    std::optional<QStringList> unzoomed;
+};

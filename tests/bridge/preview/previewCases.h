@@ -1,0 +1,35 @@
+#pragma once
+
+#include "exportFormat.h"
+#include "plotSettings.h"
+#include "previewComposer.h"
+
+#include <string>
+#include <vector>
+
+// A form as the main window starts it, with a function to draw.
+inline plotSettings functionForm(const std::string &function)
+{
+    plotSettings s;
+    s.plotFunction = function;
+    s.plotFuncFlag = 1;
+    s.funcPlotType = "plot";
+    s.funcStyleType = "lines";
+    s.filePlotType = "plot";
+    s.fileStyleType = "points";
+    s.terminal = "x11";
+    return s;
+}
+
+inline const exportFormat::driver &pngDriver()
+{
+    return exportFormat::byName("PNG")->drivers.front();
+}
+
+inline exportRequest pixelsOf(int width, int height)
+{
+    exportRequest r;
+    r.width = width;
+    r.height = height;
+    return r;
+}
