@@ -184,6 +184,13 @@
     </message>
 </context>
 <context>
+    <name>busyIndicator</name>
+    <message>
+        <source>gnuplot is working…</source>
+        <translation>gnuplot arbeitet …</translation>
+    </message>
+</context>
+<context>
     <name>curvesDialog</name>
     <message>
         <source>Curves</source>
@@ -383,13 +390,6 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>Abbre&amp;chen</translation>
-    </message>
-</context>
-<context>
-    <name>busyIndicator</name>
-    <message>
-        <source>gnuplot is working…</source>
-        <translation>gnuplot arbeitet …</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,9 @@ fitWindow *fitWindowTest::fixture::open()
 void fitWindowTest::init()
 {
     QFile::remove(testHome::settingsFile());
+    // Each gnuplot starts outside the folder that the last test removes.
+    f.reset();
+    QDir::setCurrent(QDir::tempPath());
     f = std::make_unique<fixture>();
     QDir::setCurrent(f->dir.path());
 }

@@ -193,9 +193,10 @@ TEST_P(afterAnExport, theExportsTerminalDrawsAsBefore)
                                    {"setTerminal", atExport}, {"setOutput", gnuplot.dir() + "/first"}});
             ASSERT_TRUE(bridge.openGnuPipe());
             bridge.doPlot();
-            if (exported)
+            if (exported) {
                 ASSERT_TRUE(bridge.doExport(c.request, driverNamed(c.request.format.c_str(), c.terminal),
                                             gnuplot.dir() + "/.t", 1));
+            }
             applySettings(bridge, {{"setTerminal", c.terminal}, {"setOutput", later}});
             bridge.doPlot();
             bridge.closeGnuPipe();
