@@ -331,6 +331,12 @@ const curveCase curveCases[] = {
 INSTANTIATE_TEST_SUITE_P(gnuplot54, curvePlots, ::testing::ValuesIn(curveCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+} // namespace
+
+void PrintTo(const curveClause::style &s, std::ostream *os) { *os << s.word; }
+
+namespace {
+
 class curveStyles : public ::testing::TestWithParam<curveClause::style>
 {
 protected:

@@ -279,6 +279,8 @@ struct roundCase {
     const char *shownError;
 };
 
+void PrintTo(const roundCase &c, std::ostream *os) { *os << c.shownValue << " +/- " << c.shownError; }
+
 class roundedResults : public ::testing::TestWithParam<roundCase>
 {
 };

@@ -78,6 +78,8 @@ struct rejection {
     bool rejected;
 };
 
+void PrintTo(const rejection &c, std::ostream *os) { *os << c.name; }
+
 class rejected : public ::testing::TestWithParam<rejection>
 {
 };

@@ -80,6 +80,8 @@ struct thinningCase {
     long every;
 };
 
+void PrintTo(const thinningCase &c, std::ostream *os) { *os << c.bytes << " bytes"; }
+
 class thinning : public ::testing::TestWithParam<thinningCase>
 {
 };

@@ -50,6 +50,8 @@ const pixelCase pixelCases[] = {
     {"logQuarter", 250, 549, true, false, 10, -1},
 };
 
+void PrintTo(const pixelCase &c, std::ostream *os) { *os << c.name; }
+
 class pixels : public ::testing::TestWithParam<pixelCase>
 {
 };
@@ -91,6 +93,8 @@ struct roundingCase {
     double value, span;
     const char *text;
 };
+
+void PrintTo(const roundingCase &c, std::ostream *os) { *os << c.text; }
 
 class rounding : public ::testing::TestWithParam<roundingCase>
 {

@@ -48,6 +48,8 @@ const replayCase replayCases[] = {
     {"call", "call 'x.gp'", false},
 };
 
+void PrintTo(const replayCase &c, std::ostream *os) { *os << c.name; }
+
 class replay : public ::testing::TestWithParam<replayCase>
 {
 };
@@ -85,6 +87,8 @@ const loadCase loadCases[] = {
     {"command", "load '<cat settings.gp'", false},
     {"expression", "load 'set'.'tings.gp'", false},
 };
+
+void PrintTo(const loadCase &c, std::ostream *os) { *os << c.name; }
 
 class replayedLoad : public ::testing::TestWithParam<loadCase>
 {
