@@ -105,7 +105,8 @@ void fitReport::line(const std::string &raw)
         if (words >> number >> sum && number.find_first_not_of("0123456789") == std::string::npos && parsed(sum, value)) {
             iterations = std::atoi(number.c_str());
             wssr = value;
-            begun = true;
+            // Row 0 is the start, computed before the loop that asks.
+            begun = begun || iterations > 0;
         }
         return;
     }

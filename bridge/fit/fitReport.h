@@ -29,8 +29,9 @@ public:
     int iteration() const { return iterations; }
     double sumOfSquares() const { return wssr; }
     outcome ended() const { return how; }
-    // gnuplot has begun iterating and not ended yet: an interrupt now
-    // reaches the fit, not the data's reading or a later command.
+    // gnuplot is in its loop of iterations (past row 0) and has not ended:
+    // an interrupt now reaches the fit's question, not the data's reading,
+    // the start's row or a later command, which it would end silently.
     bool iterating() const { return begun && how == outcome::running; }
     // gnuplot's words for a failure.
     const std::string &failure() const { return failureText; }

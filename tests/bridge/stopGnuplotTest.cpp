@@ -117,10 +117,10 @@ TEST_F(stopGnuplot, aFitIsStoppedThroughItsQuestion)
     bridge.doRawCommand("set fit limit 1e-300 maxiter 100000 logfile '" + (folder / "fit.log").string() + "'");
     bridge.doRawCommand("f(x) = a*x**3 + b*sin(c*x) + d*exp(x/1e5)");
     bridge.doRawCommand("fit f(x) '" + data + "' via a,b,c,d");
-    // Once it reports its first iteration it is fitting: its table's head
-    // comes before the data are read, and an interrupt then ends the fit
-    // without a question.
-    ASSERT_TRUE(readUntil([this] { return said.find("\n   0 ") != std::string::npos; }));
+    // Once it reports its iteration 1 it is in its loop: before that (the
+    // data's reading, the start's row 0) an interrupt ends the fit without
+    // a question.
+    ASSERT_TRUE(readUntil([this] { return said.find("\n   1 ") != std::string::npos; }));
     const pid_t before = bridge.connection().processId();
     ASSERT_TRUE(bridge.stop());
     ASSERT_TRUE(readUntil([this] { return !bridge.busy(); }));

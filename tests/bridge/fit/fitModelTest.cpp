@@ -178,7 +178,8 @@ TEST(fitReport, followsTheIterationsWhileTheyCome)
     EXPECT_FALSE(report.iterating());
     report.feed(convergedTranscript.substr(0, convergedTranscript.find("   * ")));
     EXPECT_EQ(report.ended(), fitReport::outcome::running);
-    EXPECT_TRUE(report.iterating());
+    // Row 0, the start, comes before the loop.
+    EXPECT_FALSE(report.iterating());
     EXPECT_EQ(report.iteration(), 0);
     EXPECT_DOUBLE_EQ(report.sumOfSquares(), 1.2329931429e+05);
     // A rejected step is no iteration.
@@ -186,6 +187,7 @@ TEST(fitReport, followsTheIterationsWhileTheyCome)
     EXPECT_DOUBLE_EQ(report.sumOfSquares(), 1.2329931429e+05);
     report.feed("  12 5.4562086884e+04  -3.40e+02  2.42e-01    7.104005e+02   1.258331e+02\n");
     EXPECT_EQ(report.iteration(), 12);
+    EXPECT_TRUE(report.iterating());
     EXPECT_FALSE(report.done());
 }
 
