@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <poll.h>
@@ -160,12 +161,15 @@ void bigFile(benchmark::State &state)
     if (!std::ifstream(data)) {
         std::FILE *out = std::fopen(data.c_str(), "w");
         for (int i = 0; i < 2000000; ++i)
-            std::fprintf(out, "%d %.6f %.4f\n", i, (i % 1000) * 0.001, (i % 77) * 0.5);
+            std::fprintf(out, "%d %.6f\n", i, (i % 1000) * 0.001);
         std::fclose(out);
     }
     std::ifstream in(data, std::ios::ate);
     const auto bytes = std::uintmax_t(in.tellg());
-    const long every = state.range(0) ? previewComposer::thinning(bytes) : 1;
+    std::string head(std::size_t(64) << 10, '\0');
+    std::ifstream(data).read(head.data(), std::streamsize(head.size()));
+    const auto lines = std::uintmax_t(std::count(head.begin(), head.end(), '\n'));
+    const long every = state.range(0) ? previewComposer::thinning(bytes, head.size(), lines) : 1;
     gnuplotConnection gnuplot;
     gnuplot.setErrorCopy(-1);
     gnuplot.start("gnuplot");

@@ -265,8 +265,12 @@ void previewWindow::render()
     }
     long every = 1;
     if (drawn.plotFileFlag == 1) {
-        const qint64 bytes = QFileInfo(QString::fromStdString(drawn.plotFilename)).size();
-        every = previewComposer::thinning(std::uintmax_t(std::max<qint64>(bytes, 0)));
+        QFile file(QString::fromStdString(drawn.plotFilename));
+        const qint64 bytes = file.size();
+        // Its rows are counted from its start, as detection reads it.
+        const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(qint64(64) << 10) : QByteArray();
+        every = previewComposer::thinning(std::uintmax_t(std::max<qint64>(bytes, 0)), std::uintmax_t(head.size()),
+                                          std::uintmax_t(head.count('\n')));
         if (every > 1)
             notices << tr("Drawn from one point in %1 of the data file; Plot and Export draw every point.")
                            .arg(every);

@@ -8,12 +8,6 @@
 
 namespace {
 
-// The bytes of a data file whose points a render draws at most: about
-// 10000 rows. Measured on gnuplot 5.4 at pngcairo 800 x 600, 2 million
-// rows of 24 bytes with lines: 2.9 s in full, 1.05 s from every 47th,
-// 0.28 s from every 100th, 0.14 s from every 1000th (reading alone).
-constexpr std::uintmax_t bytesDrawn = std::uintmax_t(256) << 10;
-
 composedLine lineOf(const std::string &text)
 {
     composedLine line;
@@ -77,9 +71,12 @@ composition previewComposer::compose(const render &r)
     return result;
 }
 
-long previewComposer::thinning(std::uintmax_t fileBytes)
+long previewComposer::thinning(std::uintmax_t fileBytes, std::uintmax_t headBytes, std::uintmax_t headLines)
 {
-    return fileBytes <= bytesDrawn ? 1 : long((fileBytes + bytesDrawn - 1) / bytesDrawn);
+    if (headBytes == 0 || headLines == 0)
+        return 1;
+    const std::uintmax_t rows = fileBytes / headBytes * headLines + fileBytes % headBytes * headLines / headBytes;
+    return rows <= rowsDrawn ? 1 : long((rows + rowsDrawn - 1) / rowsDrawn);
 }
 
 std::string previewComposer::doneMarker(int serial)

@@ -29,8 +29,15 @@ public:
     // last whatever gnuplot says before it.
     static composition compose(const render &r);
 
-    // Every how many points of a data file of fileBytes a render draws.
-    static long thinning(std::uintmax_t fileBytes);
+    // Every how many points of a data file of fileBytes a render draws,
+    // its rows counted from its start: headLines lines in headBytes.
+    // Drawing many points with lines costs far more than reading them.
+    static long thinning(std::uintmax_t fileBytes, std::uintmax_t headBytes, std::uintmax_t headLines);
+    // About as many rows as a render draws at most. Measured on gnuplot
+    // 5.4 at pngcairo 800 x 600, 2 million rows drawn with lines: 2.9 s in
+    // full, 0.61 s from every 126th, 0.16 s from every 200th, 0.14 s from
+    // every 1000th (reading alone).
+    static constexpr std::uintmax_t rowsDrawn = 10000;
     // Above this, reading the file alone takes longer than a render should.
     static constexpr std::uintmax_t slowReading = std::uintmax_t(150) << 20;
 

@@ -77,6 +77,8 @@ TEST(previewComposer, aBigFileIsDrawnFromEveryNthPoint)
 
 struct thinningCase {
     std::uintmax_t bytes;
+    std::uintmax_t headBytes;
+    std::uintmax_t headLines;
     long every;
 };
 
@@ -86,15 +88,19 @@ class thinning : public ::testing::TestWithParam<thinningCase>
 {
 };
 
-TEST_P(thinning, growsWithTheFile)
+// By rows, not bytes: 2 million short rows cost as many points as long ones.
+TEST_P(thinning, growsWithTheRowsOfTheFile)
 {
-    EXPECT_EQ(previewComposer::thinning(GetParam().bytes), GetParam().every);
+    const thinningCase &c = GetParam();
+    EXPECT_EQ(previewComposer::thinning(c.bytes, c.headBytes, c.headLines), c.every);
 }
 
 INSTANTIATE_TEST_SUITE_P(previewComposer, thinning,
-                         ::testing::Values(thinningCase{0, 1}, thinningCase{256 << 10, 1},
-                                           thinningCase{(256 << 10) + 1, 2}, thinningCase{33u << 20, 132},
-                                           thinningCase{(33u << 20) + 5, 133}));
+                         ::testing::Values(thinningCase{0, 0, 0, 1}, thinningCase{160000, 65536, 4096, 1},
+                                           thinningCase{160016, 65536, 4096, 2},
+                                           thinningCase{32000000, 65536, 4096, 200},
+                                           thinningCase{48000000, 65520, 2730, 200},
+                                           thinningCase{48000000, 65536, 0, 1}));
 
 TEST(previewComposer, ownLinesStartWithTabor)
 {
