@@ -33,11 +33,12 @@ public:
     // its rows counted from its start: headLines lines in headBytes.
     // Drawing many points with lines costs far more than reading them.
     static long thinning(std::uintmax_t fileBytes, std::uintmax_t headBytes, std::uintmax_t headLines);
-    // About as many rows as a render draws at most. Measured on gnuplot
-    // 5.4 at pngcairo 800 x 600, 2 million rows drawn with lines: 2.9 s in
-    // full, 0.61 s from every 126th, 0.16 s from every 200th, 0.14 s from
-    // every 1000th (reading alone).
-    static constexpr std::uintmax_t rowsDrawn = 10000;
+    // About as many rows as a render draws at most: six a pixel of an 800
+    // pixel wide picture. Measured on gnuplot 5.4 at pngcairo 800 x 600, 2
+    // million rows of a saw tooth drawn with lines: 2.9 s in full, 0.54 s
+    // from every 239th, 0.24 s from every 300th, 0.20 s from every 400th,
+    // about what reading them alone costs.
+    static constexpr std::uintmax_t rowsDrawn = 5000;
     // Above this, reading the file alone takes longer than a render should.
     static constexpr std::uintmax_t slowReading = std::uintmax_t(150) << 20;
 

@@ -96,10 +96,10 @@ TEST_P(thinning, growsWithTheRowsOfTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(previewComposer, thinning,
-                         ::testing::Values(thinningCase{0, 0, 0, 1}, thinningCase{160000, 65536, 4096, 1},
-                                           thinningCase{160016, 65536, 4096, 2},
-                                           thinningCase{32000000, 65536, 4096, 200},
-                                           thinningCase{48000000, 65520, 2730, 200},
+                         ::testing::Values(thinningCase{0, 0, 0, 1}, thinningCase{80000, 65536, 4096, 1},
+                                           thinningCase{80016, 65536, 4096, 2},
+                                           thinningCase{32000000, 65536, 4096, 400},
+                                           thinningCase{48000000, 65520, 2730, 400},
                                            thinningCase{48000000, 65536, 0, 1}));
 
 TEST(previewComposer, ownLinesStartWithTabor)
