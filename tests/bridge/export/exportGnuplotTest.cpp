@@ -161,11 +161,17 @@ const lookCase lookCases[] = {
 INSTANTIATE_TEST_SUITE_P(export, pngAndPdf, ::testing::ValuesIn(lookCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// A file without the moment it was made at.
-std::string undated(const std::string &file)
+// What a file draws, without the moment it was made at: a PDF as its
+// page rendered, since cairo 1.18 (gnuplot 6.0 of Debian 13) keeps the
+// date in a compressed object; other files with their date lines left out.
+std::string drawing(const std::string &file)
 {
+    const std::string text = readFile(file);
+    if (text.rfind("%PDF", 0) == 0 &&
+        std::system(("pdftoppm -r 72 -png -singlefile '" + file + "' '" + file + "-page'").c_str()) == 0)
+        return readFile(file + "-page.png");
     static const std::regex date("CreationDate[^\n]*");
-    return std::regex_replace(readFile(file), date, "");
+    return std::regex_replace(text, date, "");
 }
 
 class afterAnExport : public ::testing::TestWithParam<terminalCase>
@@ -200,7 +206,7 @@ TEST_P(afterAnExport, theExportsTerminalDrawsAsBefore)
             applySettings(bridge, {{"setTerminal", c.terminal}, {"setOutput", later}});
             bridge.doPlot();
             bridge.closeGnuPipe();
-            drawn[exported] = undated(later);
+            drawn[exported] = drawing(later);
         }
         EXPECT_GT(drawn[0].size(), 1000u) << atExport;
         EXPECT_TRUE(drawn[0] == drawn[1]) << "the form's terminal at the export: " << atExport;
