@@ -7,6 +7,7 @@
 #include "fitComposer.h"
 #include "fitModel.h"
 #include "messageConsole.h"
+#include "numberText.h"
 #include "sideWindowPlacement.h"
 
 #include <QComboBox>
@@ -337,7 +338,7 @@ void fitWindow::fillTable()
             error = QString::fromStdString(shown.second);
             if (row.fitted->fitted != 0 && std::isfinite(row.fitted->error)) {
                 const double percent = 100 * row.fitted->error / std::fabs(row.fitted->fitted);
-                relative = (percent < 100 ? QString::fromStdString(fitReport::significant(percent, 2))
+                relative = (percent < 100 ? QString::fromStdString(numberText::significant(percent, 2))
                                           : QString::number(std::round(percent), 'f', 0)) +
                            " %";
             }
@@ -451,7 +452,7 @@ std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
     }
     progressLabel->setText(tr("Iteration %1, sum of squares %2")
                                .arg(running->iteration())
-                               .arg(QString::fromStdString(fitReport::significant(running->sumOfSquares(), 8))));
+                               .arg(QString::fromStdString(numberText::significant(running->sumOfSquares(), 8))));
     if (stopAsked)
         stop();
     if (running->done())
@@ -500,8 +501,8 @@ void fitWindow::finished()
         if (lower)
             note = tr("A second fit from this result lowered the sum of squares from %1 to %2: the result may "
                       "not be a minimum.\nFirst answer:\n%3")
-                       .arg(QString::fromStdString(fitReport::significant(before, 10)),
-                            QString::fromStdString(fitReport::significant(after, 10)),
+                       .arg(QString::fromStdString(numberText::significant(before, 10)),
+                            QString::fromStdString(numberText::significant(after, 10)),
                             QString::fromStdString(firstPass->summary(lastModel, lastData)));
         else
             // The check found nothing lower, or did not finish: the first
@@ -557,9 +558,9 @@ void fitWindow::showResult(const fitReport &result, bool failed, const QString &
         progressLabel->setText(ending);
         QString text = tr("Sum of squares: %1\nDegrees of freedom: %2\nReduced chi-square: %3\nIterations: %4\n"
                           "The standard errors are scaled by the reduced chi-square, as gnuplot gives them.")
-                           .arg(QString::fromStdString(fitReport::significant(result.finalSumOfSquares(), 6)))
+                           .arg(QString::fromStdString(numberText::significant(result.finalSumOfSquares(), 6)))
                            .arg(result.ndf())
-                           .arg(QString::fromStdString(fitReport::significant(result.reducedChiSquare(), 6)))
+                           .arg(QString::fromStdString(numberText::significant(result.reducedChiSquare(), 6)))
                            .arg(result.iteration());
         if (!note.isEmpty())
             text += "\n\n" + note;
@@ -590,7 +591,7 @@ void fitWindow::showCorrelations()
     for (int i = 0; i < int(values.size()); ++i)
         for (int j = 0; j < int(values.size()); ++j) {
             const double r = lastResult->correlation(values[std::size_t(i)].first, values[std::size_t(j)].first);
-            matrix->setItem(i, j, readOnly(QString::fromStdString(fitComposer::number(std::round(r * 1000) / 1000))));
+            matrix->setItem(i, j, readOnly(QString::fromStdString(numberText::exact(std::round(r * 1000) / 1000))));
         }
     auto *layout = new QVBoxLayout(dialog);
     layout->addWidget(matrix);
@@ -605,7 +606,7 @@ void fitWindow::use()
         for (const parameterRow &row : rows)
             if (row.name == p.name && row.fitted)
                 v = row.fitted->fitted;
-        values << QString::fromStdString(p.name + "=" + fitComposer::number(v));
+        values << QString::fromStdString(p.name + "=" + numberText::exact(v));
     }
     kept.curve = QString::fromStdString(lastModel);
     kept.values = values.join(';');

@@ -1,6 +1,7 @@
 #include "axesOptionTable.h"
 
 #include "gnuplotString.h"
+#include "numberText.h"
 
 #include <charconv>
 #include <cmath>
@@ -198,9 +199,7 @@ std::vector<std::string> axesOptionTable::restoringLines(const row &option, cons
 
 std::string axesOptionTable::formatted(double value)
 {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return numberText::exact(value);
 }
 
 std::optional<double> axesOptionTable::parsed(const std::string &text)

@@ -5,10 +5,8 @@
 #include "curveClause.h"
 #include "dataFilePlan.h"
 #include "gnuplotString.h"
+#include "numberText.h"
 #include "terminalTable.h"
-
-#include <array>
-#include <charconv>
 
 #include <cctype>
 #include <cstring>
@@ -166,14 +164,6 @@ composition fileCommand(const char *command, const std::string &name, const char
     c.send(std::move(line));
     c.say({announcement, formField::none, name});
     return c.result;
-}
-
-// value as gnuplot reads it back exactly, whatever the C library's locale.
-std::string exactNumber(double value)
-{
-    std::array<char, 32> text{};
-    const auto [end, problem] = std::to_chars(text.data(), text.data() + text.size(), value);
-    return problem == std::errc() ? std::string(text.data(), end) : std::string("NaN");
 }
 
 // The words gnuplot 5.4 takes after set datafile separator.
@@ -588,7 +578,7 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
         c.say({id::functionTypeNotUsed, formField::funcPlotType, s.filePlotType});
     if (!funcClause.text.empty())
         for (const auto &[name, value] : s.functionValues)
-            c.send(settingLine(name + " =", formField::function, exactNumber(value)));
+            c.send(settingLine(name + " =", formField::function, numberText::exact(value)));
     c.send(dataBlocks);
     composedLine plotLine = fileClause;
     if (!fileClause.text.empty() && !funcClause.text.empty())

@@ -1,8 +1,8 @@
 #include "exportComposer.h"
 
 #include "commandComposer.h"
+#include "numberText.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -174,7 +174,5 @@ int exportComposer::resolutionOf(const exportRequest &r)
 
 std::string exportComposer::number(double value)
 {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
-    return std::string(text, end);
+    return numberText::significant(value, 6);
 }

@@ -2,9 +2,7 @@
 
 #include "commandComposer.h"
 #include "fitModel.h"
-
-#include <array>
-#include <charconv>
+#include "numberText.h"
 
 namespace {
 
@@ -43,18 +41,11 @@ std::vector<std::string> variedNames(const fitRequest &request)
 
 } // namespace
 
-std::string fitComposer::number(double value)
-{
-    std::array<char, 32> text{};
-    const auto [end, problem] = std::to_chars(text.data(), text.data() + text.size(), value);
-    return problem == std::errc() ? std::string(text.data(), end) : std::string("NaN");
-}
-
 composition fitComposer::assign(const std::vector<fitRequest::parameter> &values)
 {
     composition c;
     for (const fitRequest::parameter &p : values)
-        c.add(lineOf(p.name + " = " + number(p.start)));
+        c.add(lineOf(p.name + " = " + numberText::exact(p.start)));
     return c;
 }
 

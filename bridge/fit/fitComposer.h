@@ -23,8 +23,6 @@ public:
     // The lines that give the parameters these values, as a fit's start
     // or a fitted curve's.
     static composition assign(const std::vector<fitRequest::parameter> &values);
-    // value as gnuplot reads it back exactly.
-    static std::string number(double value);
 
     // The words of the marker lines that gnuplot prints.
     static constexpr const char *valueMark = "tabor-fit-value";

@@ -1,8 +1,8 @@
 #include "fitReport.h"
 
 #include "fitComposer.h"
+#include "numberText.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -48,14 +48,6 @@ int numberAfter(const std::string &text, const std::string &words)
     if (at == std::string::npos)
         return 0;
     return std::atoi(text.c_str() + at + words.size());
-}
-
-std::string fixed(double value, int decimals)
-{
-    std::array<char, 64> text{};
-    const auto [end, problem] =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
-    return problem == std::errc() ? std::string(text.data(), end) : std::string();
 }
 
 } // namespace
@@ -182,23 +174,16 @@ double fitReport::correlation(const std::string &a, const std::string &b) const
     return found->second / (errorA * errorB);
 }
 
-std::string fitReport::significant(double value, int digits)
-{
-    std::array<char, 64> text{};
-    const auto [end, problem] =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, digits);
-    return problem == std::errc() ? std::string(text.data(), end) : std::string("nan");
-}
-
 std::pair<std::string, std::string> fitReport::rounded(double value, double error)
 {
     if (!std::isfinite(error) || error <= 0 || !std::isfinite(value))
-        return {significant(value, 6), significant(error, 2)};
+        return {numberText::significant(value, 6), numberText::significant(error, 2)};
     // The place of the error's second significant digit.
     const int place = int(std::floor(std::log10(error))) - 1;
     const double unit = std::pow(10.0, place);
     const int decimals = place < 0 ? -place : 0;
-    return {fixed(std::round(value / unit) * unit, decimals), fixed(std::round(error / unit) * unit, decimals)};
+    return {numberText::fixed(std::round(value / unit) * unit, decimals),
+            numberText::fixed(std::round(error / unit) * unit, decimals)};
 }
 
 std::string fitReport::summary(const std::string &model, const std::string &data) const
@@ -215,8 +200,8 @@ std::string fitReport::summary(const std::string &model, const std::string &data
     if (how == outcome::failed || how == outcome::running)
         return text;
     for (const auto &[name, v] : fitted)
-        text += name + " = " + significant(v.fitted, 10) + " +/- " + significant(v.error, 10) + "\n";
-    text += "WSSR = " + significant(finalWssr, 10) + ", NDF = " + significant(degrees, 10) +
-            ", reduced chi-square = " + significant(reducedChiSquare(), 10) + "\n";
+        text += name + " = " + numberText::significant(v.fitted, 10) + " +/- " + numberText::significant(v.error, 10) + "\n";
+    text += "WSSR = " + numberText::significant(finalWssr, 10) + ", NDF = " + numberText::significant(degrees, 10) +
+            ", reduced chi-square = " + numberText::significant(reducedChiSquare(), 10) + "\n";
     return text;
 }

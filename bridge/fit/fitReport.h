@@ -58,8 +58,6 @@ public:
     // value and error with the digits the error supports: the error to
     // two significant digits, the value to the same place.
     static std::pair<std::string, std::string> rounded(double value, double error);
-    // value to digits significant digits, independent of the locale.
-    static std::string significant(double value, int digits);
 
 private:
     void line(const std::string &text);

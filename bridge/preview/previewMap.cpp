@@ -1,5 +1,7 @@
 #include "previewMap.h"
 
+#include "numberText.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -78,8 +80,5 @@ std::string previewMap::rounded(double value, double span)
     double kept = std::round(value / unit) * unit;
     if (kept == 0)
         kept = 0; // no "-0"
-    char text[64];
-    const int decimals = exponent < 0 ? -exponent : 0;
-    const auto end = std::to_chars(text, text + sizeof text, kept, std::chars_format::fixed, decimals).ptr;
-    return std::string(text, end);
+    return numberText::fixed(kept, exponent < 0 ? -exponent : 0);
 }

@@ -3,6 +3,7 @@
 #include "fitComposer.h"
 #include "fitModel.h"
 #include "fitReport.h"
+#include "numberText.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ TEST(fitComposer, refusesWhatCannotBeFitted)
 TEST(fitComposer, numbersGoBackExactlyWhateverTheLocale)
 {
     for (double v : {1.0, 0.1, -3995.53990513794, 1e-300, 6.02214076e23})
-        EXPECT_EQ(std::stod(fitComposer::number(v)), v);
+        EXPECT_EQ(std::stod(numberText::exact(v)), v);
     EXPECT_EQ(fitComposer::assign({{"a", 0.5, false}, {"b_2", -2, true}}).commands(), "a = 0.5\nb_2 = -2\n");
 }
 
