@@ -3,6 +3,7 @@
 // fixed parameters, each way a fit fails, and no fit.log left behind.
 #include "commandComposer.h"
 #include "dataFileSniffer.h"
+#include "fitCases.h"
 #include "fitComposer.h"
 #include "fitReport.h"
 #include "gnuplotConnection.h"
@@ -21,24 +22,6 @@
 #include <poll.h>
 
 namespace {
-
-// A request with the fields a test sets; the rest as a new one has them.
-fitRequest asked(const std::string &model, const std::string &xVariable, const std::string &file,
-                 const std::string &columns, bool yErrors, const std::string &xStart, const std::string &xEnd,
-                 std::vector<fitRequest::parameter> parameters, int serial)
-{
-    fitRequest r;
-    r.model = model;
-    r.xVariable = xVariable;
-    r.dataFile = file;
-    r.columns = columns;
-    r.yErrors = yErrors;
-    r.xStart = xStart;
-    r.xEnd = xEnd;
-    r.parameters = std::move(parameters);
-    r.serial = serial;
-    return r;
-}
 
 const bool sigpipeIgnored = [] {
     std::signal(SIGPIPE, SIG_IGN);

@@ -1,5 +1,6 @@
 // The pure parts of fitting: the parameters found in a model, the lines
 // of a fit, and gnuplot's report read back in pieces of any size.
+#include "fitCases.h"
 #include "fitComposer.h"
 #include "fitModel.h"
 #include "fitReport.h"
@@ -12,24 +13,6 @@
 #include <vector>
 
 namespace {
-
-// A request with the fields a test sets; the rest as a new one has them.
-fitRequest asked(const std::string &model, const std::string &xVariable, const std::string &file,
-                 const std::string &columns, bool yErrors, const std::string &xStart, const std::string &xEnd,
-                 std::vector<fitRequest::parameter> parameters, int serial)
-{
-    fitRequest r;
-    r.model = model;
-    r.xVariable = xVariable;
-    r.dataFile = file;
-    r.columns = columns;
-    r.yErrors = yErrors;
-    r.xStart = xStart;
-    r.xEnd = xEnd;
-    r.parameters = std::move(parameters);
-    r.serial = serial;
-    return r;
-}
 
 struct modelCase {
     const char *name;
