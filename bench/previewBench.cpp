@@ -132,25 +132,32 @@ double renderSeconds(gnuplotConnection &gnuplot, const previewComposer::render &
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void renderAlone(benchmark::State &state)
+// Renders form at 800 x 600 into picture once an iteration, drawing every
+// Nth point of its data file.
+void renderEach(benchmark::State &state, const plotSettings &form, const char *picture, long every)
 {
     gnuplotConnection gnuplot;
     gnuplot.setErrorCopy(-1);
     gnuplot.start("gnuplot");
-    plotSettings form;
-    form.plotFunction = "sin(x)*exp(-x/5)";
-    form.plotFuncFlag = 1;
-    form.funcPlotType = "plot";
-    form.funcStyleType = "lines";
     exportRequest size;
     size.width = 800;
     size.height = 600;
     int serial = 0;
     for (auto _ : state) {
         const previewComposer::render r{&form, {}, size, &exportFormat::byName("PNG")->drivers.front(),
-                                        folder->filePath("alone.png").toStdString(), ++serial, 1};
+                                        folder->filePath(picture).toStdString(), ++serial, every};
         state.SetIterationTime(renderSeconds(gnuplot, r));
     }
+}
+
+void renderAlone(benchmark::State &state)
+{
+    plotSettings form;
+    form.plotFunction = "sin(x)*exp(-x/5)";
+    form.plotFuncFlag = 1;
+    form.funcPlotType = "plot";
+    form.funcStyleType = "lines";
+    renderEach(state, form, "alone.png", 1);
 }
 BENCHMARK(renderAlone)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -170,23 +177,12 @@ void bigFile(benchmark::State &state)
     std::ifstream(data).read(head.data(), std::streamsize(head.size()));
     const auto lines = std::uintmax_t(std::count(head.begin(), head.end(), '\n'));
     const long every = state.range(0) ? previewComposer::thinning(bytes, head.size(), lines) : 1;
-    gnuplotConnection gnuplot;
-    gnuplot.setErrorCopy(-1);
-    gnuplot.start("gnuplot");
     plotSettings form;
     form.plotFilename = data;
     form.plotFileFlag = 1;
     form.filePlotType = "plot";
     form.fileStyleType = "lines";
-    exportRequest size;
-    size.width = 800;
-    size.height = 600;
-    int serial = 0;
-    for (auto _ : state) {
-        const previewComposer::render r{&form, {}, size, &exportFormat::byName("PNG")->drivers.front(),
-                                        folder->filePath("big.png").toStdString(), ++serial, every};
-        state.SetIterationTime(renderSeconds(gnuplot, r));
-    }
+    renderEach(state, form, "big.png", every);
     state.counters["every"] = double(every);
     state.counters["MB"] = double(bytes) / 1e6;
 }
