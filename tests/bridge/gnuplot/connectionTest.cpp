@@ -1,5 +1,5 @@
-// The gnuplot connection against stand-ins that misbehave in the ways
-// issue 11 measured.
+// The gnuplot connection against stand-ins that misbehave in the ways a
+// real gnuplot was measured to.
 #include "connectionFixture.h"
 #include "gnuplotConnection.h"
 #include "standInGnuplot.h"
