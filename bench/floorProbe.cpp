@@ -1,7 +1,8 @@
 // The floor that Qt sets for Tabor's start-up: a bare modal QDialog with
 // as many widgets of the same kinds as Tabor's main window, and a menu bar
-// with as many menus and items, that starts no process.
-//   floorProbe RESULT_FILE
+// with as many menus and items, that starts no process; with TEXT, each
+// line edit shows it, as a restored form's fields show theirs.
+//   floorProbe RESULT_FILE [TEXT]
 #include "probeReport.h"
 
 #include <QApplication>
@@ -28,8 +29,12 @@ int main(int argc, char **argv)
         new QLabel("Label", &dialog);
     for (int i = 0; i < 2; ++i)
         new QCheckBox("Check", &dialog);
-    for (int i = 0; i < 21; ++i)
-        (new QLineEdit(&dialog))->setGeometry(10, 10 + 20 * i, 100, 20);
+    const QString text = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    for (int i = 0; i < 21; ++i) {
+        auto *edit = new QLineEdit(&dialog);
+        edit->setGeometry(10, 10 + 20 * i, 100, 20);
+        edit->setText(text);
+    }
     auto *bar = new QMenuBar(&dialog);
     bar->setGeometry(0, 0, 400, 30);
     // Nine popups holding 66 items, as Tabor's menus do.

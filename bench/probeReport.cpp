@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 
@@ -22,6 +23,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && seen) {
+            // For counting the instructions up to the first paint, and
+            // not one after it.
+            if (qEnvironmentVariableIsSet("TABOR_PROBE_EXIT_AT_PAINT"))
+                std::_Exit(0);
             timespec now;
             clock_gettime(CLOCK_MONOTONIC, &now);
             auto done = std::move(seen);

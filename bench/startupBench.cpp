@@ -52,14 +52,17 @@ std::string newHome(bool restored)
     return home;
 }
 
-// Runs a probe once in home; returns its results, with "startup_ns" from
-// before the process was made to its first paint.
+// Runs a probe once in home, under wrapper if one is given; returns its
+// results, with "startup_ns" from before the process was made to its
+// first paint.
 std::map<std::string, long long> runProbe(const std::vector<std::string> &command, const std::string &path,
-                                          const std::string &home)
+                                          const std::string &home, const std::vector<std::string> &wrapper = {})
 {
     const std::string results = "/tmp/tabor-probe-" + std::to_string(getpid());
     unlink(results.c_str());
     std::vector<char *> argv;
+    for (const std::string &word : wrapper)
+        argv.push_back(const_cast<char *>(word.c_str()));
     argv.push_back(const_cast<char *>(command[0].c_str()));
     argv.push_back(const_cast<char *>(results.c_str()));
     for (size_t i = 1; i < command.size(); ++i)
@@ -75,7 +78,9 @@ std::map<std::string, long long> runProbe(const std::vector<std::string> &comman
             setenv("PATH", path.c_str(), 1);
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
-        execv(argv[0], argv.data());
+        if (!wrapper.empty())
+            setenv("TABOR_PROBE_EXIT_AT_PAINT", "1", 1);
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;
@@ -86,6 +91,23 @@ std::map<std::string, long long> runProbe(const std::vector<std::string> &comman
         found["startup_ns"] = found["paint_ns"] - start;
     found["start_ns"] = start;
     return found;
+}
+
+// The instructions a probe runs from its start to its first paint, as
+// callgrind counts them: the same for the same binary and form whatever
+// else the machine does; 0 without valgrind.
+double instructionsToFirstPaint(const std::vector<std::string> &command, const std::string &home)
+{
+    const std::string log = benchFolder + "/callgrind.log";
+    runProbe(command, "", home, {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", "--log-file=" + log});
+    std::ifstream in(log);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto at = line.find("Collected : ");
+        if (at != std::string::npos)
+            return std::atof(line.c_str() + at + 12);
+    }
+    return 0;
 }
 
 double median(std::vector<double> values)
@@ -144,40 +166,55 @@ int main(int argc, char **argv)
         }
         phaseMs[what]["first_paint"].push_back((t["paint_ns"] - before) / 1e6);
     };
-    // Alternating, so that both see the same machine.
-    auto startUp = [&](const char *what, bool restored) {
-        std::vector<double> taborMs, floorMs, taborHwm, floorHwm;
+    // Alternating, so that both see the same machine; floorArguments are
+    // what the floor shows in its line edits.
+    auto startUp = [&](const char *what, bool restored, const std::vector<std::string> &floorArguments) {
+        std::vector<double> taborMs, floorMs, ratios, taborHwm, floorHwm;
+        std::vector<std::string> floorCommand = {floor};
+        floorCommand.insert(floorCommand.end(), floorArguments.begin(), floorArguments.end());
         runProbe({tabor, "startup"}, "", newHome(restored));
-        runProbe({floor}, "", newHome(false));
+        runProbe(floorCommand, "", newHome(false));
         for (int i = 0; i < runs; ++i) {
             auto t = runProbe({tabor, "startup"}, "", newHome(restored));
-            auto f = runProbe({floor}, "", newHome(false));
+            auto f = runProbe(floorCommand, "", newHome(false));
             if (!t.count("startup_ns") || !f.count("startup_ns")) {
                 std::fprintf(stderr, "a probe did not paint\n");
                 return false;
             }
             taborMs.push_back(t["startup_ns"] / 1e6);
             floorMs.push_back(f["startup_ns"] / 1e6);
+            ratios.push_back(taborMs.back() / floorMs.back());
             taborHwm.push_back(t["startup_hwm_kb"]);
             floorHwm.push_back(f["startup_hwm_kb"]);
             notePhases(what, t);
         }
         const double t = median(taborMs), f = median(floorMs);
-        std::printf("| start-up%s, %-9s | %8.1f ms | %8.1f ms | %5.2f | min %.1f / %.1f, max %.1f / %.1f ms | %d runs each |\n",
-                    what, shown, t, f, t / f, *std::min_element(taborMs.begin(), taborMs.end()),
+        std::printf("| start-up%s, %-9s | %8.1f ms | %8.1f ms | %5.2f | pairs' median %.2f; min %.1f / %.1f, max %.1f / "
+                    "%.1f ms | %d runs each |\n",
+                    what, shown, t, f, t / f, median(ratios), *std::min_element(taborMs.begin(), taborMs.end()),
                     *std::min_element(floorMs.begin(), floorMs.end()), *std::max_element(taborMs.begin(), taborMs.end()),
                     *std::max_element(floorMs.begin(), floorMs.end()), runs);
         std::printf("| peak memory after start-up%s, %-9s | %8.0f kB | %8.0f kB | %5.2f | | |\n", what, shown,
                     median(taborHwm), median(floorHwm), median(taborHwm) / median(floorHwm));
+        const double taborIr = instructionsToFirstPaint({tabor, "startup"}, newHome(restored));
+        const double floorIr = instructionsToFirstPaint(floorCommand, newHome(false));
+        if (taborIr > 0 && floorIr > 0)
+            std::printf("| instructions to the first paint%s, %-9s | %8.1f M | %8.1f M | %5.2f | callgrind | once each |\n",
+                        what, shown, taborIr / 1e6, floorIr / 1e6, taborIr / floorIr);
         return true;
     };
-    if (!startUp(" at a first start", false))
+    if (!startUp(" at a first start", false, {}))
         return 1;
-    // The same again with a form kept by a run before, restored at start.
+    // The same again with a form kept by a run before, restored at start:
+    // beside the floor showing the same text in its line edits, which is
+    // Qt's own cost of showing that form, and beside the bare floor.
     const std::string keeping = newHome(false);
-    runProbe({tabor, "keep"}, "", keeping);
+    const std::string keptText(200, 'k');
+    runProbe({tabor, "keep", keptText}, "", keeping);
     keptConfig = keeping + "/.config";
-    if (!startUp(" with a restored form", true))
+    if (!startUp(" with a restored form", true, {keptText}))
+        return 1;
+    if (!startUp(" with a restored form beside the bare floor", true, {}))
         return 1;
     phaseNames.push_back("first_paint");
     std::printf("| phase of Tabor's start-up, %-9s | first start | restored form | | | medians |\n", shown);

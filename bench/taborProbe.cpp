@@ -1,8 +1,10 @@
 // Tabor as its main() starts it, with a probe for the first paint (and the
 // moments of start-up's phases before it) and,
 // on demand, a thousand Plots or a thousand dialogs after it.
-//   taborProbe RESULT_FILE startup|plots|dialogs|keep [COUNT]
-// keep fills in the form and ends the run, so that the next start restores it.
+//   taborProbe RESULT_FILE startup|plots|dialogs [COUNT]
+//   taborProbe RESULT_FILE keep TEXT
+// keep fills in the form, every line edit with TEXT but the function, and
+// ends the run, so that the next start restores it.
 #include "applicationSetup.h"
 #include "probeReport.h"
 #include "startupClock.h"
@@ -46,7 +48,8 @@ int main(int argc, char **argv)
         return 2;
     probeReport report(QString::fromLocal8Bit(argv[1]));
     const QString mode = argv[2];
-    const int count = argc > 3 ? std::atoi(argv[3]) : 1000;
+    const QString argument = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const int count = argc > 3 ? argument.toInt() : 1000;
     taborMain tabor(nullptr, nullptr);
     if (!tabor.gnuplotStarted())
         return EXIT_FAILURE;
@@ -55,7 +58,7 @@ int main(int argc, char **argv)
     if (mode == "keep") {
         tabor.CheckBox_2->setChecked(true);
         for (QLineEdit *edit : tabor.findChildren<QLineEdit *>())
-            edit->setText(QString(200, 'k'));
+            edit->setText(argument);
         tabor.LineEdit_1->setText("sin(x)");
         tabor.fileBoxesId->trigger();
         tabor.func3dId->trigger();

@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QSettings>
 
-#include <algorithm>
 
 namespace {
 
@@ -34,16 +33,19 @@ struct part {
 // of them is usable.
 std::pair<std::vector<std::string>, bool> axesEntries(const QString &text)
 {
-    std::vector<std::string> entries(1);
+    QStringList pieces(QString{});
     for (int i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 1 < text.size())
-            entries.back() += QString(text[++i]).toStdString();
+            pieces.back() += text[++i];
         else if (text[i] == ',')
-            entries.emplace_back();
+            pieces.append(QString());
         else
-            entries.back() += QString(text[i]).toStdString();
+            pieces.back() += text[i];
     }
-    entries.erase(std::remove(entries.begin(), entries.end(), std::string()), entries.end());
+    std::vector<std::string> entries;
+    for (const QString &piece : pieces)
+        if (!piece.isEmpty())
+            entries.push_back(piece.toStdString());
     axesOptions probe;
     return {entries, probe.fromStrings(entries).empty()};
 }

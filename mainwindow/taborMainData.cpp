@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <future>
 #include <string_view>
 
 namespace {
@@ -149,13 +150,19 @@ taborMainData::taborMainData(QWidget *parent, const char *name)
     bridge->setFileStyleType("points");
     bridge->setFuncStyleType("lines");
     bridge->setTerminal("x11");
-    if (!bridge->openGnuPipe()) {
-        reportNoGnuplot();
-        return;
-    }
-    started = true;
-    startupClock::mark("gnuplot started");
+    // gnuplot starts beside the making of the form: waiting for its exec
+    // is the longest single wait of start-up. The bridge is not touched
+    // here until it has started.
+    std::future<bool> starting =
+        std::async(std::launch::async | std::launch::deferred, [this] { return bridge->openGnuPipe(); });
     buildWidgets();
+    started = starting.get();
+    startupClock::mark("gnuplot started");
+    if (!started) {
+        // No form without a gnuplot to draw it.
+        qDeleteAll(findChildren<QObject *>(Qt::FindDirectChildrenOnly));
+        reportNoGnuplot();
+    }
 }
 
 // The bridge and its pipe outlive the window on purpose: only Quit

@@ -389,11 +389,10 @@ void gnuplotConnection::ended(int status)
 std::string gnuplotConnection::readLastWords()
 {
     std::string words;
-    static thread_local char buffer[errorPiece];
     while (err >= 0 && words.size() < lastWordsLimit) {
         bool atEnd = false;
-        const std::size_t n = readRaw(buffer, sizeof buffer, atEnd);
-        words.append(buffer, n);
+        const std::size_t n = readRaw(atEnd);
+        words.append(readBuffer.data(), n);
         if (atEnd)
             closeErrors();
         if (n == 0)
@@ -408,13 +407,17 @@ void gnuplotConnection::reportText(const std::string &text)
         report({event::errorText, text.substr(at, errorPiece)});
 }
 
-std::size_t gnuplotConnection::readRaw(char *buffer, std::size_t size, bool &atEnd)
+std::size_t gnuplotConnection::readRaw(bool &atEnd)
 {
     atEnd = false;
     if (err < 0) {
         atEnd = true;
         return 0;
     }
+    // Made at the first read, not with every thread of the process.
+    readBuffer.resize(errorPiece);
+    char *buffer = readBuffer.data();
+    const std::size_t size = readBuffer.size();
     std::size_t got = 0;
     while (got < size) {
         const ssize_t n = read(err, buffer + got, size - got);
@@ -434,10 +437,9 @@ std::size_t gnuplotConnection::readRaw(char *buffer, std::size_t size, bool &atE
 
 std::size_t gnuplotConnection::readPiece(bool &atEnd)
 {
-    static thread_local char buffer[errorPiece];
-    const std::size_t got = readRaw(buffer, sizeof buffer, atEnd);
+    const std::size_t got = readRaw(atEnd);
     if (got > 0)
-        report({event::errorText, std::string(buffer, got)});
+        report({event::errorText, std::string(readBuffer.data(), got)});
     return got;
 }
 

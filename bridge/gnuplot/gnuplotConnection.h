@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 #include <sys/types.h>
 
 // The one gnuplot child, started without a shell: its standard input is
@@ -118,8 +119,9 @@ private:
     void endNow();
     void writeQueue();
     void readErrorsNow();
-    // Reads (and copies) up to size bytes of the standard error.
-    std::size_t readRaw(char *buffer, std::size_t size, bool &atEnd);
+    // Reads (and copies) one bounded piece of the standard error into
+    // readBuffer.
+    std::size_t readRaw(bool &atEnd);
     // Reads, copies and reports one bounded piece.
     std::size_t readPiece(bool &atEnd);
     // What is left on the standard error of a gnuplot that ended, bounded.
@@ -147,4 +149,5 @@ private:
     int errorCopy = 2;
     std::uint64_t notCopied = 0;
     listener onEvent;
+    std::vector<char> readBuffer;
 };
