@@ -247,7 +247,7 @@ bool nameValueList(const QString &text, bool numbers)
     return true;
 }
 
-template <QString taborMainData::fitState::*member>
+template <QString fitState::*member>
 part fitPart(const char *key, bool (*accepts)(const taborMainData &, const QString &))
 {
     return {key, true, [](const taborMainData &f) { return f.fit.*member; }, accepts,
@@ -352,11 +352,11 @@ const part parts[] = {
      [](taborMainData &f, const QString &v) {
          changeSettings(f, [](plotSettings &s, const std::string &t) { curveText::toCurves(t, s.curves); }, v);
      }},
-    fitPart<&taborMainData::fitState::model>("fitModel", anyText),
-    fitPart<&taborMainData::fitState::starts>(
+    fitPart<&fitState::model>("fitModel", anyText),
+    fitPart<&fitState::starts>(
         "fitStarts", [](const taborMainData &, const QString &v) { return nameValueList(v, false); }),
-    fitPart<&taborMainData::fitState::curve>("fittedFunction", anyText),
-    fitPart<&taborMainData::fitState::values>(
+    fitPart<&fitState::curve>("fittedFunction", anyText),
+    fitPart<&fitState::values>(
         "fittedValues", [](const taborMainData &, const QString &v) { return nameValueList(v, true); }),
     {"preview", false, [](const taborMainData &f) { return QString(f.previewAction->isChecked() ? "1" : "0"); },
      [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },

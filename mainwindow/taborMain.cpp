@@ -246,7 +246,7 @@ void taborMain::togglePreview(bool shown)
     if (!monitor)
         return;
     if (!preview) {
-        preview = new previewWindow(this, [this] {
+        preview = new previewWindow(this, bridge, {LineEdit_3, LineEdit_4, LineEdit_9, LineEdit_10}, [this] {
             takeForm();
             return bridge->settingsToPlot();
         }, this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fitState.h"
+
 #include <QDialog>
 
 #include <string>
@@ -13,8 +15,8 @@ class QMenuBar;
 class gnuBridge;
 
 // Form of Tabor's main window. It creates the one gnuBridge and starts
-// gnuplot before any widget exists; then it builds the widgets at their
-// fixed places and the menus. Every item has an object name; the checkable
+// gnuplot while it builds the widgets at their fixed places and the
+// menus; without a gnuplot no widget stays. Every item has an object name; the checkable
 // items of the original menus are also reached through the ...Id actions.
 // The Terminal menu is made from terminalTable: the terminals added since
 // share one handler, chooseTerminal().
@@ -35,15 +37,7 @@ public:
     QLabel *Label_18 = nullptr;
     QLabel *Label_20 = nullptr;
 
-    // The Fit window's model and start values ("name=value;..."), and the
-    // fitted curve that Use in Plot made the form's function, with its
-    // values: kept with the form and in sessions.
-    struct fitState {
-        QString model;
-        QString starts;
-        QString curve;
-        QString values;
-    };
+    // The Fit window's choices, kept with the form and in sessions.
     fitState fit;
     // Options > Replot When File Changes, off until chosen.
     QAction *replotAction = nullptr;

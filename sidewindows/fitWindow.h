@@ -2,8 +2,8 @@
 
 #include "fitReport.h"
 #include "fitRequest.h"
+#include "fitState.h"
 #include "gnuBridge.h"
-#include "taborMainData.h"
 
 #include <QDialog>
 #include <QString>
@@ -34,7 +34,7 @@ class fitWindow : public QDialog
 public:
     // kept: where the model, the start values and the fitted curve live
     // with the form.
-    fitWindow(gnuBridge *bridge, messageConsole *console, taborMainData::fitState &kept, QWidget *parent);
+    fitWindow(gnuBridge *bridge, messageConsole *console, fitState &kept, QWidget *parent);
     ~fitWindow() override;
 
     // Takes the form's function (when it has parameters), data and X
@@ -84,7 +84,7 @@ private:
 
     gnuBridge *bridge;
     messageConsole *console;
-    taborMainData::fitState &kept;
+    fitState &kept;
     plotSettings form;
     QLineEdit *modelEdit = nullptr;
     QPushButton *presetsButton = nullptr;

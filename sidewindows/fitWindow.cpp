@@ -114,7 +114,7 @@ QTableWidgetItem *readOnly(const QString &text)
 
 } // namespace
 
-fitWindow::fitWindow(gnuBridge *bridge, messageConsole *console, taborMainData::fitState &kept, QWidget *parent)
+fitWindow::fitWindow(gnuBridge *bridge, messageConsole *console, fitState &kept, QWidget *parent)
     : QDialog(parent), bridge(bridge), console(console), kept(kept)
 {
     setObjectName("fitWindow");

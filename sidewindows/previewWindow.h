@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -17,11 +18,11 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QSocketNotifier;
 class QTimer;
 class gnuBridge;
 class previewCanvas;
-class taborMainData;
 struct exportRequest;
 
 // Tools > Preview: what Plot would draw now, redrawn a moment after the
@@ -36,8 +37,12 @@ class previewWindow : public QDialog
     Q_OBJECT
 
 public:
+    // form: the window whose fields, boxes and items change the picture;
+    // bridge: its gnuplot's, whose given commands the preview replays;
+    // ranges: the fields a zoom sets, X start, X end, Y start, Y end;
     // formNow: the form's settings as Plot would take them now.
-    previewWindow(taborMainData *form, std::function<plotSettings()> formNow, QWidget *parent);
+    previewWindow(QWidget *form, const gnuBridge *bridge, const QList<QLineEdit *> &ranges,
+                  std::function<plotSettings()> formNow, QWidget *parent);
     ~previewWindow() override;
 
     // Shows the window beside the main window; its gnuplot starts with
@@ -89,7 +94,9 @@ private:
     void hover(const QPointF &pixels, bool outside);
     void showNotices(const QStringList &notices);
 
-    taborMainData *form;
+    QWidget *form;
+    const gnuBridge *bridge;
+    QList<QLineEdit *> ranges;
     std::function<plotSettings()> formNow;
     previewCanvas *canvas = nullptr;
     QCheckBox *asExported = nullptr;

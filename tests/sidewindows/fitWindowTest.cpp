@@ -295,7 +295,7 @@ void fitWindowTest::theFitIsKeptWithTheForm()
     w->findChild<QPushButton *>("fitButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
     w->findChild<QPushButton *>("fitUseButton")->click();
-    const taborMainData::fitState before = f->window.fit;
+    const fitState before = f->window.fit;
     QVERIFY(before.values.startsWith("m="));
     f->window.endRun();
 

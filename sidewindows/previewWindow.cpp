@@ -8,7 +8,6 @@
 #include "previewComposer.h"
 #include "previewReplay.h"
 #include "sideWindowPlacement.h"
-#include "taborMainData.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -45,16 +44,11 @@ QString shortened(const std::string &command)
     return text;
 }
 
-// The fields a zoom sets, in the order X start, X end, Y start, Y end.
-QList<QLineEdit *> rangeFields(taborMainData *form)
-{
-    return {form->LineEdit_3, form->LineEdit_4, form->LineEdit_9, form->LineEdit_10};
-}
-
 } // namespace
 
-previewWindow::previewWindow(taborMainData *form, std::function<plotSettings()> formNow, QWidget *parent)
-    : QDialog(parent, Qt::Window), form(form), formNow(std::move(formNow)),
+previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList<QLineEdit *> &ranges,
+                             std::function<plotSettings()> formNow, QWidget *parent)
+    : QDialog(parent, Qt::Window), form(form), bridge(bridge), ranges(ranges), formNow(std::move(formNow)),
       folder(QDir::tempPath() + QStringLiteral("/tabor-preview-XXXXXX"))
 {
     setObjectName("previewWindow");
@@ -255,7 +249,7 @@ void previewWindow::render()
     }
     drawn = formNow();
     QStringList notices;
-    const previewReplay::outcome replay = previewReplay::filter(form->bridge->givenCommands(), fileText);
+    const previewReplay::outcome replay = previewReplay::filter(bridge->givenCommands(), fileText);
     if (!replay.leftOut.empty()) {
         QStringList left;
         for (const std::string &command : replay.leftOut)
@@ -413,25 +407,23 @@ void previewWindow::zoom(const QRectF &pixels)
     // On a log axis the digits that matter are those of the value itself.
     const double spanX = logX ? std::min(x0, x1) : x1 - x0;
     const double spanY = logY ? std::min(y0, y1) : y1 - y0;
-    const QList<QLineEdit *> fields = rangeFields(form);
     if (!unzoomed) {
         unzoomed = QStringList();
-        for (const QLineEdit *field : fields)
+        for (const QLineEdit *field : ranges)
             *unzoomed << field->text();
     }
     const double values[] = {x0, x1, y0, y1};
     const double spans[] = {spanX, spanX, spanY, spanY};
     for (int i = 0; i < 4; ++i)
-        fields[i]->setText(QString::fromStdString(previewMap::rounded(values[i], spans[i])));
+        ranges[i]->setText(QString::fromStdString(previewMap::rounded(values[i], spans[i])));
 }
 
 void previewWindow::unzoom()
 {
     if (!unzoomed)
         return;
-    const QList<QLineEdit *> fields = rangeFields(form);
     for (int i = 0; i < 4; ++i)
-        fields[i]->setText(unzoomed->at(i));
+        ranges[i]->setText(unzoomed->at(i));
     unzoomed.reset();
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The Fit window's model and start values ("name=value;..."), and the
+// fitted curve that Use in Plot made the form's function, with its values.
+struct fitState {
+    QString model;
+    QString starts;
+    QString curve;
+    QString values;
+};
