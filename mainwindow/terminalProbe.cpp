@@ -16,8 +16,9 @@ constexpr int patience = 10000;
 terminalProbe::terminalProbe(QObject *parent)
     : QObject(parent), process(new QProcess(this))
 {
-    // gnuplot prints to its standard error.
-    process->setProcessChannelMode(QProcess::MergedChannels);
+    // The list comes on standard error; standard output holds nothing
+    // of it.
+    process->setStandardOutputFile(QProcess::nullDevice());
     connect(process, &QProcess::finished, this, &terminalProbe::finish);
 }
 
@@ -35,7 +36,13 @@ void terminalProbe::start()
     if (asked)
         return;
     asked = true;
-    process->start("gnuplot", {"-e", "print GPVAL_TERMINALS"});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QString::fromUtf8(terminalTable::probeDropsVariable));
+    process->setProcessEnvironment(environment);
+    QStringList arguments;
+    for (const std::string &argument : terminalTable::probeArguments())
+        arguments << QString::fromStdString(argument);
+    process->start("gnuplot", arguments);
     startupClock::mark("terminal probe asked");
     process->closeWriteChannel();
     QTimer::singleShot(patience, process, &QProcess::kill);
@@ -43,10 +50,13 @@ void terminalProbe::start()
 
 void terminalProbe::finish()
 {
-    if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
+    // Whatever its exit code: gnuplot 5.4 ends with 1 after an error in
+    // its start (such as an unknown GNUTERM), yet the list between the
+    // markers is whole.
+    if (process->exitStatus() != QProcess::NormalExit)
         return;
     QStringList names;
-    for (const std::string &name : terminalTable::namesIn(process->readAll().toStdString()))
+    for (const std::string &name : terminalTable::namesIn(process->readAllStandardError().toStdString()))
         names << QString::fromLocal8Bit(name);
     if (!names.isEmpty())
         emit answered(names);

@@ -7,7 +7,8 @@ class QProcess;
 
 // Asks the installed gnuplot, in a short process of its own, which
 // terminals it provides. The plotting pipe is not involved, and nothing
-// waits for the answer.
+// waits for the answer. Neither the start-up files nor GNUTERM speak into
+// it.
 class terminalProbe : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "terminalTable.h"
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -41,15 +42,68 @@ std::string terminalTable::wordOf(std::string_view terminal)
     return std::string(terminal.substr(0, terminal.find(' ')));
 }
 
+std::vector<std::string> terminalTable::probeArguments()
+{
+    // -d: neither the system's gnuplotrc nor the user's ~/.gnuplot (nor,
+    // in 6.0, $XDG_CONFIG_HOME/gnuplot/gnuplotrc) is read, so none of
+    // them speaks or sends print elsewhere. GNUTERM is read all the same,
+    // hence it is dropped. printerr reaches standard error whatever.
+    return {"-d", "-e",
+            std::string("printerr '") + listBegins + "'; printerr GPVAL_TERMINALS; printerr '" + listEnds + "'"};
+}
+
+namespace {
+
+constexpr std::string_view blanks = " \t\v\f\r";
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return std::string_view();
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// gnuplot's terminals are named in ASCII letters, digits and '_'. A
+// line of anything else between the markers (a child's complaint that
+// came in between) is no list; the markers keep out the rest.
+bool isLineOfNames(std::string_view line)
+{
+    for (char c : line)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+              blanks.find(c) != std::string_view::npos))
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::vector<std::string> terminalTable::namesIn(std::string_view answer)
 {
-    constexpr std::string_view blanks = " \t\n\v\f\r";
     std::vector<std::string> names;
-    for (std::size_t at = answer.find_first_not_of(blanks); at != std::string_view::npos;) {
-        const std::size_t end = answer.find_first_of(blanks, at);
-        names.emplace_back(answer.substr(at, end - at));
-        at = answer.find_first_not_of(blanks, end);
+    bool inList = false;
+    bool ended = false;
+    for (std::size_t start = 0; start <= answer.size();) {
+        const std::size_t lineEnd = std::min(answer.find('\n', start), answer.size());
+        const std::string_view line = trimmed(answer.substr(start, lineEnd - start));
+        start = lineEnd + 1;
+        if (line == listBegins) {
+            names.clear();
+            inList = true;
+            ended = false;
+        } else if (inList && line == listEnds) {
+            inList = false;
+            ended = true;
+        } else if (inList && isLineOfNames(line)) {
+            for (std::size_t at = line.find_first_not_of(blanks); at != std::string_view::npos;) {
+                const std::size_t end = line.find_first_of(blanks, at);
+                names.emplace_back(line.substr(at, end - at));
+                at = line.find_first_not_of(blanks, end);
+            }
+        }
     }
+    if (!ended)
+        names.clear();
     return names;
 }
 

@@ -40,7 +40,16 @@ public:
     // What follows the terminal string so that it draws text beyond ASCII
     // (under set encoding utf8) as typed; empty when it needs nothing.
     static std::string unicodeOptions(std::string_view terminal);
-    // The names in gnuplot's answer to "print GPVAL_TERMINALS", in order:
-    // the words between blanks and line ends.
+    // The terminal probe: gnuplot run with these arguments, and without
+    // probeDropsVariable in its environment, reads no start-up file and
+    // writes its list between the two marker lines on standard error.
+    static std::vector<std::string> probeArguments();
+    static constexpr const char *probeDropsVariable = "GNUTERM";
+    static constexpr const char *listBegins = "tabor-terminals-begin";
+    static constexpr const char *listEnds = "tabor-terminals-end";
+    // The names of the probe's answer, in order: the words of the lines
+    // of names between the last begin marker and the end marker after
+    // it; none when that list has no end. What gnuplot or a child said
+    // around the list, and any line of other words, is left out.
     static std::vector<std::string> namesIn(std::string_view answer);
 };

@@ -415,7 +415,7 @@ void exportTest::aTypedNameOfAFileThatExistsIsAskedAbout()
 
 void exportTest::onlyFormatsTheInstalledGnuplotWrites()
 {
-    standInGnuplot gnuplot(std::string(), "echo 'png svg postscript x11' >&2; exit 0");
+    standInGnuplot gnuplot(std::string(), standInGnuplot::terminalList("png svg postscript x11"));
     taborMain w;
     std::ostringstream echo;
     w.bridge->setEchoStream(echo);
@@ -706,7 +706,7 @@ void exportTest::aFileCutShortIsNotWritten()
                                  "  \"printerr 'tabor-export-\"*) m=${line#\"printerr '\"}; echo \"${m%\"'\"}\" >&2 ;;\n"
                                  "  esac\n"
                                  "done\n";
-    standInGnuplot gnuplot(cutShort, "echo 'x11 pngcairo svg pdfcairo epscairo' >&2; exit 0");
+    standInGnuplot gnuplot(cutShort, standInGnuplot::terminalList("x11 pngcairo svg pdfcairo epscairo"));
     taborMain w;
     std::ostringstream echo;
     w.bridge->setEchoStream(echo);
@@ -759,7 +759,7 @@ void exportTest::plotToAnOutputIsFinishedWithoutQuitting()
 
 void exportTest::otherTerminalsOfTheInstalledGnuplot()
 {
-    windowFixture f("echo 'xterm lua dumb x11 png unknown tikz pngcairo' >&2; exit 0");
+    windowFixture f(standInGnuplot::terminalList("xterm lua dumb x11 png unknown tikz pngcairo"));
     QMenu *other = f.window->termOtherMenu;
     auto texts = [other] {
         QStringList shown;
@@ -794,7 +794,7 @@ void exportTest::otherTerminalsOfTheInstalledGnuplot()
 
 void exportTest::anOtherTerminalKeepsItsMarkInTheNextRun()
 {
-    const std::string answer = "echo 'x11 png svg' >&2; exit 0";
+    const std::string answer = standInGnuplot::terminalList("x11 png svg");
     {
         windowFixture f(answer);
         QTRY_VERIFY(f.window->findChild<QAction *>("termPngAction"));

@@ -1,6 +1,7 @@
 // The terminal menu against what the installed gnuplot provides.
 #include "gnuBridge.h"
 #include "modalHelper.h"
+#include "noisyStart.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
 #include "terminalTable.h"
@@ -28,6 +29,8 @@ private slots:
     void lackingTerminalsAreDisabled();
     void noAnswerLeavesEveryTerminal_data();
     void noAnswerLeavesEveryTerminal();
+    void aNoisyStartOfGnuplotAddsNoItem_data();
+    void aNoisyStartOfGnuplotAddsNoItem();
     void fileTerminalsWriteValidFiles_data();
     void fileTerminalsWriteValidFiles();
     void fileTerminalWithoutOutputSendsNoPlotLine_data();
@@ -49,7 +52,9 @@ void waitForTheProbe(taborMain &w)
 {
     QProcess *probe = w.findChild<QProcess *>();
     QVERIFY(probe);
-    QVERIFY(probe->state() == QProcess::NotRunning || probe->waitForFinished(10000));
+    // Asked once the window's event loop runs, answered when it ends.
+    QTRY_VERIFY(!probe->program().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(probe->state(), QProcess::NotRunning, 20000);
     QCoreApplication::processEvents();
 }
 
@@ -58,17 +63,21 @@ void waitForTheProbe(taborMain &w)
 void terminalsTest::lackingTerminalsAreDisabled_data()
 {
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("enabled");
-    QTest::newRow("some") << " dumb fig pbm svg wxt x11 "
+    QTest::newRow("some") << " dumb fig pbm svg wxt x11 " << 0
                           << QStringList{"fig", "pbm", "x11", "wxt", "svg"};
-    QTest::newRow("noX11") << "dumb pngcairo" << QStringList{"pngcairo"};
+    QTest::newRow("noX11") << "dumb pngcairo" << 0 << QStringList{"pngcairo"};
+    // As gnuplot 5.4 ends after an error in its start.
+    QTest::newRow("endsWithAnError") << "x11 svg" << 1 << QStringList{"x11", "svg"};
 }
 
 void terminalsTest::lackingTerminalsAreDisabled()
 {
     QFETCH(QString, answer);
+    QFETCH(int, exitCode);
     QFETCH(QStringList, enabled);
-    standInGnuplot gnuplot(std::string(), "echo '" + answer.toStdString() + "' >&2; exit 0");
+    standInGnuplot gnuplot(std::string(), standInGnuplot::terminalList(answer.toStdString(), exitCode));
     taborMain w;
     // Nothing is disabled before the answer comes.
     QCOMPARE(terminalItems(w, false), QStringList());
@@ -89,7 +98,11 @@ void terminalsTest::noAnswerLeavesEveryTerminal_data()
     QTest::addColumn<QString>("answer");
     QTest::newRow("silent") << "exit 0";
     QTest::newRow("failing") << "echo 'x11 fig' >&2; exit 1";
-    QTest::newRow("blank") << "echo '  ' >&2; exit 0";
+    QTest::newRow("blank") << QString::fromStdString(standInGnuplot::terminalList("  "));
+    // Words that are not between the markers are not a list.
+    QTest::newRow("unmarked") << "echo 'x11 fig' >&2; exit 0";
+    QTest::newRow("cutShort") << "printf 'tabor-terminals-begin\\n x11 fig \\n' >&2; exit 0";
+    QTest::newRow("onStandardOutput") << "printf 'tabor-terminals-begin\\n x11 fig \\ntabor-terminals-end\\n'; exit 0";
 }
 
 void terminalsTest::noAnswerLeavesEveryTerminal()
@@ -100,6 +113,56 @@ void terminalsTest::noAnswerLeavesEveryTerminal()
     waitForTheProbe(w);
     QCOMPARE(terminalItems(w, false), QStringList());
     QCOMPARE(terminalItems(w, true).size(), int(terminalTable::rows().size()));
+}
+
+void terminalsTest::aNoisyStartOfGnuplotAddsNoItem_data()
+{
+    QTest::addColumn<QByteArray>("initFile");
+    QTest::addColumn<QByteArray>("gnuterm");
+    QTest::newRow("initFilePrints") << QByteArray("print 'Welcome back'\nprinterr 'hello world'\n") << QByteArray();
+    QTest::newRow("initFileFails") << QByteArray("set terminal nonsense\n") << QByteArray();
+    QTest::newRow("initFileSaysTheMarkers")
+        << QByteArray("printerr 'tabor-terminals-begin'\nprinterr ' hello '\nprinterr 'tabor-terminals-end'\n")
+        << QByteArray();
+    QTest::newRow("unknownGnutermToo") << QByteArray("print 'hello'\n") << QByteArray("nonsense");
+}
+
+// gnuplot's start speaks, and the Terminal menu is what a quiet start
+// would make of the real gnuplot's list.
+void terminalsTest::aNoisyStartOfGnuplotAddsNoItem()
+{
+    QFETCH(QByteArray, initFile);
+    QFETCH(QByteArray, gnuterm);
+    if (!testGnuplot::installed())
+        QSKIP("gnuplot is not installed");
+    QStringList quiet;
+    for (const std::string &name : noisyStart::quietNames())
+        quiet << QString::fromStdString(name);
+    QStringList others;
+    QStringList enabled;
+    for (const QString &name : quiet)
+        if (!terminalTable::find(name.toStdString()) && name != "lua" && name != "unknown")
+            others << name;
+    others.sort();
+    for (const terminalTable::row &row : terminalTable::rows())
+        if (quiet.contains(row.word))
+            enabled << row.menuText;
+    QVERIFY2(others.size() > 3, qPrintable(quiet.join(' ')));
+
+    std::vector<noisyStart::variable> variables;
+    if (!gnuterm.isEmpty())
+        variables.emplace_back("GNUTERM", gnuterm.toStdString());
+    noisyStart noise(initFile.toStdString(), std::string(), variables);
+    QVERIFY(noisyStart::plainQuestion().text != noisyStart::quietList());
+    // The probe asks the real gnuplot; the plotting pipe is recorded.
+    standInGnuplot gnuplot(std::string(), "exec " + testGnuplot::shellWord() + " \"$@\"");
+    taborMain w;
+    waitForTheProbe(w);
+    QStringList shown;
+    for (const QAction *item : w.termOtherMenu->actions())
+        shown << item->text();
+    QCOMPARE(shown, others);
+    QCOMPARE(terminalItems(w, true), enabled);
 }
 
 void terminalsTest::fileTerminalsWriteValidFiles_data()

@@ -110,6 +110,13 @@ standInGnuplot::standInGnuplot(realHeard)
 {
 }
 
+std::string standInGnuplot::terminalList(const std::string &names, int exitCode)
+{
+    // gnuplot sets a blank before each name and after the last.
+    return "printf 'tabor-terminals-begin\\n %s \\ntabor-terminals-end\\n' '" + names + "' >&2; exit " +
+           std::to_string(exitCode);
+}
+
 std::string standInGnuplot::recordingBody(const std::string &file)
 {
     return "tee -a " + file + " | " + answeringMarkers + "\n";

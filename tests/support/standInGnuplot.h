@@ -31,6 +31,9 @@ public:
     standInGnuplot(const standInGnuplot &) = delete;
     standInGnuplot &operator=(const standInGnuplot &) = delete;
 
+    // An answer to the terminal probe that lists names (blank-separated,
+    // none holding a quote) as gnuplot does, then exits with exitCode.
+    static std::string terminalList(const std::string &names, int exitCode = 0);
     // A body that appends what it reads to file (a shell word) and says
     // the work markers on standard error, as the default body does.
     static std::string recordingBody(const std::string &file);
