@@ -29,7 +29,8 @@ std::string convertedCopies::copyOf(const std::string &path, const dataFileLayou
     const QByteArray bytes = in.read(dataFileLayout::copyLimit + 1);
     if (bytes.size() > dataFileLayout::copyLimit)
         return std::string();
-    const std::string text = dataFileText::converted(std::string_view(bytes.constData(), std::size_t(bytes.size())), what);
+    const std::string text =
+        dataFileText::converted(std::string_view(bytes.constData(), std::size_t(bytes.size())), what);
 
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/converted";
     // One copy for each file, named so that two files of one name differ.

@@ -314,6 +314,11 @@ void dataFileTest::whatTheFileLeavesOpenIsShownAndCanBeChanged_data()
                                         "plot '%1' skip 1 using 0:2:xtic(1) title 'v' with points\n";
     QTest::newRow("carriageReturnsAlone") << QByteArray("1 2\r2 4\r") << "carriage return alone"
                                           << QStringList{} << "Detect" << "Detect" << "plot 'copy' with points\n";
+    QTest::newRow("latin1") << QByteArray("Stadt W\xe4rme\nK\xf6ln 2\nBonn 3\n")
+                            << "It is not written in UTF-8: its text is read as Latin-1 (Windows-1252), and Plot "
+                               "plots a copy in UTF-8."
+                            << QStringList{"header: Stadt W\xc3\xa4rme"} << "Detect" << "Detect"
+                            << "plot 'copy' skip 1 using 0:2:xtic(1) title 'W\xc3\xa4rme' with points\n";
 }
 
 void dataFileTest::whatTheFileLeavesOpenIsShownAndCanBeChanged()

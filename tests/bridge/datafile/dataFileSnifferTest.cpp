@@ -316,8 +316,8 @@ INSTANTIATE_TEST_SUITE_P(files, encodings, ::testing::ValuesIn(encodingCases),
 
 TEST(detectionEncoding, everyTextOfALatin1FileIsShownInUtf8)
 {
-    const layout file =
-        dataFileSniffer::sniff("# Me\xdf" "daten\nOrt;t;W\xe4rme\nK\xf6ln;2024-03-01;1\nZ\xfcrich;03/02/2024;2\n", true);
+    const layout file = dataFileSniffer::sniff(
+        "# Me\xdf" "daten\nOrt;t;W\xe4rme\nK\xf6ln;2024-03-01;1\nZ\xfcrich;03/02/2024;2\n", true);
     ASSERT_EQ(file.text, enc::latin1);
     ASSERT_FALSE(file.skipped.empty());
     EXPECT_EQ(file.skipped.front().text, "# Me\xc3\x9f" "daten");
