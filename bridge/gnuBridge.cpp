@@ -277,12 +277,23 @@ plotSettings gnuBridge::withFileRead() const
 {
     plotSettings s = current;
     s.dataLayout = s.plotFileFlag == 1 ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
+    // Made again for each plot, so that it follows the file; once for
+    // each file the plot reads.
+    std::map<std::string, std::string> copies;
+    auto copyOf = [this, &copies](const std::string &path, const dataFileLayout &layout) {
+        if (!layout.copyNeeds().any() || !copyMaker)
+            return std::string();
+        auto made = copies.find(path);
+        if (made == copies.end())
+            made = copies.emplace(path, copyMaker(path, layout.copyNeeds())).first;
+        return made->second;
+    };
+    s.dataCopy = copyOf(s.plotFilename, s.dataLayout);
     for (plotCurve &curve : s.curves)
-        if (curve.kind == plotCurve::source::file)
+        if (curve.kind == plotCurve::source::file) {
             curve.layout = dataFileSniffer::sniffFile(curve.text);
-    // Made again for each plot, so that it follows the file.
-    if (s.dataLayout.crOnly && copyMaker)
-        s.dataCopy = copyMaker(s.plotFilename);
+            curve.copy = copyOf(curve.text, curve.layout);
+        }
     return s;
 }
 

@@ -117,9 +117,9 @@ public:
     void setPlotFileFlag(int flag);
     void setPlotFuncFlag(int flag);
     void setDataFileOptions(const dataFileOptions &options);
-    // Makes a copy of a data file whose lines end in a carriage return
-    // alone, with line feeds; its path, or empty when none could be made.
-    using copier = std::function<std::string(const std::string &path)>;
+    // Makes a copy of a data file with what the copy changes (its
+    // layout's copyNeeds()); its path, or empty when none could be made.
+    using copier = std::function<std::string(const std::string &path, const dataFileLayout::conversion &what)>;
     void setDataFileCopier(copier make) { copyMaker = std::move(make); }
     const dataFileOptions &getDataFileOptions() const { return current.dataFile; }
 

@@ -185,6 +185,9 @@ QString dataFileDialog::statusText() const
         if (file.crOnly)
             said << tr("Its lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as "
                        "one line: Plot plots a copy with line feeds.");
+        if (file.text == dataFileLayout::encoding::latin1)
+            said << tr("It is not written in UTF-8: its text is read as Latin-1 (Windows-1252), and Plot plots a "
+                       "copy in UTF-8.");
         if (!file.commentMarks.empty()) {
             // gnuplot's mark / stands for the file's //.
             QStringList marks{"#"};

@@ -58,7 +58,8 @@ taborMain::taborMain(QWidget *parent, const char *name)
     auto *busy = new busyIndicator(findChild<QMenuBar *>("MenuBar_2"), stopAction, this);
     connect(monitor, &gnuplotMonitor::busyChanged, busy, &busyIndicator::setBusy);
     auto *copies = new convertedCopies(this);
-    bridge->setDataFileCopier([copies](const std::string &path) { return copies->copyOf(path); });
+    bridge->setDataFileCopier(
+        [copies](const std::string &path, const dataFileLayout::conversion &what) { return copies->copyOf(path, what); });
     startupClock::mark("console and monitors");
     monitor->addReportFilter(
         [this](gnuBridge::report kind, const std::string &text) { return exporter->filter(kind, text); });

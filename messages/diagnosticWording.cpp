@@ -95,6 +95,15 @@ const wording wordings[] = {
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "%1's lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one "
                        "line; it is larger than 64 MiB or no copy could be written, and is plotted as it is.\n")},
+    {id::dataFileReadAsLatin1, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "%1 is not written in UTF-8: its text is read as Latin-1 (Windows-1252) and drawn from a copy "
+                       "in UTF-8, removed when Tabor ends.\n")},
+    {id::dataFileLatin1NotConverted, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "%1 is not written in UTF-8 but in Latin-1 (Windows-1252); it is larger than 64 MiB or no copy "
+                       "in UTF-8 could be written, and is plotted as it is: its text beyond ASCII may be drawn "
+                       "wrong.\n")},
     {id::rawPlotWouldPour, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "Terminal %1 would pour its plot into standard output: no output file is open since the last "

@@ -502,6 +502,10 @@
         <source>The dates of column %1 could be read either way round: they are read day first. Date order changes it.</source>
         <translation>Die Datumsangaben der Spalte %1 ließen sich in beiden Reihenfolgen lesen: Sie werden mit dem Tag zuerst gelesen. Datumsreihenfolge ändert das.</translation>
     </message>
+    <message>
+        <source>It is not written in UTF-8: its text is read as Latin-1 (Windows-1252), and Plot plots a copy in UTF-8.</source>
+        <translation>Sie ist nicht in UTF-8 geschrieben: Ihr Text wird als Latin-1 (Windows-1252) gelesen, und Zeichnen zeichnet eine Kopie in UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>dataFileDialogData</name>
@@ -1062,6 +1066,18 @@ Laden von %1
         <source>%1&apos;s lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one line; it is larger than 64 MiB or no copy could be written, and is plotted as it is.
 </source>
         <translation>Die Zeilen von %1 enden mit einem bloßen Wagenrücklauf (wie ältere Macs sie schrieben), den gnuplot als eine einzige Zeile liest; die Datei ist größer als 64 MiB oder es ließ sich keine Kopie schreiben, und sie wird gezeichnet, wie sie ist.
+</translation>
+    </message>
+    <message>
+        <source>%1 is not written in UTF-8: its text is read as Latin-1 (Windows-1252) and drawn from a copy in UTF-8, removed when Tabor ends.
+</source>
+        <translation>Die Datei %1 ist nicht in UTF-8 geschrieben: Ihr Text wird als Latin-1 (Windows-1252) gelesen und aus einer Kopie in UTF-8 gezeichnet, die gelöscht wird, wenn Tabor endet.
+</translation>
+    </message>
+    <message>
+        <source>%1 is not written in UTF-8 but in Latin-1 (Windows-1252); it is larger than 64 MiB or no copy in UTF-8 could be written, and is plotted as it is: its text beyond ASCII may be drawn wrong.
+</source>
+        <translation>Die Datei %1 ist nicht in UTF-8, sondern in Latin-1 (Windows-1252) geschrieben; sie ist größer als 64 MiB oder es ließ sich keine Kopie in UTF-8 schreiben, und sie wird gezeichnet, wie sie ist: Ihr Text jenseits von ASCII wird womöglich falsch gezeichnet.
 </translation>
     </message>
 </context>

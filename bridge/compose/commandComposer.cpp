@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstring>
 #include <initializer_list>
+#include <set>
 #include <vector>
 #include <unistd.h>
 
@@ -179,11 +180,34 @@ const char *separatorWord(dataFileLayout::separator split)
     return "whitespace";
 }
 
-// The file gnuplot reads: the copy with line feeds of a file whose lines
-// end in a carriage return alone, or the file itself.
+// The file gnuplot reads: the converted copy of a file that gnuplot would
+// read wrong (lines that end in a carriage return alone, Latin-1 text),
+// or the file itself.
 std::string fileRead(const plotSettings &s, const std::string &name)
 {
-    return s.dataLayout.crOnly && !s.dataCopy.empty() ? s.dataCopy : name;
+    return s.dataLayout.copyNeeds().any() && !s.dataCopy.empty() ? s.dataCopy : name;
+}
+
+// What the copy of a plotted file says, or that none could be made; once
+// for each file of the plot, however many curves read it.
+void sayCopy(composer &c, std::set<std::string> &said, const std::string &name, const dataFileLayout &layout,
+             const std::string &copy, formField field)
+{
+    if (!layout.copyNeeds().any() || !said.insert(copy.empty() ? name : copy).second)
+        return;
+    if (layout.crOnly)
+        c.say(copy.empty() ? diagnostic{id::dataFileNotConverted, field, name}
+                           : diagnostic{id::dataFileConverted, formField::none, copy});
+    if (layout.text == dataFileLayout::encoding::latin1)
+        c.say(copy.empty() ? diagnostic{id::dataFileLatin1NotConverted, field, name}
+                           : diagnostic{id::dataFileReadAsLatin1, formField::none, name});
+}
+
+// gnuplot draws text that it reads from the file itself, its tic labels,
+// and the file holds text beyond ASCII.
+bool drawsFileText(const dataFileLayout &layout, const dataFilePlan &plan)
+{
+    return layout.text != dataFileLayout::encoding::ascii && plan.xTicLabels > 0;
 }
 
 // The terminal string, then options of Tabor's own.
@@ -388,6 +412,8 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
     appendLine(ranges, zRange);
 
     composedLine fileClause;
+    std::set<std::string> copiesSaid;
+    bool fileDrawsText = false;
     if (s.plotFileFlag == 1) {
         const std::string name = c.usable(s.plotFilename, formField::dataFile);
         if (name.empty() || name == "none") {
@@ -402,9 +428,8 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
             if (const auto &mixed = s.dataLayout.mixedDates)
                 c.say({id::dataFileMixedDates, formField::dataFile,
                        std::to_string(mixed->lineNumber) + ": " + mixed->line});
-            if (s.dataLayout.crOnly)
-                c.say(s.dataCopy.empty() ? diagnostic{id::dataFileNotConverted, formField::dataFile, name}
-                                         : diagnostic{id::dataFileConverted, formField::none, s.dataCopy});
+            sayCopy(c, copiesSaid, name, s.dataLayout, s.dataCopy, formField::dataFile);
+            fileDrawsText = drawsFileText(s.dataLayout, plan);
             fileClause.append(quotedDataFile(fileRead(s, name)), formField::dataFile);
             const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
             for (std::size_t series = 0; series < plan.series(); ++series) {
@@ -485,6 +510,10 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
                 }
                 if (part.clause.text.empty())
                     continue;
+                if (curve.kind == plotCurve::source::file) {
+                    sayCopy(c, copiesSaid, curve.text, curve.layout, curve.copy, formField::curve);
+                    fileDrawsText = fileDrawsText || drawsFileText(curve.layout, curveClause::planOf(curve));
+                }
                 if (!addedClauses.text.empty() || !fileClause.text.empty() || !funcClause.text.empty())
                     addedClauses.append(", ");
                 appendLine(addedClauses, part.clause);
@@ -521,8 +550,11 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
     // UTF-8 whatever the encoding; postscript draws it, and dumb and pbm
     // place it, only under set encoding utf8, which gnuplot wants before
     // the terminal; x11 needs a font besides. A form in ASCII sends neither.
+    // Text a data file holds is UTF-8 too: a Latin-1 file is read from its
+    // copy in UTF-8.
     const bool unicode = !(isAscii(s.xLabel) && isAscii(s.yLabel) && isAscii(s.zLabel) && isAscii(s.title) &&
-                           isAscii(fileClause.text) && isAscii(funcClause.text));
+                           isAscii(fileClause.text) && isAscii(funcClause.text) && isAscii(addedClauses.text)) ||
+                         fileDrawsText;
     if (unicode)
         c.send(settingLine("set encoding utf8", formField::none));
     c.send(terminalLineWith(term, unicode ? terminalTable::unicodeOptions(term) : std::string()));

@@ -212,7 +212,7 @@ composition copied(const plotCurve &curve, const dataFilePlan &file, const dataF
     }
     composedLine read;
     read.append("plot ");
-    read.append(commandComposer::quotedDataFile(curve.text), formField::curve, index);
+    read.append(commandComposer::quotedDataFile(curveClause::fileRead(curve)), formField::curve, index);
     if (file.skip > 0)
         read.append(" skip " + std::to_string(file.skip));
     read.append(" using " + columns + " with table\n");
@@ -329,6 +329,11 @@ std::string curveClause::sourceOf(const plotSettings &s, int index)
     return added < s.curves.size() ? s.curves[added].text : std::string();
 }
 
+std::string curveClause::fileRead(const plotCurve &curve)
+{
+    return curve.layout.copyNeeds().any() && !curve.copy.empty() ? curve.copy : curve.text;
+}
+
 std::string curveClause::blockName(int index)
 {
     return "$tabor_curve" + std::to_string(index + 1);
@@ -407,7 +412,7 @@ curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFil
         result.before = copied(curve, file, plot, index);
         result.clause.append(blockName(index), formField::curve, index);
     } else {
-        result.clause.append(commandComposer::quotedDataFile(curve.text), formField::curve, index);
+        result.clause.append(commandComposer::quotedDataFile(fileRead(curve)), formField::curve, index);
         if (file.skip > 0)
             result.clause.append(" skip " + std::to_string(file.skip));
     }

@@ -58,6 +58,9 @@ public:
     static std::optional<diagnostic> refusal(const plotCurve &curve, const dataFilePlan &plot);
     // The plan of an added file, as the form's is made.
     static dataFilePlan planOf(const plotCurve &curve);
+    // The file gnuplot reads for an added file: its converted copy, or
+    // the file itself.
+    static std::string fileRead(const plotCurve &curve);
     // The data block that holds a copy of an added file.
     static std::string blockName(int index);
     // How many rows the form's own curves take in the Curves list.

@@ -59,6 +59,9 @@ struct plotCurve {
     curveLook look;
     // What the start of the file said when it was last read.
     dataFileLayout layout;
+    // The file gnuplot reads instead of text: a copy of it converted as
+    // its layout asks; empty for the file itself.
+    std::string copy;
 
     bool operator==(const plotCurve &o) const
     {

@@ -47,8 +47,8 @@ struct plotSettings {
     dataFileOptions dataFile;
     // What the start of the data file said when it was last read.
     dataFileLayout dataLayout;
-    // The file gnuplot reads instead of plotFilename: a copy of it with its
-    // line ends converted; empty for the file itself.
+    // The file gnuplot reads instead of plotFilename: a copy of it
+    // converted as its layout asks; empty for the file itself.
     std::string dataCopy;
     axesOptions axes;
     // The Curves dialog's choices for the form's own curves: one per

@@ -10,9 +10,28 @@ struct dataFileLayout
     enum class state { ok, missing, unreadable, empty, binary };
     enum class separator { whitespace, comma, semicolon, tab, pipe };
     enum class kind { empty, number, text, date, dateTime };
-    // A file with lines that end in a carriage return alone is plotted
-    // from a converted copy up to this size (the conversion reads it all).
+    // How the file's bytes beyond ASCII read: none in its first 64 KiB,
+    // UTF-8, or Latin-1 as Windows writes it (Windows-1252, whose bytes
+    // 0x80 to 0x9F are quotes, dashes and the euro sign).
+    enum class encoding { ascii, utf8, latin1 };
+    // A file that gnuplot would read wrong is plotted from a converted
+    // copy up to this size (the conversion reads it all).
     static constexpr long long copyLimit = 64LL << 20;
+
+    // What a copy of the file changes so that gnuplot reads it right.
+    struct conversion
+    {
+        // Carriage returns alone become line feeds.
+        bool lineFeeds = false;
+        // Latin-1 text becomes UTF-8, which gnuplot's terminals draw.
+        bool toUtf8 = false;
+
+        bool any() const { return lineFeeds || toUtf8; }
+        bool operator==(const conversion &other) const
+        {
+            return lineFeeds == other.lineFeeds && toUtf8 == other.toUtf8;
+        }
+    };
 
     struct column
     {
@@ -69,6 +88,7 @@ struct dataFileLayout
     bool byteOrderMark = false;
     // Lines end in a carriage return alone: gnuplot reads one line.
     bool crOnly = false;
+    encoding text = encoding::ascii;
     // Lines end in their separator: gnuplot's default columns then read
     // the empty last field.
     bool emptyLastField = false;
@@ -90,11 +110,13 @@ struct dataFileLayout
     {
         return status == other.status && split == other.split && header == other.header &&
                skipLines == other.skipLines && decimalComma == other.decimalComma &&
-               byteOrderMark == other.byteOrderMark && crOnly == other.crOnly &&
+               byteOrderMark == other.byteOrderMark && crOnly == other.crOnly && text == other.text &&
                emptyLastField == other.emptyLastField && firstLineShort == other.firstLineShort &&
                commentMarks == other.commentMarks && columns == other.columns && mixedDates == other.mixedDates &&
                skipped == other.skipped && rows == other.rows;
     }
+
+    conversion copyNeeds() const { return {crOnly, text == encoding::latin1}; }
 
     const column *find(int number) const
     {

@@ -1,5 +1,7 @@
 #include "dataFileSniffer.h"
 
+#include "dataFileText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -314,43 +316,12 @@ bool isDecimalComma(std::string_view field)
            field.find(',', comma + 1) == std::string_view::npos;
 }
 
-bool validUtf8(std::string_view text)
+// A preview cell or a name of the file in UTF-8, cut to cellLimit bytes.
+std::string cell(std::string_view text, layout::encoding from)
 {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += length;
-    }
-    return true;
-}
-
-// A text that is not UTF-8 is taken as latin-1, as older files are
-// written, so that a title reaches gnuplot's cairo terminals readable.
-std::string asUtf8(std::string_view text)
-{
-    if (validUtf8(text))
-        return std::string(text);
-    std::string converted;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            converted += c;
-        } else {
-            converted += char(0xC0 | (byte >> 6));
-            converted += char(0x80 | (byte & 0x3F));
-        }
-    }
-    return converted;
-}
-
-std::string cell(const std::string &text)
-{
-    return asUtf8(std::string_view(text).substr(0, cellLimit));
+    if (from == layout::encoding::latin1)
+        return dataFileText::fromLatin1(text.substr(0, cellLimit));
+    return std::string(dataFileText::utf8Start(text, cellLimit));
 }
 
 // A line of head, with the number of lines of the file up to and including it.
@@ -792,6 +763,7 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
         result.status = layout::state::binary;
         return result;
     }
+    result.text = dataFileText::encodingOf(head, complete);
     if (head.substr(0, byteOrderMark.size()) == byteOrderMark) {
         result.byteOrderMark = true;
         head.remove_prefix(byteOrderMark.size());
@@ -872,7 +844,7 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
         }
         if (summary.otherForm && !result.mixedDates)
             result.mixedDates = layout::doubt{int(i) + 1, lines.data[*summary.otherForm].lineNumber,
-                                              cell(std::string(trimmed(lines.data[*summary.otherForm].text)))};
+                                              cell(trimmed(lines.data[*summary.otherForm].text), result.text)};
         layout::column column;
         column.number = int(i) + 1;
         column.width = int(taken);
@@ -901,12 +873,12 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
     for (const fileLine &line : lines.comments)
         if (line.lineNumber <= result.skipLines)
             ordered.push_back(
-                {line.lineNumber, {layout::skippedLine::role::comment, cell(std::string(trimmed(line.text)))}});
+                {line.lineNumber, {layout::skippedLine::role::comment, cell(trimmed(line.text), result.text)}});
     for (std::size_t r = 0; r < firstData; ++r)
         ordered.push_back({lines.data[r].lineNumber,
                            {header && *header == r ? layout::skippedLine::role::header
                                                    : layout::skippedLine::role::preamble,
-                            cell(std::string(trimmed(lines.data[r].text)))}});
+                            cell(trimmed(lines.data[r].text), result.text)}});
     std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t i = 0; i < ordered.size() && i < previewRows; ++i)
         result.skipped.push_back(ordered[i].second);
@@ -918,7 +890,7 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
         for (std::size_t c = 0; c < result.columns.size(); ++c) {
             const std::size_t index = byValue ? c : std::size_t(result.columns[c].number - 1);
             if (index < names.size())
-                result.columns[c].name = cell(names[index]);
+                result.columns[c].name = cell(names[index], result.text);
         }
     }
     // A date whose values leave day and month open goes by what its
@@ -979,7 +951,7 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
     for (std::size_t r = firstData; r < rows.size() && result.rows.size() < previewRows; ++r) {
         std::vector<std::string> cells;
         for (const std::string &field : rows[r])
-            cells.push_back(cell(field));
+            cells.push_back(cell(field, result.text));
         result.rows.push_back(std::move(cells));
     }
     return result;

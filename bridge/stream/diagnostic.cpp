@@ -87,6 +87,12 @@ std::string diagnostic::english() const
     case id::dataFileNotConverted:
         return text + "'s lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one "
                "line; it is larger than 64 MiB or no copy could be written, and is plotted as it is.\n";
+    case id::dataFileReadAsLatin1:
+        return text + " is not written in UTF-8: its text is read as Latin-1 (Windows-1252) and drawn from a copy "
+               "in UTF-8, removed when Tabor ends.\n";
+    case id::dataFileLatin1NotConverted:
+        return text + " is not written in UTF-8 but in Latin-1 (Windows-1252); it is larger than 64 MiB or no copy "
+               "in UTF-8 could be written, and is plotted as it is: its text beyond ASCII may be drawn wrong.\n";
     }
     return std::string();
 }
@@ -94,5 +100,5 @@ std::string diagnostic::english() const
 bool diagnostic::isComplaint() const
 {
     return what != id::functionPlotted && what != id::saving && what != id::loading && what != id::stopped &&
-           what != id::waitingPlotReplaced;
+           what != id::waitingPlotReplaced && what != id::dataFileReadAsLatin1;
 }

@@ -41,6 +41,8 @@ struct diagnostic {
         curveDecimalComma,        // text: the added file
         dataFileConverted,        // text: the copy that is plotted
         dataFileNotConverted,     // text: the data file
+        dataFileReadAsLatin1,     // text: the data file
+        dataFileLatin1NotConverted, // text: the data file
         dataFileMixedDates,       // text: the line's number and the line
         stopped,
         markerRejected,

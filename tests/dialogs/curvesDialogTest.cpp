@@ -7,6 +7,7 @@
 #include "dataFileSniffer.h"
 #include "formStore.h"
 #include "gnuBridge.h"
+#include "messageConsole.h"
 #include "modalHelper.h"
 #include "windowFixture.h"
 
@@ -16,12 +17,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +49,7 @@ private slots:
     void cancelChangesNothing();
     void anotherFormFileStartsWithoutTheOldFilesLooks();
     void theCurvesAreKeptWithTheForm();
+    void addedFilesGnuplotWouldReadWrongArePlottedFromCopies();
 
 private:
     QTemporaryDir dir;
@@ -87,6 +93,8 @@ void curvesDialogTest::initTestCase()
     std::ofstream(path("dates.dat").toStdString()) << "2024-01-01 3\n2024-01-02 4\n";
     std::ofstream(path("comma.csv").toStdString()) << "1,2\n2,3\n";
     std::ofstream(path("decimal.csv").toStdString()) << "1;2,5\n2;3,5\n";
+    std::ofstream(path("mac.dat").toStdString()) << "t v\r1 2\r2 4\r3 9\r";
+    std::ofstream(path("cities.dat").toStdString()) << "Stadt Wert\nM\xfcnchen 1\nK\xf6ln 2\n";
 }
 
 void curvesDialogTest::opensModalWithTheFormsCurvesAndTheFocusOnTheList()
@@ -396,6 +404,49 @@ void curvesDialogTest::theCurvesAreKeptWithTheForm()
     windowFixture h;
     h.window->openSessionFile(session);
     QCOMPARE(QString::fromStdString(h.plotLines()), QString::fromStdString(plot));
+}
+
+void curvesDialogTest::addedFilesGnuplotWouldReadWrongArePlottedFromCopies()
+{
+    // Without the form an earlier case kept.
+    QSettings().clear();
+    windowFixture f;
+    fillForm(*f.window, path("two.dat"));
+    const QString mac = path("mac.dat");
+    const QString cities = path("cities.dat");
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<curvesDialog *>(modal);
+        QVERIFY(dialog);
+        QVERIFY(dialog->addFile(mac));
+        QVERIFY(dialog->addFile(cities));
+        QVERIFY(dialog->addFile(cities));
+        dialog->okButton->click();
+    });
+    f.window->findChild<QAction *>("optionsCurvesAction")->trigger();
+    QVERIFY(modalHelperActed());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/converted/";
+    const QString plot = QString::fromStdString(f.plotLines());
+    const QString copy = QRegularExpression::escape(folder) + "[0-9a-f]{12}-";
+    const QRegularExpression expected(
+        "sin\\(x\\) with lines, '" + copy + "mac\\.dat' skip 1 using 1:2 title 'v' with points, '(" + copy +
+        "cities\\.dat)' skip 1 using 0:2:xtic\\(1\\) title 'Wert' with points, '\\1' skip 1 using 0:2:xtic\\(1\\) "
+        "title 'Wert' with points\n");
+    QVERIFY2(expected.match(plot).hasMatch(), qPrintable(plot));
+    QVERIFY(plot.contains("set encoding utf8\n"));
+    // One copy of each, with line feeds and in UTF-8.
+    const QStringList made = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(made.size(), 2);
+    for (const QString &name : made) {
+        QFile file(folder + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const char *converted = name.endsWith("mac.dat") ? "t v\n1 2\n2 4\n3 9\n"
+                                                         : "Stadt Wert\nM\xc3\xbcnchen 1\nK\xc3\xb6ln 2\n";
+        QCOMPARE(file.readAll(), QByteArray(converted));
+    }
+    // Said once, in the Messages window.
+    const QString said = f.window->findChild<messageConsole *>()->text();
+    QCOMPARE(said.count(cities + " is not written in UTF-8: its text is read as Latin-1 (Windows-1252)"), 1);
+    QCOMPARE(said.count("its copy with line feeds is plotted"), 1);
 }
 
 QTEST_MAIN(curvesDialogTest)

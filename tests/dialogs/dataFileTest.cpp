@@ -36,6 +36,7 @@ private slots:
     void replotsWhenTheFileGrows();
     void replotsOnceWhenTheFileIsWrittenAgain();
     void noReplotBeforeTheFirstPlotOrWhenOff();
+    void theOriginalIsWatchedAndItsCopyFollowsIt_data();
     void theOriginalIsWatchedAndItsCopyFollowsIt();
 };
 
@@ -314,6 +315,11 @@ void dataFileTest::whatTheFileLeavesOpenIsShownAndCanBeChanged_data()
                                         "plot '%1' skip 1 using 0:2:xtic(1) title 'v' with points\n";
     QTest::newRow("carriageReturnsAlone") << QByteArray("1 2\r2 4\r") << "carriage return alone"
                                           << QStringList{} << "Detect" << "Detect" << "plot 'copy' with points\n";
+    QTest::newRow("latin1") << QByteArray("Stadt W\xe4rme\nK\xf6ln 2\nBonn 3\n")
+                            << "It is not written in UTF-8: its text is read as Latin-1 (Windows-1252), and Plot "
+                               "plots a copy in UTF-8."
+                            << QStringList{"header: Stadt W\xc3\xa4rme"} << "Detect" << "Detect"
+                            << "plot 'copy' skip 1 using 0:2:xtic(1) title 'W\xc3\xa4rme' with points\n";
 }
 
 void dataFileTest::whatTheFileLeavesOpenIsShownAndCanBeChanged()
@@ -420,12 +426,25 @@ void dataFileTest::noReplotBeforeTheFirstPlotOrWhenOff()
     QCOMPARE(plotLineCount(f.piped()), 3);
 }
 
+void dataFileTest::theOriginalIsWatchedAndItsCopyFollowsIt_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QByteArray>("added");
+    QTest::addColumn<QByteArray>("copied");
+    QTest::newRow("crOnly") << QByteArray("1 2\r2 4\r") << QByteArray("3 9\r") << QByteArray("1 2\n2 4\n3 9\n");
+    QTest::newRow("latin1") << QByteArray("K\xf6ln 2\nBonn 4\n") << QByteArray("Z\xfcrich 9\n")
+                            << QByteArray("K\xc3\xb6ln 2\nBonn 4\nZ\xc3\xbcrich 9\n");
+}
+
 void dataFileTest::theOriginalIsWatchedAndItsCopyFollowsIt()
 {
+    QFETCH(QByteArray, original);
+    QFETCH(QByteArray, added);
+    QFETCH(QByteArray, copied);
     windowFixture f;
     taborMain &w = *f.window;
     QTemporaryDir dir;
-    const QString path = writeFile(dir, "mac.dat", "1 2\r2 4\r");
+    const QString path = writeFile(dir, "old.dat", original);
     openFile(w, path);
     w.findChild<QAction *>("optionsReplotAction")->trigger();
     const std::string first = f.plotLines();
@@ -435,12 +454,12 @@ void dataFileTest::theOriginalIsWatchedAndItsCopyFollowsIt()
     const int before = plotLineCount(f.piped());
     QFile file(path);
     QVERIFY(file.open(QIODevice::Append));
-    file.write("3 9\r");
+    file.write(added);
     file.close();
     QTRY_COMPARE_WITH_TIMEOUT(plotLineCount(f.piped()), before + 1, 5000);
     QFile made(copy);
     QVERIFY(made.open(QIODevice::ReadOnly));
-    QCOMPARE(made.readAll(), QByteArray("1 2\n2 4\n3 9\n"));
+    QCOMPARE(made.readAll(), copied);
 }
 
 QTEST_MAIN(dataFileTest)

@@ -2,7 +2,10 @@
 // separator, header and decimal sign. Tabor reads only the first 64 KiB
 // of a file: what it makes of a file on disk must be the answer for the
 // whole file given at once, a file of about 64 KiB or more included.
+// Every text it shows is UTF-8, whatever the file's encoding, and the
+// copy of a file that needs one needs no further copy.
 #include "dataFileSniffer.h"
+#include "dataFileText.h"
 #include "fuzzProperty.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -65,7 +68,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         out << file;
         holds(bool(out.flush()), "the data file is written");
     }
-    holds(dataFileSniffer::sniffFile(path, options) == dataFileSniffer::sniff(file, true, options),
+    const dataFileLayout read = dataFileSniffer::sniffFile(path, options);
+    holds(read == dataFileSniffer::sniff(file, true, options),
           "a file read from disk as the whole of it given at once");
+    bool utf8 = !read.mixedDates || dataFileText::isUtf8(read.mixedDates->line, false);
+    for (const dataFileLayout::column &c : read.columns)
+        utf8 = utf8 && dataFileText::isUtf8(c.name, false);
+    for (const dataFileLayout::skippedLine &line : read.skipped)
+        utf8 = utf8 && dataFileText::isUtf8(line.text, false);
+    for (const auto &row : read.rows)
+        for (const std::string &cell : row)
+            utf8 = utf8 && dataFileText::isUtf8(cell, false);
+    holds(utf8, "every name, line and cell is UTF-8");
+    // The sniffer reads all of a file this short, as the copy does.
+    if (file.size() <= dataFileSniffer::readLimit && read.copyNeeds().any())
+        holds(!dataFileSniffer::sniff(dataFileText::converted(file, read.copyNeeds()), true, options).copyNeeds().any(),
+              "the copy is read right");
     return 0;
 }

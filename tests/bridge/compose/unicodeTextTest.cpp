@@ -2,6 +2,7 @@
 // that gnuplot draws holds such a character.
 #include "bridgeFixture.h"
 #include "commandComposer.h"
+#include "dataFileSniffer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,17 @@ plotSettings sine(const std::string &terminal)
     s.plotFuncFlag = 1;
     s.terminal = terminal;
     return s;
+}
+
+// The form's data file read from the start head, from a copy.
+void plotFile(plotSettings &s, const std::string &head)
+{
+    s.plotFileFlag = 1;
+    s.plotFilename = "cities.dat";
+    s.filePlotType = "plot";
+    s.fileStyleType = "points";
+    s.dataLayout = dataFileSniffer::sniff(head, true);
+    s.dataCopy = "/cache/cities.dat";
 }
 
 struct unicodeCase {
@@ -69,6 +81,34 @@ const unicodeCase unicodeCases[] = {
          s.plotFilename = "Messung-°C.dat";
          s.filePlotType = "plot";
          s.fileStyleType = "points";
+     },
+     "x11", "set output\nset encoding utf8\nset terminal x11" + x11Font + "\n"},
+    // Tic labels that gnuplot reads from a file, a Latin-1 one from its
+    // copy in UTF-8.
+    {"ticLabelsOfALatin1File", [](plotSettings &s) { plotFile(s, "Stadt Wert\nM\xfcnchen 1\nK\xf6ln 2\n"); },
+     "postscript", "set output\nset encoding utf8\nset terminal postscript\n"},
+    {"ticLabelsOfAUtf8File", [](plotSettings &s) { plotFile(s, "Stadt Wert\nM\xc3\xbcnchen 1\nK\xc3\xb6ln 2\n"); },
+     "dumb", "set output\nset encoding utf8\nset terminal dumb\n"},
+    {"ticLabelsInAscii", [](plotSettings &s) { plotFile(s, "Stadt Wert\nBonn 1\nKoeln 2\n"); }, "dumb",
+     "set output\nset terminal dumb\n"},
+    {"aLatin1CommentIsNotDrawn", [](plotSettings &s) { plotFile(s, "# Me\xdf" "ung\n1 2\n2 3\n"); }, "dumb",
+     "set output\nset terminal dumb\n"},
+    {"ticLabelsOfAnAddedFile",
+     [](plotSettings &s) {
+         plotCurve curve;
+         curve.kind = plotCurve::source::file;
+         curve.text = "cities.dat";
+         curve.layout = dataFileSniffer::sniff("Stadt Wert\nM\xfcnchen 1\nK\xf6ln 2\n", true);
+         curve.copy = "/cache/cities.dat";
+         s.curves = {curve};
+     },
+     "pngcairo", "set output\nset encoding utf8\nset terminal pngcairo\n"},
+    {"theTitleOfAnAddedCurve",
+     [](plotSettings &s) {
+         plotCurve curve;
+         curve.text = "cos(x)";
+         curve.look.title = "Länge";
+         s.curves = {curve};
      },
      "x11", "set output\nset encoding utf8\nset terminal x11" + x11Font + "\n"},
     // The output's name is not drawn.

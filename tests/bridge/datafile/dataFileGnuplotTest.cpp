@@ -2,6 +2,7 @@
 // what Tabor detects and sends: gnuplot must read every line without a
 // word on its standard error, and read the values that are in the file.
 #include "bridgeFixture.h"
+#include "dataFileText.h"
 #include "standInGnuplot.h"
 #include "testGnuplot.h"
 
@@ -42,6 +43,7 @@ protected:
         gnuBridge bridge;
         std::ostringstream echo;
         bridge.setEchoStream(echo);
+        bridge.setDataFileCopier(copier);
         applySettings(bridge, {{"setFilePlotType", plotType}, {"setFileStyleType", "lines"},
                                {"setTerminal", terminal}, {"setOutput", path("out")},
                                {"setPlotFileFlag", "1"}});
@@ -88,6 +90,7 @@ protected:
 
     standInGnuplot gnuplot{standInGnuplot::real{}};
     std::string sent;
+    gnuBridge::copier copier;
 };
 
 struct keptFile
@@ -216,6 +219,48 @@ const fileAsRead readFileCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(files, readFiles, ::testing::ValuesIn(readFileCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Latin-1 files as older programs write them: gnuplot reads the same
+// values from their copy in UTF-8 as from the file itself.
+struct latin1File
+{
+    const char *name;
+    std::string contents;
+};
+
+void PrintTo(const latin1File &c, std::ostream *os) { *os << c.name; }
+
+class latin1Files : public dataGnuplot, public ::testing::WithParamInterface<latin1File>
+{
+};
+
+TEST_P(latin1Files, readAsTheirCopies)
+{
+    write("data", GetParam().contents);
+    const std::string table = "set table '" + path("table") + "'";
+    ASSERT_EQ(plot({"data"}, {}, "dumb", "plot", table), "") << sent;
+    const auto original = tablePoints("table");
+    ASSERT_GE(original.size(), 2u) << sent;
+    copier = [](const std::string &file, const dataFileLayout::conversion &what) {
+        std::ofstream(file + ".copy", std::ios::binary) << dataFileText::converted(readFile(file), what);
+        return file + ".copy";
+    };
+    ASSERT_EQ(plot({"data"}, {}, "dumb", "plot", table), "") << sent;
+    EXPECT_NE(sent.find("'data.copy'"), std::string::npos) << sent;
+    EXPECT_EQ(tablePoints("table"), original) << sent;
+}
+
+const latin1File latin1FileCases[] = {
+    {"semicolonsAndDecimalCommas", "Ort;Temp \xb0" "C;Druck\nK\xf6ln;12,5;1013\nM\xfcnchen;-3,25;990\n"},
+    {"noBreakSpacesGluedToNumbers", "Datum\tWert\n01.03.2024\t5\xa0\n02.03.2024\t6\xa0\n"},
+    {"quotedFieldsBetweenBlanks",
+     "\"Stra\xdf" "e, Nr\" W\xe4rme\n\"Hauptstra\xdf" "e, 1\" 48.86\xb0\n\"Ring, 2\" 49.1\xb0\n"},
+    {"windowsQuotesInTheHeader", "\x93x\x94,\x93y\x94\n1,2\n2,4\n"},
+    {"textBetweenPipes", "id|Name|v\n1|G\xe9rard|2.5\n2|Zo\xeb|3.5\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(files, latin1Files, ::testing::ValuesIn(latin1FileCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(dataGnuplot, aLatin1HeaderIsATitleThatCairoCanDraw)

@@ -259,6 +259,111 @@ TEST(detectionTimes, aDateAndATimeBetweenBlanksAreOneValueInTwoColumns)
     EXPECT_EQ(names(named), "when|level");
 }
 
+// How the text beyond ASCII of a file reads: its first 64 KiB decide, and
+// one byte that cannot be UTF-8 makes it all Latin-1 (Windows-1252). The
+// names are UTF-8 either way.
+struct encodingCase
+{
+    const char *name;
+    std::string contents;
+    layout::encoding text;
+    std::string names;
+};
+
+void PrintTo(const encodingCase &c, std::ostream *os) { *os << c.name; }
+
+class encodings : public ::testing::TestWithParam<encodingCase>
+{
+};
+
+TEST_P(encodings, areToldFromTheBytes)
+{
+    const encodingCase &c = GetParam();
+    const layout file = dataFileSniffer::sniff(c.contents, true);
+    ASSERT_EQ(file.status, layout::state::ok);
+    EXPECT_EQ(file.text, c.text);
+    EXPECT_EQ(names(file), c.names);
+    EXPECT_EQ(file.copyNeeds().toUtf8, c.text == layout::encoding::latin1);
+    EXPECT_FALSE(file.copyNeeds().lineFeeds);
+}
+
+using enc = layout::encoding;
+
+const encodingCase encodingCases[] = {
+    {"ascii", "x;y\n1;2\n2;3\n", enc::ascii, "x|y"},
+    {"utf8", "Gr\xc3\xb6\xc3\x9f" "e;W\xc3\xa4rme\n1;2\n2;3\n", enc::utf8, "Gr\xc3\xb6\xc3\x9f" "e|W\xc3\xa4rme"},
+    {"utf8OfFourBytes", "\xf0\x9f\x8c\xa1;v\n1;2\n2;3\n", enc::utf8, "\xf0\x9f\x8c\xa1|v"},
+    {"latin1", "Gr\xf6\xdf" "e;W\xe4rme\n1;2\n2;3\n", enc::latin1, "Gr\xc3\xb6\xc3\x9f" "e|W\xc3\xa4rme"},
+    {"windows1252Quotes", "\x93" "a\x94;\x80 \x96 net\n1;2\n2;3\n", enc::latin1,
+     "\xe2\x80\x9c" "a\xe2\x80\x9d|\xe2\x82\xac \xe2\x80\x93 net"},
+    // Unused in Windows-1252: the control character it is in Latin-1.
+    {"windows1252Unused", "a\x81;b\n1;2\n2;3\n", enc::latin1, "a\xc2\x81|b"},
+    {"byteOrderMark", "\xEF\xBB\xBF" "Gr\xc3\xb6\xc3\x9f" "e;v\n1;2\n2;3\n", enc::utf8, "Gr\xc3\xb6\xc3\x9f" "e|v"},
+    // The bytes decide, whatever the mark says.
+    {"byteOrderMarkThenLatin1", "\xEF\xBB\xBF" "Gr\xf6\xdf" "e;v\n1;2\n2;3\n", enc::latin1, "Gr\xc3\xb6\xc3\x9f" "e|v"},
+    // One file, one encoding: its UTF-8 reads as two Latin-1 characters.
+    {"mixed", "Gr\xc3\xb6\xc3\x9f" "e;W\xe4rme\n1;2\n2;3\n", enc::latin1,
+     "Gr\xc3\x83\xc2\xb6\xc3\x83\xc5\xb8" "e|W\xc3\xa4rme"},
+    {"overlongIsNotUtf8", "\xc0\xa0x;y\n1;2\n2;3\n", enc::latin1, "\xc3\x80\xc2\xa0x|y"},
+    {"surrogateIsNotUtf8", "\xed\xa0\x80x;y\n1;2\n2;3\n", enc::latin1, "\xc3\xad\xc2\xa0\xe2\x82\xacx|y"},
+    {"beyondUnicodeIsNotUtf8", "\xf4\x90\x80\x80x;y\n1;2\n2;3\n", enc::latin1,
+     "\xc3\xb4\xc2\x90\xe2\x82\xac\xe2\x82\xacx|y"},
+    {"cutShortAtTheEndOfTheFile", "x;y\n1;2\n2;3\xc3", enc::latin1, "x|y"},
+};
+
+INSTANTIATE_TEST_SUITE_P(files, encodings, ::testing::ValuesIn(encodingCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(detectionEncoding, everyTextOfALatin1FileIsShownInUtf8)
+{
+    const layout file = dataFileSniffer::sniff(
+        "# Me\xdf" "daten\nOrt;t;W\xe4rme\nK\xf6ln;2024-03-01;1\nZ\xfcrich;03/02/2024;2\n", true);
+    ASSERT_EQ(file.text, enc::latin1);
+    ASSERT_FALSE(file.skipped.empty());
+    EXPECT_EQ(file.skipped.front().text, "# Me\xc3\x9f" "daten");
+    ASSERT_FALSE(file.rows.empty());
+    EXPECT_EQ(file.rows[0].at(0), "K\xc3\xb6ln");
+    ASSERT_TRUE(file.mixedDates);
+    EXPECT_EQ(file.mixedDates->line, "Z\xc3\xbcrich;03/02/2024;2");
+}
+
+TEST(detectionEncoding, aLongCellIsCutAtAWholeCharacter)
+{
+    std::string wide;
+    for (int i = 0; i < 200; ++i)
+        wide += "\xc3\xa4";
+    const layout file = dataFileSniffer::sniff("n v\n" + wide + " 1\nb 2\n", true);
+    ASSERT_EQ(file.text, enc::utf8);
+    ASSERT_FALSE(file.rows.empty());
+    // 256 bytes at most, of whole characters.
+    EXPECT_EQ(file.rows[0].at(0), wide.substr(0, 256));
+    std::string odd = "x" + wide;
+    const layout shifted = dataFileSniffer::sniff("n v\n" + odd + " 1\nb 2\n", true);
+    EXPECT_EQ(shifted.rows.at(0).at(0), odd.substr(0, 255));
+}
+
+TEST(detectionEncoding, onlyTheFirst64KiBDecide)
+{
+    // ASCII up to the limit, then Latin-1: the file is read as it is.
+    std::string file = "x y\n";
+    while (file.size() < dataFileSniffer::readLimit)
+        file += "1 2\n";
+    const std::string later = "Gr\xf6\xdf" "e 3\n";
+    EXPECT_EQ(dataFileSniffer::sniff(file + later, true).text, enc::ascii);
+    // UTF-8 in the head, invalid bytes after it: UTF-8.
+    file.replace(0, 4, "\xc3\xa4 y\n");
+    EXPECT_EQ(dataFileSniffer::sniff(file + later, true).text, enc::utf8);
+    // A character that the limit cuts in two is no sign of Latin-1.
+    std::string cut = "x y\n";
+    while (cut.size() < dataFileSniffer::readLimit - 1)
+        cut += "1";
+    cut += "\xc3\xa4 2\n";
+    ASSERT_EQ(cut.substr(dataFileSniffer::readLimit - 1, 1), "\xc3");
+    EXPECT_EQ(dataFileSniffer::sniff(cut, true).text, enc::utf8);
+    // A file that ends there ends in half a character.
+    EXPECT_EQ(dataFileSniffer::sniff(cut.substr(0, dataFileSniffer::readLimit), true).text, enc::latin1);
+}
+
 TEST(detectionStates, emptyAndBinaryStartsAreSaidSo)
 {
     EXPECT_EQ(dataFileSniffer::sniff("", true).status, layout::state::empty);
