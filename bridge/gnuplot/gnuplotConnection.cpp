@@ -373,6 +373,7 @@ void gnuplotConnection::ended(int status)
 {
     // What gnuplot said last may tell why it ended.
     const std::string lastWords = readLastWords();
+    copyShown(shownErrors.finish());
     const std::size_t dropped = queued;
     queue.clear();
     front = 0;
@@ -475,8 +476,16 @@ void gnuplotConnection::readErrorsNow()
 
 void gnuplotConnection::copyErrors(const char *data, std::size_t size)
 {
+    if (errorCopy >= 0)
+        copyShown(shownErrors.pass(std::string_view(data, size)));
+}
+
+void gnuplotConnection::copyShown(const std::string &shown)
+{
     if (errorCopy < 0)
         return;
+    const char *data = shown.data();
+    const std::size_t size = shown.size();
     std::size_t done = 0;
     while (done < size) {
         const std::size_t left = size - done;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "markerLineFilter.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -49,8 +51,8 @@ public:
     // beyond it is refused whole. 64 MiB unless set.
     void setQueueLimit(std::size_t bytes);
     // Where gnuplot's standard error is copied to (ours unless set; -1:
-    // nowhere). Copying never blocks: what the descriptor does not take
-    // is dropped and counted.
+    // nowhere), but for Tabor's marker lines. Copying never blocks: what
+    // the descriptor does not take is dropped and counted.
     void setErrorCopy(int fd);
     std::uint64_t errorBytesNotCopied() const;
 
@@ -111,7 +113,9 @@ private:
     // Reaps gnuplot when it has ended (without waiting); true if it had.
     bool reapIfEnded();
     void ended(int status);
+    // Copies what of gnuplot's standard error Tabor's own shows.
     void copyErrors(const char *data, std::size_t size);
+    void copyShown(const std::string &shown);
 
     using timePoint = std::chrono::steady_clock::time_point;
     bool spawn();
@@ -150,4 +154,5 @@ private:
     std::uint64_t notCopied = 0;
     listener onEvent;
     std::vector<char> readBuffer;
+    markerLineFilter shownErrors;
 };

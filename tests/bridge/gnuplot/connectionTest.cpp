@@ -262,6 +262,27 @@ TEST_F(gnuplotConnectionTest, standardErrorIsReportedAndCopied)
     close(copy[1]);
 }
 
+// The markers are for Tabor: its listener hears them, the copy on Tabor's
+// standard error, which the user reads, holds none.
+TEST_F(gnuplotConnectionTest, theCopyLeavesOutTheMarkerLines)
+{
+    int copy[2];
+    ASSERT_EQ(pipe2(copy, O_CLOEXEC | O_NONBLOCK), 0);
+    connection.setErrorCopy(copy[1]);
+    standInGnuplot gnuplot(quiet + "printf 'warning: empty x range\ntabor-done 1\nline 0: undefined variable: y\n' >&2\n"
+                                   "printf 'tabor-done 2\ntab' >&2\nexit 0\n");
+    ASSERT_TRUE(connection.start());
+    ASSERT_TRUE(pumpUntil([&] { return last(event::ended) != nullptr; }));
+    EXPECT_EQ(errors, "warning: empty x range\ntabor-done 1\nline 0: undefined variable: y\ntabor-done 2\ntab");
+    char buffer[256];
+    const ssize_t n = read(copy[0], buffer, sizeof buffer);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(std::string(buffer, std::size_t(n)), "warning: empty x range\nline 0: undefined variable: y\ntab");
+    EXPECT_EQ(connection.errorBytesNotCopied(), 0u);
+    close(copy[0]);
+    close(copy[1]);
+}
+
 TEST_F(gnuplotConnectionTest, aFloodOnStandardErrorWithoutLineFeedStaysBounded)
 {
     const std::size_t flood = std::size_t(8) << 20;
