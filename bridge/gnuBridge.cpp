@@ -273,12 +273,11 @@ void gnuBridge::setPlotFileFlag(int flag) { current.plotFileFlag = flag; }
 void gnuBridge::setPlotFuncFlag(int flag) { current.plotFuncFlag = flag; }
 void gnuBridge::setDataFileOptions(const dataFileOptions &options) { current.dataFile = options; }
 
-plotSettings gnuBridge::withFileRead() const
+plotSettings gnuBridge::filesRead(plotSettings s) const
 {
-    plotSettings s = current;
     s.dataLayout = s.plotFileFlag == 1 ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
-    // Made again for each plot, so that it follows the file; once for
-    // each file the plot reads.
+    // Made again for each reading, so that it follows the file; once for
+    // each file read.
     std::map<std::string, std::string> copies;
     auto copyOf = [this, &copies](const std::string &path, const dataFileLayout &layout) {
         if (!layout.copyNeeds().any() || !copyMaker)
@@ -314,7 +313,7 @@ void gnuBridge::startIfEnded()
 void gnuBridge::doPlot(bool replacesWaiting)
 {
     startIfEnded();
-    const plotSettings s = withFileRead();
+    const plotSettings s = filesRead(current);
     const bool window = terminalTable::opensWindow(s.terminal);
     if (replacesWaiting && waitingPlot > 0 && waitingPlot == tracker.lastBegun() && gnuplot.lastWaiting()) {
         // The Plot that waited has not begun: this one takes its place.
@@ -333,7 +332,7 @@ bool gnuBridge::doExport(const exportRequest &request, const exportFormat::drive
                          const std::string &temporary, int serial)
 {
     startIfEnded();
-    const plotSettings s = withFileRead();
+    const plotSettings s = filesRead(current);
     const composition steps = exportComposer::compose(s, heldByGnuplot(), request, driver, temporary, serial);
     send(steps);
     if (steps.commands().empty())

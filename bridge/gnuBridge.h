@@ -126,15 +126,20 @@ public:
     const plotSettings &settings() const { return current; }
     void setSettings(const plotSettings &settings) { current = settings; }
     // What Plot would send and say now; sends nothing.
-    composition composePlot() const { return commandComposer::plot(withFileRead(), heldByGnuplot()); }
+    composition composePlot() const { return commandComposer::plot(filesRead(current), heldByGnuplot()); }
     // What Plot would send to a new gnuplot, which holds nothing of ours,
     // after the raw commands recorded, which may have changed anything.
     composition composeFirstPlot() const
     {
-        return commandComposer::plot(withFileRead(), raws.empty() ? std::optional(plotSettings()) : std::nullopt);
+        return commandComposer::plot(filesRead(current), raws.empty() ? std::optional(plotSettings()) : std::nullopt);
     }
     // The settings as Plot reads them now, with the start of the data file.
-    plotSettings settingsToPlot() const { return withFileRead(); }
+    plotSettings settingsToPlot() const { return filesRead(current); }
+    // settings with the start of each data file they read (the form's when
+    // its flag is set, each file curve's) read again, and the converted
+    // copy made of each file that gnuplot would read wrong, once a file:
+    // what Plot reads, for anything else that reads the same files.
+    plotSettings filesRead(plotSettings settings) const;
     // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
     const plotSettings &settingsInForce() const { return inForce; }
     // After gnuplot's reset or a new gnuplot: nothing of ours is in force.
@@ -177,8 +182,6 @@ public:
     static std::string quoted(const std::string &text) { return commandComposer::quoted(text); }
 
 private:
-    // The settings with the start of their data file read again.
-    plotSettings withFileRead() const;
     copier copyMaker;
     // What the last plot left in gnuplot, unless something else may have
     // changed it since.

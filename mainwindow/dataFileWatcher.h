@@ -3,15 +3,17 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QFileSystemWatcher;
 class QTimer;
 class gnuBridge;
+struct plotSettings;
 
-// Plots again whenever the data file of the last Plot changes on disk,
-// while replotting is chosen: at most twice a second, once the writer
-// has had a moment to finish, and again when a file that was replaced
-// is back.
+// Plots again whenever a data file that the last Plot read changes on
+// disk, while replotting is chosen: at most twice a second, once the
+// writer has had a moment to finish, and again when a file that was
+// replaced is back.
 class dataFileWatcher : public QObject
 {
     Q_OBJECT
@@ -19,8 +21,14 @@ class dataFileWatcher : public QObject
 public:
     dataFileWatcher(gnuBridge *bridge, QObject *parent);
 
-    // The file of the last Plot (empty: none) and whether to replot it.
-    void follow(const QString &file, bool replot);
+    // The files that a plot of plotted reads, as the user named them
+    // (never their converted copies): the form's when it is plotted, then
+    // each added file curve's.
+    static QStringList filesOf(const plotSettings &plotted);
+    // The files of the last Plot (none before the first) and whether to
+    // replot them; a file named twice is followed once, and a file no
+    // longer given is no longer followed.
+    void follow(const QStringList &files, bool replot);
 
 private:
     void changedOnDisk();
@@ -30,7 +38,10 @@ private:
     QFileSystemWatcher *watcher;
     QTimer *replotTimer;
     QElapsedTimer sinceReplot;
-    QString plottedFile;
-    // The plotted file was missing when last looked at.
+    // Absolute, each once.
+    QStringList followed;
+    // Those that were there at the last plot.
+    QStringList present;
+    // One of those was missing when last looked at.
     bool fileGone = false;
 };

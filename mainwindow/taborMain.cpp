@@ -149,8 +149,8 @@ void taborMain::plot()
         marks->clearAll();
     takeForm();
     bridge->doPlot(true);
-    plottedFile = CheckBox_1->isChecked() ? Label_2->text() : QString();
-    watchPlottedFile();
+    plottedFiles = dataFileWatcher::filesOf(bridge->settingsInForce());
+    watchPlottedFiles();
     // What the Plot read of the file, without reading it again.
     showChosenColumns(bridge->settingsInForce().dataLayout);
 }
@@ -317,14 +317,14 @@ void taborMain::showChosenColumns(const dataFileLayout &file)
 void taborMain::replotWhenFileChanges()
 {
     replotAction->setChecked(!replotAction->isChecked());
-    watchPlottedFile();
+    watchPlottedFiles();
 }
 
-void taborMain::watchPlottedFile()
+void taborMain::watchPlottedFiles()
 {
     if (!fileWatcher)
         fileWatcher = new dataFileWatcher(bridge, this);
-    fileWatcher->follow(plottedFile, replotAction->isChecked());
+    fileWatcher->follow(plottedFiles, replotAction->isChecked());
 }
 
 void taborMain::save()

@@ -133,15 +133,15 @@ private:
     // Label_2's tooltip: the columns the next Plot reads.
     void showChosenColumns(const dataFileLayout &file);
     // Watches the data file of the last Plot while replotting is chosen.
-    void watchPlottedFile();
+    void watchPlottedFiles();
 
     // The form as it was built, which New returns to.
     formStore::record initialForm;
     messageConsole *console = nullptr;
     // Made at the first Plot or choice of replotting.
     dataFileWatcher *fileWatcher = nullptr;
-    // The data file of the last Plot; empty before the first.
-    QString plottedFile;
+    // The data files of the last Plot; none before the first.
+    QStringList plottedFiles;
     sessions *sessionFiles = nullptr;
     fitWindow *fitter = nullptr;
     previewWindow *preview = nullptr;

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <variant>
 
 namespace {
 
@@ -101,6 +102,16 @@ protected:
 private:
     QTableWidget *table;
 };
+
+// The lines of steps without what they say.
+composition linesOf(const composition &steps)
+{
+    composition lines;
+    for (const composition::step &step : steps.steps)
+        if (std::holds_alternative<composedLine>(step))
+            lines.steps.push_back(step);
+    return lines;
+}
 
 // The data box's entries of the curves added beside the form's start here.
 constexpr int addedCurve = 1000;
@@ -395,9 +406,13 @@ void fitWindow::runFit(const std::vector<fitRequest::parameter> &given)
         return;
     }
     const bool added = series >= addedCurve;
+    plotSettings file = added ? curveAsForm(std::size_t(series - addedCurve)) : form;
+    // The chosen file alone, read as Plot reads it now: from the same
+    // converted copy where gnuplot would read the file wrong.
+    file.curves.clear();
+    file = bridge->filesRead(file);
     const dataReading read =
-        commandComposer::reading(added ? curveAsForm(std::size_t(series - addedCurve)) : form,
-                                 added ? 0 : std::size_t(series), errorBox->currentData().toInt());
+        commandComposer::reading(file, added ? 0 : std::size_t(series), errorBox->currentData().toInt());
     fitRequest request;
     request.model = modelEdit->text().toStdString();
     request.xVariable = form.xVariableName;
@@ -409,20 +424,28 @@ void fitWindow::runFit(const std::vector<fitRequest::parameter> &given)
     request.xStart = rangeStartEdit->text().toStdString();
     request.xEnd = rangeEndEdit->text().toStdString();
     request.parameters = given;
+    if (!sendFit(request))
+        return;
+    // The file the user chose, whatever copy of it gnuplot reads.
+    lastData = commandComposer::quotedDataFile(file.plotFilename) + " using " + request.columns;
+}
+
+bool fitWindow::sendFit(fitRequest request)
+{
     request.serial = ++serial;
     std::string why;
     running = std::make_unique<fitReport>(request.serial);
     if (!bridge->doFit(request, why)) {
         running.reset();
         progressLabel->setText(tr("Nothing to fit: %1").arg(QString::fromStdString(why)));
-        return;
+        return false;
     }
     lastModel = request.model;
-    lastData = commandComposer::quotedDataFile(request.dataFile) + " using " + request.columns;
     stopAsked = interrupted = resultsAsked = false;
     runningRequest = request;
     setRunning(true);
     progressLabel->setText(tr("Fitting..."));
+    return true;
 }
 
 void fitWindow::setRunning(bool now)
@@ -481,14 +504,16 @@ void fitWindow::finished()
     const bool ended = result->done();
     if (ended && result->ended() == fitReport::outcome::converged && !firstPass && !stopAsked) {
         // Once more from the result: gnuplot's convergence is no proof of
-        // a minimum.
-        std::vector<fitRequest::parameter> again = userStarts;
-        for (fitRequest::parameter &p : again)
+        // a minimum. The same data, whose reading was said once.
+        fitRequest again = runningRequest;
+        again.parameters = userStarts;
+        for (fitRequest::parameter &p : again.parameters)
             for (const auto &[name, v] : result->values())
                 if (name == p.name)
                     p.start = v.fitted;
+        again.setup = linesOf(runningRequest.setup);
         firstPass = std::move(result);
-        runFit(again);
+        sendFit(again);
         progressLabel->setText(tr("Checking the result with a second fit..."));
         return;
     }

@@ -71,6 +71,9 @@ private:
     void readTable();
     void startFit();
     void runFit(const std::vector<fitRequest::parameter> &starts);
+    // Sends request with the next serial; false, with why, when there is
+    // nothing to fit.
+    bool sendFit(fitRequest request);
     void stop();
     void finished();
     void showResult(const fitReport &result, bool failed, const QString &note);

@@ -707,6 +707,8 @@ dataReading commandComposer::reading(const plotSettings &s, std::size_t series, 
     read.file = fileRead(s, s.plotFilename);
     const dataFilePlan plan = planOf(s);
     composer c;
+    std::set<std::string> said;
+    sayCopy(c, said, s.plotFilename, s.dataLayout, s.dataCopy, formField::dataFile);
     c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(plan.separator)));
     if (plan.timeFormat.empty()) {
         c.send(settingLine("set xdata", formField::dataColumns));

@@ -21,7 +21,8 @@ public:
                             const std::optional<plotSettings> &inForce = plotSettings());
     // What another command than plot (a fit) reads of one series of the
     // form's data file, with a further column after X and Y when
-    // extraColumn is above 0.
+    // extraColumn is above 0: its converted copy where settings have one,
+    // said as Plot says it (or why there is none) before the setup lines.
     static dataReading reading(const plotSettings &settings, std::size_t series, int extraColumn = 0);
     static composition save(const std::string &name);
     static composition load(const std::string &name);

@@ -6,7 +6,8 @@
 
 // How gnuplot reads one series of a data file outside a plot line: the
 // setting lines the file needs, defaults included, since gnuplot may hold
-// anything by then, and the file with its columns.
+// anything by then, and the file with its columns. What the setup says
+// of the file comes before its lines.
 struct dataReading {
     composition setup;
     std::string file;

@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -38,6 +41,9 @@ private slots:
     void noReplotBeforeTheFirstPlotOrWhenOff();
     void theOriginalIsWatchedAndItsCopyFollowsIt_data();
     void theOriginalIsWatchedAndItsCopyFollowsIt();
+    void everyPlottedFileIsFollowedOnce_data();
+    void everyPlottedFileIsFollowedOnce();
+    void aFileDroppedFromTheCurvesIsNoLongerFollowed();
 };
 
 namespace {
@@ -94,6 +100,38 @@ int plotLineCount(const std::string &stream)
     for (std::size_t at = stream.find("\nplot "); at != std::string::npos; at = stream.find("\nplot ", at + 1))
         ++count;
     return count;
+}
+
+// The files of the Curves list, in order.
+void setCurveFiles(taborMain &w, const QStringList &files)
+{
+    plotSettings settings = w.bridge->settings();
+    settings.curves.clear();
+    for (const QString &file : files) {
+        plotCurve curve;
+        curve.kind = plotCurve::source::file;
+        curve.text = file.toStdString();
+        settings.curves.push_back(curve);
+    }
+    w.bridge->setSettings(settings);
+}
+
+// What Replot When File Changes watches: files and folders, sorted.
+QStringList watched(taborMain &w)
+{
+    auto *paths = w.findChild<QFileSystemWatcher *>("dataFileWatcherPaths");
+    if (!paths)
+        return {};
+    QStringList all = paths->files() + paths->directories();
+    all.sort();
+    return all;
+}
+
+void append(const QString &path, const QByteArray &line)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append) || file.write(line) != line.size())
+        qFatal("cannot append to %s", qPrintable(path));
 }
 
 void press(dataFileDialog *dialog, const char *button)
@@ -460,6 +498,88 @@ void dataFileTest::theOriginalIsWatchedAndItsCopyFollowsIt()
     QFile made(copy);
     QVERIFY(made.open(QIODevice::ReadOnly));
     QCOMPARE(made.readAll(), copied);
+}
+
+void dataFileTest::everyPlottedFileIsFollowedOnce_data()
+{
+    // Which of the three files changes, and whether it is written anew
+    // (removed, then written, as editors and data loggers do).
+    QTest::addColumn<int>("changed");
+    QTest::addColumn<bool>("anew");
+    QTest::newRow("the form's file") << 0 << false;
+    QTest::newRow("an added curve's file") << 1 << false;
+    QTest::newRow("an added curve's file in another folder") << 2 << false;
+    QTest::newRow("an added curve's file written anew") << 1 << true;
+    QTest::newRow("the form's file written anew") << 0 << true;
+}
+
+void dataFileTest::everyPlottedFileIsFollowedOnce()
+{
+    QFETCH(int, changed);
+    QFETCH(bool, anew);
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+    const QStringList files = {writeFile(dir, "form.dat", "0 1\n"), writeFile(dir, "run.dat", "0 2\n"),
+                               writeFile(elsewhere, "log.dat", "0 3\n")};
+    openFile(w, files[0]);
+    // run.dat twice, once by another name, and the form's file again.
+    setCurveFiles(w, {files[1], dir.filePath("sub/../run.dat"), files[2], files[0]});
+    w.findChild<QAction *>("optionsReplotAction")->trigger();
+    f.plotLines();
+    const int before = plotLineCount(f.piped());
+    QStringList want = files + QStringList{dir.path(), elsewhere.path()};
+    want.sort();
+    QCOMPARE(watched(w), want);
+
+    const QString path = files[changed];
+    if (anew) {
+        QVERIFY(QFile::remove(path));
+        writeFile(changed == 2 ? elsewhere : dir, QFileInfo(path).fileName(), "0 1\n1 5\n");
+    } else {
+        append(path, "1 5\n");
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(plotLineCount(f.piped()), before + 1, 5000);
+    // Still followed, each file once: a later change is one more plot.
+    QTRY_COMPARE(watched(w), want);
+    append(path, "2 7\n");
+    QTRY_COMPARE_WITH_TIMEOUT(plotLineCount(f.piped()), before + 2, 5000);
+    f.plotLines();
+    QCOMPARE(plotLineCount(f.piped()), before + 3);
+}
+
+void dataFileTest::aFileDroppedFromTheCurvesIsNoLongerFollowed()
+{
+    windowFixture f;
+    taborMain &w = *f.window;
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString form = writeFile(dir, "form.dat", "0 1\n");
+    const QString kept = writeFile(dir, "kept.dat", "0 2\n");
+    const QString dropped = writeFile(elsewhere, "dropped.dat", "0 3\n");
+    openFile(w, form);
+    setCurveFiles(w, {kept, dropped});
+    w.findChild<QAction *>("optionsReplotAction")->trigger();
+    f.plotLines();
+    QCOMPARE(watched(w).size(), 5);
+    setCurveFiles(w, {kept});
+    // The form's file is left out of the plot too.
+    w.CheckBox_1->setChecked(false);
+    f.plotLines();
+    QStringList want = {kept, dir.path()};
+    want.sort();
+    QCOMPARE(watched(w), want);
+    const int before = plotLineCount(f.piped());
+    append(kept, "1 4\n");
+    QTRY_COMPARE_WITH_TIMEOUT(plotLineCount(f.piped()), before + 1, 5000);
+    // Nothing followed at all once no file is plotted.
+    setCurveFiles(w, {});
+    w.LineEdit_1->setText("sin(x)");
+    w.CheckBox_2->setChecked(true);
+    f.plotLines();
+    QCOMPARE(watched(w), QStringList());
 }
 
 QTEST_MAIN(dataFileTest)

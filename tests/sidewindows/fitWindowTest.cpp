@@ -1,7 +1,8 @@
 // Tools > Fit on the real gnuplot: the window beside the form, the
 // parameters found in the model, results that agree with the least-squares
 // answer, a failure that restores the starts, the fitted curve in the next
-// Plot, and Stop during a long fit.
+// Plot, Stop during a long fit, and a file that gnuplot would read wrong
+// fitted from the copy that Plot reads.
 #include "fitWindow.h"
 #include "gnuBridge.h"
 #include "messageConsole.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,8 @@ private slots:
     void stopEndsALongFit();
     void theFitIsKeptWithTheForm();
     void anAddedDataCurveIsFittedAsItIsRead();
+    void aFileOfCarriageReturnsIsFittedFromItsCopy_data();
+    void aFileOfCarriageReturnsIsFittedFromItsCopy();
 
 private:
     // A window on the real gnuplot (first on PATH), with a data file of
@@ -351,6 +355,60 @@ void fitWindowTest::anAddedDataCurveIsFittedAsItIsRead()
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
     QCOMPARE(cell(w, 0, 3).toDouble(), 2.0);
     QCOMPARE(cell(w, 1, 3).toDouble(), 5.0);
+}
+
+void fitWindowTest::aFileOfCarriageReturnsIsFittedFromItsCopy_data()
+{
+    QTest::addColumn<bool>("added");
+    QTest::newRow("the form's file") << false;
+    QTest::newRow("an added file curve") << true;
+}
+
+void fitWindowTest::aFileOfCarriageReturnsIsFittedFromItsCopy()
+{
+    QFETCH(bool, added);
+    // y = 2x + 1 exactly, its lines ended as old Macs wrote them: read as
+    // it is, gnuplot sees one line and nothing to fit.
+    const QString mac = f->dir.filePath("mac.dat");
+    QFile file(mac);
+    file.open(QIODevice::WriteOnly);
+    file.write("x y\r");
+    for (int i = 0; i < 10; ++i)
+        file.write(QByteArray::number(i) + ' ' + QByteArray::number(2 * i + 1) + '\r');
+    file.close();
+    if (added) {
+        plotSettings settings = f->window.bridge->settings();
+        plotCurve curve;
+        curve.kind = plotCurve::source::file;
+        curve.text = mac.toStdString();
+        settings.curves.push_back(curve);
+        f->window.bridge->setSettings(settings);
+    } else {
+        f->window.Label_2->setText(mac);
+    }
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    auto *data = w->findChild<QComboBox *>("fitDataBox");
+    data->setCurrentIndex(added ? 1 : 0);
+    QVERIFY2(data->currentText().startsWith(mac + ": 2: y against 1: x"), qPrintable(data->currentText()));
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("m*x + q");
+    QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    const QString echo = QString::fromStdString(f->echo.str());
+    QVERIFY2(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("The fit converged"), qPrintable(echo));
+    QCOMPARE(cell(w, 0, 3).toDouble(), 2.0);
+    QCOMPARE(cell(w, 1, 3).toDouble(), 1.0);
+    // gnuplot read the copy; the Messages window names it once, however
+    // many passes the fit made, and the result names the original.
+    const QRegularExpression copyLine("its copy with line feeds is plotted, ([^,]+mac\\.dat), removed when Tabor ends");
+    const QString messages = f->window.findChild<messageConsole *>()->text();
+    QVERIFY2(messages.count(copyLine) == 1, qPrintable(messages));
+    const QString copy = copyLine.match(messages).captured(1);
+    QVERIFY2(copy != mac && QFileInfo(copy).isFile(), qPrintable(copy));
+    QVERIFY2(echo.contains(" m*x + q  '" + copy + "' skip 1 using 1:2 via m,q\n"), qPrintable(echo));
+    QVERIFY2(messages.contains("Fit of m*x + q  to '" + mac + "' using 1:2: converged after"), qPrintable(messages));
+    QVERIFY(!messages.contains("Fit of m*x + q  to '" + copy));
 }
 
 TABOR_TEST_MAIN(fitWindowTest)
