@@ -226,11 +226,12 @@ TEST_P(realExportPoints, everyStyleTakesItsSizeSilently)
     }
     bridge.closeGnuPipe();
     EXPECT_EQ(gnuplot.errors(), expected) << echo.str();
-    for (int made = 1; made <= serial; ++made)
+    for (int made = 1; made <= serial; ++made) {
         EXPECT_TRUE(exportFormat::isFinished(driverNamed("PNG", "png"),
                                              readFile(gnuplot.dir() + "/.t" + std::to_string(made))));
-    if (style.points)
-        EXPECT_NE(echo.str().find(" ps 6.25"), std::string::npos) << echo.str();
+    }
+    // 1.5 points at 300 dpi; a style without points takes no size.
+    EXPECT_EQ(echo.str().find(" ps 6.25") != std::string::npos, style.points) << echo.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(export, realExportPoints, ::testing::ValuesIn(curveClause::styles()),

@@ -170,23 +170,26 @@ const pointsCase pointsCases[] = {
 INSTANTIATE_TEST_SUITE_P(export, exportPoints, ::testing::ValuesIn(pointsCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// png's point size, on the plot line, leads to the resolution as pngcairo's pointscale does.
 TEST(exportComposer, spansLeadToTheDialogsFields)
 {
     const exportRequest r = asked("PNG", 9, 6, exportUnit::centimetres, 300);
-    const composition steps =
-        exportComposer::compose(sineOnScreen(), sineOnScreen(), r, driverNamed("PNG", "pngcairo"), "/d/.t", 1);
-    std::map<formField, std::string> seen;
-    for (const composition::step &step : steps.steps)
-        if (const auto *line = std::get_if<composedLine>(&step))
-            for (const composedLine::span &s : line->spans)
-                seen[s.field] += line->text.substr(s.begin, s.end - s.begin) + "|";
-    EXPECT_EQ(seen[formField::exportFile], "'/d/.t'|");
-    EXPECT_EQ(seen[formField::exportWidth], "1063|");
-    EXPECT_EQ(seen[formField::exportHeight], "709|");
-    EXPECT_EQ(seen[formField::exportFontSize], "',10'|");
-    EXPECT_EQ(seen[formField::exportResolution], "3.125|2.08333|4.16667|");
-    EXPECT_EQ(seen[formField::function], "sin(x)|");
-    EXPECT_EQ(seen.count(formField::output), 0u);
+    for (const char *terminal : {"pngcairo", "png"}) {
+        const composition steps =
+            exportComposer::compose(sineOnScreen(), sineOnScreen(), r, driverNamed("PNG", terminal), "/d/.t", 1);
+        std::map<formField, std::string> seen;
+        for (const composition::step &step : steps.steps)
+            if (const auto *line = std::get_if<composedLine>(&step))
+                for (const composedLine::span &s : line->spans)
+                    seen[s.field] += line->text.substr(s.begin, s.end - s.begin) + "|";
+        EXPECT_EQ(seen[formField::exportFile], "'/d/.t'|") << terminal;
+        EXPECT_EQ(seen[formField::exportWidth], "1063|") << terminal;
+        EXPECT_EQ(seen[formField::exportHeight], "709|") << terminal;
+        EXPECT_EQ(seen[formField::exportFontSize], "',10'|") << terminal;
+        EXPECT_EQ(seen[formField::exportResolution], "3.125|2.08333|4.16667|") << terminal;
+        EXPECT_EQ(seen[formField::function], "sin(x)|") << terminal;
+        EXPECT_EQ(seen.count(formField::output), 0u) << terminal;
+    }
 }
 
 TEST(exportComposer, aTerminalChosenSinceThePlotFollowsTheMarker)
