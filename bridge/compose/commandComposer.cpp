@@ -384,7 +384,8 @@ rawStatement firstThatMatters(const std::string &text)
 
 } // namespace
 
-composition commandComposer::plot(const plotSettings &s, const std::optional<plotSettings> &inForce)
+composition commandComposer::plot(const plotSettings &s, const std::optional<plotSettings> &inForce,
+                                  std::optional<double> points)
 {
     composer c;
     const dataFilePlan plan = planOf(s);
@@ -441,13 +442,14 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
                 const curveLook *look = series < s.seriesLooks.size() ? &s.seriesLooks[series] : nullptr;
                 if ((look && *look != curveLook()) || s.fileBreaksAtMissing) {
                     appendLine(fileClause, curveClause::formSeries(plan, series, style, look ? *look : curveLook(),
-                                                                   s.fileBreaksAtMissing, s.axes, int(series)));
+                                                                   s.fileBreaksAtMissing, s.axes, int(series), points));
                     continue;
                 }
                 appendSeries(fileClause, plan, series);
                 fileClause.append(" with ");
                 fileClause.append(style, formField::fileStyle);
                 appendLine(fileClause, axesLines::widthClause(style, false, s.axes));
+                appendLine(fileClause, curveClause::scaledPoints(style, points));
             }
         }
     }
@@ -476,11 +478,12 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
                 if (look.title.empty())
                     look.title = s.functionTitle;
                 appendLine(funcClause, curveClause::formFunction(c.usable(s.funcStyleType, formField::funcStyle),
-                                                                 look, threeD, s.axes, index));
+                                                                 look, threeD, s.axes, index, points));
             } else {
                 funcClause.append(" with ");
                 funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
                 appendLine(funcClause, axesLines::widthClause(s.funcStyleType, true, s.axes));
+                appendLine(funcClause, curveClause::scaledPoints(s.funcStyleType, points));
                 if (!s.functionTitle.empty()) {
                     funcClause.append(" title ");
                     funcClause.append(quoted(s.functionTitle), formField::function);
@@ -501,7 +504,7 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
         } else {
             int index = (fileClause.text.empty() ? 0 : int(plan.series())) + (funcClause.text.empty() ? 0 : 1);
             for (const plotCurve &curve : s.curves) {
-                curveClause::added part = curveClause::addedCurve(curve, plan, s, index++);
+                curveClause::added part = curveClause::addedCurve(curve, plan, s, index++, points);
                 for (const composition::step &step : part.before.steps) {
                     if (const auto *note = std::get_if<diagnostic>(&step))
                         c.say(*note);

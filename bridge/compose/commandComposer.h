@@ -17,8 +17,11 @@ public:
     // None when a raw command, a loaded file or a new gnuplot may have
     // changed anything since: the plotted file's lines are all sent
     // again, defaults included, and nothing else is undone.
+    // points: the sizes of the points for a terminal that takes no point
+    // scale (curveClause::pointScale); none for every other plot.
     static composition plot(const plotSettings &settings,
-                            const std::optional<plotSettings> &inForce = plotSettings());
+                            const std::optional<plotSettings> &inForce = plotSettings(),
+                            std::optional<double> points = std::nullopt);
     // What another command than plot (a fit) reads of one series of the
     // form's data file, with a further column after X and Y when
     // extraColumn is above 0: its converted copy where settings have one,

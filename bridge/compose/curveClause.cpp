@@ -4,6 +4,7 @@
 #include "axesOptionTable.h"
 #include "commandComposer.h"
 #include "gnuplotString.h"
+#include "numberText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -125,9 +126,30 @@ void appendTitle(composedLine &clause, const curveLook &look, const std::string 
     }
 }
 
+// Measured on gnuplot 5.4 and 6.0: a clause's ps replaces set pointsize
+// rather than scaling it, so a scaled size is the curve's own times the
+// scale, and one without a size of its own gets the scale alone.
+void appendPointSize(composedLine &clause, const std::string &own, curveClause::pointScale scale, int index)
+{
+    const std::optional<double> size = axesOptionTable::parsed(own);
+    if (!scale) {
+        if (size) {
+            clause.append(" ps ");
+            clause.append(own, formField::curve, index);
+        }
+        return;
+    }
+    clause.append(" ps ");
+    if (size)
+        clause.append(numberText::significant(*size * *scale, 6), formField::curve, index);
+    else
+        clause.append(numberText::significant(*scale, 6), formField::exportResolution);
+}
+
 // " with <style>" and the look's own options after it.
 void appendStyle(composedLine &clause, const drawing &d, const std::string &base, bool function,
-                 const curveLook &look, const axesOptions &axes, formField styleField, int index)
+                 const curveLook &look, const axesOptions &axes, formField styleField, int index,
+                 curveClause::pointScale scale)
 {
     clause.append(" with ");
     clause.append(d.word, look.style.empty() ? styleField : formField::curve, index);
@@ -145,8 +167,8 @@ void appendStyle(composedLine &clause, const drawing &d, const std::string &base
         option(" dt ", look.dash);
     if (d.points && isNumber(look.pointType))
         option(" pt ", look.pointType);
-    if (d.points && isNumber(look.pointSize))
-        option(" ps ", look.pointSize);
+    if (d.points)
+        appendPointSize(clause, look.pointSize, scale, index);
 }
 
 std::string styleOf(const curveLook &look, const std::string &formStyle)
@@ -237,6 +259,15 @@ const curveStyle *curveClause::findStyle(const std::string &word)
         if (word == s.word)
             return &s;
     return nullptr;
+}
+
+composedLine curveClause::scaledPoints(const std::string &style, pointScale scale)
+{
+    composedLine option;
+    const curveStyle *row = findStyle(style);
+    if (scale && row && row->points)
+        appendPointSize(option, std::string(), scale, 0);
+    return option;
 }
 
 bool curveClause::usesY2(const plotSettings &s, const dataFilePlan &plan)
@@ -340,7 +371,8 @@ std::string curveClause::blockName(int index)
 }
 
 composedLine curveClause::formSeries(const dataFilePlan &plan, std::size_t series, const std::string &formStyle,
-                                     const curveLook &look, bool breaks, const axesOptions &axes, int index)
+                                     const curveLook &look, bool breaks, const axesOptions &axes, int index,
+                                     pointScale scale)
 {
     composedLine clause;
     if (plan.skip > 0) {
@@ -368,12 +400,12 @@ composedLine curveClause::formSeries(const dataFilePlan &plan, std::size_t serie
                 index);
     if (look.y2 && !plan.threeD)
         clause.append(" axes x1y2", formField::curve, index);
-    appendStyle(clause, d, base, false, look, axes, formField::fileStyle, index);
+    appendStyle(clause, d, base, false, look, axes, formField::fileStyle, index, scale);
     return clause;
 }
 
 composedLine curveClause::formFunction(const std::string &formStyle, const curveLook &look, bool threeD,
-                                       const axesOptions &axes, int index)
+                                       const axesOptions &axes, int index, pointScale scale)
 {
     composedLine clause;
     const std::string base = styleOf(look, formStyle);
@@ -381,12 +413,12 @@ composedLine curveClause::formFunction(const std::string &formStyle, const curve
     if (look.y2 && !threeD)
         clause.append(" axes x1y2", formField::curve, index);
     appendStyle(clause, drawn(base, !look.style.empty(), "", "", {}, {}, nullptr), base, true, look, axes,
-                formField::funcStyle, index);
+                formField::funcStyle, index, scale);
     return clause;
 }
 
 curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFilePlan &plot, const plotSettings &s,
-                                           int index)
+                                           int index, pointScale scale)
 {
     added result;
     const curveLook &look = curve.look;
@@ -399,7 +431,7 @@ curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFil
         if (look.y2)
             result.clause.append(" axes x1y2", formField::curve, index);
         appendStyle(result.clause, drawn(base, !look.style.empty(), "", "", {}, {}, nullptr), base, true, look,
-                    s.axes, formField::funcStyle, index);
+                    s.axes, formField::funcStyle, index, scale);
         return result;
     }
     if (const auto refused = refusal(curve, plot)) {
@@ -436,6 +468,6 @@ curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFil
                 index);
     if (look.y2)
         result.clause.append(" axes x1y2", formField::curve, index);
-    appendStyle(result.clause, d, base, false, look, s.axes, formField::fileStyle, index);
+    appendStyle(result.clause, d, base, false, look, s.axes, formField::fileStyle, index, scale);
     return result;
 }

@@ -25,6 +25,14 @@ public:
     static const std::vector<style> &styles();
     static const style *findStyle(const std::string &word);
 
+    // A plot's point scale: for a terminal that takes none, every clause
+    // that draws points is given its size, the curve's own or gnuplot's
+    // 1 times the scale; none leaves the sizes to gnuplot.
+    using pointScale = std::optional<double>;
+    // " ps <scale>" for a clause without a look of its own drawn in style;
+    // empty without a scale or for a style without points.
+    static composedLine scaledPoints(const std::string &style, pointScale scale);
+
     // Whether a curve of the plot is drawn against Y2 (never in 3D).
     static bool usesY2(const plotSettings &s, const dataFilePlan &plan);
     // What the plot asks of gnuplot for its data: the form's data file's
@@ -37,10 +45,11 @@ public:
     // order: the series of the form's data file, its function, the added
     // curves.
     static composedLine formSeries(const dataFilePlan &plan, std::size_t series, const std::string &formStyle,
-                                   const curveLook &look, bool breaks, const axesOptions &axes, int index);
+                                   const curveLook &look, bool breaks, const axesOptions &axes, int index,
+                                   pointScale scale = std::nullopt);
     // The form's function with its own look, from " with" on.
     static composedLine formFunction(const std::string &formStyle, const curveLook &look, bool threeD,
-                                     const axesOptions &axes, int index);
+                                     const axesOptions &axes, int index, pointScale scale = std::nullopt);
 
     // An added curve: what it says and sends before the plot line (a data
     // block for a file of another separator), and its clause, empty when
@@ -49,7 +58,8 @@ public:
         composition before;
         composedLine clause;
     };
-    static added addedCurve(const plotCurve &curve, const dataFilePlan &plot, const plotSettings &s, int index);
+    static added addedCurve(const plotCurve &curve, const dataFilePlan &plot, const plotSettings &s, int index,
+                            pointScale scale = std::nullopt);
 
     // Why an added file cannot be plotted beside the plot's data: gnuplot
     // reads one time format and one separator in a plot line, so a file of

@@ -51,24 +51,13 @@ composedLine terminalLine(const exportRequest &r, const exportFormat::driver &dr
         line.append(exportComposer::number(driver.fontscale * dpi), formField::exportResolution);
         line.append(" linewidth ");
         line.append(exportComposer::number(driver.linewidth * dpi), formField::exportResolution);
-        if (!driver.pointsBySetting) {
+        if (!driver.pointsOnPlotLine) {
             line.append(" pointscale ");
             line.append(exportComposer::number(driver.pointscale * dpi), formField::exportResolution);
         }
     } else {
         line.append(exportComposer::number(driver.fontscale), formField::exportFontSize);
     }
-    line.append("\n");
-    return line;
-}
-
-// The points of a terminal that takes no pointscale.
-composedLine pointsizeLine(const exportRequest &r, const exportFormat::driver &driver)
-{
-    composedLine line;
-    line.append("set pointsize ");
-    line.append(exportComposer::number(driver.pointscale * exportComposer::resolutionOf(r)),
-                formField::exportResolution);
     line.append("\n");
     return line;
 }
@@ -90,7 +79,9 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
     plotSettings drawn = form;
     drawn.output.clear();
     drawn.terminal.clear();
-    const composition plot = commandComposer::plot(drawn, inForce);
+    const std::optional<double> points =
+        driver.pointsOnPlotLine ? std::optional<double>(driver.pointscale * resolutionOf(r)) : std::nullopt;
+    const composition plot = commandComposer::plot(drawn, inForce, points);
 
     bool plotted = false;
     for (const composition::step &step : plot.steps)
@@ -119,15 +110,11 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
             result.add(std::move(output));
         } else if (line->text == "set terminal \n") {
             result.add(terminalLine(r, driver));
-            if (driver.pointsBySetting)
-                result.add(pointsizeLine(r, driver));
         } else {
             result.add(*line);
         }
     }
     result.add(lineOf("set output"));
-    if (driver.pointsBySetting)
-        result.add(lineOf("set pointsize 1"));
     // gnuplot keeps a terminal's options for its next use: what the export
     // set goes back to the defaults (with the output closed, nothing is
     // drawn), and pop gives back what the terminal before had named.

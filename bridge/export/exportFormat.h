@@ -37,12 +37,17 @@ public:
         // draw them as a PDF of the same size shows them at that resolution.
         double linewidth;
         double pointscale;
-        // The terminal takes no pointscale: set pointsize scales the points
-        // for the export, and is set back after it.
-        bool pointsBySetting;
+        // The terminal takes no pointscale: the plot line gives each curve
+        // that draws points its size at that scale, which leaves gnuplot's
+        // own point size (set pointsize, whoever set it) as it was.
+        bool pointsOnPlotLine;
         // The terminal's options that the export sets, at gnuplot's
         // defaults: gnuplot keeps them for the terminal's next use, and set
         // terminal pop gives back only those the terminal before named.
+        // What a terminal that is not in force kept from before cannot be
+        // given back: gnuplot tells it only in part (measured on 5.4 and
+        // 6.0, GPVAL_TERMOPTIONS leaves out the font a cairo terminal
+        // keeps), so they go back to what a new gnuplot has.
         const char *defaults;
         // What the end of a finished file holds: gnuplot says nothing when
         // a full disk cuts its file short.

@@ -1,5 +1,6 @@
 // Every line form an export sends, read by Debian's gnuplot 5.4.
 #include "bridgeFixture.h"
+#include "curveClause.h"
 #include "exportCases.h"
 #include "testGnuplot.h"
 
@@ -87,6 +88,186 @@ TEST(realExportMarkers, leaveTheUsersPrintFileAlone)
     EXPECT_EQ(readFile(printed), "before\nafter\n");
 }
 
+// A user's own point size, as gnuplot tells it, before an export.
+struct keptCase {
+    const char *name;
+    const char *raw;
+    const char *shown;
+    exportRequest request;
+    const char *terminal;
+};
+
+void PrintTo(const keptCase &c, std::ostream *os) { *os << c.name; }
+
+class aUsersPointSize : public ::testing::TestWithParam<keptCase>
+{
+};
+
+// Measured on gnuplot 5.4: an export to png, which then took its points
+// from set pointsize and set it to 1 after, left the next Plot drawing
+// them smaller than before.
+TEST_P(aUsersPointSize, drawsTheNextPlotAsBeforeTheExport)
+{
+    if (!testGnuplot::installed())
+        GTEST_SKIP() << "gnuplot is not installed";
+    const keptCase &c = GetParam();
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+    std::ofstream(gnuplot.dir() + "/data.dat") << "1 1\n2 4\n3 9\n";
+    const std::string next = gnuplot.dir() + "/next.pbm";
+    std::string drawn[2];
+    for (int exported = 0; exported < 2; ++exported) {
+        gnuBridge bridge;
+        std::ostringstream echo;
+        bridge.setEchoStream(echo);
+        applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFileStyleType", "points"}, {"setPlotFileFlag", "1"},
+                               {"setPlotFilename", gnuplot.dir() + "/data.dat"}, {"setTerminal", "pbm"},
+                               {"setOutput", next}});
+        ASSERT_TRUE(bridge.openGnuPipe());
+        bridge.doRawCommand(c.raw);
+        if (exported) {
+            ASSERT_TRUE(bridge.doExport(c.request, driverNamed("PNG", c.terminal), gnuplot.dir() + "/.t", 1));
+        }
+        bridge.doPlot();
+        bridge.doRawCommand("show pointsize");
+        bridge.closeGnuPipe();
+        drawn[exported] = readFile(next);
+    }
+    EXPECT_GT(drawn[0].size(), 1000u);
+    EXPECT_TRUE(drawn[0] == drawn[1]);
+    const std::string shown = std::string("\n\tpointsize is ") + c.shown + "\n\n";
+    EXPECT_EQ(gnuplot.errors(), shown + "tabor-export-begin 1\ntabor-export-done 1\n" + shown);
+}
+
+const keptCase keptCases[] = {
+    {"pngAtPrintResolution", "set pointsize 3", "3", asked("PNG", 9, 6, exportUnit::centimetres, 300), "png"},
+    {"pngInPixels", "set pointsize 0.5", "0.5", asked("PNG", 1024, 768, exportUnit::pixels), "png"},
+    {"pngcairo", "set pointsize 2.25", "2.25", asked("PNG", 9, 6, exportUnit::centimetres, 300), "pngcairo"},
+};
+
+INSTANTIATE_TEST_SUITE_P(export, aUsersPointSize, ::testing::ValuesIn(keptCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Why a curve's own size is multiplied on the plot line: measured on
+// gnuplot 5.4 and 6.0, a clause's ps replaces set pointsize rather than
+// scaling it, and png takes no pointscale.
+TEST(realPngPoints, aClausesSizeReplacesTheSettingAndPngTakesNoPointscale)
+{
+    if (!testGnuplot::installed())
+        GTEST_SKIP() << "gnuplot is not installed";
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+    gnuBridge bridge;
+    std::ostringstream echo;
+    bridge.setEchoStream(echo);
+    ASSERT_TRUE(bridge.openGnuPipe());
+    auto draw = [&](const std::string &name, const char *setting, const char *clause) {
+        const std::string file = gnuplot.dir() + "/" + name + ".png";
+        bridge.doRawCommand("set terminal png size 160,120; set output " + gnuBridge::quoted(file) +
+                            "; set pointsize " + setting + "; plot '+' using 1:1 with points pt 7" + clause +
+                            "; set output");
+        return file;
+    };
+    const std::string ownTwo = draw("ownTwo", "1", " ps 2");
+    const std::string ownTwoBesideThree = draw("ownTwoBesideThree", "3", " ps 2");
+    const std::string settingTwo = draw("settingTwo", "2", "");
+    const std::string settingThree = draw("settingThree", "3", "");
+    bridge.closeGnuPipe();
+    ASSERT_EQ(gnuplot.errors(), "");
+    EXPECT_TRUE(readFile(ownTwo) == readFile(ownTwoBesideThree));
+    EXPECT_TRUE(readFile(ownTwo) == readFile(settingTwo));
+    EXPECT_FALSE(readFile(settingTwo) == readFile(settingThree));
+
+    standInGnuplot refusing{standInGnuplot::real{}};
+    gnuBridge again;
+    again.setEchoStream(echo);
+    ASSERT_TRUE(again.openGnuPipe());
+    again.doRawCommand("set terminal png pointscale 2");
+    again.closeGnuPipe();
+    EXPECT_NE(refusing.errors().find("unrecognized terminal option"), std::string::npos) << refusing.errors();
+}
+
+class realExportPoints : public ::testing::TestWithParam<curveClause::style>
+{
+};
+
+// Every style a curve may choose, with a size of its own and without,
+// on the form's data file and a function, exported by png with the sizes
+// on its plot line: accepted without a word.
+TEST_P(realExportPoints, everyStyleTakesItsSizeSilently)
+{
+    if (!testGnuplot::installed())
+        GTEST_SKIP() << "gnuplot is not installed";
+    const curveClause::style &style = GetParam();
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+    std::ofstream(gnuplot.dir() + "/data.dat") << "1 1\n2 4\n3 9\n";
+    gnuBridge bridge;
+    std::ostringstream echo;
+    bridge.setEchoStream(echo);
+    applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFuncPlotType", "plot"}, {"setFileStyleType", "points"},
+                           {"setFuncStyleType", "lines"}, {"setTerminal", "svg"}, {"setPlotFileFlag", "1"},
+                           {"setPlotFilename", gnuplot.dir() + "/data.dat"},
+                           {"setPlotFuncFlag", style.dataOnly ? "0" : "1"}, {"setPlotFunction", "x+2"}});
+    ASSERT_TRUE(bridge.openGnuPipe());
+    std::string expected;
+    int serial = 0;
+    for (const char *size : {"", "1.5"}) {
+        plotSettings s = bridge.settings();
+        curveLook look;
+        look.style = style.word;
+        look.pointSize = size;
+        s.seriesLooks = {look};
+        s.functionLook = look;
+        bridge.setSettings(s);
+        ++serial;
+        const std::string made = gnuplot.dir() + "/.t" + std::to_string(serial);
+        ASSERT_TRUE(bridge.doExport(asked("PNG", 9, 6, exportUnit::centimetres, 300), driverNamed("PNG", "png"), made,
+                                    serial));
+        expected += "tabor-export-begin " + std::to_string(serial) + "\ntabor-export-done " +
+                    std::to_string(serial) + "\n";
+    }
+    bridge.closeGnuPipe();
+    EXPECT_EQ(gnuplot.errors(), expected) << echo.str();
+    for (int made = 1; made <= serial; ++made) {
+        EXPECT_TRUE(exportFormat::isFinished(driverNamed("PNG", "png"),
+                                             readFile(gnuplot.dir() + "/.t" + std::to_string(made))));
+    }
+    // 1.5 points at 300 dpi; a style without points takes no size.
+    EXPECT_EQ(echo.str().find(" ps 6.25") != std::string::npos, style.points) << echo.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(export, realExportPoints, ::testing::ValuesIn(curveClause::styles()),
+                         [](const auto &info) { return std::string(info.param.word); });
+
+// Why an export leaves the output closed rather than opening again the
+// one a raw command had set: measured on gnuplot 5.4 and 6.0, setting an
+// output again empties the file, and the export's closing has finished it.
+TEST(realExportOutput, aUsersOutputIsLeftWholeAndClosed)
+{
+    if (!testGnuplot::installed())
+        GTEST_SKIP() << "gnuplot is not installed";
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+    const std::string mine = gnuplot.dir() + "/mine.txt";
+    const std::string alone = gnuplot.dir() + "/alone.txt";
+    gnuBridge bridge;
+    std::ostringstream echo;
+    bridge.setEchoStream(echo);
+    applySettings(bridge, {{"setFuncPlotType", "plot"}, {"setFuncStyleType", "lines"}, {"setTerminal", "svg"},
+                           {"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)"}});
+    ASSERT_TRUE(bridge.openGnuPipe());
+    bridge.doRawCommand("set terminal dumb; set output " + gnuBridge::quoted(alone) + "; plot x; set output");
+    bridge.doRawCommand("set terminal dumb; set output " + gnuBridge::quoted(mine) + "; plot x");
+    ASSERT_TRUE(bridge.doExport(asked("SVG", 400, 300, exportUnit::pixels), driverNamed("SVG", "svg"),
+                                gnuplot.dir() + "/.a.svg.tabor-1-1", 1));
+    bridge.doRawCommand("print GPVAL_OUTPUT");
+    const std::string kept = gnuplot.dir() + "/kept.txt";
+    bridge.doRawCommand("set terminal dumb; set output " + gnuBridge::quoted(kept) + "; plot x");
+    bridge.doRawCommand("set output " + gnuBridge::quoted(kept));
+    bridge.closeGnuPipe();
+    EXPECT_EQ(gnuplot.errors(), "tabor-export-begin 1\ntabor-export-done 1\n\n");
+    EXPECT_GT(readFile(alone).size(), 500u);
+    EXPECT_EQ(readFile(mine), readFile(alone));
+    EXPECT_EQ(readFile(kept), "");
+}
+
 bool hasTool(const char *tool)
 {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
@@ -106,6 +287,8 @@ struct lookCase {
     const char *name;
     const char *pngTerminal;
     const char *style;
+    // The curve's own point size from the Curves dialog; empty for gnuplot's.
+    const char *pointSize = "";
 };
 
 void PrintTo(const lookCase &c, std::ostream *os) { *os << c.name; }
@@ -130,6 +313,12 @@ TEST_P(pngAndPdf, drawTheSameInkAtTheSameResolution)
                            {"setPlotFileFlag", "1"}, {"setPlotFilename", gnuplot.dir() + "/data.dat"},
                            {"setXRangeStart", "0"}, {"setXRangeEnd", "7"}, {"setYRangeStart", "0"},
                            {"setYRangeEnd", "6"}});
+    plotSettings sized = bridge.settings();
+    if (*c.pointSize) {
+        sized.seriesLooks = {curveLook()};
+        sized.seriesLooks[0].pointSize = c.pointSize;
+    }
+    bridge.setSettings(sized);
     ASSERT_TRUE(bridge.openGnuPipe());
     // Only the curve's ink.
     bridge.doRawCommand("unset border; unset tics; unset key");
@@ -156,6 +345,9 @@ const lookCase lookCases[] = {
     {"cairoLines", "pngcairo", "lines"},
     {"cairoErrorbars", "pngcairo", "errorbars"},
     {"gdPoints", "png", "points"},
+    // A size of its own replaces gnuplot's on the plot line: png scales it there.
+    {"cairoOwnPointSize", "pngcairo", "points", "2.5"},
+    {"gdOwnPointSize", "png", "points", "2.5"},
 };
 
 INSTANTIATE_TEST_SUITE_P(export, pngAndPdf, ::testing::ValuesIn(lookCases),

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -20,7 +21,7 @@ plotSettings sineOnScreen()
     plotSettings s;
     s.plotFunction = "sin(x)";
     s.funcPlotType = "plot";
-    s.funcStyleType = "lines";
+    s.funcStyleType = "linespoints";
     s.filePlotType = "plot";
     s.fileStyleType = "points";
     s.plotFuncFlag = 1;
@@ -49,7 +50,9 @@ TEST_P(exportTerminalLine, framesTheFormsPlot)
                                     c.line +
                                     "set size \n"
                                     "set title 'Sine' \n"
-                                    "plot sin(x) with lines\n"
+                                    "plot sin(x) with linespoints" +
+                                    c.points +
+                                    "\n"
                                     "set output\n" +
                                     c.restoring +
                                     "set terminal pop\n"
@@ -59,23 +62,134 @@ TEST_P(exportTerminalLine, framesTheFormsPlot)
 INSTANTIATE_TEST_SUITE_P(export, exportTerminalLine, ::testing::ValuesIn(terminalCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The plot line of a composition.
+std::string plotLineOf(const composition &steps)
+{
+    for (const composition::step &step : steps.steps)
+        if (const auto *line = std::get_if<composedLine>(&step))
+            if (line->text.rfind("plot ", 0) == 0 || line->text.rfind("splot ", 0) == 0)
+                return line->text;
+    return std::string();
+}
+
+struct pointsCase {
+    const char *name;
+    std::function<void(plotSettings &)> form;
+    // What Plot sends, and with it every export to a terminal that scales points itself.
+    std::string plotted;
+    // What an export to gd's png at 300 dpi sends: points 300/72 their size.
+    std::string scaled;
+};
+
+void PrintTo(const pointsCase &c, std::ostream *os) { *os << c.name; }
+
+class exportPoints : public ::testing::TestWithParam<pointsCase>
+{
+};
+
+// gd's png takes no pointscale: the export's plot line gives every clause
+// that draws points its size, and gnuplot's own point size is left alone.
+TEST_P(exportPoints, areSizedOnThePlotLineForATerminalWithoutPointscale)
+{
+    const pointsCase &c = GetParam();
+    plotSettings form = sineOnScreen();
+    c.form(form);
+    const exportRequest r = asked("PNG", 9, 6, exportUnit::centimetres, 300);
+    EXPECT_EQ(plotLineOf(commandComposer::plot(form, form)), c.plotted);
+    EXPECT_EQ(plotLineOf(exportComposer::compose(form, form, r, driverNamed("PNG", "pngcairo"), "/d/.t", 1)),
+              c.plotted);
+    const composition gd = exportComposer::compose(form, form, r, driverNamed("PNG", "png"), "/d/.t", 1);
+    EXPECT_EQ(plotLineOf(gd), c.scaled);
+    EXPECT_EQ(gd.commands().find("set pointsize"), std::string::npos) << gd.commands();
+}
+
+curveLook sized(const char *style, const char *size)
+{
+    curveLook look;
+    look.style = style;
+    look.pointSize = size;
+    return look;
+}
+
+void dataFile(plotSettings &s, const char *style)
+{
+    s.plotFuncFlag = 0;
+    s.plotFileFlag = 1;
+    s.plotFilename = "/d/data.dat";
+    s.fileStyleType = style;
+}
+
+const pointsCase pointsCases[] = {
+    {"functionWithLinespoints", [](plotSettings &) {}, "plot sin(x) with linespoints\n",
+     "plot sin(x) with linespoints ps 4.16667\n"},
+    {"linesDrawNoPoints", [](plotSettings &s) { s.funcStyleType = "lines"; }, "plot sin(x) with lines\n",
+     "plot sin(x) with lines\n"},
+    {"aCurvesOwnSizeIsScaled", [](plotSettings &s) { s.functionLook = sized("points", "2"); },
+     "plot sin(x) with points ps 2\n", "plot sin(x) with points ps 8.33333\n"},
+    {"anOwnSizeGoesOnlyWithPoints", [](plotSettings &s) { s.functionLook = sized("lines", "3"); },
+     "plot sin(x) with lines\n", "plot sin(x) with lines\n"},
+    {"afterTheFormsLineWidth",
+     [](plotSettings &s) {
+         s.axes.lineWidth = "2";
+         s.funcStyleType = "points";
+     },
+     "plot sin(x) with points lw 2\n", "plot sin(x) with points lw 2 ps 4.16667\n"},
+    {"dataFileWithPoints", [](plotSettings &s) { dataFile(s, "points"); },
+     "plot '/d/data.dat' with points\n", "plot '/d/data.dat' with points ps 4.16667\n"},
+    {"dataFileWithErrorbars", [](plotSettings &s) { dataFile(s, "errorbars"); },
+     "plot '/d/data.dat' with errorbars\n", "plot '/d/data.dat' with errorbars ps 4.16667\n"},
+    {"dataFileWithBoxes", [](plotSettings &s) { dataFile(s, "boxes"); },
+     "plot '/d/data.dat' with boxes\n", "plot '/d/data.dat' with boxes\n"},
+    {"aSeriesOwnSize",
+     [](plotSettings &s) {
+         dataFile(s, "lines");
+         s.seriesLooks = {sized("points", "0.5")};
+     },
+     "plot '/d/data.dat' with points ps 0.5\n", "plot '/d/data.dat' with points ps 2.08333\n"},
+    {"threeD",
+     [](plotSettings &s) {
+         s.funcPlotType = "splot";
+         s.funcStyleType = "points";
+     },
+     "splot sin(x) with points\n", "splot sin(x) with points ps 4.16667\n"},
+    {"addedCurves",
+     [](plotSettings &s) {
+         s.funcStyleType = "lines";
+         plotCurve own;
+         own.text = "cos(x)";
+         own.look = sized("linespoints", "1.5");
+         plotCurve plain;
+         plain.text = "x";
+         plain.look.style = "points";
+         s.curves = {own, plain};
+     },
+     "plot sin(x) with lines, cos(x) with linespoints ps 1.5, x with points\n",
+     "plot sin(x) with lines, cos(x) with linespoints ps 6.25, x with points ps 4.16667\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(export, exportPoints, ::testing::ValuesIn(pointsCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// png's point size, on the plot line, leads to the resolution as pngcairo's pointscale does.
 TEST(exportComposer, spansLeadToTheDialogsFields)
 {
     const exportRequest r = asked("PNG", 9, 6, exportUnit::centimetres, 300);
-    const composition steps =
-        exportComposer::compose(sineOnScreen(), sineOnScreen(), r, driverNamed("PNG", "pngcairo"), "/d/.t", 1);
-    std::map<formField, std::string> seen;
-    for (const composition::step &step : steps.steps)
-        if (const auto *line = std::get_if<composedLine>(&step))
-            for (const composedLine::span &s : line->spans)
-                seen[s.field] += line->text.substr(s.begin, s.end - s.begin) + "|";
-    EXPECT_EQ(seen[formField::exportFile], "'/d/.t'|");
-    EXPECT_EQ(seen[formField::exportWidth], "1063|");
-    EXPECT_EQ(seen[formField::exportHeight], "709|");
-    EXPECT_EQ(seen[formField::exportFontSize], "',10'|");
-    EXPECT_EQ(seen[formField::exportResolution], "3.125|2.08333|4.16667|");
-    EXPECT_EQ(seen[formField::function], "sin(x)|");
-    EXPECT_EQ(seen.count(formField::output), 0u);
+    for (const char *terminal : {"pngcairo", "png"}) {
+        const composition steps =
+            exportComposer::compose(sineOnScreen(), sineOnScreen(), r, driverNamed("PNG", terminal), "/d/.t", 1);
+        std::map<formField, std::string> seen;
+        for (const composition::step &step : steps.steps)
+            if (const auto *line = std::get_if<composedLine>(&step))
+                for (const composedLine::span &s : line->spans)
+                    seen[s.field] += line->text.substr(s.begin, s.end - s.begin) + "|";
+        EXPECT_EQ(seen[formField::exportFile], "'/d/.t'|") << terminal;
+        EXPECT_EQ(seen[formField::exportWidth], "1063|") << terminal;
+        EXPECT_EQ(seen[formField::exportHeight], "709|") << terminal;
+        EXPECT_EQ(seen[formField::exportFontSize], "',10'|") << terminal;
+        EXPECT_EQ(seen[formField::exportResolution], "3.125|2.08333|4.16667|") << terminal;
+        EXPECT_EQ(seen[formField::function], "sin(x)|") << terminal;
+        EXPECT_EQ(seen.count(formField::output), 0u) << terminal;
+    }
 }
 
 TEST(exportComposer, aTerminalChosenSinceThePlotFollowsTheMarker)
