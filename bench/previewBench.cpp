@@ -1,9 +1,11 @@
 // The preview's cost on the real gnuplot (first on PATH): from the last
 // keystroke in the function field to the new picture at 800 x 600 (the
-// pause included), the render alone, the longest stall of the main
-// window's event loop while renders run back to back, and a render of a
-// data file of 2 million rows, thinned and in full.
+// pause included), also beside a small data file and an added curve of 2
+// million rows, the render alone, the longest stall of the main window's
+// event loop while renders run back to back, and a render of a data file
+// of 2 million rows, thinned and in full.
 #include "exportFormat.h"
+#include "gnuBridge.h"
 #include "gnuplotConnection.h"
 #include "plotSettings.h"
 #include "previewCanvas.h"
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <poll.h>
 
 namespace {
@@ -41,11 +45,27 @@ void waitForPicture(previewWindow *p)
     loop.exec();
 }
 
+// 2 million rows of a saw tooth, 33 MB, written once.
+std::string bigData()
+{
+    const std::string data = folder->filePath("big.dat").toStdString();
+    if (!std::ifstream(data)) {
+        std::FILE *out = std::fopen(data.c_str(), "w");
+        for (int i = 0; i < 2000000; ++i)
+            std::fprintf(out, "%d %.6f\n", i, (i % 1000) * 0.001);
+        std::fclose(out);
+    }
+    return data;
+}
+
 struct openPreview {
-    openPreview()
+    // prepare: what the form holds beside the function.
+    explicit openPreview(const std::function<void(taborMain &)> &prepare = {})
     {
         window.LineEdit_1->setText("sin(x)*exp(-x/5)");
         window.CheckBox_2->setChecked(true);
+        if (prepare)
+            prepare(window);
         window.show();
         window.findChild<QAction *>("toolsPreviewAction")->trigger();
         preview = window.findChild<previewWindow *>("previewWindow");
@@ -60,9 +80,8 @@ struct openPreview {
     previewWindow *preview = nullptr;
 };
 
-void keystrokeToPicture(benchmark::State &state)
+void typeAndWait(benchmark::State &state, openPreview &o)
 {
-    openPreview o;
     bool extra = false;
     for (auto _ : state) {
         extra = !extra;
@@ -74,14 +93,45 @@ void keystrokeToPicture(benchmark::State &state)
     }
     state.counters["pauseMs"] = previewWindow::pauseMs;
 }
+
+void keystrokeToPicture(benchmark::State &state)
+{
+    openPreview o;
+    typeAndWait(state, o);
+}
 BENCHMARK(keystrokeToPicture)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The form's data file of 200 rows and, added in Curves, the file of 2 million.
+void besideABigCurve(taborMain &w)
+{
+    const QString small = folder->filePath("small.dat");
+    {
+        std::ofstream out(small.toStdString());
+        for (int i = 0; i < 200; ++i)
+            out << i * 10000 << " " << (i % 7) * 0.1 << "\n";
+    }
+    w.Label_2->setText(small);
+    w.CheckBox_1->setChecked(true);
+    plotSettings s = w.bridge->settings();
+    plotCurve added;
+    added.kind = plotCurve::source::file;
+    added.text = bigData();
+    s.curves.push_back(added);
+    w.bridge->setSettings(s);
+}
+
+void keystrokeBesideABigCurve(benchmark::State &state)
+{
+    openPreview o(besideABigCurve);
+    typeAndWait(state, o);
+}
+BENCHMARK(keystrokeBesideABigCurve)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The event loop's longest gap between 1 ms ticks while a key is typed
 // every 200 ms for 3 s, just after each pause, so that renders follow
 // one another.
-void eventLoopWhileRendering(benchmark::State &state)
+void typeForThreeSeconds(benchmark::State &state, openPreview &o)
 {
-    openPreview o;
     for (auto _ : state) {
         qint64 longest = 0;
         QElapsedTimer clock, sinceTick;
@@ -110,7 +160,20 @@ void eventLoopWhileRendering(benchmark::State &state)
         state.counters["renders"] = o.preview->finishedRenders() - before;
     }
 }
+
+void eventLoopWhileRendering(benchmark::State &state)
+{
+    openPreview o;
+    typeForThreeSeconds(state, o);
+}
 BENCHMARK(eventLoopWhileRendering)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void eventLoopBesideABigCurve(benchmark::State &state)
+{
+    openPreview o(besideABigCurve);
+    typeForThreeSeconds(state, o);
+}
+BENCHMARK(eventLoopBesideABigCurve)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One render on a gnuplot of its own, from the first byte sent to the marker.
 double renderSeconds(gnuplotConnection &gnuplot, const previewComposer::render &r)
@@ -164,13 +227,7 @@ BENCHMARK(renderAlone)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillis
 // 2 million rows, 33 MB: drawn from every Nth point as the preview does, and in full.
 void bigFile(benchmark::State &state)
 {
-    const std::string data = folder->filePath("big.dat").toStdString();
-    if (!std::ifstream(data)) {
-        std::FILE *out = std::fopen(data.c_str(), "w");
-        for (int i = 0; i < 2000000; ++i)
-            std::fprintf(out, "%d %.6f\n", i, (i % 1000) * 0.001);
-        std::fclose(out);
-    }
+    const std::string data = bigData();
     std::ifstream in(data, std::ios::ate);
     const auto bytes = std::uintmax_t(in.tellg());
     std::string head(std::size_t(64) << 10, '\0');
