@@ -1,10 +1,12 @@
 // The preview's cost on the real gnuplot (first on PATH): from the last
 // keystroke in the function field to the new picture at 800 x 600 (the
-// pause included), also beside a small data file and an added curve of 2
-// million rows, the render alone, the longest stall of the main window's
-// event loop while renders run back to back, and a render of a data file
-// of 2 million rows, thinned and in full.
+// pause included) and the longest stall of the main window's event loop
+// while renders run back to back, each also beside a small data file with
+// an added curve of 2 million rows; the render alone; and a render of 2
+// million rows, thinned and in full, as the form's data file and as an
+// added curve.
 #include "exportFormat.h"
+#include "fileHeadCache.h"
 #include "gnuBridge.h"
 #include "gnuplotConnection.h"
 #include "plotSettings.h"
@@ -196,8 +198,9 @@ double renderSeconds(gnuplotConnection &gnuplot, const previewComposer::render &
 }
 
 // Renders form at 800 x 600 into picture once an iteration, drawing every
-// Nth point of its data file.
-void renderEach(benchmark::State &state, const plotSettings &form, const char *picture, long every)
+// Nth point of its data file and of each added curve's.
+void renderEach(benchmark::State &state, const plotSettings &form, const char *picture, long every,
+                const std::vector<long> &curveEvery = {})
 {
     gnuplotConnection gnuplot;
     gnuplot.setErrorCopy(-1);
@@ -208,7 +211,7 @@ void renderEach(benchmark::State &state, const plotSettings &form, const char *p
     int serial = 0;
     for (auto _ : state) {
         const previewComposer::render r{&form, {}, size, &exportFormat::byName("PNG")->drivers.front(),
-                                        folder->filePath(picture).toStdString(), ++serial, every};
+                                        folder->filePath(picture).toStdString(), ++serial, every, curveEvery};
         state.SetIterationTime(renderSeconds(gnuplot, r));
     }
 }
@@ -228,12 +231,8 @@ BENCHMARK(renderAlone)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillis
 void bigFile(benchmark::State &state)
 {
     const std::string data = bigData();
-    std::ifstream in(data, std::ios::ate);
-    const auto bytes = std::uintmax_t(in.tellg());
-    std::string head(std::size_t(64) << 10, '\0');
-    std::ifstream(data).read(head.data(), std::streamsize(head.size()));
-    const auto lines = std::uintmax_t(std::count(head.begin(), head.end(), '\n'));
-    const long every = state.range(0) ? previewComposer::thinning(bytes, head.size(), lines) : 1;
+    fileHeadCache heads;
+    const long every = state.range(0) ? heads.thinning(data) : 1;
     plotSettings form;
     form.plotFilename = data;
     form.plotFileFlag = 1;
@@ -241,9 +240,37 @@ void bigFile(benchmark::State &state)
     form.fileStyleType = "lines";
     renderEach(state, form, "big.png", every);
     state.counters["every"] = double(every);
-    state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["MB"] = double(heads.size(data)) / 1e6;
 }
 BENCHMARK(bigFile)->Arg(1)->Arg(0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same rows as a curve added beside a form's file of 200: thinned by
+// its own rows as the preview does, and in full.
+void bigAddedCurve(benchmark::State &state)
+{
+    fileHeadCache heads;
+    const QString small = folder->filePath("small.dat");
+    {
+        std::ofstream out(small.toStdString());
+        for (int i = 0; i < 200; ++i)
+            out << i * 10000 << " " << (i % 7) * 0.1 << "\n";
+    }
+    plotSettings form;
+    form.plotFilename = small.toStdString();
+    form.plotFileFlag = 1;
+    form.filePlotType = "plot";
+    form.fileStyleType = "lines";
+    form.dataLayout = heads.layout(form.plotFilename, form.dataFile);
+    plotCurve added;
+    added.kind = plotCurve::source::file;
+    added.text = bigData();
+    added.layout = heads.layout(added.text, dataFileOptions());
+    form.curves = {added};
+    const long every = state.range(0) ? heads.thinning(added.text) : 1;
+    renderEach(state, form, "curve.png", heads.thinning(form.plotFilename), {every});
+    state.counters["every"] = double(every);
+}
+BENCHMARK(bigAddedCurve)->Arg(1)->Arg(0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -273,13 +273,18 @@ void gnuBridge::setPlotFileFlag(int flag) { current.plotFileFlag = flag; }
 void gnuBridge::setPlotFuncFlag(int flag) { current.plotFuncFlag = flag; }
 void gnuBridge::setDataFileOptions(const dataFileOptions &options) { current.dataFile = options; }
 
-plotSettings gnuBridge::withFileRead() const
+dataFileLayout gnuBridge::sniffed(const std::string &path, const dataFileOptions &choices)
+{
+    return dataFileSniffer::sniffFile(path, choices);
+}
+
+plotSettings gnuBridge::withFileRead(const layoutReader &read) const
 {
     plotSettings s = current;
-    s.dataLayout = s.plotFileFlag == 1 ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
+    s.dataLayout = s.plotFileFlag == 1 ? read(s.plotFilename, s.dataFile) : dataFileLayout();
     for (plotCurve &curve : s.curves)
         if (curve.kind == plotCurve::source::file)
-            curve.layout = dataFileSniffer::sniffFile(curve.text);
+            curve.layout = read(curve.text, dataFileOptions());
     // Made again for each plot, so that it follows the file.
     if (s.dataLayout.crOnly && copyMaker)
         s.dataCopy = copyMaker(s.plotFilename);

@@ -133,8 +133,11 @@ public:
     {
         return commandComposer::plot(withFileRead(), raws.empty() ? std::optional(plotSettings()) : std::nullopt);
     }
-    // The settings as Plot reads them now, with the start of the data file.
-    plotSettings settingsToPlot() const { return withFileRead(); }
+    // How the start of a data file is read, with the choices for reading it.
+    using layoutReader = std::function<dataFileLayout(const std::string &path, const dataFileOptions &choices)>;
+    // The settings as Plot reads them now, with the start of each data file
+    // read by read.
+    plotSettings settingsToPlot(const layoutReader &read) const { return withFileRead(read); }
     // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
     const plotSettings &settingsInForce() const { return inForce; }
     // After gnuplot's reset or a new gnuplot: nothing of ours is in force.
@@ -178,7 +181,8 @@ public:
 
 private:
     // The settings with the start of their data file read again.
-    plotSettings withFileRead() const;
+    plotSettings withFileRead(const layoutReader &read = sniffed) const;
+    static dataFileLayout sniffed(const std::string &path, const dataFileOptions &choices);
     copier copyMaker;
     // What the last plot left in gnuplot, unless something else may have
     // changed it since.
