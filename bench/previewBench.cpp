@@ -71,12 +71,18 @@ struct openPreview {
         window.show();
         window.findChild<QAction *>("toolsPreviewAction")->trigger();
         preview = window.findChild<previewWindow *>("previewWindow");
-        // A canvas of 800 x 600.
+        // A canvas of 800 x 600, beside a notice that takes its room.
         auto *canvas = preview->findChild<previewCanvas *>("previewCanvas");
-        preview->resize(preview->size() + QSize(800, 600) - canvas->size());
+        const QSize wanted(800, 600);
+        preview->resize(preview->size() + wanted - canvas->size());
         waitForPicture(preview);
-        while (preview->picture().size() != QSize(800, 600))
+        while (preview->picture().size() != wanted) {
+            if (canvas->size() != wanted)
+                preview->resize(preview->size() + wanted - canvas->size());
+            else
+                preview->changed();
             waitForPicture(preview);
+        }
     }
     taborMain window;
     previewWindow *preview = nullptr;
@@ -277,6 +283,11 @@ BENCHMARK(bigAddedCurve)->Arg(1)->Arg(0)->UseManualTime()->Iterations(3)->Unit(b
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A home of its own: no form that an earlier run or the user kept is
+    // restored, and no run keeps one for the next.
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     QApplication app(argc, argv);
     QTemporaryDir dir;
     folder = &dir;
