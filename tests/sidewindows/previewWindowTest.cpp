@@ -1,7 +1,8 @@
 // Tools > Preview on the real gnuplot: beside the form, the same picture
 // as an export of that size, raw commands replayed, complaints kept in
-// the preview, zoom into the form's ranges, and its gnuplot ended with
-// Tabor.
+// the preview, zoom into the form's ranges, big files (the form's and the
+// added curves') thinned with a notice, a file's start read once while it
+// stays as it was, and its gnuplot ended with Tabor.
 #include "exportFormat.h"
 #include "exportRequest.h"
 #include "fileHeadCache.h"
