@@ -1,9 +1,13 @@
 // The preview's cost on the real gnuplot (first on PATH): from the last
 // keystroke in the function field to the new picture at 800 x 600 (the
-// pause included), the render alone, the longest stall of the main
-// window's event loop while renders run back to back, and a render of a
-// data file of 2 million rows, thinned and in full.
+// pause included) and the longest stall of the main window's event loop
+// while renders run back to back, each also beside a small data file with
+// an added curve of 2 million rows; the render alone; and a render of 2
+// million rows, thinned and in full, as the form's data file and as an
+// added curve.
 #include "exportFormat.h"
+#include "fileHeadCache.h"
+#include "gnuBridge.h"
 #include "gnuplotConnection.h"
 #include "plotSettings.h"
 #include "previewCanvas.h"
@@ -16,6 +20,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <poll.h>
 
 namespace {
@@ -41,28 +47,49 @@ void waitForPicture(previewWindow *p)
     loop.exec();
 }
 
+// 2 million rows of a saw tooth, 33 MB, written once.
+std::string bigData()
+{
+    const std::string data = folder->filePath("big.dat").toStdString();
+    if (!std::ifstream(data)) {
+        std::FILE *out = std::fopen(data.c_str(), "w");
+        for (int i = 0; i < 2000000; ++i)
+            std::fprintf(out, "%d %.6f\n", i, (i % 1000) * 0.001);
+        std::fclose(out);
+    }
+    return data;
+}
+
 struct openPreview {
-    openPreview()
+    // prepare: what the form holds beside the function.
+    explicit openPreview(const std::function<void(taborMain &)> &prepare = {})
     {
         window.LineEdit_1->setText("sin(x)*exp(-x/5)");
         window.CheckBox_2->setChecked(true);
+        if (prepare)
+            prepare(window);
         window.show();
         window.findChild<QAction *>("toolsPreviewAction")->trigger();
         preview = window.findChild<previewWindow *>("previewWindow");
-        // A canvas of 800 x 600.
+        // A canvas of 800 x 600, beside a notice that takes its room.
         auto *canvas = preview->findChild<previewCanvas *>("previewCanvas");
-        preview->resize(preview->size() + QSize(800, 600) - canvas->size());
+        const QSize wanted(800, 600);
+        preview->resize(preview->size() + wanted - canvas->size());
         waitForPicture(preview);
-        while (preview->picture().size() != QSize(800, 600))
+        while (preview->picture().size() != wanted) {
+            if (canvas->size() != wanted)
+                preview->resize(preview->size() + wanted - canvas->size());
+            else
+                preview->changed();
             waitForPicture(preview);
+        }
     }
     taborMain window;
     previewWindow *preview = nullptr;
 };
 
-void keystrokeToPicture(benchmark::State &state)
+void typeAndWait(benchmark::State &state, openPreview &o)
 {
-    openPreview o;
     bool extra = false;
     for (auto _ : state) {
         extra = !extra;
@@ -74,14 +101,45 @@ void keystrokeToPicture(benchmark::State &state)
     }
     state.counters["pauseMs"] = previewWindow::pauseMs;
 }
+
+void keystrokeToPicture(benchmark::State &state)
+{
+    openPreview o;
+    typeAndWait(state, o);
+}
 BENCHMARK(keystrokeToPicture)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The form's data file of 200 rows and, added in Curves, the file of 2 million.
+void besideABigCurve(taborMain &w)
+{
+    const QString small = folder->filePath("small.dat");
+    {
+        std::ofstream out(small.toStdString());
+        for (int i = 0; i < 200; ++i)
+            out << i * 10000 << " " << (i % 7) * 0.1 << "\n";
+    }
+    w.Label_2->setText(small);
+    w.CheckBox_1->setChecked(true);
+    plotSettings s = w.bridge->settings();
+    plotCurve added;
+    added.kind = plotCurve::source::file;
+    added.text = bigData();
+    s.curves.push_back(added);
+    w.bridge->setSettings(s);
+}
+
+void keystrokeBesideABigCurve(benchmark::State &state)
+{
+    openPreview o(besideABigCurve);
+    typeAndWait(state, o);
+}
+BENCHMARK(keystrokeBesideABigCurve)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The event loop's longest gap between 1 ms ticks while a key is typed
 // every 200 ms for 3 s, just after each pause, so that renders follow
 // one another.
-void eventLoopWhileRendering(benchmark::State &state)
+void typeForThreeSeconds(benchmark::State &state, openPreview &o)
 {
-    openPreview o;
     for (auto _ : state) {
         qint64 longest = 0;
         QElapsedTimer clock, sinceTick;
@@ -110,7 +168,20 @@ void eventLoopWhileRendering(benchmark::State &state)
         state.counters["renders"] = o.preview->finishedRenders() - before;
     }
 }
+
+void eventLoopWhileRendering(benchmark::State &state)
+{
+    openPreview o;
+    typeForThreeSeconds(state, o);
+}
 BENCHMARK(eventLoopWhileRendering)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void eventLoopBesideABigCurve(benchmark::State &state)
+{
+    openPreview o(besideABigCurve);
+    typeForThreeSeconds(state, o);
+}
+BENCHMARK(eventLoopBesideABigCurve)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One render on a gnuplot of its own, from the first byte sent to the marker.
 double renderSeconds(gnuplotConnection &gnuplot, const previewComposer::render &r)
@@ -133,8 +204,9 @@ double renderSeconds(gnuplotConnection &gnuplot, const previewComposer::render &
 }
 
 // Renders form at 800 x 600 into picture once an iteration, drawing every
-// Nth point of its data file.
-void renderEach(benchmark::State &state, const plotSettings &form, const char *picture, long every)
+// Nth point of its data file and of each added curve's.
+void renderEach(benchmark::State &state, const plotSettings &form, const char *picture, long every,
+                const std::vector<long> &curveEvery = {})
 {
     gnuplotConnection gnuplot;
     gnuplot.setErrorCopy(-1);
@@ -145,7 +217,7 @@ void renderEach(benchmark::State &state, const plotSettings &form, const char *p
     int serial = 0;
     for (auto _ : state) {
         const previewComposer::render r{&form, {}, size, &exportFormat::byName("PNG")->drivers.front(),
-                                        folder->filePath(picture).toStdString(), ++serial, every};
+                                        folder->filePath(picture).toStdString(), ++serial, every, curveEvery};
         state.SetIterationTime(renderSeconds(gnuplot, r));
     }
 }
@@ -164,19 +236,9 @@ BENCHMARK(renderAlone)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillis
 // 2 million rows, 33 MB: drawn from every Nth point as the preview does, and in full.
 void bigFile(benchmark::State &state)
 {
-    const std::string data = folder->filePath("big.dat").toStdString();
-    if (!std::ifstream(data)) {
-        std::FILE *out = std::fopen(data.c_str(), "w");
-        for (int i = 0; i < 2000000; ++i)
-            std::fprintf(out, "%d %.6f\n", i, (i % 1000) * 0.001);
-        std::fclose(out);
-    }
-    std::ifstream in(data, std::ios::ate);
-    const auto bytes = std::uintmax_t(in.tellg());
-    std::string head(std::size_t(64) << 10, '\0');
-    std::ifstream(data).read(head.data(), std::streamsize(head.size()));
-    const auto lines = std::uintmax_t(std::count(head.begin(), head.end(), '\n'));
-    const long every = state.range(0) ? previewComposer::thinning(bytes, head.size(), lines) : 1;
+    const std::string data = bigData();
+    fileHeadCache heads;
+    const long every = state.range(0) ? heads.thinning(data) : 1;
     plotSettings form;
     form.plotFilename = data;
     form.plotFileFlag = 1;
@@ -184,15 +246,48 @@ void bigFile(benchmark::State &state)
     form.fileStyleType = "lines";
     renderEach(state, form, "big.png", every);
     state.counters["every"] = double(every);
-    state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["MB"] = double(heads.size(data)) / 1e6;
 }
 BENCHMARK(bigFile)->Arg(1)->Arg(0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same rows as a curve added beside a form's file of 200: thinned by
+// its own rows as the preview does, and in full.
+void bigAddedCurve(benchmark::State &state)
+{
+    fileHeadCache heads;
+    const QString small = folder->filePath("small.dat");
+    {
+        std::ofstream out(small.toStdString());
+        for (int i = 0; i < 200; ++i)
+            out << i * 10000 << " " << (i % 7) * 0.1 << "\n";
+    }
+    plotSettings form;
+    form.plotFilename = small.toStdString();
+    form.plotFileFlag = 1;
+    form.filePlotType = "plot";
+    form.fileStyleType = "lines";
+    form.dataLayout = heads.layout(form.plotFilename, form.dataFile);
+    plotCurve added;
+    added.kind = plotCurve::source::file;
+    added.text = bigData();
+    added.layout = heads.layout(added.text, dataFileOptions());
+    form.curves = {added};
+    const long every = state.range(0) ? heads.thinning(added.text) : 1;
+    renderEach(state, form, "curve.png", heads.thinning(form.plotFilename), {every});
+    state.counters["every"] = double(every);
+}
+BENCHMARK(bigAddedCurve)->Arg(1)->Arg(0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A home of its own: no form that an earlier run or the user kept is
+    // restored, and no run keeps one for the next.
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     QApplication app(argc, argv);
     QTemporaryDir dir;
     folder = &dir;

@@ -273,9 +273,14 @@ void gnuBridge::setPlotFileFlag(int flag) { current.plotFileFlag = flag; }
 void gnuBridge::setPlotFuncFlag(int flag) { current.plotFuncFlag = flag; }
 void gnuBridge::setDataFileOptions(const dataFileOptions &options) { current.dataFile = options; }
 
-plotSettings gnuBridge::filesRead(plotSettings s) const
+dataFileLayout gnuBridge::sniffed(const std::string &path, const dataFileOptions &choices)
 {
-    s.dataLayout = s.plotFileFlag == 1 ? dataFileSniffer::sniffFile(s.plotFilename, s.dataFile) : dataFileLayout();
+    return dataFileSniffer::sniffFile(path, choices);
+}
+
+plotSettings gnuBridge::filesRead(plotSettings s, const layoutReader &read) const
+{
+    s.dataLayout = s.plotFileFlag == 1 ? read(s.plotFilename, s.dataFile) : dataFileLayout();
     // Made again for each reading, so that it follows the file; once for
     // each file read.
     std::map<std::string, std::string> copies;
@@ -290,7 +295,7 @@ plotSettings gnuBridge::filesRead(plotSettings s) const
     s.dataCopy = copyOf(s.plotFilename, s.dataLayout);
     for (plotCurve &curve : s.curves)
         if (curve.kind == plotCurve::source::file) {
-            curve.layout = dataFileSniffer::sniffFile(curve.text);
+            curve.layout = read(curve.text, dataFileOptions());
             curve.copy = copyOf(curve.text, curve.layout);
         }
     return s;

@@ -133,13 +133,16 @@ public:
     {
         return commandComposer::plot(filesRead(current), raws.empty() ? std::optional(plotSettings()) : std::nullopt);
     }
-    // The settings as Plot reads them now, with the start of the data file.
-    plotSettings settingsToPlot() const { return filesRead(current); }
+    // How the start of a data file is read, with the choices for reading it.
+    using layoutReader = std::function<dataFileLayout(const std::string &path, const dataFileOptions &choices)>;
+    // The settings as Plot reads them now, with the start of each data
+    // file read by read.
+    plotSettings settingsToPlot(const layoutReader &read) const { return filesRead(current, read); }
     // settings with the start of each data file they read (the form's when
     // its flag is set, each file curve's) read again, and the converted
     // copy made of each file that gnuplot would read wrong, once a file:
     // what Plot reads, for anything else that reads the same files.
-    plotSettings filesRead(plotSettings settings) const;
+    plotSettings filesRead(plotSettings settings, const layoutReader &read = sniffed) const;
     // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
     const plotSettings &settingsInForce() const { return inForce; }
     // After gnuplot's reset or a new gnuplot: nothing of ours is in force.
@@ -182,6 +185,7 @@ public:
     static std::string quoted(const std::string &text) { return commandComposer::quoted(text); }
 
 private:
+    static dataFileLayout sniffed(const std::string &path, const dataFileOptions &choices);
     copier copyMaker;
     // What the last plot left in gnuplot, unless something else may have
     // changed it since.

@@ -247,10 +247,13 @@ void taborMain::togglePreview(bool shown)
     if (!monitor)
         return;
     if (!preview) {
-        preview = new previewWindow(this, bridge, {LineEdit_3, LineEdit_4, LineEdit_9, LineEdit_10}, [this] {
-            takeForm();
-            return bridge->settingsToPlot();
-        }, this);
+        preview = new previewWindow(
+            this, bridge, {LineEdit_3, LineEdit_4, LineEdit_9, LineEdit_10},
+            [this](const gnuBridge::layoutReader &read) {
+                takeForm();
+                return bridge->settingsToPlot(read);
+            },
+            this);
         connect(preview, &previewWindow::closed, this, [this] { previewAction->setChecked(false); });
     }
     if (shown && !isVisible())

@@ -5,7 +5,6 @@
 #include "exportRequest.h"
 #include "gnuBridge.h"
 #include "previewCanvas.h"
-#include "previewComposer.h"
 #include "previewReplay.h"
 #include "sideWindowPlacement.h"
 
@@ -22,6 +21,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,7 +48,7 @@ QString shortened(const std::string &command)
 } // namespace
 
 previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList<QLineEdit *> &ranges,
-                             std::function<plotSettings()> formNow, QWidget *parent)
+                             formReader formNow, QWidget *parent)
     : QDialog(parent, Qt::Window), form(form), bridge(bridge), ranges(ranges), formNow(std::move(formNow)),
       folder(QDir::tempPath() + QStringLiteral("/tabor-preview-XXXXXX"))
 {
@@ -247,7 +248,9 @@ void previewWindow::render()
         failed(tr("The preview's gnuplot could not be started."));
         return;
     }
-    drawn = formNow();
+    drawn = formNow([this](const std::string &path, const dataFileOptions &choices) {
+        return heads.layout(path, choices);
+    });
     QStringList notices;
     const previewReplay::outcome replay = previewReplay::filter(bridge->givenCommands(), fileText);
     if (!replay.leftOut.empty()) {
@@ -257,25 +260,20 @@ void previewWindow::render()
         notices << tr("Not run here, since they write files, reach the shell, set the terminal or wait: %1")
                        .arg(left.join(QStringLiteral("; ")));
     }
-    long every = 1;
-    if (drawn.plotFileFlag == 1) {
-        QFile file(QString::fromStdString(drawn.plotFilename));
-        const qint64 bytes = file.size();
-        // Its rows are counted from its start, as detection reads it.
-        const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(qint64(64) << 10) : QByteArray();
-        every = previewComposer::thinning(std::uintmax_t(std::max<qint64>(bytes, 0)), std::uintmax_t(head.size()),
-                                          std::uintmax_t(head.count('\n')));
-        if (every > 1)
-            notices << tr("Drawn from one point in %1 of the data file; Plot and Export draw every point.")
-                           .arg(every);
-        if (std::uintmax_t(bytes) > previewComposer::slowReading)
-            notices << tr("The data file is so large that reading it alone makes the preview slow.");
-    }
-    showNotices(notices);
+    // Each file by its own size and rows, as detection read its start.
+    const long every = drawn.plotFileFlag == 1 ? heads.thinning(drawn.plotFilename) : 1;
+    std::vector<long> curveEvery;
+    for (const plotCurve &curve : drawn.curves)
+        curveEvery.push_back(curve.kind == plotCurve::source::file ? heads.thinning(curve.text) : 1);
 
     const exportFormat::row &png = *exportFormat::byName("PNG");
-    previewComposer::render r{&drawn, replay.kept, sizeToDraw(), &png.drivers.front(),
-                              folder.filePath("preview.png").toStdString(), ++serial, every};
+    previewComposer::render r{&drawn, replay.kept, {}, &png.drivers.front(),
+                              folder.filePath("preview.png").toStdString(), ++serial, every, std::move(curveEvery)};
+    notices << fileNotices(previewComposer::filesRead(r));
+    heads.forgetUnused();
+    // The notice takes its room from the picture.
+    showNotices(notices);
+    r.size = sizeToDraw();
     QFile::remove(QString::fromStdString(r.picture));
     const composition lines = previewComposer::compose(r);
     for (const diagnostic &note : lines.diagnostics())
@@ -381,6 +379,42 @@ void previewWindow::failed(const QString &why)
     complaints.clear();
     canvas->setComplaint(why);
     emit rendered();
+}
+
+QStringList previewWindow::fileNotices(const std::vector<previewComposer::drawnFile> &files)
+{
+    // Each file once, however many curves read it.
+    std::vector<std::string> paths;
+    std::vector<long> steps;
+    for (const previewComposer::drawnFile &file : files) {
+        const std::string &path = file.curve < 0 ? drawn.plotFilename : drawn.curves[std::size_t(file.curve)].text;
+        if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
+            paths.push_back(path);
+            steps.push_back(file.every);
+        }
+    }
+    auto nameOf = [](const std::string &path) { return QFileInfo(QString::fromStdString(path)).fileName(); };
+    QStringList said;
+    const auto most = std::max_element(steps.begin(), steps.end());
+    const int thinned = int(std::count_if(steps.begin(), steps.end(), [](long every) { return every > 1; }));
+    if (thinned == 1)
+        said << tr("%1 is drawn from one point in %2; Plot and Export draw every point.")
+                    .arg(nameOf(paths[std::size_t(most - steps.begin())]), QString::number(*most));
+    else if (thinned > 1)
+        said << tr("%n data files are drawn from some of their points only, the largest from one point in %1; "
+                   "Plot and Export draw every point.",
+                   nullptr, thinned)
+                    .arg(*most);
+    std::uintmax_t largest = 0;
+    QString slowest;
+    for (const std::string &path : paths)
+        if (const std::uintmax_t bytes = heads.size(path); bytes > previewComposer::slowReading && bytes > largest) {
+            largest = bytes;
+            slowest = nameOf(path);
+        }
+    if (!slowest.isEmpty())
+        said << tr("%1 is so large that reading it alone makes the preview slow.").arg(slowest);
+    return said;
 }
 
 void previewWindow::showNotices(const QStringList &notices)

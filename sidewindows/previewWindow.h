@@ -1,7 +1,10 @@
 #pragma once
 
+#include "fileHeadCache.h"
+#include "gnuBridge.h"
 #include "gnuplotConnection.h"
 #include "plotSettings.h"
+#include "previewComposer.h"
 #include "previewMap.h"
 
 #include <QDialog>
@@ -21,7 +24,6 @@ class QLabel;
 class QLineEdit;
 class QSocketNotifier;
 class QTimer;
-class gnuBridge;
 class previewCanvas;
 struct exportRequest;
 
@@ -40,9 +42,11 @@ public:
     // form: the window whose fields, boxes and items change the picture;
     // bridge: its gnuplot's, whose given commands the preview replays;
     // ranges: the fields a zoom sets, X start, X end, Y start, Y end;
-    // formNow: the form's settings as Plot would take them now.
-    previewWindow(QWidget *form, const gnuBridge *bridge, const QList<QLineEdit *> &ranges,
-                  std::function<plotSettings()> formNow, QWidget *parent);
+    // formNow: the form's settings as Plot would take them now, with the
+    // starts of their data files read by the reader it is given.
+    using formReader = std::function<plotSettings(const gnuBridge::layoutReader &read)>;
+    previewWindow(QWidget *form, const gnuBridge *bridge, const QList<QLineEdit *> &ranges, formReader formNow,
+                  QWidget *parent);
     ~previewWindow() override;
 
     // Shows the window beside the main window; its gnuplot starts with
@@ -65,6 +69,9 @@ public:
     int finishedRenders() const { return finished; }
     // How the picture shown maps to the plot's coordinates.
     const std::optional<previewMap> &mapping() const { return shownMap; }
+    // From now on the starts of data files are read by read; nothing read
+    // before is kept.
+    void setHeadReader(fileHeadCache::reader read) { heads = fileHeadCache(std::move(read)); }
 
 signals:
     // A render has ended, with a picture or a complaint.
@@ -92,12 +99,16 @@ private:
     void zoom(const QRectF &pixels);
     void unzoom();
     void hover(const QPointF &pixels, bool outside);
+    // What the notice says of the data files a render reads.
+    QStringList fileNotices(const std::vector<previewComposer::drawnFile> &files);
     void showNotices(const QStringList &notices);
 
     QWidget *form;
     const gnuBridge *bridge;
     QList<QLineEdit *> ranges;
-    std::function<plotSettings()> formNow;
+    formReader formNow;
+    // The starts of the files drawn, read again only when a file changed.
+    fileHeadCache heads;
     previewCanvas *canvas = nullptr;
     QCheckBox *asExported = nullptr;
     QLabel *notice = nullptr;

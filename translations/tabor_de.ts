@@ -1587,10 +1587,6 @@ Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot si
         <translation>Hier nicht ausgeführt, da sie Dateien schreiben, die Shell erreichen, das Terminal setzen oder warten: %1</translation>
     </message>
     <message>
-        <source>The data file is so large that reading it alone makes the preview slow.</source>
-        <translation>Die Datendatei ist so groß, dass schon ihr Lesen die Vorschau langsam macht.</translation>
-    </message>
-    <message>
         <source>The preview&apos;s gnuplot ended; a new one draws the next picture.</source>
         <translation>Das gnuplot der Vorschau hat sich beendet; ein neues zeichnet das nächste Bild.</translation>
     </message>
@@ -1599,8 +1595,19 @@ Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot si
         <translation>x = %1   y = %2</translation>
     </message>
     <message>
-        <source>Drawn from one point in %1 of the data file; Plot and Export draw every point.</source>
-        <translation>Gezeichnet aus einem von %1 Punkten der Datendatei; Plot und Export zeichnen jeden Punkt.</translation>
+        <source>%1 is drawn from one point in %2; Plot and Export draw every point.</source>
+        <translation>%1 wird aus einem von %2 Punkten gezeichnet; Plot und Export zeichnen jeden Punkt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data files are drawn from some of their points only, the largest from one point in %1; Plot and Export draw every point.</source>
+        <translation>
+            <numerusform>%n Datendatei wird nur aus einem Teil ihrer Punkte gezeichnet, die größte aus einem von %1 Punkten; Plot und Export zeichnen jeden Punkt.</numerusform>
+            <numerusform>%n Datendateien werden nur aus einem Teil ihrer Punkte gezeichnet, die größte aus einem von %1 Punkten; Plot und Export zeichnen jeden Punkt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is so large that reading it alone makes the preview slow.</source>
+        <translation>%1 ist so groß, dass schon das Lesen der Datei die Vorschau langsam macht.</translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,9 @@
 #include "dataFileText.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <fcntl.h>
 #include <map>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -719,37 +715,18 @@ std::vector<std::string> dataFileSniffer::split(std::string_view line, dataFileL
 
 dataFileLayout dataFileSniffer::sniffFile(const std::string &path, const dataFileOptions &choices)
 {
-    dataFileLayout result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        result.status = errno == ENOENT || errno == ENOTDIR ? layout::state::missing : layout::state::unreadable;
-        return result;
-    }
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        result.status = layout::state::unreadable;
-        return result;
-    }
     // One byte beyond the limit tells whether the file ends there.
-    std::string head(readLimit + 1, '\0');
-    std::size_t got = 0;
-    while (got < head.size()) {
-        const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            result.status = layout::state::unreadable;
-            return result;
-        }
-        if (n == 0)
-            break;
-        got += std::size_t(n);
+    return sniffHead(dataFileHead::read(path, readLimit + 1), choices);
+}
+
+dataFileLayout dataFileSniffer::sniffHead(const dataFileHead &head, const dataFileOptions &choices)
+{
+    if (head.status != layout::state::ok) {
+        dataFileLayout result;
+        result.status = head.status;
+        return result;
     }
-    ::close(fd);
-    head.resize(got);
-    return sniff(head, got <= readLimit, choices);
+    return sniff(head.bytes, head.bytes.size() <= readLimit, choices);
 }
 
 dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, const dataFileOptions &choices)

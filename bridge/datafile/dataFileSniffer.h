@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataFileHead.h"
 #include "dataFileLayout.h"
 #include "dataFileOptions.h"
 
@@ -22,6 +23,8 @@ public:
     static constexpr std::size_t previewRows = 20;
 
     static dataFileLayout sniffFile(const std::string &path, const dataFileOptions &choices = {});
+    // The layout of a start read before, readLimit + 1 bytes of it.
+    static dataFileLayout sniffHead(const dataFileHead &head, const dataFileOptions &choices = {});
     // head is the start of a file, all of it when complete; only its
     // first readLimit bytes count.
     static dataFileLayout sniff(std::string_view head, bool complete, const dataFileOptions &choices = {});

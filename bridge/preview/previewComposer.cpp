@@ -1,9 +1,11 @@
 #include "previewComposer.h"
 
 #include "commandComposer.h"
+#include "curveClause.h"
 #include "exportComposer.h"
 #include "previewMap.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -15,25 +17,59 @@ composedLine lineOf(const std::string &text)
     return line;
 }
 
-// The line with " every N" after each data file's name.
-composedLine thinned(const composedLine &line, long every)
+using drawnFile = previewComposer::drawnFile;
+
+// The added curve whose file span names, by its place in the form's
+// curves: the first bytes of the curve in a line, its file's name as
+// gnuplot reads it (a copy into a data block reads it in a line of its
+// own, the plot line then reads the block).
+std::optional<int> addedFile(const composedLine::span &span, const std::string &piece, const plotSettings &form,
+                             int firstAdded)
+{
+    const int k = span.curve - firstAdded;
+    if (span.field != formField::curve || k < 0 || k >= int(form.curves.size()))
+        return std::nullopt;
+    const plotCurve &curve = form.curves[std::size_t(k)];
+    if (curve.kind != plotCurve::source::file || piece != commandComposer::quotedDataFile(curve.text))
+        return std::nullopt;
+    return k;
+}
+
+// The line with " every N" after the name of each data file drawn from
+// one point in N; the files it reads go to files.
+composedLine thinned(const composedLine &line, const previewComposer::render &r, int firstAdded,
+                     std::vector<drawnFile> &files)
 {
     composedLine result;
+    result.echoed = line.echoed;
+    std::vector<int> curvesSeen;
     std::size_t at = 0;
     for (const composedLine::span &s : line.spans) {
+        const std::string piece = line.text.substr(s.begin, s.end - s.begin);
         result.append(line.text.substr(at, s.begin - at));
-        result.append(line.text.substr(s.begin, s.end - s.begin), s.field);
+        result.append(piece, s.field, s.curve);
         at = s.end;
-        if (s.field == formField::dataFile)
-            result.append(" every " + std::to_string(every));
+        std::optional<drawnFile> file;
+        if (s.field == formField::dataFile) {
+            file = drawnFile{-1, r.every};
+        } else if (s.curve >= 0 && std::find(curvesSeen.begin(), curvesSeen.end(), s.curve) == curvesSeen.end()) {
+            curvesSeen.push_back(s.curve);
+            if (const std::optional<int> k = addedFile(s, piece, *r.form, firstAdded))
+                file = drawnFile{*k, std::size_t(*k) < r.curveEvery.size() ? r.curveEvery[std::size_t(*k)] : 1};
+        }
+        if (!file)
+            continue;
+        if (file->every > 1)
+            result.append(" every " + std::to_string(file->every));
+        if (std::find(files.begin(), files.end(), *file) == files.end())
+            files.push_back(*file);
     }
     result.append(line.text.substr(at));
     return result;
 }
 
-} // namespace
-
-composition previewComposer::compose(const render &r)
+// The render's lines; the files they read go to files.
+composition composed(const previewComposer::render &r, std::vector<drawnFile> &files)
 {
     composition result;
     // Whatever an earlier render or replay set is undone first; a raw
@@ -52,6 +88,8 @@ composition previewComposer::compose(const render &r)
         r.replayed.empty() ? std::optional<plotSettings>(plotSettings()) : std::nullopt;
     const composition drawn = exportComposer::compose(*r.form, held, r.size, *r.driver, r.picture, r.serial);
     const std::string done = "printerr " + commandComposer::quoted(exportComposer::doneMarker(r.serial)) + "\n";
+    // The added curves' rows follow the form's own in the Curves list.
+    const int firstAdded = curveClause::formRows(*r.form, curveClause::plotPlan(*r.form));
     bool plotted = false;
     for (const composition::step &step : drawn.steps) {
         const auto *line = std::get_if<composedLine>(&step);
@@ -60,15 +98,30 @@ composition previewComposer::compose(const render &r)
             continue;
         }
         plotted = true;
-        result.add(r.every > 1 ? thinned(*line, r.every) : *line);
+        result.add(thinned(*line, r, firstAdded, files));
         // What follows the export's end sets the screen's terminal back.
         if (line->text == done)
             break;
     }
     if (plotted)
         result.add(lineOf(previewMap::request(r.serial)));
-    result.add(lineOf("printerr " + commandComposer::quoted(doneMarker(r.serial))));
+    result.add(lineOf("printerr " + commandComposer::quoted(previewComposer::doneMarker(r.serial))));
     return result;
+}
+
+} // namespace
+
+composition previewComposer::compose(const render &r)
+{
+    std::vector<drawnFile> files;
+    return composed(r, files);
+}
+
+std::vector<previewComposer::drawnFile> previewComposer::filesRead(const render &r)
+{
+    std::vector<drawnFile> files;
+    composed(r, files);
+    return files;
 }
 
 long previewComposer::thinning(std::uintmax_t fileBytes, std::uintmax_t headBytes, std::uintmax_t headLines)

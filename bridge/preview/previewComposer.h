@@ -23,11 +23,25 @@ public:
         const exportFormat::driver *driver;
         std::string picture;
         int serial = 0;
-        long every = 1; // of a data file's points, drawn
+        long every = 1; // of the form's data file's points, drawn
+        // Of each added curve's file's points, drawn, in the order of
+        // form->curves; missing ones draw every point.
+        std::vector<long> curveEvery = {};
+    };
+    // A data file that a render reads: the form's (curve -1) or an added
+    // curve's, by its place in form->curves, and every how many of its
+    // points are drawn.
+    struct drawnFile {
+        int curve;
+        long every;
+        bool operator==(const drawnFile &o) const { return curve == o.curve && every == o.every; }
     };
     // Only diagnostics when the form has nothing to plot; the marker comes
     // last whatever gnuplot says before it.
     static composition compose(const render &r);
+    // The data files that the render's lines read, each once, in the
+    // order they are read; the same for any size.
+    static std::vector<drawnFile> filesRead(const render &r);
 
     // Every how many points of a data file of fileBytes a render draws,
     // its rows counted from its start: headLines lines in headBytes.

@@ -1,9 +1,13 @@
 // Tools > Preview on the real gnuplot: beside the form, the same picture
 // as an export of that size, raw commands replayed, complaints kept in
-// the preview, zoom into the form's ranges, and its gnuplot ended with
-// Tabor.
+// the preview, zoom into the form's ranges, big files (the form's and the
+// added curves') thinned with a notice, a file's start read once while it
+// stays as it was, and its gnuplot ended with Tabor.
 #include "exportFormat.h"
 #include "exportRequest.h"
+#include "fileHeadCache.h"
+#include "dataFileHead.h"
+#include "dataFileSniffer.h"
 #include "fieldMarks.h"
 #include "formStore.h"
 #include "gnuBridge.h"
@@ -45,6 +49,9 @@ private slots:
     void aDraggedRectangleBecomesTheRanges();
     void asExportedDrawsAtTheExportsSize();
     void aGnuplotThatEndedIsReplaced();
+    void theNoticeNamesTheThinnedFiles_data();
+    void theNoticeNamesTheThinnedFiles();
+    void anUnchangedFileIsNotReadAgain();
     void itsGnuplotEndsWithTabor_data();
     void itsGnuplotEndsWithTabor();
 
@@ -52,6 +59,11 @@ private:
     struct fixture {
         fixture();
         previewWindow *open();
+        // Shows the window and opens the preview, whose starts of files
+        // are read by read from its first render on.
+        previewWindow *open(fileHeadCache::reader read);
+        // The form's data file and the added curves' files, by name in dir.
+        void plotFiles(const QString &form, const QStringList &added);
         // Waits for the picture after the render in flight and those it makes.
         void settle(previewWindow *p);
         QTemporaryDir dir;
@@ -82,6 +94,17 @@ int differingPixels(const QImage &a, const QImage &b)
     return differing;
 }
 
+// rows rows of 9 bytes: 7281 of them in the 64 KiB that detection reads.
+void writeRows(const QString &path, int rows)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray text;
+    for (int i = 0; i < rows; ++i)
+        text += QByteArray::number(i).rightJustified(6, '0') + " " + QByteArray::number(i % 2) + "\n";
+    QCOMPARE(file.write(text), text.size());
+}
+
 } // namespace
 
 previewWindowTest::fixture::fixture()
@@ -94,14 +117,36 @@ previewWindowTest::fixture::fixture()
 
 previewWindow *previewWindowTest::fixture::open()
 {
+    return open({});
+}
+
+previewWindow *previewWindowTest::fixture::open(fileHeadCache::reader read)
+{
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return nullptr;
     window.findChild<QAction *>("toolsPreviewAction")->trigger();
     auto *p = window.findChild<previewWindow *>("previewWindow");
+    // The first render waits for the pause.
+    if (p && read)
+        p->setHeadReader(std::move(read));
     if (p)
         settle(p);
     return p;
+}
+
+void previewWindowTest::fixture::plotFiles(const QString &form, const QStringList &added)
+{
+    window.Label_2->setText(dir.filePath(form));
+    window.CheckBox_1->setChecked(true);
+    plotSettings s = window.bridge->settings();
+    for (const QString &name : added) {
+        plotCurve curve;
+        curve.kind = plotCurve::source::file;
+        curve.text = dir.filePath(name).toStdString();
+        s.curves.push_back(curve);
+    }
+    window.bridge->setSettings(s);
 }
 
 void previewWindowTest::fixture::settle(previewWindow *p)
@@ -337,6 +382,80 @@ void previewWindowTest::aGnuplotThatEndedIsReplaced()
     QCOMPARE(p->complaint(), QString());
     QVERIFY(p->gnuplotProcess() > 0);
     QVERIFY(p->gnuplotProcess() != first);
+}
+
+void previewWindowTest::theNoticeNamesTheThinnedFiles_data()
+{
+    QTest::addColumn<int>("formRows");
+    QTest::addColumn<QList<int>>("addedRows");
+    QTest::addColumn<QString>("notice");
+    const QString every = QStringLiteral("; Plot and Export draw every point.");
+    QTest::newRow("none") << 100 << QList<int>{4000} << QString();
+    QTest::newRow("theForm's") << 40000 << QList<int>{100} << "form.dat is drawn from one point in 8" + every;
+    QTest::newRow("anAdded") << 100 << QList<int>{100, 40000} << "added1.dat is drawn from one point in 8" + every;
+    QTest::newRow("two") << 12000 << QList<int>{40000}
+                         << "2 data files are drawn from some of their points only, the largest from one point in 8" +
+                                every;
+    // One file however many curves read it.
+    QTest::newRow("oneFileTwice") << 40000 << QList<int>{-1} << "form.dat is drawn from one point in 8" + every;
+}
+
+// Each file by its own rows; the notice says how many are thinned.
+void previewWindowTest::theNoticeNamesTheThinnedFiles()
+{
+    QFETCH(int, formRows);
+    QFETCH(QList<int>, addedRows);
+    QFETCH(QString, notice);
+    writeRows(f->dir.filePath("form.dat"), formRows);
+    QStringList added;
+    for (int i = 0; i < addedRows.size(); ++i) {
+        added << (addedRows[i] < 0 ? QString("form.dat") : QString("added%1.dat").arg(i));
+        if (addedRows[i] >= 0)
+            writeRows(f->dir.filePath(added.last()), addedRows[i]);
+    }
+    f->plotFiles("form.dat", added);
+    previewWindow *p = f->open();
+    QVERIFY(p);
+    QCOMPARE(p->complaint(), QString());
+    auto *shown = p->findChild<QLabel *>("previewNotice");
+    QCOMPARE(shown->isVisible(), !notice.isEmpty());
+    if (!notice.isEmpty())
+        QCOMPARE(shown->text(), notice);
+}
+
+void previewWindowTest::anUnchangedFileIsNotReadAgain()
+{
+    const QString form = f->dir.filePath("form.dat"), added = f->dir.filePath("added.dat");
+    writeRows(form, 100);
+    writeRows(added, 4000);
+    f->plotFiles("form.dat", {"added.dat"});
+    QMap<QString, int> reads;
+    previewWindow *p = f->open([&reads](const std::string &path) {
+        ++reads[QString::fromStdString(path)];
+        return dataFileHead::read(path, dataFileSniffer::readLimit + 1);
+    });
+    QVERIFY(p);
+    QCOMPARE(reads.value(form), 1);
+    QCOMPARE(reads.value(added), 1);
+    auto *shown = p->findChild<QLabel *>("previewNotice");
+    QVERIFY(shown->isHidden());
+
+    const int before = p->finishedRenders();
+    f->window.LineEdit_1->setText("cos(x)");
+    f->settle(p);
+    QVERIFY(p->finishedRenders() > before);
+    QCOMPARE(reads.value(form), 1);
+    QCOMPARE(reads.value(added), 1);
+
+    // Ten times the rows: read again, and drawn thinned.
+    writeRows(added, 40000);
+    f->window.LineEdit_1->setText("sin(x)");
+    f->settle(p);
+    QCOMPARE(reads.value(form), 1);
+    QCOMPARE(reads.value(added), 2);
+    QCOMPARE(p->complaint(), QString());
+    QVERIFY(shown->isVisible());
+    QVERIFY2(shown->text().startsWith("added.dat is drawn from one point in 8;"), qPrintable(shown->text()));
 }
 
 void previewWindowTest::itsGnuplotEndsWithTabor_data()

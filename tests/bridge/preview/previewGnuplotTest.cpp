@@ -1,5 +1,6 @@
 // A render, the replayed commands and the mapping, read by the real
 // gnuplot: nothing on its standard error but the render's own lines.
+#include "dataFileSniffer.h"
 #include "previewCases.h"
 #include "previewComposer.h"
 #include "previewMap.h"
@@ -144,6 +145,52 @@ TEST_F(previewGnuplot, aThinnedFileIsAccepted)
     EXPECT_DOUBLE_EQ(m->xMin, 0);
     EXPECT_DOUBLE_EQ(m->xMax, 5000);
 }
+
+// An added file of 5000 rows whose every 50th Y is 10 and the others 100,
+// beside the form's file of four: read as it is, or copied into a data
+// block for its other separator. Only the thinned rows reach the plot.
+class thinnedCurve : public previewGnuplot, public ::testing::WithParamInterface<char>
+{
+};
+
+TEST_P(thinnedCurve, isDrawnFromItsOwnRows)
+{
+    const char separator = GetParam();
+    const std::string name = separator == ',' ? "rows.csv" : "rows.dat";
+    {
+        std::ofstream data(dir / name);
+        data << "t" << separator << "v\n";
+        for (int i = 0; i < 5000; ++i)
+            data << i << separator << (i % 50 == 0 ? 10 : 100) << "\n";
+        std::ofstream(dir / "small.dat") << "0 0\n1 1\n2 0\n3 1\n";
+    }
+    plotSettings form = functionForm("");
+    form.plotFuncFlag = 0;
+    form.plotFileFlag = 1;
+    form.plotFilename = (dir / "small.dat").string();
+    form.dataLayout = dataFileSniffer::sniffFile(form.plotFilename);
+    plotCurve added;
+    added.kind = plotCurve::source::file;
+    added.text = (dir / name).string();
+    added.layout = dataFileSniffer::sniffFile(added.text);
+    form.curves = {added};
+    const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), picture(), 6, 1, {50}};
+    const std::string commands = previewComposer::compose(r).commands();
+    ASSERT_NE(commands.find(" every 50 "), std::string::npos) << commands;
+    const std::string err = run(commands);
+    EXPECT_EQ(foreign(err), "");
+    const std::optional<previewMap> m = mapIn(err, 6);
+    ASSERT_TRUE(m) << err;
+    // Its rows 0 to 4950 are drawn beside the form's 0 to 3, none of them 100.
+    EXPECT_DOUBLE_EQ(m->xMin, 0);
+    EXPECT_DOUBLE_EQ(m->xMax, 5000);
+    EXPECT_DOUBLE_EQ(m->yMax, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(previewGnuplot, thinnedCurve, ::testing::Values(' ', ','),
+                         [](const ::testing::TestParamInfo<char> &info) {
+                             return std::string(info.param == ',' ? "copiedIntoABlock" : "readAsItIs");
+                         });
 
 TEST_F(previewGnuplot, aComplaintStillEndsWithTheMarker)
 {
