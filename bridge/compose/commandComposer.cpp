@@ -287,8 +287,10 @@ void sendDataSettings(composer &c, const dataFilePlan &now, const std::optional<
 }
 
 // What one series of the file reads: the header skipped, the columns and
-// the header's name as its title.
-void appendSeries(composedLine &clause, const dataFilePlan &plan, std::size_t series)
+// the header's name as its title, or else the key of original where the
+// clause reads its copy (see curveClause::appendOriginalKey).
+void appendSeries(composedLine &clause, const dataFilePlan &plan, std::size_t series, const std::string &original,
+                  std::size_t modifiersAt)
 {
     if (plan.skip > 0) {
         clause.append(" skip ");
@@ -302,6 +304,8 @@ void appendSeries(composedLine &clause, const dataFilePlan &plan, std::size_t se
     if (series < plan.titles.size() && !plan.titles[series].empty()) {
         clause.append(" title ");
         clause.append(commandComposer::quoted(plan.titles[series]), formField::dataHeader);
+    } else if (!original.empty()) {
+        curveClause::appendOriginalKey(clause, original, modifiersAt, formField::none);
     }
 }
 
@@ -432,6 +436,9 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
             sayCopy(c, copiesSaid, name, s.dataLayout, s.dataCopy, formField::dataFile);
             fileDrawsText = drawsFileText(s.dataLayout, plan);
             fileClause.append(quotedDataFile(fileRead(s, name)), formField::dataFile);
+            // Only the first clause names the file; '' is keyed as ''.
+            const std::string original = fileRead(s, name) != name ? name : std::string();
+            const std::size_t modifiersAt = fileClause.text.size();
             const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
             for (std::size_t series = 0; series < plan.series(); ++series) {
                 // gnuplot reads '' as the file named before.
@@ -442,10 +449,11 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
                 const curveLook *look = series < s.seriesLooks.size() ? &s.seriesLooks[series] : nullptr;
                 if ((look && *look != curveLook()) || s.fileBreaksAtMissing) {
                     appendLine(fileClause, curveClause::formSeries(plan, series, style, look ? *look : curveLook(),
-                                                                   s.fileBreaksAtMissing, s.axes, int(series), points));
+                                                                   s.fileBreaksAtMissing, s.axes, int(series), points,
+                                                                   series == 0 ? original : std::string()));
                     continue;
                 }
-                appendSeries(fileClause, plan, series);
+                appendSeries(fileClause, plan, series, series == 0 ? original : std::string(), modifiersAt);
                 fileClause.append(" with ");
                 fileClause.append(style, formField::fileStyle);
                 appendLine(fileClause, axesLines::widthClause(style, false, s.axes));

@@ -110,9 +110,11 @@ bool isNumber(const std::string &text)
     return axesOptionTable::parsed(text).has_value();
 }
 
-// The key entry: left out, the curve's own, or otherwise (empty) the caller's.
+// The key entry: left out, the curve's own, the header's, or for a clause
+// that reads a copy of original (empty for none) the original's; otherwise
+// gnuplot's own.
 void appendTitle(composedLine &clause, const curveLook &look, const std::string &header, formField headerField,
-                 int index)
+                 int index, const std::string &original = std::string(), std::size_t modifiersAt = 0)
 {
     if (!look.inKey) {
         clause.append(" ");
@@ -123,6 +125,8 @@ void appendTitle(composedLine &clause, const curveLook &look, const std::string 
     } else if (!header.empty()) {
         clause.append(" title ");
         clause.append(gnuplotString::quoted(header), headerField, index);
+    } else if (!original.empty()) {
+        curveClause::appendOriginalKey(clause, original, modifiersAt, formField::curve, index);
     }
 }
 
@@ -360,6 +364,15 @@ std::string curveClause::sourceOf(const plotSettings &s, int index)
     return added < s.curves.size() ? s.curves[added].text : std::string();
 }
 
+void curveClause::appendOriginalKey(composedLine &clause, const std::string &original, std::size_t modifiersAt,
+                                    formField field, int index)
+{
+    const std::string key = commandComposer::quotedDataFile(original) + clause.text.substr(modifiersAt);
+    clause.append(" title ");
+    clause.append(gnuplotString::quoted(key), field, index);
+    clause.append(" noenhanced");
+}
+
 std::string curveClause::fileRead(const plotCurve &curve)
 {
     return curve.layout.copyNeeds().any() && !curve.copy.empty() ? curve.copy : curve.text;
@@ -372,7 +385,7 @@ std::string curveClause::blockName(int index)
 
 composedLine curveClause::formSeries(const dataFilePlan &plan, std::size_t series, const std::string &formStyle,
                                      const curveLook &look, bool breaks, const axesOptions &axes, int index,
-                                     pointScale scale)
+                                     pointScale scale, const std::string &original)
 {
     composedLine clause;
     if (plan.skip > 0) {
@@ -397,7 +410,7 @@ composedLine curveClause::formSeries(const dataFilePlan &plan, std::size_t serie
         clause.append(columns, formField::dataColumns);
     }
     appendTitle(clause, look, series < plan.titles.size() ? plan.titles[series] : std::string(), formField::dataHeader,
-                index);
+                index, original);
     if (look.y2 && !plan.threeD)
         clause.append(" axes x1y2", formField::curve, index);
     appendStyle(clause, d, base, false, look, axes, formField::fileStyle, index, scale);
@@ -440,11 +453,16 @@ curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFil
     }
     const dataFilePlan file = planOf(curve);
     const bool ownBlock = needsCopy(curve, file, plot);
+    std::string original;
+    std::size_t modifiersAt = 0;
     if (ownBlock) {
         result.before = copied(curve, file, plot, index);
         result.clause.append(blockName(index), formField::curve, index);
     } else {
         result.clause.append(commandComposer::quotedDataFile(fileRead(curve)), formField::curve, index);
+        modifiersAt = result.clause.text.size();
+        if (fileRead(curve) != curve.text)
+            original = curve.text;
         if (file.skip > 0)
             result.clause.append(" skip " + std::to_string(file.skip));
     }
@@ -465,7 +483,7 @@ curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFil
     if (!columns.empty())
         result.clause.append(" using " + columns, formField::curve, index);
     appendTitle(result.clause, look, file.titles.empty() ? std::string() : file.titles.front(), formField::curve,
-                index);
+                index, original, modifiersAt);
     if (look.y2)
         result.clause.append(" axes x1y2", formField::curve, index);
     appendStyle(result.clause, d, base, false, look, s.axes, formField::fileStyle, index, scale);

@@ -44,9 +44,11 @@ public:
     // " skip" on. index is the curve's row in the Curves list, in plot
     // order: the series of the form's data file, its function, the added
     // curves.
+    // original: the file's name where the clause reads its converted
+    // copy and is keyed by it (see originalKey), else empty.
     static composedLine formSeries(const dataFilePlan &plan, std::size_t series, const std::string &formStyle,
                                    const curveLook &look, bool breaks, const axesOptions &axes, int index,
-                                   pointScale scale = std::nullopt);
+                                   pointScale scale = std::nullopt, const std::string &original = std::string());
     // The form's function with its own look, from " with" on.
     static composedLine formFunction(const std::string &formStyle, const curveLook &look, bool threeD,
                                      const axesOptions &axes, int index, pointScale scale = std::nullopt);
@@ -68,6 +70,15 @@ public:
     static std::optional<diagnostic> refusal(const plotCurve &curve, const dataFilePlan &plot);
     // The plan of an added file, as the form's is made.
     static dataFilePlan planOf(const plotCurve &curve);
+    // Measured on gnuplot 5.4 and 6.0: a data file's curve without a title
+    // is keyed by the text of its clause from the file's name to the end
+    // of its skip and using, as the plot line gives them, never in
+    // enhanced text ('' for a file named before is keyed as ''). A clause
+    // that reads a converted copy would show the copy's path: this gives
+    // it the key gnuplot draws for the original: " title '...' noenhanced"
+    // with the original's name and the clause's text from modifiersAt on.
+    static void appendOriginalKey(composedLine &clause, const std::string &original, std::size_t modifiersAt,
+                                  formField field, int index = -1);
     // The file gnuplot reads for an added file: its converted copy, or
     // the file itself.
     static std::string fileRead(const plotCurve &curve);

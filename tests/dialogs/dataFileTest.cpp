@@ -352,7 +352,8 @@ void dataFileTest::whatTheFileLeavesOpenIsShownAndCanBeChanged_data()
                                      << "set datafile separator comma\n"
                                         "plot '%1' skip 1 using 0:2:xtic(1) title 'v' with points\n";
     QTest::newRow("carriageReturnsAlone") << QByteArray("1 2\r2 4\r") << "carriage return alone"
-                                          << QStringList{} << "Detect" << "Detect" << "plot 'copy' with points\n";
+                                          << QStringList{} << "Detect" << "Detect"
+                                          << "plot 'copy' title \"'%1'\" noenhanced with points\n";
     QTest::newRow("latin1") << QByteArray("Stadt W\xe4rme\nK\xf6ln 2\nBonn 3\n")
                             << "It is not written in UTF-8: its text is read as Latin-1 (Windows-1252), and Plot "
                                "plots a copy in UTF-8."

@@ -211,7 +211,9 @@ TEST(dataStreamDoubts, aFileWithCarriageReturnsAloneIsPlottedFromItsCopy)
     ASSERT_GE(made.note, 0);
     EXPECT_LT(made.note, made.plotLine);
     EXPECT_EQ(made.text, "/cache/f.dat");
-    EXPECT_EQ(c.commands(), std::string(plainSettingLines) + "plot '/cache/f.dat' with lines\n");
+    // Keyed as gnuplot keys the original.
+    EXPECT_EQ(c.commands(),
+              std::string(plainSettingLines) + "plot '/cache/f.dat' title \"'f.dat'\" noenhanced with lines\n");
 }
 
 } // namespace
