@@ -28,6 +28,9 @@ fileHeadCache::entry &fileHeadCache::current(const std::string &path)
         std::string_view(fresh.head.bytes).substr(0, std::min(fresh.head.bytes.size(), dataFileSniffer::readLimit));
     fresh.headBytes = counted.size();
     fresh.headLines = std::uintmax_t(std::count(counted.begin(), counted.end(), '\n'));
+    // Lines that end in a carriage return alone, as its copy will read.
+    if (fresh.headLines == 0)
+        fresh.headLines = std::uintmax_t(std::count(counted.begin(), counted.end(), '\r'));
     return entries.insert_or_assign(path, std::move(fresh)).first->second;
 }
 

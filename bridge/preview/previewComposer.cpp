@@ -20,9 +20,9 @@ composedLine lineOf(const std::string &text)
 using drawnFile = previewComposer::drawnFile;
 
 // The added curve whose file span names, by its place in the form's
-// curves: the first bytes of the curve in a line, its file's name as
-// gnuplot reads it (a copy into a data block reads it in a line of its
-// own, the plot line then reads the block).
+// curves: the first bytes of the curve in a line, the name of the file
+// gnuplot reads (its converted copy, if it has one; a copy into a data
+// block reads it in a line of its own, the plot line then reads the block).
 std::optional<int> addedFile(const composedLine::span &span, const std::string &piece, const plotSettings &form,
                              int firstAdded)
 {
@@ -30,7 +30,7 @@ std::optional<int> addedFile(const composedLine::span &span, const std::string &
     if (span.field != formField::curve || k < 0 || k >= int(form.curves.size()))
         return std::nullopt;
     const plotCurve &curve = form.curves[std::size_t(k)];
-    if (curve.kind != plotCurve::source::file || piece != commandComposer::quotedDataFile(curve.text))
+    if (curve.kind != plotCurve::source::file || piece != commandComposer::quotedDataFile(curveClause::fileRead(curve)))
         return std::nullopt;
     return k;
 }

@@ -187,4 +187,18 @@ TEST_F(fileHeads, theThinningCountsTheRowsOfTheStart)
     EXPECT_EQ(reads[big], 1);
 }
 
+// Its copy reads each carriage return as a line's end, and so does the count.
+TEST_F(fileHeads, theRowsOfAFileOfCarriageReturnsAreCountedToo)
+{
+    std::string rows;
+    for (int i = 0; i < 200000; ++i) {
+        char row[16];
+        std::snprintf(row, sizeof row, "%07d 1\r", i);
+        rows += row;
+    }
+    fileHeadCache heads = counted();
+    EXPECT_EQ(heads.thinning(file("big.dat", rows)), 40);
+    EXPECT_EQ(heads.thinning(file("whole.dat", rows.substr(0, 5000 * 10))), 1);
+}
+
 } // namespace

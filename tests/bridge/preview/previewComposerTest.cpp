@@ -221,6 +221,22 @@ TEST(previewComposer, onlyTheFileNamesAreThinned)
     EXPECT_EQ(c.diagnostics().front().what, diagnostic::id::curveDatesDiffer);
 }
 
+// An added file that gnuplot reads from its converted copy is thinned
+// where the plot line reads the copy.
+TEST(previewComposer, anAddedFileReadFromItsCopyIsThinnedThere)
+{
+    plotSettings form = formWithCurves();
+    form.curves.resize(1);
+    form.curves[0].text = "/tmp/cr rows.dat";
+    form.curves[0].layout = dataFileSniffer::sniff("1 2\r2 4\r3 6\r", true);
+    ASSERT_TRUE(form.curves[0].layout.copyNeeds().any());
+    form.curves[0].copy = "/tmp/copies/cr rows.dat";
+    const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), "/tmp/p.png", 3, 1, {12}};
+    const std::string lines = previewComposer::compose(r).commands();
+    EXPECT_NE(lines.find("'/tmp/copies/cr rows.dat' every 12 "), std::string::npos) << lines;
+    EXPECT_EQ(previewComposer::filesRead(r), (std::vector<drawn>{{-1, 1}, {0, 12}}));
+}
+
 // A 3D plot draws no added curve.
 TEST(previewComposer, aSurfaceReadsNoAddedFile)
 {
