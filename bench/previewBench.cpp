@@ -4,7 +4,8 @@
 // while renders run back to back, each also beside a small data file with
 // an added curve of 2 million rows; the render alone; and a render of 2
 // million rows, thinned and in full, as the form's data file and as an
-// added curve.
+// added curve; and beside a form's file of 30 MB whose lines end in a
+// carriage return alone, what a Plot and a render read and copy.
 #include "exportFormat.h"
 #include "fileHeadCache.h"
 #include "gnuBridge.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -55,6 +57,19 @@ std::string bigData()
         std::FILE *out = std::fopen(data.c_str(), "w");
         for (int i = 0; i < 2000000; ++i)
             std::fprintf(out, "%d %.6f\n", i, (i % 1000) * 0.001);
+        std::fclose(out);
+    }
+    return data;
+}
+
+// 1.5 million rows, 30 MB, each line ended by a carriage return alone.
+QString crOnlyData()
+{
+    const QString data = folder->filePath("mac.dat");
+    if (!QFile::exists(data)) {
+        std::FILE *out = std::fopen(data.toLocal8Bit().constData(), "w");
+        for (int i = 0; i < 1500000; ++i)
+            std::fprintf(out, "%d %.6f\r", i, (i % 1000) * 0.001);
         std::fclose(out);
     }
     return data;
@@ -134,6 +149,32 @@ void keystrokeBesideABigCurve(benchmark::State &state)
     typeAndWait(state, o);
 }
 BENCHMARK(keystrokeBesideABigCurve)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// What Plot composes from the form, and what each preview render reads of
+// it (the starts kept as the preview keeps them), the form's file read and
+// copied as they read it.
+void besideACrOnlyFile(benchmark::State &state)
+{
+    taborMain window;
+    window.bridge->setPlotFunction("sin(x)*exp(-x/5)");
+    window.bridge->setPlotFuncFlag(1);
+    window.bridge->setPlotFilename(crOnlyData().toStdString());
+    window.bridge->setPlotFileFlag(1);
+    fileHeadCache heads;
+    const auto previewReads = [&heads](const std::string &path, const dataFileOptions &choices) {
+        return heads.layout(path, choices);
+    };
+    // The first reading, which makes the copy.
+    window.bridge->settingsToPlot(previewReads);
+    for (auto _ : state) {
+        if (state.range(0))
+            benchmark::DoNotOptimize(window.bridge->composePlot());
+        else
+            benchmark::DoNotOptimize(window.bridge->settingsToPlot(previewReads));
+    }
+    state.SetLabel(state.range(0) ? "per Plot" : "per preview render");
+}
+BENCHMARK(besideACrOnlyFile)->Arg(1)->Arg(0)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The event loop's longest gap between 1 ms ticks while a key is typed
 // every 200 ms for 3 s, just after each pause, so that renders follow

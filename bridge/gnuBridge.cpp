@@ -281,8 +281,8 @@ dataFileLayout gnuBridge::sniffed(const std::string &path, const dataFileOptions
 plotSettings gnuBridge::filesRead(plotSettings s, const layoutReader &read) const
 {
     s.dataLayout = s.plotFileFlag == 1 ? read(s.plotFilename, s.dataFile) : dataFileLayout();
-    // Made again for each reading, so that it follows the file; once for
-    // each file read.
+    // Asked for at each reading, so that it follows the file (the copier
+    // keeps a copy while its file stays as it was); once for each file read.
     std::map<std::string, std::string> copies;
     auto copyOf = [this, &copies](const std::string &path, const dataFileLayout &layout) {
         if (!layout.copyNeeds().any() || !copyMaker)

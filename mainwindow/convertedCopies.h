@@ -1,17 +1,20 @@
 #pragma once
 
+#include "dataFileHead.h"
 #include "dataFileLayout.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 
+#include <map>
 #include <string>
+#include <utility>
 
 // Copies of data files that gnuplot would read wrong, converted as their
 // layout asks (line feeds for carriage returns alone, Latin-1 text in
-// UTF-8): one copy per file in the cache location, made again at each
-// call, removed when this ends.
+// UTF-8): one copy per file and conversion in the cache location, kept
+// while the file and the copy stay as they were and made again once
+// either changed, removed when this ends.
 class convertedCopies : public QObject
 {
     Q_OBJECT
@@ -25,6 +28,18 @@ public:
     std::string copyOf(const std::string &path, const dataFileLayout::conversion &what);
 
 private:
-    // Each original's absolute path with its copy.
-    QHash<QString, QString> copies;
+    struct made {
+        std::string copy;
+        // The original as it was before it was read.
+        dataFileHead::stamp original;
+        // The copy as it was written.
+        dataFileHead::stamp written;
+        // The original was last written in an earlier tick than its copy:
+        // one written again within the tick it was read in could keep its
+        // stamp.
+        bool settled = false;
+    };
+    // The original's absolute path and the conversion, as bits.
+    using key = std::pair<std::string, int>;
+    std::map<key, made> copies;
 };

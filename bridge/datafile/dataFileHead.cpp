@@ -21,6 +21,7 @@ dataFileHead::stamp stampFrom(const struct stat &info)
     s.changedNs = nanoseconds(info.st_ctim);
     s.device = std::uintmax_t(info.st_dev);
     s.inode = std::uintmax_t(info.st_ino);
+    s.mode = std::uint32_t(info.st_mode);
     return s;
 }
 

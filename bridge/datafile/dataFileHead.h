@@ -10,7 +10,9 @@
 // it was read from.
 struct dataFileHead {
     // What tells one state of a file from another without reading it: a
-    // file written again, replaced or made readable differs in one of them.
+    // file written again, replaced or made readable differs in one of them
+    // (the mode too, as a change of it within one tick of the clock that
+    // stamps the times leaves them as they were).
     struct stamp {
         bool exists = false;
         std::uintmax_t size = 0;
@@ -18,11 +20,12 @@ struct dataFileHead {
         std::int64_t changedNs = 0;
         std::uintmax_t device = 0;
         std::uintmax_t inode = 0;
+        std::uint32_t mode = 0;
 
         bool operator==(const stamp &o) const
         {
             return exists == o.exists && size == o.size && modifiedNs == o.modifiedNs && changedNs == o.changedNs &&
-                   device == o.device && inode == o.inode;
+                   device == o.device && inode == o.inode && mode == o.mode;
         }
         bool operator!=(const stamp &o) const { return !(*this == o); }
     };

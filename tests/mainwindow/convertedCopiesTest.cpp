@@ -1,9 +1,11 @@
 // Data files that gnuplot would read wrong are plotted from a converted
 // copy in the cache location (line feeds for carriage returns alone,
-// Latin-1 text in UTF-8), one per file, removed when the copies end; the
-// real gnuplot reads the copy's values and draws its text, for the form's
-// file and the added curves alike.
+// Latin-1 text in UTF-8), one per file and conversion, kept while the file
+// and its copy stay as they were and made again once either changed,
+// removed when the copies end; the real gnuplot reads the copy's values
+// and draws its text, for the form's file and the added curves alike.
 #include "convertedCopies.h"
+#include "dataFileHead.h"
 #include "dataFileLayout.h"
 #include "dataFileText.h"
 #include "gnuBridge.h"
@@ -19,6 +21,8 @@
 #include <sstream>
 #include <utility>
 #include <vector>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class convertedCopiesTest : public QObject
@@ -32,6 +36,13 @@ private slots:
     void twoFilesOfOneNameHaveTwoCopies();
     void aFileAboveTheLimitOrMissingIsNotCopied_data();
     void aFileAboveTheLimitOrMissingIsNotCopied();
+    void anUnchangedFileIsCopiedOnce();
+    void aChangedFileIsCopiedAgain_data();
+    void aChangedFileIsCopiedAgain();
+    void aFileStampedNoEarlierThanItsCopyIsCopiedEachTime();
+    void aRemovedOrEditedCopyIsMadeAgain_data();
+    void aRemovedOrEditedCopyIsMadeAgain();
+    void anotherConversionMakesAnotherCopy();
     void gnuplotReadsTheCopysValues();
     void addedCurvesAreReadFromTheirCopies();
 
@@ -44,6 +55,23 @@ private:
         file.open(QIODevice::WriteOnly);
         file.write(contents);
         return path;
+    }
+    // A file last written long before any copy of it.
+    QString writeOld(const QString &name, const QByteArray &contents)
+    {
+        const QString path = write(name, contents);
+        setModified(path, 1600000000);
+        return path;
+    }
+    static void setModified(const QString &path, time_t seconds)
+    {
+        const timespec times[] = {{seconds, 0}, {seconds, 0}};
+        QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    static QByteArray contentsOf(const std::string &path)
+    {
+        QFile file(QFile::decodeName(path.c_str()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
 };
 
@@ -133,6 +161,127 @@ void convertedCopiesTest::aFileAboveTheLimitOrMissingIsNotCopied()
     // Just at the limit it is copied.
     QCOMPARE(truncate(big.toLocal8Bit().constData(), off_t(dataFileLayout::copyLimit)), 0);
     QVERIFY(!copies.copyOf(big.toStdString(), {lineFeeds, toUtf8}).empty());
+}
+
+void convertedCopiesTest::anUnchangedFileIsCopiedOnce()
+{
+    const QString path = writeOld("once.dat", "1 2\r3 4\r");
+    convertedCopies copies;
+    const std::string copy = copies.copyOf(path.toStdString(), {true, false});
+    QCOMPARE(contentsOf(copy), QByteArray("1 2\n3 4\n"));
+    const dataFileHead::stamp written = dataFileHead::stampOf(copy);
+    // A copy written again is a new file, its inode and times new.
+    for (int call = 0; call < 3; ++call) {
+        QCOMPARE(copies.copyOf(path.toStdString(), {true, false}), copy);
+        QVERIFY(dataFileHead::stampOf(copy) == written);
+    }
+    // Named otherwise, the same file is the same copy.
+    QCOMPARE(copies.copyOf(folder.path().toStdString() + "/./once.dat", {true, false}), copy);
+    QVERIFY(dataFileHead::stampOf(copy) == written);
+}
+
+void convertedCopiesTest::aChangedFileIsCopiedAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QByteArray>("copied");
+    QTest::newRow("appended") << "append" << QByteArray("1 2\n3 4\n5 6\n");
+    QTest::newRow("rewrittenToTheSameSize") << "rewrite" << QByteArray("7 8\n9 0\n");
+    QTest::newRow("replacedWithTheSameSizeAndTime") << "replace" << QByteArray("5 5\n6 6\n");
+    QTest::newRow("modeChanged") << "chmod" << QByteArray("1 2\n3 4\n");
+}
+
+void convertedCopiesTest::aChangedFileIsCopiedAgain()
+{
+    QFETCH(QString, change);
+    QFETCH(QByteArray, copied);
+    const QString path = writeOld("changed.dat", "1 2\r3 4\r");
+    convertedCopies copies;
+    const std::string copy = copies.copyOf(path.toStdString(), {true, false});
+    const dataFileHead::stamp written = dataFileHead::stampOf(copy);
+    QVERIFY(written.exists);
+    if (change == "append") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("5 6\r");
+    } else if (change == "rewrite") {
+        // In place, the inode and size as they were.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.write("7 8\r9 0\r");
+    } else if (change == "replace") {
+        // As cp -p or rsync leave it: another file of the same size and time.
+        setModified(write("other.dat", "5 5\r6 6\r"), 1600000000);
+        QCOMPARE(::rename(QFile::encodeName(folder.path() + "/other.dat").constData(),
+                          QFile::encodeName(path).constData()),
+                 0);
+    } else {
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), (info.st_mode & 07777) ^ S_IXUSR), 0);
+    }
+    QCOMPARE(copies.copyOf(path.toStdString(), {true, false}), copy);
+    QVERIFY(dataFileHead::stampOf(copy) != written);
+    QCOMPARE(contentsOf(copy), copied);
+}
+
+void convertedCopiesTest::aFileStampedNoEarlierThanItsCopyIsCopiedEachTime()
+{
+    // Written again within the tick its copy was made in, a file could
+    // keep its stamp: one stamped as late as its copy is never trusted.
+    const QString path = write("late.dat", "1 2\r");
+    setModified(path, 4000000000);
+    convertedCopies copies;
+    const std::string copy = copies.copyOf(path.toStdString(), {true, false});
+    const dataFileHead::stamp first = dataFileHead::stampOf(copy);
+    QCOMPARE(copies.copyOf(path.toStdString(), {true, false}), copy);
+    QVERIFY(dataFileHead::stampOf(copy) != first);
+    QCOMPARE(contentsOf(copy), QByteArray("1 2\n"));
+}
+
+void convertedCopiesTest::aRemovedOrEditedCopyIsMadeAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("removed") << "remove";
+    QTest::newRow("appendedTo") << "append";
+    QTest::newRow("editedInPlaceWithAnOldTime") << "edit";
+}
+
+void convertedCopiesTest::aRemovedOrEditedCopyIsMadeAgain()
+{
+    QFETCH(QString, change);
+    const QString path = writeOld("kept.dat", "A \xe9t\xe9 1\r");
+    convertedCopies copies;
+    const std::string copy = copies.copyOf(path.toStdString(), {true, true});
+    const QByteArray copied("A \xc3\xa9t\xc3\xa9 1\n");
+    QCOMPARE(contentsOf(copy), copied);
+    const QString copyPath = QFile::decodeName(copy.c_str());
+    if (change == "remove") {
+        QVERIFY(QFile::remove(copyPath));
+    } else {
+        QFile file(copyPath);
+        QVERIFY(file.open(change == "append" ? QIODevice::Append : QIODevice::ReadWrite));
+        file.write("B");
+        file.close();
+        if (change == "edit")
+            setModified(copyPath, 1600000000);
+    }
+    QCOMPARE(copies.copyOf(path.toStdString(), {true, true}), copy);
+    QCOMPARE(contentsOf(copy), copied);
+}
+
+void convertedCopiesTest::anotherConversionMakesAnotherCopy()
+{
+    const QString path = writeOld("both.dat", "\xb0" "C 1\r");
+    convertedCopies copies;
+    const std::string lineFeeds = copies.copyOf(path.toStdString(), {true, false});
+    const dataFileHead::stamp written = dataFileHead::stampOf(lineFeeds);
+    const std::string both = copies.copyOf(path.toStdString(), {true, true});
+    QVERIFY(both != lineFeeds);
+    QCOMPARE(contentsOf(both), QByteArray("\xc2\xb0" "C 1\n"));
+    // Each kept beside the other.
+    QCOMPARE(copies.copyOf(path.toStdString(), {true, false}), lineFeeds);
+    QVERIFY(dataFileHead::stampOf(lineFeeds) == written);
+    QCOMPARE(contentsOf(lineFeeds), QByteArray("\xb0" "C 1\n"));
 }
 
 void convertedCopiesTest::gnuplotReadsTheCopysValues()
