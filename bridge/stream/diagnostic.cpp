@@ -100,5 +100,5 @@ std::string diagnostic::english() const
 bool diagnostic::isComplaint() const
 {
     return what != id::functionPlotted && what != id::saving && what != id::loading && what != id::stopped &&
-           what != id::waitingPlotReplaced && what != id::dataFileReadAsLatin1;
+           what != id::waitingPlotReplaced && what != id::dataFileConverted && what != id::dataFileReadAsLatin1;
 }

@@ -56,6 +56,6 @@ struct diagnostic {
     // In the words of the standard output echo.
     std::string english() const;
     // False for what only tells what was done (a save, a load, the blank
-    // line after a function plot).
+    // line after a function plot, a data file plotted from its copy).
     bool isComplaint() const;
 };

@@ -52,6 +52,8 @@ private slots:
     void theNoticeNamesTheThinnedFiles_data();
     void theNoticeNamesTheThinnedFiles();
     void anUnchangedFileIsNotReadAgain();
+    void aFileReadFromItsCopyIsDrawn_data();
+    void aFileReadFromItsCopyIsDrawn();
     void itsGnuplotEndsWithTabor_data();
     void itsGnuplotEndsWithTabor();
 
@@ -421,6 +423,42 @@ void previewWindowTest::theNoticeNamesTheThinnedFiles()
     QCOMPARE(shown->isVisible(), !notice.isEmpty());
     if (!notice.isEmpty())
         QCOMPARE(shown->text(), notice);
+}
+
+void previewWindowTest::aFileReadFromItsCopyIsDrawn_data()
+{
+    QTest::addColumn<QByteArray>("formFile");
+    QTest::addColumn<QByteArray>("addedFile");
+    const QByteArray plain = "1 1\n2 4\n3 9\n";
+    const QByteArray carriageReturns = "1 1\r2 4\r3 9\r";
+    QTest::newRow("theFormsFileOfCarriageReturns") << carriageReturns << QByteArray();
+    QTest::newRow("anAddedFileOfCarriageReturns") << plain << carriageReturns;
+    QTest::newRow("theFormsFileInLatin1") << QByteArray("M\xfcnchen 1\nK\xf6ln 4\nZ\xfcrich 9\n") << QByteArray();
+}
+
+// That a file is drawn from its copy is news, no complaint: the picture
+// is drawn as Plot would draw it.
+void previewWindowTest::aFileReadFromItsCopyIsDrawn()
+{
+    QFETCH(QByteArray, formFile);
+    QFETCH(QByteArray, addedFile);
+    auto write = [this](const QString &name, const QByteArray &bytes) {
+        QFile file(f->dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    write("form.dat", formFile);
+    QStringList added;
+    if (!addedFile.isEmpty()) {
+        write("added.dat", addedFile);
+        added << "added.dat";
+    }
+    f->window.CheckBox_2->setChecked(false);
+    f->plotFiles("form.dat", added);
+    previewWindow *p = f->open();
+    QVERIFY(p);
+    QCOMPARE(p->complaint(), QString());
+    QVERIFY(!p->picture().isNull());
 }
 
 void previewWindowTest::anUnchangedFileIsNotReadAgain()
