@@ -458,6 +458,9 @@ curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFil
     if (ownBlock) {
         result.before = copied(curve, file, plot, index);
         result.clause.append(blockName(index), formField::curve, index);
+        // Keyed by the file, not by the block's name.
+        original = curve.text;
+        modifiersAt = result.clause.text.size();
     } else {
         result.clause.append(commandComposer::quotedDataFile(fileRead(curve)), formField::curve, index);
         modifiersAt = result.clause.text.size();

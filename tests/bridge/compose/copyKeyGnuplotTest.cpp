@@ -141,4 +141,54 @@ const keyCase keyCases[] = {
 INSTANTIATE_TEST_SUITE_P(gnuplot, copyKeyGnuplot, ::testing::ValuesIn(keyCases),
                          [](const ::testing::TestParamInfo<keyCase> &info) { return std::string(info.param.name); });
 
+// An added file of another separator than the form's is read through a
+// data block of its own; its key is the file's as gnuplot draws it when it reads the file
+// itself, never the block's name.
+TEST(copyKeyOfABlock, isTheFilesAsGnuplotKeysIt)
+{
+    const fs::path dir = fs::temp_directory_path() / ("taborBlockKey" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "semi.csv") << "1;2\n2;4\n3;9\n";
+    std::ofstream(dir / "blanks.dat") << "1 1\n2 2\n";
+    plotSettings s;
+    s.plotFilename = "blanks.dat";
+    s.filePlotType = "plot";
+    s.fileStyleType = "points";
+    s.terminal = "svg";
+    s.output = (dir / "block.svg").string();
+    s.plotFileFlag = 1;
+    plotCurve semi;
+    semi.kind = plotCurve::source::file;
+    semi.text = "semi.csv";
+    s.curves = {semi};
+    gnuBridge bridge;
+    bridge.setSettings(s);
+    const fs::path was = fs::current_path();
+    fs::current_path(dir);
+    const std::string sent = bridge.composeFirstPlot().commands();
+    fs::current_path(was);
+    ASSERT_NE(sent.find("$tabor_curve"), std::string::npos) << sent;
+    std::ofstream(dir / "block.gp") << sent;
+    std::ofstream(dir / "direct.gp") << "set terminal svg\nset output '" << (dir / "direct.svg").string()
+                                     << "'\nset datafile separator ';'\nplot 'semi.csv' using 1:2\n";
+    auto keys = [&](const char *script, const char *svg) {
+        const std::string command = "cd '" + dir.string() + "' && " + testGnuplot::shellWord() + " " + script +
+                                    " 2> '" + (dir / "errors.txt").string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(readFile((dir / "errors.txt").string()), "");
+        const std::string picture = readFile((dir / svg).string());
+        std::vector<std::string> found;
+        const std::regex text("<text[^>]*>([^]*?)</text>");
+        for (auto it = std::sregex_iterator(picture.begin(), picture.end(), text); it != std::sregex_iterator(); ++it)
+            if (std::string((*it)[1]).find("semi") != std::string::npos || std::string((*it)[1]).find("tabor") !=
+                                                                                 std::string::npos)
+                found.push_back((*it)[1]);
+        return found;
+    };
+    const std::vector<std::string> direct = keys("direct.gp", "direct.svg");
+    ASSERT_EQ(direct, std::vector<std::string>{"'semi.csv' using 1:2"});
+    EXPECT_EQ(keys("block.gp", "block.svg"), direct) << sent;
+    fs::remove_all(dir);
+}
+
 } // namespace
