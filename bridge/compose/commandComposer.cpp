@@ -185,7 +185,7 @@ const char *separatorWord(dataFileLayout::separator split)
 // or the file itself.
 std::string fileRead(const plotSettings &s, const std::string &name)
 {
-    return s.dataLayout.copyNeeds().any() && !s.dataCopy.empty() ? s.dataCopy : name;
+    return curveClause::fileRead(s.dataLayout, s.dataCopy, name);
 }
 
 // What the copy of a plotted file says, or that none could be made; once

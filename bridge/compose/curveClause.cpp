@@ -373,9 +373,14 @@ void curveClause::appendOriginalKey(composedLine &clause, const std::string &ori
     clause.append(" noenhanced");
 }
 
+std::string curveClause::fileRead(const dataFileLayout &layout, const std::string &copy, const std::string &name)
+{
+    return layout.copyNeeds().any() && !copy.empty() ? copy : name;
+}
+
 std::string curveClause::fileRead(const plotCurve &curve)
 {
-    return curve.layout.copyNeeds().any() && !curve.copy.empty() ? curve.copy : curve.text;
+    return fileRead(curve.layout, curve.copy, curve.text);
 }
 
 std::string curveClause::blockName(int index)

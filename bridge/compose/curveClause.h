@@ -79,8 +79,9 @@ public:
     // with the original's name and the clause's text from modifiersAt on.
     static void appendOriginalKey(composedLine &clause, const std::string &original, std::size_t modifiersAt,
                                   formField field, int index = -1);
-    // The file gnuplot reads for an added file: its converted copy, or
-    // the file itself.
+    // The file gnuplot reads for a file of that layout: its converted
+    // copy (where it needs one and has one), or the file itself.
+    static std::string fileRead(const dataFileLayout &layout, const std::string &copy, const std::string &name);
     static std::string fileRead(const plotCurve &curve);
     // The data block that holds a copy of an added file.
     static std::string blockName(int index);
