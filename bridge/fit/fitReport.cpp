@@ -2,6 +2,7 @@
 
 #include "fitComposer.h"
 #include "numberText.h"
+#include "plainText.h"
 
 #include <charconv>
 #include <cmath>
@@ -20,11 +21,7 @@ bool startsWith(const std::string &text, const std::string &start) { return text
 
 std::string trimmed(const std::string &text)
 {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return std::string();
-    const std::size_t last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
+    return std::string(plainText::trimmed(text, " \t\r"));
 }
 
 // A line of Tabor's own, whatever it holds.

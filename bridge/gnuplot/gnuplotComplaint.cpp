@@ -1,5 +1,7 @@
 #include "gnuplotComplaint.h"
 
+#include "plainText.h"
+
 #include <cctype>
 
 namespace {
@@ -9,14 +11,6 @@ constexpr std::string_view prompt = "gnuplot> ";
 bool startsWith(std::string_view text, std::string_view start)
 {
     return text.substr(0, start.size()) == start;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The byte the caret stands under, counted in the line after the prompt.
@@ -104,7 +98,7 @@ void gnuplotComplaint::take(const std::string &line, std::vector<complaint> &out
         complaint c;
         c.line = echoed;
         c.column = echoed ? caret : std::nullopt;
-        c.message = std::string(trimmed(text.substr(start)));
+        c.message = std::string(plainText::trimmed(text.substr(start), " "));
         c.warning = startsWith(c.message, "warning: ");
         out.push_back(std::move(c));
     } else if (startsWith(text, "Warning: ")) {

@@ -1,5 +1,7 @@
 #include "terminalTable.h"
 
+#include "plainText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -56,14 +58,6 @@ namespace {
 
 constexpr std::string_view blanks = " \t\v\f\r";
 
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return std::string_view();
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 // gnuplot's terminals are named in ASCII letters, digits and '_'. A
 // line of anything else between the markers (a child's complaint that
 // came in between) is no list; the markers keep out the rest.
@@ -85,7 +79,7 @@ std::vector<std::string> terminalTable::namesIn(std::string_view answer)
     bool ended = false;
     for (std::size_t start = 0; start <= answer.size();) {
         const std::size_t lineEnd = std::min(answer.find('\n', start), answer.size());
-        const std::string_view line = trimmed(answer.substr(start, lineEnd - start));
+        const std::string_view line = plainText::trimmed(answer.substr(start, lineEnd - start), blanks);
         start = lineEnd + 1;
         if (line == listBegins) {
             names.clear();
