@@ -172,7 +172,8 @@ QString convertedCopies::readyFolder()
     if (why.isEmpty())
         why = startRun(runs);
     if (!why.isEmpty())
-        return why + " " + tr("Tabor writes no converted copies there: the files that need one are plotted as they are.");
+        return why + " " +
+               tr("Tabor writes no converted copies there: the files that need one are plotted as they are.");
     clearEndedRuns(runs);
     return QString();
 }
