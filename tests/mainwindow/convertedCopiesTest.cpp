@@ -4,6 +4,9 @@
 // and its copy stay as they were and made again once either changed,
 // removed when the copies end; the real gnuplot reads the copy's values
 // and draws its text, for the form's file and the added curves alike.
+// The copies are the owner's alone whatever the umask, written through no
+// link, in no folder that is unsafe; each Tabor sharing a cache keeps its
+// own, clears those of one that ended, and tells how much the cache holds.
 #include "convertedCopies.h"
 #include "dataFileHead.h"
 #include "dataFileLayout.h"
@@ -58,7 +61,7 @@ private slots:
     void anUnsafeCacheFolderIsRefusedWithWhy();
     void aTaborThatQuitsLeavesTheOthersCopies();
     void anEndedTaborsCopiesGoWhenACopyIsMade();
-    void theCacheSizeIsToldOnceItPassesTheNoticeSize();
+    void theCacheSizeIsToldAsItPassesEachNoticeSize();
 
 private:
     QTemporaryDir folder;
@@ -739,7 +742,7 @@ void convertedCopiesTest::anEndedTaborsCopiesGoWhenACopyIsMade()
     QCOMPARE(QDir(copies + "/runs").entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
-void convertedCopiesTest::theCacheSizeIsToldOnceItPassesTheNoticeSize()
+void convertedCopiesTest::theCacheSizeIsToldAsItPassesEachNoticeSize()
 {
     freshCache("size");
     const QString copies = convertedCopies::folder();
