@@ -58,6 +58,8 @@ taborMain::taborMain(QWidget *parent, const char *name)
     auto *busy = new busyIndicator(findChild<QMenuBar *>("MenuBar_2"), stopAction, this);
     connect(monitor, &gnuplotMonitor::busyChanged, busy, &busyIndicator::setBusy);
     auto *copies = new convertedCopies(this);
+    connect(copies, &convertedCopies::noticed, console, &messageConsole::tell);
+    connect(copies, &convertedCopies::refused, console, &messageConsole::complain);
     bridge->setDataFileCopier(
         [copies](const std::string &path, const dataFileLayout::conversion &what) { return copies->copyOf(path, what); });
     startupClock::mark("console and monitors");

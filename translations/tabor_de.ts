@@ -191,6 +191,49 @@
     </message>
 </context>
 <context>
+    <name>convertedCopies</name>
+    <message>
+        <source>The cache folder %1 cannot be made (%2).</source>
+        <translation>Der Cache-Ordner %1 kann nicht angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>Tabor writes no converted copies there: the files that need one are plotted as they are.</source>
+        <translation>Tabor schreibt dort keine umgewandelten Kopien: Dateien, die eine bräuchten, werden so gezeichnet, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 cannot be read (%2).</source>
+        <translation>Der Cache-Ordner %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 is a symbolic link.</source>
+        <translation>Der Cache-Ordner %1 ist ein symbolischer Link.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 is not a folder.</source>
+        <translation>Der Cache-Ordner %1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 belongs to another user.</source>
+        <translation>Der Cache-Ordner %1 gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Others may write to the cache folder %1.</source>
+        <translation>Andere dürfen in den Cache-Ordner %1 schreiben.</translation>
+    </message>
+    <message>
+        <source>The cache folder %1 cannot be made private (%2).</source>
+        <translation>Der Cache-Ordner %1 kann nicht privat gemacht werden (%2).</translation>
+    </message>
+    <message>
+        <source>No record of this Tabor&apos;s copies can be written in %1 (%2).</source>
+        <translation>In %1 kann kein Verzeichnis der Kopien dieses Tabor geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The converted copies in %1 take %2, %3 of them this Tabor&apos;s; each Tabor removes its own copies when it ends.</source>
+        <translation>Die umgewandelten Kopien in %1 belegen %2, davon %3 von diesem Tabor; jeder Tabor entfernt seine eigenen Kopien, wenn er endet.</translation>
+    </message>
+</context>
+<context>
     <name>curvesDialog</name>
     <message>
         <source>Curves</source>
