@@ -198,8 +198,9 @@ void curvesDialogTest::addedCurvesReachThePlotAndExportInListOrder()
     QVERIFY(modalHelperActed());
     const std::string plot = f.plotLines();
     const std::string expected =
-        "plot '" + path("two.dat").toStdString() + "' skip 1 title 'a' with points, '' skip 1 using 1:3 "
-        "title 'run 18' with points lc rgb '#1f77b4',  sin(x) with lines, $tabor_curve4 using 1:2:3 title 'p' "
+        "plot '" + path("two.dat").toStdString() + "' skip 1 title 'a' noenhanced with points, '' skip 1 using 1:3 "
+        "title 'run 18' with points lc rgb '#1f77b4',  sin(x) with lines, $tabor_curve4 using 1:2:3 "
+        "title 'p' noenhanced "
         "axes x1y2 with yerrorbars, 1013+x notitle with lines\n";
     QVERIFY2(plot.find(expected) != std::string::npos, plot.c_str());
     QVERIFY(plot.find("set table $tabor_curve4 separator whitespace\n") != std::string::npos);
@@ -428,9 +429,10 @@ void curvesDialogTest::addedFilesGnuplotWouldReadWrongArePlottedFromCopies()
     const QString plot = QString::fromStdString(f.plotLines());
     const QString copy = QRegularExpression::escape(folder) + "[0-9a-f]{12}-";
     const QRegularExpression expected(
-        "sin\\(x\\) with lines, '" + copy + "mac\\.dat' skip 1 using 1:2 title 'v' with points, '(" + copy +
-        "cities\\.dat)' skip 1 using 0:2:xtic\\(1\\) title 'Wert' with points, '\\1' skip 1 using 0:2:xtic\\(1\\) "
-        "title 'Wert' with points\n");
+        "sin\\(x\\) with lines, '" + copy + "mac\\.dat' skip 1 using 1:2 title 'v' noenhanced with points, '(" + copy +
+        "cities\\.dat)' skip 1 using 0:2:xtic\\(1\\) title 'Wert' noenhanced "
+        "with points, '\\1' skip 1 using 0:2:xtic\\(1\\) "
+        "title 'Wert' noenhanced with points\n");
     QVERIFY2(expected.match(plot).hasMatch(), qPrintable(plot));
     QVERIFY(plot.contains("set encoding utf8\n"));
     // One copy of each, with line feeds and in UTF-8.
