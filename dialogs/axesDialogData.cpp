@@ -79,12 +79,12 @@ axesDialogData::axesDialogData(QWidget *parent)
         form->addRow(logRow);
         if (a.tickFields) {
             ticks &t = *a.tickFields;
-            t.step = dialogWidgets::named(new QDoubleSpinBox(page), name("ticStep"));
-            t.step->setLocale(QLocale::c());
+            // 0, or the field emptied, is automatic.
+            t.step = dialogWidgets::named(new numberSpin<QDoubleSpinBox>(page), name("ticStep"));
             t.step->setRange(0, 1e9);
             t.step->setDecimals(4);
             t.step->setSpecialValueText(tr("automatic"));
-            t.minor = dialogWidgets::named(new QSpinBox(page), name("minorTics"));
+            t.minor = dialogWidgets::named(new numberSpin<QSpinBox>(page), name("minorTics"));
             t.minor->setRange(0, 100);
             t.minor->setSpecialValueText(tr("automatic"));
             t.format = dialogWidgets::named(new QComboBox(page), name("format"));

@@ -2,6 +2,7 @@
 
 #include "curveClause.h"
 #include "dialogWidgets.h"
+#include "numberSpin.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,13 +21,12 @@
 
 namespace {
 
-// A number field whose lowest value stands for "not chosen"; it reads
-// and shows numbers the C way, whatever the locale.
+// A number field whose lowest value, or an emptied field, stands for "not
+// chosen"; it reads and shows numbers as every dialog's number fields do.
 template <class Spin>
 Spin *optionalNumber(const char *name, double low, double high, const QString &unset, QWidget *parent)
 {
-    auto *spin = dialogWidgets::named(new Spin(parent), name);
-    spin->setLocale(QLocale::c());
+    auto *spin = dialogWidgets::named(new numberSpin<Spin>(parent), name);
     spin->setRange(low, high);
     spin->setSpecialValueText(unset);
     return spin;

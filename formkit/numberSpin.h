@@ -10,7 +10,8 @@
 // A spin box (QSpinBox or QDoubleSpinBox) that reads what is typed as
 // numericField does and shows its number in the window's language,
 // without thousands separators. A number above its maximum is refused
-// with the field saying so.
+// with the field saying so. A box whose lowest value stands for
+// "automatic" (its special value text) takes an emptied field as that.
 template <class Box>
 class numberSpin : public Box
 {
@@ -22,13 +23,17 @@ protected:
 
     QValidator::State validate(QString &input, int &) const override
     {
-        const numericField::reading r = numericField::read(bare(input), kindOfBox(), limitsOfBox());
+        const numericField::reading r = meansSpecialValue(input)
+                                            ? numericField::reading{QValidator::Acceptable, QString(), QString()}
+                                            : numericField::read(bare(input), kindOfBox(), limitsOfBox());
         numericField::showWhy(const_cast<numberSpin *>(this), r, input, this->text());
         return r.state;
     }
 
     number valueFromText(const QString &text) const override
     {
+        if (meansSpecialValue(text))
+            return this->minimum();
         return number(QLocale::c().toDouble(numericField::read(bare(text), kindOfBox()).plain));
     }
 
@@ -43,6 +48,12 @@ protected:
     }
 
 private:
+    bool meansSpecialValue(const QString &text) const
+    {
+        const QString special = this->specialValueText();
+        return !special.isEmpty() && (text == special || bare(text).trimmed().isEmpty());
+    }
+
     // The typed text without the box's prefix and suffix.
     QString bare(const QString &text) const
     {

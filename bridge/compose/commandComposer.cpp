@@ -302,8 +302,7 @@ void appendSeries(composedLine &clause, const dataFilePlan &plan, std::size_t se
         clause.append(columns, formField::dataColumns);
     }
     if (series < plan.titles.size() && !plan.titles[series].empty()) {
-        clause.append(" title ");
-        clause.append(commandComposer::quoted(plan.titles[series]), formField::dataHeader);
+        curveClause::appendHeaderKey(clause, plan.titles[series], formField::dataHeader);
     } else if (!original.empty()) {
         curveClause::appendOriginalKey(clause, original, modifiersAt, formField::none);
     }

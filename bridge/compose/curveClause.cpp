@@ -123,8 +123,7 @@ void appendTitle(composedLine &clause, const curveLook &look, const std::string 
         clause.append(" title ");
         clause.append(gnuplotString::quoted(look.title), formField::curve, index);
     } else if (!header.empty()) {
-        clause.append(" title ");
-        clause.append(gnuplotString::quoted(header), headerField, index);
+        curveClause::appendHeaderKey(clause, header, headerField, index);
     } else if (!original.empty()) {
         curveClause::appendOriginalKey(clause, original, modifiersAt, formField::curve, index);
     }
@@ -370,6 +369,13 @@ void curveClause::appendOriginalKey(composedLine &clause, const std::string &ori
     const std::string key = commandComposer::quotedDataFile(original) + clause.text.substr(modifiersAt);
     clause.append(" title ");
     clause.append(gnuplotString::quoted(key), field, index);
+    clause.append(" noenhanced");
+}
+
+void curveClause::appendHeaderKey(composedLine &clause, const std::string &header, formField field, int index)
+{
+    clause.append(" title ");
+    clause.append(gnuplotString::quoted(header), field, index);
     clause.append(" noenhanced");
 }
 

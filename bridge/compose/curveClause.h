@@ -79,6 +79,11 @@ public:
     // with the original's name and the clause's text from modifiersAt on.
     static void appendOriginalKey(composedLine &clause, const std::string &original, std::size_t modifiersAt,
                                   formField field, int index = -1);
+    // Measured on gnuplot 5.4 and 6.0: a title is drawn as enhanced text
+    // (temp_C as temp with a subscript C), and "title columnheader
+    // noenhanced" is drawn so still. A column's name from the header is
+    // keyed as it stands: " title '<name>' noenhanced".
+    static void appendHeaderKey(composedLine &clause, const std::string &header, formField field, int index = -1);
     // The file gnuplot reads for a file of that layout: its converted
     // copy (where it needs one and has one), or the file itself.
     static std::string fileRead(const dataFileLayout &layout, const std::string &copy, const std::string &name);

@@ -26,6 +26,13 @@ const std::vector<exportFormat::row> &exportFormat::rows()
     // 72 dpi; png takes no pointscale. A finished PNG ends in its IEND
     // chunk, an SVG in its closing tag, PDF and epscairo's EPS in %%EOF,
     // and postscript's EPS in its trailer.
+    //
+    // Measured on 5.4 and 6.0 at 300 dpi against pdftoppm's page: the same
+    // ink of the curve's colour (points 1.00, lines 0.94). pngcairo centres
+    // a point on a pixel, so its strokes 2.08 pixels wide are one pixel
+    // solid between two at 0.55, where the page has two solid; a width of
+    // 3 pixels would be solid but 1.41 times the ink, and pngcairo has no
+    // option that moves its strokes onto the pixels' edges.
     const double perPoint = 1.0 / 72;
     const double halfPoint = 0.5 / 72;
     static const std::vector<row> table = {

@@ -88,11 +88,11 @@ TEST(convertedFiles, everyFileCurveIsReadFromItsCopy)
                     "plot '/cache/old.csv' skip 1 using (strcol(1) eq \"\" ? \"-\" : strcol(1)):"
                     "(strcol(2) eq \"\" ? \"-\" : strcol(2)) with table\nunset table\n"
                     "set datafile separator whitespace\n"
-                    "plot '/cache/mac.dat' skip 1 title 'v' with points, "
-                    "'/cache/mac.dat' skip 1 using 1:2 title 'v' with points, "
-                    "'/cache/cities.dat' skip 1 using 0:2:xtic(1) title 'Wert' with points, "
-                    "'/cache/cities.dat' skip 1 using 0:3:xtic(1) title 'Zahl' with points, "
-                    "$tabor_curve5 using 1:2 title 'v' with points, "
+                    "plot '/cache/mac.dat' skip 1 title 'v' noenhanced with points, "
+                    "'/cache/mac.dat' skip 1 using 1:2 title 'v' noenhanced with points, "
+                    "'/cache/cities.dat' skip 1 using 0:2:xtic(1) title 'Wert' noenhanced with points, "
+                    "'/cache/cities.dat' skip 1 using 0:3:xtic(1) title 'Zahl' noenhanced with points, "
+                    "$tabor_curve5 using 1:2 title 'v' noenhanced with points, "
                     "'plain.dat' using 1:2 with points\n");
     // One copy a file, with what it changes; none of a file read right.
     EXPECT_EQ(f.asked, (std::vector<std::pair<std::string, conversion>>{
@@ -116,8 +116,9 @@ TEST(convertedFiles, aCopyThatCannotBeMadeLeavesTheFileWithWhy)
     f.addFile("cities.dat");
     f.addFile("mac.dat");
     const std::string sent = f.plotted();
-    EXPECT_NE(sent.find("plot 'plain.dat' with points, 'cities.dat' skip 1 using 0:2:xtic(1) title 'Wert' with "
-                        "points, 'mac.dat' skip 1 using 1:2 title 'v' with points\n"),
+    EXPECT_NE(sent.find("plot 'plain.dat' with points, 'cities.dat' skip 1 using 0:2:xtic(1) title 'Wert' noenhanced "
+                        "with "
+                        "points, 'mac.dat' skip 1 using 1:2 title 'v' noenhanced with points\n"),
               std::string::npos)
         << sent;
     const std::string said = f.relative(f.echoed());
@@ -138,7 +139,8 @@ TEST(convertedFiles, aFileReadRightAsksForNoCopy)
     EXPECT_TRUE(f.asked.empty());
     // UTF-8 tic labels need the encoding all the same.
     EXPECT_NE(sent.find("set encoding utf8\n"), std::string::npos) << sent;
-    EXPECT_NE(sent.find(", 'utf8.dat' skip 1 using 0:2:xtic(1) title 'Wert' with points\n"), std::string::npos)
+    EXPECT_NE(sent.find(", 'utf8.dat' skip 1 using 0:2:xtic(1) title 'Wert' noenhanced "
+                        "with points\n"), std::string::npos)
         << sent;
 }
 

@@ -16,7 +16,8 @@ const std::string euroPlot = "plot 'eu.csv' skip 1 using "
                              "(valid(1)?(strstrt(strcol(1),\",\")?real(strcol(1)[1:strstrt(strcol(1),\",\")-1]."
                              "\".\".strcol(1)[strstrt(strcol(1),\",\")+1:]):column(1)):NaN):"
                              "(valid(2)?(strstrt(strcol(2),\",\")?real(strcol(2)[1:strstrt(strcol(2),\",\")-1]."
-                             "\".\".strcol(2)[strstrt(strcol(2),\",\")+1:]):column(2)):NaN) title 'Wert' with points\n";
+                             "\".\".strcol(2)[strstrt(strcol(2),\",\")+1:]):column(2)):NaN) title 'Wert' noenhanced "
+                             "with points\n";
 const std::string allDataLines = "set xdata\nset timefmt\n";
 
 struct heldFixture : bridgeFixture {

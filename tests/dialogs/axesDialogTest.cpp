@@ -39,6 +39,8 @@ private slots:
     void numbersAreReadTheCWayInAnyLocale();
     void numbersTakeAPointOrACommaInEveryLanguage_data();
     void numbersTakeAPointOrACommaInEveryLanguage();
+    void anEmptiedTickFieldIsAutomatic_data();
+    void anEmptiedTickFieldIsAutomatic();
     void itemIsLastInTheOptionsMenu();
     void okChangesTheNextPlot();
     void cancelChangesNothing();
@@ -465,6 +467,71 @@ void axesDialogTest::reopeningShowsWhatWasKept()
     f.window->findChild<QAction *>("optionsAxesAction")->trigger();
     QVERIFY(modalHelperActed());
     QCOMPARE(f.window->bridge->settings().axes.surface, std::string("hidden"));
+}
+
+void axesDialogTest::anEmptiedTickFieldIsAutomatic_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::string>("setting");
+    QTest::addColumn<std::string>("restoring");
+    QTest::newRow("stepX") << "ticStepX" << "2,5" << std::string("set xtics 2.5\n")
+                           << std::string("set xtics autofreq\n");
+    QTest::newRow("stepY") << "ticStepY" << "0.5" << std::string("set ytics 0.5\n")
+                           << std::string("set ytics autofreq\n");
+    QTest::newRow("minorX") << "minorTicsX" << "4" << std::string("set mxtics 4\n")
+                            << std::string("set mxtics default\n");
+    QTest::newRow("minorY") << "minorTicsY" << "5" << std::string("set mytics 5\n")
+                            << std::string("set mytics default\n");
+}
+
+// Emptied, a field of ticks is automatic: gnuplot's own default comes back
+// once, and the field says so.
+void axesDialogTest::anEmptiedTickFieldIsAutomatic()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(std::string, setting);
+    QFETCH(std::string, restoring);
+    const windowLocale locale(QLocale(QLocale::German, QLocale::Germany));
+    windowFixture f;
+    f.window->CheckBox_2->setChecked(true);
+    f.window->LineEdit_1->setText("sin(x)");
+    const std::string plain = f.plotLines();
+    auto edit = [box](QWidget *modal, const QString &text) {
+        auto *spin = child<QAbstractSpinBox>(modal, box.toLatin1().constData());
+        QVERIFY(spin);
+        spin->setFocus();
+        auto *line = spin->findChild<QLineEdit *>();
+        line->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(line, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(line, text);
+        QCOMPARE(spin->toolTip(), QString());
+        child<QPushButton>(modal, "okButton")->click();
+    };
+    whenModal([&](QWidget *modal) { edit(modal, typed); });
+    f.window->findChild<QAction *>("optionsAxesAction")->trigger();
+    QVERIFY(modalHelperActed());
+    const std::string stepped = f.plotLines();
+    QVERIFY2(stepped.find(setting) != std::string::npos, stepped.c_str());
+    whenModal([&](QWidget *modal) { edit(modal, QString()); });
+    f.window->findChild<QAction *>("optionsAxesAction")->trigger();
+    QVERIFY(modalHelperActed());
+    const std::string emptied = f.plotLines();
+    QVERIFY2(emptied.find(restoring) != std::string::npos, emptied.c_str());
+    QCOMPARE(emptied.find(restoring), emptied.rfind(restoring));
+    QVERIFY2(emptied.find(setting) == std::string::npos, emptied.c_str());
+    QCOMPARE(f.plotLines(), plain);
+    whenModal([box](QWidget *modal) {
+        auto *spin = child<QAbstractSpinBox>(modal, box.toLatin1().constData());
+        QVERIFY(spin);
+        QCOMPARE(spin->text(), QString("automatic"));
+        child<QPushButton>(modal, "cancelButton")->click();
+    });
+    f.window->findChild<QAction *>("optionsAxesAction")->trigger();
+    QVERIFY(modalHelperActed());
 }
 
 QTEST_MAIN(axesDialogTest)

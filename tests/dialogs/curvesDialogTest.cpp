@@ -9,6 +9,7 @@
 #include "gnuBridge.h"
 #include "messageConsole.h"
 #include "modalHelper.h"
+#include "windowLocale.h"
 #include "windowFixture.h"
 
 #include <QAbstractButton>
@@ -50,6 +51,10 @@ private slots:
     void anotherFormFileStartsWithoutTheOldFilesLooks();
     void theCurvesAreKeptWithTheForm();
     void addedFilesGnuplotWouldReadWrongArePlottedFromCopies();
+    void numbersTakeAPointOrACommaInEveryLanguage_data();
+    void numbersTakeAPointOrACommaInEveryLanguage();
+    void anEmptiedNumberIsNotChosen_data();
+    void anEmptiedNumberIsNotChosen();
 
 private:
     QTemporaryDir dir;
@@ -198,8 +203,9 @@ void curvesDialogTest::addedCurvesReachThePlotAndExportInListOrder()
     QVERIFY(modalHelperActed());
     const std::string plot = f.plotLines();
     const std::string expected =
-        "plot '" + path("two.dat").toStdString() + "' skip 1 title 'a' with points, '' skip 1 using 1:3 "
-        "title 'run 18' with points lc rgb '#1f77b4',  sin(x) with lines, $tabor_curve4 using 1:2:3 title 'p' "
+        "plot '" + path("two.dat").toStdString() + "' skip 1 title 'a' noenhanced with points, '' skip 1 using 1:3 "
+        "title 'run 18' with points lc rgb '#1f77b4',  sin(x) with lines, $tabor_curve4 using 1:2:3 "
+        "title 'p' noenhanced "
         "axes x1y2 with yerrorbars, 1013+x notitle with lines\n";
     QVERIFY2(plot.find(expected) != std::string::npos, plot.c_str());
     QVERIFY(plot.find("set table $tabor_curve4 separator whitespace\n") != std::string::npos);
@@ -428,9 +434,10 @@ void curvesDialogTest::addedFilesGnuplotWouldReadWrongArePlottedFromCopies()
     const QString plot = QString::fromStdString(f.plotLines());
     const QString copy = QRegularExpression::escape(folder) + "[0-9a-f]{12}-";
     const QRegularExpression expected(
-        "sin\\(x\\) with lines, '" + copy + "mac\\.dat' skip 1 using 1:2 title 'v' with points, '(" + copy +
-        "cities\\.dat)' skip 1 using 0:2:xtic\\(1\\) title 'Wert' with points, '\\1' skip 1 using 0:2:xtic\\(1\\) "
-        "title 'Wert' with points\n");
+        "sin\\(x\\) with lines, '" + copy + "mac\\.dat' skip 1 using 1:2 title 'v' noenhanced with points, '(" + copy +
+        "cities\\.dat)' skip 1 using 0:2:xtic\\(1\\) title 'Wert' noenhanced "
+        "with points, '\\1' skip 1 using 0:2:xtic\\(1\\) "
+        "title 'Wert' noenhanced with points\n");
     QVERIFY2(expected.match(plot).hasMatch(), qPrintable(plot));
     QVERIFY(plot.contains("set encoding utf8\n"));
     // One copy of each, with line feeds and in UTF-8.
@@ -451,3 +458,126 @@ void curvesDialogTest::addedFilesGnuplotWouldReadWrongArePlottedFromCopies()
 
 QTEST_MAIN(curvesDialogTest)
 #include "curvesDialogTest.moc"
+
+namespace {
+
+// A form with a function drawn with lines and points, which take a width
+// and a point size.
+plotSettings functionForm()
+{
+    plotSettings s;
+    s.funcPlotType = "plot";
+    s.funcStyleType = "linespoints";
+    s.plotFuncFlag = 1;
+    s.plotFunction = "sin(x)";
+    return s;
+}
+
+} // namespace
+
+void curvesDialogTest::numbersTakeAPointOrACommaInEveryLanguage_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<std::string>("sent");
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QString oneDigit = "At most one digit after the decimal sign.";
+    const struct {
+        const char *name;
+        const char *box;
+        const char *option;
+    } boxes[] = {{"width", "widthSpin", " lw "}, {"pointSize", "pointSizeSpin", " ps "}};
+    // shown: the box's text once typing is done, in the window's language;
+    // sent: the number on the plot line. In 1.000,5 the keys after 1.0 are refused.
+    const struct {
+        const char *name;
+        QLocale language;
+        const char *typed;
+        QString why;
+        const char *shownEnglish;
+        const char *sent;
+    } rows[] = {
+        {"EnglishPoint", en, "1.5", "", "1.5", "1.5"},   {"EnglishComma", en, "1,5", "", "1.5", "1.5"},
+        {"GermanPoint", de, "1.5", "", "1,5", "1.5"},    {"GermanComma", de, "1,5", "", "1,5", "1.5"},
+        {"GermanTwoAndAHalf", de, "2,5", "", "2,5", "2.5"},
+        {"EnglishGrouped", en, "1.000,5", oneDigit, "1.0", "1"},
+        {"GermanGrouped", de, "1.000,5", oneDigit, "1,0", "1"},
+    };
+    for (const auto &b : boxes)
+        for (const auto &r : rows)
+            QTest::newRow((std::string(b.name) + r.name).c_str())
+                << r.language << b.box << r.typed << r.why << r.shownEnglish << b.option + std::string(r.sent);
+}
+
+void curvesDialogTest::numbersTakeAPointOrACommaInEveryLanguage()
+{
+    QFETCH(QLocale, language);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    QFETCH(QString, shown);
+    QFETCH(std::string, sent);
+    const windowLocale locale(language);
+    curvesDialog dialog;
+    dialog.showCurves(functionForm());
+    auto *spin = child<QAbstractSpinBox>(&dialog, box.toLatin1().constData());
+    QVERIFY(spin);
+    auto *edit = spin->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(spin->toolTip(), why);
+    spin->interpretText();
+    QCOMPARE(spin->text(), shown);
+    const std::string plot = commandComposer::plot(dialog.chosen(functionForm())).commands();
+    QVERIFY2(plot.find("plot sin(x) with linespoints") != std::string::npos, plot.c_str());
+    const std::string::size_type at = plot.find(sent.substr(0, 4));
+    QVERIFY2(at != std::string::npos, plot.c_str());
+    // The whole number, not the start of a longer one (1 of 15).
+    QCOMPARE(plot.substr(at, plot.find_first_of(" \n", at + 4) - at), sent);
+}
+
+void curvesDialogTest::anEmptiedNumberIsNotChosen_data()
+{
+    QTest::addColumn<QString>("box");
+    for (const char *box : {"widthSpin", "dashSpin", "pointTypeSpin", "pointSizeSpin", "xColumnSpin", "yColumnSpin"})
+        QTest::newRow(box) << box;
+}
+
+// Every number whose lowest value stands for no choice: emptied, it is that.
+void curvesDialogTest::anEmptiedNumberIsNotChosen()
+{
+    QFETCH(QString, box);
+    const windowLocale locale(QLocale(QLocale::German, QLocale::Germany));
+    curvesDialog dialog;
+    plotSettings s = functionForm();
+    plotCurve added;
+    added.kind = plotCurve::source::file;
+    added.text = path("two.dat").toStdString();
+    s.curves = {added};
+    dialog.showCurves(s);
+    dialog.curveList->setCurrentRow(1);
+    auto *spin = child<QAbstractSpinBox>(&dialog, box.toLatin1().constData());
+    QVERIFY(spin && spin->isEnabled());
+    QVERIFY(!spin->specialValueText().isEmpty());
+    auto *edit = spin->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, "3");
+    spin->interpretText();
+    QVERIFY(spin->text().startsWith("3"));
+    const plotCurve three = dialog.chosen(s).curves.at(0);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QString());
+    spin->interpretText();
+    QCOMPARE(spin->text(), spin->specialValueText());
+    QCOMPARE(spin->toolTip(), QString());
+    const plotCurve none = dialog.chosen(s).curves.at(0);
+    QVERIFY(!(three == none));
+    QVERIFY(none.look == curveLook());
+    QCOMPARE(none.xColumn, plotCurve().xColumn);
+    QCOMPARE(none.yColumn, plotCurve().yColumn);
+}

@@ -179,14 +179,16 @@ void dataFileTest::choicesReachTheStream_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("tip");
     QTest::newRow("defaults") << csv << "Detect" << "Detect" << "Detect" << "1: x" << QStringList{"2: a"}
-                              << "set datafile separator comma\nplot '%1' skip 1 title 'a' with points\n"
+                              << "set datafile separator comma\nplot '%1' skip 1 title 'a' noenhanced with points\n"
                               << "X: 1: x\nY: 2: a";
     QTest::newRow("twoYColumns") << csv << "Detect" << "Detect" << "Detect" << "1: x" << QStringList{"2: a", "3: b"}
                                  << "set datafile separator comma\n"
-                                    "plot '%1' skip 1 title 'a' with points, '' skip 1 using 1:3 title 'b' with points\n"
+                                    "plot '%1' skip 1 title 'a' noenhanced "
+                                    "with points, '' skip 1 using 1:3 title 'b' noenhanced with points\n"
                                  << "X: 1: x\nY: 2: a, 3: b";
     QTest::newRow("rowNumber") << csv << "Detect" << "Detect" << "Detect" << "Row number" << QStringList{"3: b"}
-                               << "set datafile separator comma\nplot '%1' skip 1 using 0:3 title 'b' with points\n"
+                               << "set datafile separator comma\nplot '%1' skip 1 using 0:3 title 'b' noenhanced "
+                                  "with points\n"
                                << "X: row number\nY: 3: b";
     // Its first line of texts is data now: named columns keep gnuplot from reading one column.
     QTest::newRow("noHeader") << csv << "Detect" << "No" << "Detect" << "1" << QStringList{"2"}
@@ -248,7 +250,8 @@ void dataFileTest::cancelChangesNothing()
         press(d, "cancelButton");
     }));
     QVERIFY(w.bridge->getDataFileOptions() == before);
-    QVERIFY(f.plotLines().find("plot '" + dir.filePath("d.csv").toStdString() + "' skip 1 title 'a' with points\n") !=
+    QVERIFY(f.plotLines().find("plot '" + dir.filePath("d.csv").toStdString() + "' skip 1 title 'a' noenhanced "
+                               "with points\n") !=
             std::string::npos);
 }
 
@@ -338,19 +341,20 @@ void dataFileTest::whatTheFileLeavesOpenIsShownAndCanBeChanged_data()
                                     << "could be read either way round: they are read month first"
                                     << QStringList{"header: when;v"} << "Detect" << "Day first"
                                     << "set datafile separator ';'\nset xdata time\nset timefmt '%d/%m/%Y'\n"
-                                       "plot '%1' skip 1 using 1:2 title 'v' with points\n";
+                                       "plot '%1' skip 1 using 1:2 title 'v' noenhanced with points\n";
     QTest::newRow("preambleAndComments")
         << QByteArray("Survey of three sites\n% by the lab\nsite|v\n1|2.5\n2|3.5\n")
         << "Lines that start with #, % are comments."
         << QStringList{"skipped: Survey of three sites", "comment: % by the lab", "header: site|v"} << "Pipe (|)"
         << "Detect"
-        << "set datafile separator '|'\nset datafile commentschars '#%'\nplot '%1' skip 3 title 'v' with points\n";
+        << "set datafile separator '|'\nset datafile commentschars '#%'\nplot '%1' skip 3 title 'v' noenhanced "
+           "with points\n";
     QTest::newRow("datesInTwoForms") << QByteArray("t,v\n2024-03-01,1\n03/02/2024,2\n")
                                      << "Column 1 holds dates in more than one form, which no one time format "
                                         "reads, as on line 3: 03/02/2024,2. It is taken as text."
                                      << QStringList{"header: t,v"} << "Comma" << "Detect"
                                      << "set datafile separator comma\n"
-                                        "plot '%1' skip 1 using 0:2:xtic(1) title 'v' with points\n";
+                                        "plot '%1' skip 1 using 0:2:xtic(1) title 'v' noenhanced with points\n";
     QTest::newRow("carriageReturnsAlone") << QByteArray("1 2\r2 4\r") << "carriage return alone"
                                           << QStringList{} << "Detect" << "Detect"
                                           << "plot 'copy' title \"'%1'\" noenhanced with points\n";
@@ -358,7 +362,7 @@ void dataFileTest::whatTheFileLeavesOpenIsShownAndCanBeChanged_data()
                             << "It is not written in UTF-8: its text is read as Latin-1 (Windows-1252), and Plot "
                                "plots a copy in UTF-8."
                             << QStringList{"header: Stadt W\xc3\xa4rme"} << "Detect" << "Detect"
-                            << "plot 'copy' skip 1 using 0:2:xtic(1) title 'W\xc3\xa4rme' with points\n";
+                            << "plot 'copy' skip 1 using 0:2:xtic(1) title 'W\xc3\xa4rme' noenhanced with points\n";
 }
 
 void dataFileTest::whatTheFileLeavesOpenIsShownAndCanBeChanged()

@@ -159,7 +159,8 @@ TEST(lineWidthBySeries, everySeriesOfTheDataFileTakesIt)
     // The data file's settings, then the axes lines, then the plot line.
     EXPECT_EQ(commandComposer::plot(s).commands(),
               plain + "set datafile separator comma\nset grid xtics ytics\n"
-                      "plot 'data.dat' skip 1 title 'a' with lines lw 2, '' skip 1 using 1:3 title 'b' with lines lw 2\n");
+                      "plot 'data.dat' skip 1 title 'a' noenhanced "
+                      "with lines lw 2, '' skip 1 using 1:3 title 'b' noenhanced with lines lw 2\n");
 }
 
 // Plots one after another, each with its choices: what each plot sends

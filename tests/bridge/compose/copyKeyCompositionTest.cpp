@@ -110,7 +110,7 @@ const keyCase keyCases[] = {
      },
      "plot '" + copies + "f.dat' using 1:2 notitle with lines\n"},
     {"theHeadersTitleIsKept", [] { return copied("f.dat", "x y\r1 2\r2 4\r"); },
-     "plot '" + copies + "f.dat' skip 1 title 'y' with lines\n"},
+     "plot '" + copies + "f.dat' skip 1 title 'y' noenhanced with lines\n"},
     {"latin1TextsLabelTheRows", [] { return copied("cities.dat", "K\xf6ln 2\nBonn 3\n"); },
      "plot '" + copies + "cities.dat' using 0:2:xtic(1) title \"'cities.dat' using 0:2:xtic(1)\" noenhanced "
      "with lines\n"},
@@ -145,7 +145,7 @@ const keyCase keyCases[] = {
          s.curves[1].look = errorBars(3);
          return s;
      },
-     "plot 'a.dat' with lines, '/c/b.dat' skip 1 using 1:2:3 title 'y' with yerrorlines, "
+     "plot 'a.dat' with lines, '/c/b.dat' skip 1 using 1:2:3 title 'y' noenhanced with yerrorlines, "
      "'/c/c.dat' using 1:2:3 title \"'c.dat' using 1:2:3\" noenhanced with yerrorlines\n"},
     {"addedFileWithoutCopyKeepsGnuplotsKey", [] {
          plotSettings s = copied("a.dat", "1 2\n2 4\n");

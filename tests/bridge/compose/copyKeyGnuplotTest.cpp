@@ -96,7 +96,8 @@ TEST_P(copyKeyGnuplot, isTheOriginals)
     std::string errors;
     const std::vector<std::string> right = texts("right", false, errors);
     EXPECT_EQ(errors, "") << sent;
-    EXPECT_EQ(sent.find("noenhanced"), std::string::npos) << sent;
+    // Read as it is, the file is keyed by gnuplot itself.
+    EXPECT_EQ(sent.find("title 'a_b^c.dat"), std::string::npos) << sent;
     const std::vector<std::string> copied = texts("wrong", true, errors);
     EXPECT_EQ(errors, "") << sent;
     ASSERT_NE(sent.find((dir / "copies").string()), std::string::npos) << sent;

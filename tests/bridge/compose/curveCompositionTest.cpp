@@ -53,7 +53,7 @@ TEST(curveComposition, defaultLooksSendTodaysStream)
     looked.functionLook = curveLook();
     EXPECT_EQ(commandComposer::plot(looked).commands(), commandComposer::plot(plain).commands());
     EXPECT_EQ(plotPart(commandComposer::plot(plain)),
-              "plot 'a.dat' skip 1 title 'y' with points,  sin(x) with lines\n");
+              "plot 'a.dat' skip 1 title 'y' noenhanced with points,  sin(x) with lines\n");
 }
 
 TEST(curveComposition, twoFilesOnY1AndY2WithErrorBars)
@@ -75,7 +75,8 @@ TEST(curveComposition, twoFilesOnY1AndY2WithErrorBars)
               "plot 'b.csv' skip 1 using (strcol(1) eq \"\" ? \"-\" : strcol(1)):(strcol(2) eq \"\" ? \"-\" : "
               "strcol(2)):(strcol(3) eq \"\" ? \"-\" : strcol(3)) with table\n"
               "unset table\nset datafile separator whitespace\n"
-              "plot 'a.dat' skip 1 using 1:2:3 title 'run 17' with yerrorbars, $tabor_curve2 using 1:2:3 title 'p' "
+              "plot 'a.dat' skip 1 using 1:2:3 title 'run 17' with yerrorbars, $tabor_curve2 using 1:2:3 "
+              "title 'p' noenhanced "
               "axes x1y2 with yerrorbars lc rgb '#d62728'\n");
 }
 
@@ -124,7 +125,8 @@ TEST(curveComposition, pointOptionsGoOnlyWithStylesThatDrawPoints)
     look.pointSize = "2";
     look.dash = "3";
     s.seriesLooks = {look};
-    EXPECT_EQ(plotPart(commandComposer::plot(s)), "plot 'a.dat' skip 1 using 1:2 title 'y' with lines dt 3\n");
+    EXPECT_EQ(plotPart(commandComposer::plot(s)), "plot 'a.dat' skip 1 using 1:2 title 'y' noenhanced "
+                                                  "with lines dt 3\n");
 }
 
 TEST(curveComposition, breakingAtMissingValuesReadsTheColumnThroughValid)
@@ -132,7 +134,7 @@ TEST(curveComposition, breakingAtMissingValuesReadsTheColumnThroughValid)
     plotSettings s = form();
     s.fileBreaksAtMissing = true;
     EXPECT_EQ(plotPart(commandComposer::plot(s)),
-              "plot 'a.dat' skip 1 using 1:(valid(2)?column(2):NaN) title 'y' with points\n");
+              "plot 'a.dat' skip 1 using 1:(valid(2)?column(2):NaN) title 'y' noenhanced with points\n");
 }
 
 TEST(curveComposition, theAxesLineWidthGoesToCurvesWithoutTheirOwn)
@@ -143,7 +145,8 @@ TEST(curveComposition, theAxesLineWidthGoesToCurvesWithoutTheirOwn)
     mine.look.lineWidth = "0.5";
     s.curves = {added(plotCurve::source::function, "sin(x)"), mine};
     EXPECT_EQ(plotPart(commandComposer::plot(s)),
-              "plot 'a.dat' skip 1 title 'y' with points lw 3, sin(x) with lines lw 3, cos(x) with lines lw 0.5\n");
+              "plot 'a.dat' skip 1 title 'y' noenhanced "
+              "with points lw 3, sin(x) with lines lw 3, cos(x) with lines lw 0.5\n");
 }
 
 struct refusal {

@@ -58,20 +58,21 @@ const streamCase streamCases[] = {
     {"plainWhitespaceIsTodaysStream", fileSettings("1 2\n2 4\n"), "plot 'f.dat' with lines\n"},
     {"plainWhitespace3dIsTodaysStream", fileSettings("1 2 3\n2 4 5\n", {}, "splot"), "splot 'f.dat' with lines\n"},
     {"csvWithHeader", fileSettings(csv),
-     "set datafile separator comma\nplot 'f.dat' skip 1 title 'a' with lines\n"},
+     "set datafile separator comma\nplot 'f.dat' skip 1 title 'a' noenhanced with lines\n"},
     {"csvTwoYColumns", fileSettings(csv, yColumns({2, 3})),
      "set datafile separator comma\n"
-     "plot 'f.dat' skip 1 title 'a' with lines, '' skip 1 using 1:3 title 'b' with lines\n"},
+     "plot 'f.dat' skip 1 title 'a' noenhanced with lines, '' skip 1 using 1:3 title 'b' noenhanced with lines\n"},
     {"tsvWithEmptyFields", fileSettings("a\tb\n1\t\n2\t5\n"),
-     "set datafile separator tab\nplot 'f.dat' skip 1 title 'b' with lines\n"},
+     "set datafile separator tab\nplot 'f.dat' skip 1 title 'b' noenhanced with lines\n"},
     {"semicolonWithoutHeader", fileSettings("1;2\n2;3\n"), "set datafile separator ';'\nplot 'f.dat' with lines\n"},
     {"monthsFirst", fileSettings("Jan 5\nFeb 6\n"), "plot 'f.dat' using 0:2:xtic(1) with lines\n"},
     {"headerNamesAreQuoted", fileSettings("x,it's \"so\"\n1,2\n2,3\n"),
-     "set datafile separator comma\nplot 'f.dat' skip 1 title 'it''s \"so\"' with lines\n"},
+     "set datafile separator comma\nplot 'f.dat' skip 1 title 'it''s \"so\"' noenhanced with lines\n"},
     {"isoDates", fileSettings("day,v\n2024-03-01,1\n2024-03-02,2\n"),
      "set datafile separator comma\nset xdata time\nset timefmt '%Y-%m-%d'\n"
-     "plot 'f.dat' skip 1 using 1:2 title 'v' with lines\n"},
-    {"pipes", fileSettings("a|b\n1|2\n2|4\n"), "set datafile separator '|'\nplot 'f.dat' skip 1 title 'b' with lines\n"},
+     "plot 'f.dat' skip 1 using 1:2 title 'v' noenhanced with lines\n"},
+    {"pipes", fileSettings("a|b\n1|2\n2|4\n"), "set datafile separator '|'\nplot 'f.dat' skip 1 title 'b' noenhanced "
+     "with lines\n"},
     {"percentAndSlashComments", fileSettings("% a\n// b\n1 2\n2 4\n"),
      "set datafile commentschars '#%/'\nplot 'f.dat' with lines\n"},
     {"emptyLastFieldNamesTheColumns", fileSettings("1,2,\n2,4,\n"),
@@ -79,7 +80,7 @@ const streamCase streamCases[] = {
     {"byteOrderMarkBeforeData", fileSettings("\xEF\xBB\xBF" "1 2\n2 4\n"),
      "plot 'f.dat' using (strstrt(strcol(1),\"\\357\\273\\277\")==1?real(strcol(1)[4:]):$1):2 with lines\n"},
     {"byteOrderMarkBeforeAHeaderIsSkipped", fileSettings("\xEF\xBB\xBFx y\n1 2\n2 4\n"),
-     "plot 'f.dat' skip 1 title 'y' with lines\n"},
+     "plot 'f.dat' skip 1 title 'y' noenhanced with lines\n"},
     {"dateAndTimeInTwoFields", fileSettings("2024-03-01,12:00,1\n2024-03-01,13:30,2\n"),
      "set datafile separator comma\nset xdata time\nset timefmt '%Y-%m-%d,%H:%M'\nplot 'f.dat' using 1:3 with lines\n"},
     {"preambleIsSkipped", fileSettings("Norris data set\n\n 1 2\n 2 3\n"), "plot 'f.dat' skip 1 with lines\n"},
@@ -106,7 +107,7 @@ TEST(dataStreamInForce, whatWentBackToTheDefaultIsUndoneOnce)
               std::string(plainSettingLines) + "plot 'f.dat' with lines\n");
     // Set once, the dates' lines are not sent again.
     EXPECT_EQ(commandComposer::plot(dates, dates).commands(),
-              std::string(plainSettingLines) + "plot 'f.dat' skip 1 using 1:2 title 'v' with lines\n");
+              std::string(plainSettingLines) + "plot 'f.dat' skip 1 using 1:2 title 'v' noenhanced with lines\n");
     // A function alone needs none of them either.
     plotSettings function = plain;
     function.plotFileFlag = 0;

@@ -152,25 +152,26 @@ INSTANTIATE_TEST_SUITE_P(
     previewComposer, thinnedCurves,
     ::testing::Values(
         curvesCase{"noneThinned", 1, {}, copyHead + copyTail +
-             "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' skip 1 using 1:2 title 'v' with "
-             "points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' with points\n",
+             "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' skip 1 using 1:2 title 'v' noenhanced with "
+             "points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced with points\n",
              {{2, 1}, {-1, 1}, {0, 1}}},
         curvesCase{"theAddedFileAlone", 1, {40, 1, 1}, copyHead + copyTail +
-             "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' every 40 skip 1 using 1:2 title 'v' "
-             "with points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' with points\n",
+             "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' every 40 skip 1 using 1:2 title 'v' noenhanced "
+             "with points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced with points\n",
              {{2, 1}, {-1, 1}, {0, 40}}},
         curvesCase{"theCopyWhereItIsRead", 1, {1, 1, 6}, copyHead + "every 6 " + copyTail +
-             "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' skip 1 using 1:2 title 'v' with "
-             "points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' with points\n",
+             "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' skip 1 using 1:2 title 'v' noenhanced with "
+             "points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced with points\n",
              {{2, 6}, {-1, 1}, {0, 1}}},
         curvesCase{"everyFileItsOwn", 25, {400, 1, 2}, copyHead + "every 2 " + copyTail +
              "plot '/tmp/small.dat' every 25 with points, '/tmp/big rows.dat' every 400 skip 1 using 1:2 "
-             "title 'v' with points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' with points\n",
+             "title 'v' noenhanced with points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced "
+             "with points\n",
              {{2, 2}, {-1, 25}, {0, 400}}},
         // Fewer steps than curves: the others draw every point.
         curvesCase{"aShortList", 1, {9}, copyHead + copyTail +
-             "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' every 9 skip 1 using 1:2 title 'v' "
-             "with points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' with points\n",
+             "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' every 9 skip 1 using 1:2 title 'v' noenhanced "
+             "with points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced with points\n",
              {{2, 1}, {-1, 1}, {0, 9}}}),
     [](const ::testing::TestParamInfo<curvesCase> &info) { return std::string(info.param.name); });
 
