@@ -662,10 +662,11 @@ dataShape shapeOf(const rowList &rows)
     return shape;
 }
 
-// A short line of whole numbers above lines of the data's width with
-// fractions, such as a version and a count, is a preamble: gnuplot would
-// plot it as a point.
-bool isPreamble(const rowList &rows, std::size_t at, const dataShape &shape)
+// A short line of whole numbers above lines of the data's width, such
+// as a version and a count, is a preamble: gnuplot would plot it as a
+// point. Between blanks it is data that lacks its last values, unless
+// the data below have fractions where it has whole numbers.
+bool isPreamble(const rowList &rows, std::size_t at, const dataShape &shape, layout::separator split)
 {
     const auto &row = rows[at];
     if (row.size() < 2 || row.size() >= shape.fields || !wholeNumbers(row))
@@ -675,6 +676,8 @@ bool isPreamble(const rowList &rows, std::size_t at, const dataShape &shape)
         ++below;
     if (below == rows.size())
         return false;
+    if (split != layout::separator::whitespace)
+        return true;
     std::size_t columns = 0, fractions = 0;
     for (std::size_t i = 0; i < row.size(); ++i) {
         const columnSummary data = summarise(rows, below, i, 1, ' ');
@@ -856,7 +859,7 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
     // as many fields. A first line of the data's shape may name them too.
     const dataShape shape = shapeOf(rows);
     std::size_t firstData = 0;
-    while (firstData < rows.size() && (!shape.fits(rows[firstData]) || isPreamble(rows, firstData, shape)))
+    while (firstData < rows.size() && (!shape.fits(rows[firstData]) || isPreamble(rows, firstData, shape, result.split)))
         ++firstData;
     if (firstData == rows.size())
         firstData = 0;
