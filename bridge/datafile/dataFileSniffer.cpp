@@ -929,9 +929,12 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
         result.columns.push_back(column);
         i += taken;
     }
-    // Before the data, a line with a name for each field or for each value names the columns.
+    // Before the data, a line with a name for each field or for each value
+    // names the columns, and so does one with a name for the text that ends
+    // the lines.
     if (!header && choices.header == dataFileOptions::headerChoice::detect && firstData > 0 &&
-        (shape.has(rows[firstData - 1]) || rows[firstData - 1].size() == result.columns.size()))
+        (shape.has(rows[firstData - 1]) || rows[firstData - 1].size() == result.columns.size() ||
+         (shape.textFrom < shape.fields && rows[firstData - 1].size() == shape.textFrom + 1)))
         header = firstData - 1;
     result.header = header.has_value();
     if (firstData > 0)

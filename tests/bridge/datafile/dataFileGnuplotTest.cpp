@@ -24,8 +24,8 @@ class dataGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        // Without gnuplot these tests fail: they cannot be passed unrun.
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed: " << testGnuplot::path();
     }
 
     std::string path(const std::string &name) const { return gnuplot.dir() + "/" + name; }
