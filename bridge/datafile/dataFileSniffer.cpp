@@ -859,7 +859,8 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
     // as many fields. A first line of the data's shape may name them too.
     const dataShape shape = shapeOf(rows);
     std::size_t firstData = 0;
-    while (firstData < rows.size() && (!shape.fits(rows[firstData]) || isPreamble(rows, firstData, shape, result.split)))
+    while (firstData < rows.size() &&
+           (!shape.fits(rows[firstData]) || isPreamble(rows, firstData, shape, result.split)))
         ++firstData;
     if (firstData == rows.size())
         firstData = 0;
