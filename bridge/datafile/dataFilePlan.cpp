@@ -102,6 +102,12 @@ dataFilePlan dataFilePlan::make(const dataFileOptions &choices, const dataFileLa
         plan.xTicLabels = first->number;
     } else {
         plan.x = first && isAxisValue(first) ? first->number : 0;
+        // Numbers before dates and none after them: the dates are X and
+        // the numbers Y, not the dates' years.
+        const layout::column *date = firstDate(file);
+        if (date && isNumbers(first) && choices.xColumn == dataFileOptions::detected && choices.yColumns.empty() &&
+            !numbersAfter(file, date->number))
+            plan.x = date->number;
     }
     const layout::column *axis = file.find(plan.x);
     if (axis && (axis->contents == layout::kind::date || axis->contents == layout::kind::dateTime))
@@ -114,6 +120,8 @@ dataFilePlan dataFilePlan::make(const dataFileOptions &choices, const dataFileLa
         const int after = std::max({plan.x, plan.xTicLabels});
         if (const int y = numbersAfter(file, after))
             plan.ys.push_back(y);
+        else if (axis && axis->number != first->number && axis->contents != layout::kind::number && isNumbers(first))
+            plan.ys.push_back(first->number);
     }
     if (file.header) {
         for (int y : plan.ys)

@@ -38,6 +38,14 @@ char lower(char c)
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
+std::string lowered(std::string_view text)
+{
+    std::string low;
+    for (char c : text)
+        low += lower(c);
+    return low;
+}
+
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && (isBlank(text.front()) || text.front() == '\r'))
@@ -63,6 +71,9 @@ struct timeShape
     const char *format;
     // The format when n n is day and month rather than month and day.
     const char *dayFirstFormat;
+    // Where the values leave n n open: dashes are written day first,
+    // slashes month first.
+    bool dayFirstUnlessTold = false;
 };
 
 // Measured on gnuplot 5.4: each reads with its format, %S with its fraction.
@@ -77,6 +88,8 @@ constexpr timeShape dateShapes[] = {
     {"d B Y", "%d %B %Y", nullptr},
     {"b d Y", "%b %d %Y", nullptr},
     {"n/n/Y", "%m/%d/%Y", "%d/%m/%Y"},
+    {"n/n/y", "%m/%d/%y", "%d/%m/%y"},
+    {"n-n-Y", "%m-%d-%Y", "%d-%m-%Y", true},
     {"d.m.Y", "%d.%m.%Y", nullptr},
     {"C", "%Y%m%d", nullptr},
 };
@@ -102,6 +115,7 @@ struct timeMatch
     const char *format;
     const char *dayFirstFormat;
     fieldKind kind;
+    bool dayFirstUnlessTold = false;
     int first = 0, second = 0;
 };
 
@@ -185,6 +199,7 @@ bool matches(std::string_view text, const timeShape &s, timeMatch &found)
         return false;
     found.format = s.format;
     found.dayFirstFormat = s.dayFirstFormat;
+    found.dayFirstUnlessTold = s.dayFirstUnlessTold;
     // Neither order fits numbers above 12 on both sides.
     return !(s.dayFirstFormat && found.first > 12 && found.second > 12);
 }
@@ -391,28 +406,54 @@ bool mostlyNumbers(const std::vector<std::string> &row)
     return numeric > 0 && numeric >= text;
 }
 
-// A separator fits when nearly every line of numbers splits into the
-// same number of fields, at least two; a preamble (text, a count line
-// above the first line of several numbers) counts not.
-bool fits(const rowList &rows)
+// The most frequent of the counts.
+std::size_t modeOf(const std::map<std::size_t, std::size_t> &counts)
 {
-    std::map<std::size_t, std::size_t> counts;
-    std::size_t total = 0;
-    const auto start = std::find_if(rows.begin(), rows.end(),
-                                    [](const auto &row) { return row.size() >= 2 && mostlyNumbers(row); });
-    for (auto row = start; row != rows.end(); ++row)
-        if (mostlyNumbers(*row)) {
-            ++counts[row->size()];
-            ++total;
-        }
-    if (total == 0)
-        for (const auto &row : rows) {
-            ++counts[row.size()];
-            ++total;
-        }
     const auto most = std::max_element(counts.begin(), counts.end(),
                                        [](const auto &a, const auto &b) { return a.second < b.second; });
-    return most != counts.end() && most->first >= 2 && most->second * 10 >= total * 9;
+    return most == counts.end() ? 0 : most->first;
+}
+
+std::size_t withoutTrailingEmpty(const std::vector<std::string> &row)
+{
+    std::size_t n = row.size();
+    while (n > 1 && row[n - 1].empty())
+        --n;
+    return n;
+}
+
+bool wholeNumbers(const std::vector<std::string> &row)
+{
+    return std::all_of(row.begin(), row.end(), [](const std::string &f) { return isInteger(f); });
+}
+
+// A separator fits when nearly every line of numbers splits into the
+// same number of fields, at least two, or into as many before the empty
+// fields that end some lines; a preamble (text, a count line or a short
+// line of whole numbers above the first line of several numbers) counts not.
+bool fits(const rowList &rows)
+{
+    const auto start = std::find_if(rows.begin(), rows.end(),
+                                    [](const auto &row) { return row.size() >= 2 && mostlyNumbers(row); });
+    std::vector<const std::vector<std::string> *> lines;
+    for (auto row = start; row != rows.end(); ++row)
+        if (mostlyNumbers(*row))
+            lines.push_back(&*row);
+    if (lines.empty())
+        for (const auto &row : rows)
+            lines.push_back(&row);
+    auto agree = [&lines](auto fieldsOf) {
+        std::map<std::size_t, std::size_t> counts;
+        for (const auto *row : lines)
+            ++counts[fieldsOf(*row)];
+        const std::size_t most = modeOf(counts);
+        std::size_t lead = 0;
+        while (lead < lines.size() && fieldsOf(*lines[lead]) < most && wholeNumbers(*lines[lead]))
+            ++lead;
+        return most >= 2 && counts[most] * 10 >= (lines.size() - lead) * 9;
+    };
+    return agree([](const std::vector<std::string> &row) { return row.size(); }) ||
+           agree([](const std::vector<std::string> &row) { return withoutTrailingEmpty(row); });
 }
 
 // Tabs between blanks are gnuplot's blanks too; tab is needed only where
@@ -552,40 +593,29 @@ layout::separator chosenSeparator(dataFileOptions::separatorChoice choice)
     }
 }
 
-// The most frequent of the counts.
-std::size_t modeOf(const std::map<std::size_t, std::size_t> &counts)
-{
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto &a, const auto &b) { return a.second < b.second; });
-    return most == counts.end() ? 0 : most->first;
-}
-
-std::size_t withoutTrailingEmpty(const std::vector<std::string> &row)
-{
-    std::size_t n = row.size();
-    while (n > 1 && row[n - 1].empty())
-        --n;
-    return n;
-}
-
 // What the data's lines are like: how many fields, and which of them hold numbers.
 struct dataShape
 {
     std::size_t fields = 0, filledFields = 0;
     std::vector<bool> numeric;
+    // Where the texts that end each line start, when they do: a name with
+    // blanks there splits into as many fields as it has words.
+    std::size_t textFrom = 0;
 
     bool has(const std::vector<std::string> &row) const
     {
         return row.size() == fields || withoutTrailingEmpty(row) == filledFields;
     }
     // A line of the data's shape: numbers in at least half the columns of
-    // numbers; a shorter line of several numbers is data that lacks its last values.
+    // numbers; a shorter line of several numbers is data that lacks its
+    // last values, and a line whose last text has more or fewer words is data.
     bool fits(const std::vector<std::string> &row) const
     {
         const bool shorter = row.size() >= 2 && row.size() < fields &&
                              std::all_of(row.begin(), row.end(),
                                          [](const std::string &f) { return isNumeric(kindOf(f)); });
-        if (!has(row) && !shorter)
+        const bool otherWords = textFrom < fields && row.size() > textFrom;
+        if (!has(row) && !shorter && !otherWords)
             return false;
         std::size_t columns = 0, numbers = 0;
         for (std::size_t i = 0; i < numeric.size() && i < row.size(); ++i) {
@@ -622,9 +652,41 @@ dataShape shapeOf(const rowList &rows)
             texts[i] += kind == fieldKind::text ? 1 : 0;
         }
     }
-    for (std::size_t i = 0; i < shape.fields; ++i)
+    for (std::size_t i = 0; i < shape.fields; ++i) {
         shape.numeric.push_back(numbers[i] > texts[i]);
+        if (shape.numeric.back())
+            shape.textFrom = i + 1;
+    }
+    if (shape.textFrom == 0)
+        shape.textFrom = shape.fields;
     return shape;
+}
+
+// A short line of whole numbers above lines of the data's width, such
+// as a version and a count, is a preamble: gnuplot would plot it as a
+// point. Between blanks it is data that lacks its last values, unless
+// the data below have fractions where it has whole numbers.
+bool isPreamble(const rowList &rows, std::size_t at, const dataShape &shape, layout::separator split)
+{
+    const auto &row = rows[at];
+    if (row.size() < 2 || row.size() >= shape.fields || !wholeNumbers(row))
+        return false;
+    std::size_t below = at + 1;
+    while (below < rows.size() && !(rows[below].size() == shape.fields && shape.fits(rows[below])))
+        ++below;
+    if (below == rows.size())
+        return false;
+    if (split != layout::separator::whitespace)
+        return true;
+    std::size_t columns = 0, fractions = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const columnSummary data = summarise(rows, below, i, 1, ' ');
+        if (data.contents != layout::kind::number)
+            continue;
+        ++columns;
+        fractions += data.fractions ? 1 : 0;
+    }
+    return columns > 0 && fractions * 2 >= columns;
 }
 
 // A first line that differs in kind from the lines below it in at least
@@ -653,6 +715,33 @@ bool differsInKind(const std::vector<std::string> &first, const rowList &rows, s
     const bool oneOdd = differing == 1 && columns > 2;
     return differing > 0 && differing * 2 >= columns && !oneOdd && (wholeNumbers.size() < 2 || distinct) &&
            (wholeNumbers.empty() || wholeNumbers.size() >= 2);
+}
+
+// Six digits of year, month and day are a date only where the header
+// says so: alone, 970501 could as well be a count.
+void readsShortDates(std::vector<layout::column> &columns, const rowList &rows, std::size_t from)
+{
+    for (layout::column &column : columns) {
+        const std::string name = lowered(column.name);
+        if (column.contents != layout::kind::number || column.width != 1 ||
+            (name.find("date") == std::string::npos && name.find("datum") == std::string::npos))
+            continue;
+        const std::size_t index = std::size_t(column.number - 1);
+        bool dates = true;
+        for (std::size_t r = from; r < rows.size() && dates; ++r) {
+            const std::string_view field = index < rows[r].size() ? trimmed(rows[r][index]) : std::string_view();
+            if (field.empty() || isMissingMark(field))
+                continue;
+            std::size_t at = 0;
+            int year, month, day;
+            dates = field.size() == 6 && digits(field, at, 2, 2, year) && digits(field, at, 2, 2, month) &&
+                    digits(field, at, 2, 2, day) && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+        }
+        if (dates) {
+            column.contents = layout::kind::date;
+            column.timeFormat = "%y%m%d";
+        }
+    }
 }
 
 } // namespace
@@ -770,7 +859,8 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
     // as many fields. A first line of the data's shape may name them too.
     const dataShape shape = shapeOf(rows);
     std::size_t firstData = 0;
-    while (firstData < rows.size() && !shape.fits(rows[firstData]))
+    while (firstData < rows.size() &&
+           (!shape.fits(rows[firstData]) || isPreamble(rows, firstData, shape, result.split)))
         ++firstData;
     if (firstData == rows.size())
         firstData = 0;
@@ -833,15 +923,19 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
             column.orderOpen = m.dayFirstFormat && !dayFirstByValues && !monthFirstByValues;
             bool dayFirst = dayFirstByValues;
             if (column.orderOpen)
-                dayFirst = choices.dateOrder == dataFileOptions::dateOrderChoice::dayFirst;
+                dayFirst = choices.dateOrder == dataFileOptions::dateOrderChoice::dayFirst ||
+                           (choices.dateOrder == dataFileOptions::dateOrderChoice::detect && m.dayFirstUnlessTold);
             column.timeFormat = formatOf(summary.sample, taken == 1 ? ' ' : joiner, m, dayFirst);
         }
         result.columns.push_back(column);
         i += taken;
     }
-    // Before the data, a line with a name for each field or for each value names the columns.
+    // Before the data, a line with a name for each field or for each value
+    // names the columns, and so does one with a name for the text that ends
+    // the lines.
     if (!header && choices.header == dataFileOptions::headerChoice::detect && firstData > 0 &&
-        (shape.has(rows[firstData - 1]) || rows[firstData - 1].size() == result.columns.size()))
+        (shape.has(rows[firstData - 1]) || rows[firstData - 1].size() == result.columns.size() ||
+         (shape.textFrom < shape.fields && rows[firstData - 1].size() == shape.textFrom + 1)))
         header = firstData - 1;
     result.header = header.has_value();
     if (firstData > 0)
@@ -871,20 +965,21 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
         }
     }
     // A date whose values leave day and month open goes by what its
-    // header's name says, else by slashes as month first.
+    // header's name says, else by slashes as month first and dashes as
+    // day first.
     for (layout::column &column : result.columns) {
         if (!column.orderOpen || choices.dateOrder != dataFileOptions::dateOrderChoice::detect)
             continue;
-        std::string name;
-        for (char c : column.name)
-            name += lower(c);
-        if (name.find("dd/mm") != std::string::npos || name.find("dd.mm") != std::string::npos ||
-            name.find("tt.mm") != std::string::npos) {
-            const std::size_t m = column.timeFormat.find("%m"), d = column.timeFormat.find("%d");
-            if (m != std::string::npos && d != std::string::npos)
-                std::swap(column.timeFormat[m + 1], column.timeFormat[d + 1]);
-        }
+        const std::string name = lowered(column.name);
+        const bool saysDayFirst = name.find("dd/mm") != std::string::npos ||
+                                  name.find("dd.mm") != std::string::npos ||
+                                  name.find("dd-mm") != std::string::npos || name.find("tt.mm") != std::string::npos;
+        const bool saysMonthFirst = name.find("mm/dd") != std::string::npos || name.find("mm-dd") != std::string::npos;
+        const std::size_t m = column.timeFormat.find("%m"), d = column.timeFormat.find("%d");
+        if (m != std::string::npos && d != std::string::npos && ((saysDayFirst && m < d) || (saysMonthFirst && d < m)))
+            std::swap(column.timeFormat[m + 1], column.timeFormat[d + 1]);
     }
+    readsShortDates(result.columns, rows, firstData);
 
     const bool commaChosen = choices.decimal == dataFileOptions::decimalChoice::comma;
     if (choices.decimal == dataFileOptions::decimalChoice::detect && result.split != layout::separator::comma) {

@@ -91,6 +91,24 @@ const streamCase streamCases[] = {
          return fileSettings("1,2,3,4\n2,3,4,5\n", choices, "splot");
      }(),
      "set datafile separator comma\nsplot 'f.dat' using 1:2:4 with lines\n"},
+    {"shortLineOfWholeNumbersIsSkipped", fileSettings("0,4,6\n0,512,498,505\n1,515,497,505\n"),
+     "set datafile separator comma\nplot 'f.dat' skip 1 with lines\n"},
+    {"dayFirstDashedDates", fileSettings("01-02-2023 14:05:00,21.4\n02-02-2023 14:10:00,21.6\n"),
+     "set datafile separator comma\nset xdata time\nset timefmt '%d-%m-%Y %H:%M:%S'\n"
+     "plot 'f.dat' using 1:2 with lines\n"},
+    {"sixDigitDatesUnderADateHeader", fileSettings("date price\n970501 12.5\n970502 12.7\n"),
+     "set xdata time\nset timefmt '%y%m%d'\nplot 'f.dat' skip 1 using 1:2 title 'price' with lines\n"},
+    {"datesAfterTheOnlyNumbersAreX", fileSettings("1.25,2010/01/01 00:00:00\n1.31,2010/01/01 01:00:00\n"),
+     "set datafile separator comma\nset xdata time\nset timefmt '%Y/%m/%d %H:%M:%S'\n"
+     "plot 'f.dat' using 2:1 with lines\n"},
+    {"lastLineWithoutItsSeparator", fileSettings("1,0.52,\n2,0.61,\n3,0.7\n"),
+     "set datafile separator comma\nplot 'f.dat' using 1:2 with lines\n"},
+    {"namesWithBlanksEndTheLines",
+     fileSettings("id value station\n1 10.5 Oslo\n2 11.2 Bergen Airport\n3 9.8 Tromso Langnes\n"),
+     "plot 'f.dat' skip 1 using 1:2 title 'value' with lines\n"},
+    {"shortYearDatesBesideText", fileSettings("Station,Date,Precip\nOSLO,3/1/24,1.5\nOSLO,3/2/24,0.25\n"),
+     "set datafile separator comma\nset xdata time\nset timefmt '%m/%d/%y'\n"
+     "plot 'f.dat' skip 1 using 2:3 title 'Precip' with lines\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(files, dataStream, ::testing::ValuesIn(streamCases),

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -23,8 +24,8 @@ class dataGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        // Without gnuplot these tests fail: they cannot be passed unrun.
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed: " << testGnuplot::path();
     }
 
     std::string path(const std::string &name) const { return gnuplot.dir() + "/" + name; }
@@ -219,6 +220,128 @@ const fileAsRead readFileCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(files, readFiles, ::testing::ValuesIn(readFileCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Files that were misread, plotted with the defaults into a table: the
+// points gnuplot read must be those the user meant, which the test reads
+// from the fixture itself: from a data line on, X from some of its fields
+// (a time through strptime, in seconds, as the table writes it under
+// "%s"), Y from one field.
+struct fileAsMeant
+{
+    const char *name;
+    std::string contents;
+    // How the user reads the file: ' ' splits at blanks.
+    char separator;
+    int firstDataLine;
+    std::vector<std::size_t> xFields;
+    const char *xTime;
+    std::size_t yField;
+};
+
+void PrintTo(const fileAsMeant &c, std::ostream *os) { *os << c.name; }
+
+std::vector<std::string> fieldsOf(const std::string &line, char separator)
+{
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    if (separator == ' ') {
+        for (std::string field; in >> field;)
+            fields.push_back(field);
+        return fields;
+    }
+    for (std::string field; std::getline(in, field, separator);)
+        fields.push_back(field);
+    return fields;
+}
+
+std::vector<std::pair<double, double>> meantPoints(const fileAsMeant &c)
+{
+    std::vector<std::pair<double, double>> points;
+    std::istringstream lines(c.contents);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (++number < c.firstDataLine)
+            continue;
+        const auto fields = fieldsOf(line, c.separator);
+        std::string x;
+        for (std::size_t f : c.xFields)
+            x += (x.empty() ? "" : std::string(1, c.separator)) + fields.at(f);
+        double xValue = 0;
+        if (c.xTime[0] != '\0') {
+            std::tm read{};
+            const char *end = strptime(x.c_str(), c.xTime, &read);
+            EXPECT_TRUE(end && *end == '\0') << x;
+            xValue = double(timegm(&read));
+        } else {
+            xValue = std::stod(x);
+        }
+        points.emplace_back(xValue, std::stod(fields.at(c.yField)));
+    }
+    return points;
+}
+
+class meantFiles : public dataGnuplot, public ::testing::WithParamInterface<fileAsMeant>
+{
+};
+
+TEST_P(meantFiles, plotThePointsTheUserMeant)
+{
+    const fileAsMeant &c = GetParam();
+    write("data", c.contents);
+    const std::string timeTable = c.xTime[0] != '\0' ? "set format x '%s' timedate; " : "";
+    ASSERT_EQ(plot({"data"}, {}, "dumb", "plot", timeTable + "set table '" + path("table") + "'"), "") << sent;
+    std::vector<std::pair<double, double>> read;
+    for (const auto &[x, y] : tablePoints("table")) {
+        std::size_t xEnd = 0, yEnd = 0;
+        read.emplace_back(std::stod(x, &xEnd), std::stod(y, &yEnd));
+        EXPECT_EQ(xEnd, x.size()) << "x read as a time, not a number: " << x << "\n" << sent;
+        EXPECT_EQ(yEnd, y.size()) << y << "\n" << sent;
+    }
+    const auto meant = meantPoints(c);
+    ASSERT_EQ(read.size(), meant.size()) << sent;
+    for (std::size_t i = 0; i < meant.size(); ++i) {
+        EXPECT_DOUBLE_EQ(read[i].first, meant[i].first) << "point " << i << "\n" << sent;
+        EXPECT_DOUBLE_EQ(read[i].second, meant[i].second) << "point " << i << "\n" << sent;
+    }
+}
+
+std::string loggerWithAVersionLine()
+{
+    // A line of version, channels and digits, then a dozen samples of counts.
+    std::string text = "0,4,6\n";
+    for (int i = 0; i < 12; ++i)
+        text += std::to_string(i) + "," + std::to_string(512 + 3 * i) + "," + std::to_string(498 - i) + ",505," +
+                std::to_string(i % 2) + "\n";
+    return text;
+}
+
+const fileAsMeant meantFileCases[] = {
+    {"aShortLineOfWholeNumbersBeforeTheData", loggerWithAVersionLine(), ',', 2, {0}, "", 1},
+    {"dayFirstDashedDateAndTime",
+     "Timestamp,Temperature\n01-02-2023 14:05:00,21.4\n01-02-2023 14:10:00,21.6\n13-02-2023 08:00:00,19.9\n",
+     ',', 2, {0}, "%d-%m-%Y %H:%M:%S", 1},
+    {"dayFirstDashedDateAndTimeBetweenBlanks",
+     "date time value\n01-02-2023 14:05:00 21.4\n01-02-2023 14:10:00 21.6\n02-02-2023 09:00:00 19.2\n", ' ', 2,
+     {0, 1}, "%d-%m-%Y %H:%M:%S", 2},
+    {"sixDigitDatesUnderADateHeader", "date price\n970501 12.5\n970502 12.7\n970505 12.9\n970602 13.1\n", ' ', 2,
+     {0}, "%y%m%d", 1},
+    {"slashedDateTimeAfterTheOnlyNumbers",
+     "level time\n1.25 2010/01/01 00:00:00\n1.31 2010/01/01 01:00:00\n1.4 2010/01/01 02:30:00\n", ' ', 2, {1, 2},
+     "%Y/%m/%d %H:%M:%S", 0},
+    {"slashedDateTimeInTheSecondCommaField",
+     "1.25,2010/01/01 00:00:00\n1.31,2010/01/01 01:00:00\n1.4,2010/01/01 02:30:00\n", ',', 1, {1},
+     "%Y/%m/%d %H:%M:%S", 0},
+    {"linesEndInTheirSeparatorButTheLast", "1,0.52,\n2,0.61,\n3,0.7,\n4,0.83\n", ',', 1, {0}, "", 1},
+    {"alignedColumnsEndingInNamesWithBlanks",
+     "id    value  station\n1     10.5   Oslo\n2     11.2   Bergen Airport\n3     9.8    Tromso Langnes\n"
+     "4     12.1   Stavanger Sola\n",
+     ' ', 2, {0}, "", 1},
+    {"shortYearDatesBesideText", "Station,Date,Precip\nOSLO,3/1/24,1.5\nOSLO,3/2/24,0.25\nOSLO,3/4/24,4.2\n", ',', 2,
+     {1}, "%m/%d/%y", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(files, meantFiles, ::testing::ValuesIn(meantFileCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Latin-1 files as older programs write them: gnuplot reads the same

@@ -86,6 +86,14 @@ const planCase planCases[] = {
     {"chosenZ3d", csv, columns(1, {2}, 4), true, {"1:2:4"}, {"c"}, 1},
     {"twoColumns3dAsksNothing", "1 2\n3 4\n", {}, true, {""}, {}},
     {"missingFileAsksNothing", "", columns(1, {3}), false, {""}, {}},
+    {"datesAfterTheOnlyNumbersAreX", "level time\n1.25 2010/01/01 00:00:00\n1.31 2010/01/01 01:00:00\n", {}, false,
+     {"2:1"}, {"level"}, 1, "%Y/%m/%d %H:%M:%S"},
+    {"aChosenXBeforeDatesIsKept", "level time\n1.25 2010/01/01 00:00:00\n1.31 2010/01/01 01:00:00\n",
+     columns(1, {}), false, {""}, {"level"}, 1},
+    {"numbersBeforeAndAfterDatesKeepX", "id,day,v\n1,2024-03-01,5\n2,2024-03-02,6\n", {}, false, {"1:3"}, {"v"},
+     1},
+    {"shortYearDatesBesideTextAreX", "Station,Date,Precip\nOSLO,3/1/24,1.5\nOSLO,3/2/24,0.25\n", {}, false,
+     {"2:3"}, {"Precip"}, 1, "%m/%d/%y"},
 };
 
 INSTANTIATE_TEST_SUITE_P(files, plan, ::testing::ValuesIn(planCases),
