@@ -97,7 +97,7 @@ const streamCase streamCases[] = {
      "set datafile separator comma\nset xdata time\nset timefmt '%d-%m-%Y %H:%M:%S'\n"
      "plot 'f.dat' using 1:2 with lines\n"},
     {"sixDigitDatesUnderADateHeader", fileSettings("date price\n970501 12.5\n970502 12.7\n"),
-     "set xdata time\nset timefmt '%y%m%d'\nplot 'f.dat' skip 1 using 1:2 title 'price' with lines\n"},
+     "set xdata time\nset timefmt '%y%m%d'\nplot 'f.dat' skip 1 using 1:2 title 'price' noenhanced with lines\n"},
     {"datesAfterTheOnlyNumbersAreX", fileSettings("1.25,2010/01/01 00:00:00\n1.31,2010/01/01 01:00:00\n"),
      "set datafile separator comma\nset xdata time\nset timefmt '%Y/%m/%d %H:%M:%S'\n"
      "plot 'f.dat' using 2:1 with lines\n"},
@@ -105,10 +105,10 @@ const streamCase streamCases[] = {
      "set datafile separator comma\nplot 'f.dat' using 1:2 with lines\n"},
     {"namesWithBlanksEndTheLines",
      fileSettings("id value station\n1 10.5 Oslo\n2 11.2 Bergen Airport\n3 9.8 Tromso Langnes\n"),
-     "plot 'f.dat' skip 1 using 1:2 title 'value' with lines\n"},
+     "plot 'f.dat' skip 1 using 1:2 title 'value' noenhanced with lines\n"},
     {"shortYearDatesBesideText", fileSettings("Station,Date,Precip\nOSLO,3/1/24,1.5\nOSLO,3/2/24,0.25\n"),
      "set datafile separator comma\nset xdata time\nset timefmt '%m/%d/%y'\n"
-     "plot 'f.dat' skip 1 using 2:3 title 'Precip' with lines\n"},
+     "plot 'f.dat' skip 1 using 2:3 title 'Precip' noenhanced with lines\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(files, dataStream, ::testing::ValuesIn(streamCases),
