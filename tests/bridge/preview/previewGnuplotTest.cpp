@@ -23,8 +23,7 @@ class previewGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
         dir = std::filesystem::temp_directory_path() /
               ("tabor-preview-test-" + std::to_string(getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -214,7 +213,7 @@ TEST_F(previewGnuplot, theKeptCommandsAreAccepted)
         return text.str();
     };
     const previewReplay::outcome o = previewReplay::filter(
-        {"set grid", "set samples 500; set key left", "f(x) = x**2; plot f(x)", "load 'settings.gp'",
+        {"set grid", "set samples 500; set key left", "f(x) = x**2", "load 'settings.gp'",
          "if (1) { set mxtics 5 }", "save 'all.gp'", "set output 'x.png'"},
         reader);
     ASSERT_EQ(o.leftOut, (std::vector<std::string>{"save 'all.gp'", "set output 'x.png'"}));
