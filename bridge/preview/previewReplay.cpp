@@ -105,7 +105,10 @@ bool isDefinition(const std::vector<token> &t, std::size_t at)
 bool isHarmless(const commandText::statement &s)
 {
     const std::vector<token> &t = s.tokens;
-    if (callsOut(t))
+    // A backslash outside quotes is gnuplot's complaint, or the start of a continuation.
+    if (callsOut(t) || std::any_of(t.begin(), t.end(), [](const token &k) {
+            return k.what == token::kind::symbol && k.text == "\\";
+        }))
         return false;
     // Loops could keep the preview's gnuplot busy for ever.
     if (std::any_of(t.begin(), t.end(), [](const token &k) {
@@ -162,6 +165,11 @@ bool mayChangeFolder(const std::string &command)
 
 bool safeAfter(const std::string &command, bool folderMoved, const previewReplay::reader &contents)
 {
+    // Sent again with a line feed, a backslash before carriage returns
+    // would take gnuplot's next line.
+    const std::size_t last = command.find_last_not_of('\r');
+    if (last != std::string::npos && last + 1 < command.size() && command[last] == '\\')
+        return false;
     const std::optional<std::string> file = loadedFile(command);
     if (!file)
         return harmlessText(command);
@@ -183,7 +191,7 @@ std::vector<std::string> joinedCommands(const std::vector<std::string> &given, b
     unfinished = false;
     for (const std::string &line : given) {
         pending += line;
-        if (!line.empty() && line.back() == '\\') {
+        if (const std::string read = commandText::joined(pending); !read.empty() && read.back() == '\\') {
             pending += '\n';
             unfinished = true;
             continue;

@@ -135,31 +135,33 @@ reading readAll(const std::string &text)
 std::string commandText::joined(const std::string &text)
 {
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        else if (text[i] == '\\' && i + 2 < text.size() && text[i + 1] == '\r' && text[i + 2] == '\n')
-            i += 2;
-        else
-            out += text[i];
-    }
-    return out;
+    for (const std::string &line : lines(text))
+        out += (out.empty() ? "" : "\n") + line;
+    return text.empty() ? text : out;
 }
 
 std::vector<std::string> commandText::lines(const std::string &text)
 {
-    const std::string all = joined(text);
+    // Measured on 5.4 and 6.0: what a backslash joins may end in a
+    // backslash again ('a\\ and an empty line go on), and one before a
+    // carriage return and line feed joins too.
     std::vector<std::string> result;
+    bool goesOn = false;
     std::size_t start = 0;
     for (;;) {
-        const std::size_t end = all.find('\n', start);
-        std::string line = all.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        result.push_back(std::move(line));
+        if (goesOn)
+            result.back() += line;
+        else
+            result.push_back(std::move(line));
         if (end == std::string::npos)
             break;
+        goesOn = !result.back().empty() && result.back().back() == '\\';
+        if (goesOn)
+            result.back().pop_back();
         start = end + 1;
     }
     return result;
