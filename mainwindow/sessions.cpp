@@ -141,8 +141,8 @@ void sessions::openFile(const QString &path)
     }
     bool reachingRaw = false;
     for (const std::string &command : reading.session.rawCommands) {
-        if (shellReach::ofCommand(command)) {
-            reaching << QString::fromStdString(command);
+        if (const std::optional<std::string> line = shellReach::firstReaching(command)) {
+            reaching << QString::fromStdString(*line);
             reachingRaw = true;
         }
     }

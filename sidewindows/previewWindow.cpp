@@ -251,13 +251,13 @@ void previewWindow::render()
     drawn = formNow([this](const std::string &path, const dataFileOptions &choices) {
         return heads.layout(path, choices);
     });
-    QStringList notices;
+    QStringList notices = screenNotices(previewComposer::screen(drawn));
     const previewReplay::outcome replay = previewReplay::filter(bridge->givenCommands(), fileText);
     if (!replay.leftOut.empty()) {
         QStringList left;
         for (const std::string &command : replay.leftOut)
             left << shortened(command);
-        notices << tr("Not run here, since they write files, reach the shell, set the terminal or wait: %1")
+        notices << tr("Not run here, since only settings of the look and definitions are: %1")
                        .arg(left.join(QStringLiteral("; ")));
     }
     // Each file by its own size and rows, as detection read its start.
@@ -379,6 +379,19 @@ void previewWindow::failed(const QString &why)
     complaints.clear();
     canvas->setComplaint(why);
     emit rendered();
+}
+
+QStringList previewWindow::screenNotices(const std::vector<previewComposer::leftOutField> &fields)
+{
+    QStringList notices;
+    for (const previewComposer::leftOutField &f : fields) {
+        const QString name = f.curve >= 0 ? tr("Added curve %1").arg(f.curve + 1) : diagnosticWording::fieldName(f.field);
+        const QString why = f.why == shellReach::reach::shell  ? tr("it could reach the shell")
+                            : f.why == shellReach::reach::file ? tr("it names a file")
+                                                               : tr("it holds a command of its own");
+        notices << tr("%1 is not drawn here, since %2.").arg(name, why);
+    }
+    return notices;
 }
 
 QStringList previewWindow::fileNotices(const std::vector<previewComposer::drawnFile> &files)

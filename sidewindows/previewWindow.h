@@ -101,6 +101,8 @@ private:
     void hover(const QPointF &pixels, bool outside);
     // What the notice says of the data files a render reads.
     QStringList fileNotices(const std::vector<previewComposer::drawnFile> &files);
+    // What the notice says of the form's parts that are not drawn.
+    static QStringList screenNotices(const std::vector<previewComposer::leftOutField> &fields);
     void showNotices(const QStringList &notices);
 
     QWidget *form;

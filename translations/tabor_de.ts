@@ -1626,8 +1626,28 @@ Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot si
         <translation>Das gnuplot der Vorschau konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>Not run here, since they write files, reach the shell, set the terminal or wait: %1</source>
-        <translation>Hier nicht ausgeführt, da sie Dateien schreiben, die Shell erreichen, das Terminal setzen oder warten: %1</translation>
+        <source>Not run here, since only settings of the look and definitions are: %1</source>
+        <translation>Hier nicht ausgeführt, da hier nur Einstellungen des Aussehens und Definitionen laufen: %1</translation>
+    </message>
+    <message>
+        <source>Added curve %1</source>
+        <translation>Hinzugefügte Kurve %1</translation>
+    </message>
+    <message>
+        <source>it could reach the shell</source>
+        <translation>sie die Shell erreichen könnte</translation>
+    </message>
+    <message>
+        <source>it names a file</source>
+        <translation>sie eine Datei nennt</translation>
+    </message>
+    <message>
+        <source>it holds a command of its own</source>
+        <translation>sie einen eigenen Befehl enthält</translation>
+    </message>
+    <message>
+        <source>%1 is not drawn here, since %2.</source>
+        <translation>%1 wird hier nicht gezeichnet, da %2.</translation>
     </message>
     <message>
         <source>The preview&apos;s gnuplot ended; a new one draws the next picture.</source>

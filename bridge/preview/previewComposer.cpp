@@ -109,7 +109,77 @@ composition composed(const previewComposer::render &r, std::vector<drawnFile> &f
     return result;
 }
 
+// The form's fields that are gnuplot code in the middle of a line.
+struct codeField {
+    formField field;
+    std::string plotSettings::*text;
+};
+const codeField codeFields[] = {
+    {formField::xVariable, &plotSettings::xVariableName},   {formField::yVariable, &plotSettings::yVariableName},
+    {formField::xStart, &plotSettings::xRangeStart},        {formField::xEnd, &plotSettings::xRangeEnd},
+    {formField::yStart, &plotSettings::yRangeStart},        {formField::yEnd, &plotSettings::yRangeEnd},
+    {formField::zStart, &plotSettings::zRangeStart},        {formField::zEnd, &plotSettings::zRangeEnd},
+    {formField::xLabelOffsetX, &plotSettings::xLabelOffsetX}, {formField::xLabelOffsetY, &plotSettings::xLabelOffsetY},
+    {formField::yLabelOffsetX, &plotSettings::yLabelOffsetX}, {formField::yLabelOffsetY, &plotSettings::yLabelOffsetY},
+    {formField::zLabelOffsetX, &plotSettings::zLabelOffsetX}, {formField::zLabelOffsetY, &plotSettings::zLabelOffsetY},
+    {formField::titleOffsetX, &plotSettings::titleOffsetX}, {formField::titleOffsetY, &plotSettings::titleOffsetY},
+    {formField::horizSize, &plotSettings::horizSize},       {formField::vertSize, &plotSettings::vertSize},
+};
+// A curve's choices that go to gnuplot as numbers.
+std::string curveLook::*const lookNumbers[] = {&curveLook::lineWidth, &curveLook::dash, &curveLook::pointType,
+                                              &curveLook::pointSize};
+
+// Empties the look's numbers that are code; true when one was.
+bool screenLook(curveLook &look, std::vector<shellReach::reach> &why)
+{
+    bool any = false;
+    for (std::string curveLook::*number : lookNumbers)
+        if (const shellReach::reach r = shellReach::ofCode(look.*number); r != shellReach::reach::none) {
+            (look.*number).clear();
+            why.push_back(r);
+            any = true;
+        }
+    return any;
+}
+
 } // namespace
+
+std::vector<previewComposer::leftOutField> previewComposer::screen(plotSettings &form)
+{
+    std::vector<leftOutField> left;
+    using reach = shellReach::reach;
+    if (form.plotFuncFlag == 1)
+        if (const reach r = shellReach::ofCode(form.plotFunction); r != reach::none) {
+            left.push_back({formField::function, -1, r});
+            form.plotFuncFlag = 0;
+            form.plotFunction.clear();
+        }
+    for (const codeField &f : codeFields)
+        if (const reach r = shellReach::ofCode(form.*f.text); r != reach::none) {
+            left.push_back({f.field, -1, r});
+            (form.*f.text).clear();
+        }
+    std::vector<reach> why;
+    if (screenLook(form.functionLook, why))
+        left.push_back({formField::curve, -1, why.front()});
+    for (curveLook &look : form.seriesLooks)
+        if (why.clear(), screenLook(look, why))
+            left.push_back({formField::curve, -1, why.front()});
+    std::vector<plotCurve> kept;
+    for (std::size_t k = 0; k < form.curves.size(); ++k) {
+        plotCurve &curve = form.curves[k];
+        const reach r = curve.kind == plotCurve::source::function ? shellReach::ofCode(curve.text) : reach::none;
+        why.clear();
+        if (r != reach::none)
+            left.push_back({formField::curve, int(k), r});
+        else if (screenLook(curve.look, why))
+            left.push_back({formField::curve, int(k), why.front()});
+        if (r == reach::none)
+            kept.push_back(std::move(curve));
+    }
+    form.curves = std::move(kept);
+    return left;
+}
 
 composition previewComposer::compose(const render &r)
 {

@@ -4,6 +4,7 @@
 #include "exportFormat.h"
 #include "exportRequest.h"
 #include "plotSettings.h"
+#include "shellReach.h"
 
 #include <cstdint>
 #include <string>
@@ -36,6 +37,20 @@ public:
         long every;
         bool operator==(const drawnFile &o) const { return curve == o.curve && every == o.every; }
     };
+    // A part of the form that the preview does not draw, since its
+    // gnuplot code could do more than draw; curve is the added curve's
+    // place in the form's curves, or -1.
+    struct leftOutField {
+        formField field;
+        int curve;
+        shellReach::reach why;
+        bool operator==(const leftOutField &o) const { return field == o.field && curve == o.curve && why == o.why; }
+    };
+    // Takes those parts out of form: the function and the added
+    // functions are not drawn, other fields are emptied, as if not given.
+    // Typing is not asking: what the user's gnuplot gets with Plot is not
+    // checked here.
+    static std::vector<leftOutField> screen(plotSettings &form);
     // Only diagnostics when the form has nothing to plot; the marker comes
     // last whatever gnuplot says before it.
     static composition compose(const render &r);

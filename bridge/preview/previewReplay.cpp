@@ -1,213 +1,232 @@
 #include "previewReplay.h"
 
+#include "commandText.h"
+#include "commandWord.h"
 #include "shellReach.h"
 
-#include <cctype>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
-// A word of gnuplot's command table: the whole word and how short it may
-// be abbreviated, as gnuplot 5.4 reads it.
-struct word {
-    const char *whole;
-    std::size_t shortest;
+using token = commandText::token;
+
+// The options of set that only change the look, as gnuplot 5.4 and 6.0
+// list them; gnuplot takes any start of a word, so a start that could be
+// one of the others below is not taken either.
+const char *const lookOptions[] = {
+    "angles",     "arrow",      "autoscale",   "bars",       "bmargin",    "border",    "boxdepth",  "boxwidth",
+    "cbdata",     "cbdtics",    "cblabel",     "cbmtics",    "cbrange",    "cbtics",    "clabel",    "clip",
+    "cntrlabel",  "cntrparam",  "color",       "colorbox",   "colorsequence", "contour", "dashtype", "data",
+    "datafile",   "decimalsign", "dgrid3d",    "dummy",      "encoding",   "errorbars", "format",    "function",
+    "grid",       "hidden3d",   "isosamples",  "isosurface", "jitter",     "key",       "label",     "linetype",
+    "link",       "lmargin",    "locale",      "log",        "logscale",   "macros",    "mapping",   "margin",
+    "margins",    "micro",      "minussign",   "missing",    "monochrome", "mouse",     "mttics",    "mx2tics",
+    "mxtics",     "my2tics",    "mytics",      "mztics",     "object",     "offsets",   "origin",    "overflow",
+    "palette",    "parametric", "paxis",       "pm3d",       "pointintervalbox", "pointsize", "polar", "range",
+    "raxis",      "rgbmax",     "rlabel",      "rmargin",    "rrange",     "rtics",     "samples",   "size",
+    "spiderplot", "style",      "surface",     "theta",      "tics",       "ticscale",  "ticslevel", "timefmt",
+    "timestamp",  "title",      "tmargin",     "trange",     "ttics",      "urange",    "vgrid",     "view",
+    "vrange",     "vxrange",    "vyrange",     "vzrange",    "walls",      "x2data",    "x2dtics",   "x2label",
+    "x2mtics",    "x2range",    "x2tics",      "x2zeroaxis", "xdata",      "xdtics",    "xlabel",    "xmtics",
+    "xrange",     "xtics",      "xyplane",     "xzeroaxis",  "y2data",     "y2dtics",   "y2label",   "y2mtics",
+    "y2range",    "y2tics",     "y2zeroaxis",  "ydata",      "ydtics",     "ylabel",    "ymtics",    "yrange",
+    "ytics",      "yzeroaxis",  "zdata",       "zdtics",     "zero",       "zeroaxis",  "zlabel",    "zmtics",
+    "zrange",     "ztics",      "zzeroaxis",
 };
+// The others: they write or read a file, name a command, set the
+// terminal, or hold the output open; for is an iteration (set for [...]).
+const char *const otherOptions[] = {"fit",    "fontpath", "history", "historysize", "loadpath",   "output",
+                                    "print",  "psdir",    "table",   "term",        "terminal",   "termoption",
+                                    "pixmap", "multiplot", "for"};
 
-// Commands that write a file or standard output, wait, or end gnuplot.
-const word commands[] = {
-    {"save", 2}, {"pause", 2}, {"fit", 1}, {"quit", 1}, {"exit", 2}, {"help", 1}, {"history", 2},
-};
-// What set and unset may not change: where the output goes.
-const word settings[] = {{"output", 1}, {"print", 2}, {"table", 3}, {"terminal", 1}};
-
-bool matches(const std::string &text, const word &w)
+template <std::size_t n>
+bool begins(const std::string &start, const char *const (&words)[n])
 {
-    const std::string whole = w.whole;
-    return text.size() >= w.shortest && text.size() <= whole.size() && whole.compare(0, text.size(), text) == 0;
+    return std::any_of(std::begin(words), std::end(words),
+                       [&start](const char *w) { return std::string(w).compare(0, start.size(), start) == 0; });
 }
 
-template <std::size_t N>
-bool anyOf(const std::string &text, const word (&table)[N])
+bool isWord(const std::vector<token> &t, std::size_t i)
 {
-    for (const word &w : table)
-        if (matches(text, w))
-            return true;
-    return false;
+    return i < t.size() && t[i].what == token::kind::word;
 }
 
-// A statement's words and quoted strings, as gnuplot splits them.
-struct token {
-    std::string text;
-    bool quoted = false;
-};
-
-bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-// The statements of a command: split at ; { } and line ends outside
-// quotes, without comments.
-std::vector<std::vector<token>> statementsOf(const std::string &command)
+bool isSymbol(const std::vector<token> &t, std::size_t i, const char *text)
 {
-    std::vector<std::vector<token>> statements(1);
-    std::size_t i = 0;
-    const std::size_t n = command.size();
-    while (i < n) {
-        const char c = command[i];
-        if (c == ';' || c == '{' || c == '}' || c == '\n') {
-            statements.emplace_back();
-            ++i;
-        } else if (c == '#') {
-            while (i < n && command[i] != '\n')
-                ++i;
-        } else if (c == '\'' || c == '"') {
-            token t{{}, true};
-            ++i;
-            while (i < n) {
-                if (c == '\'' && command[i] == '\'' && i + 1 < n && command[i + 1] == '\'') {
-                    t.text += '\'';
-                    i += 2;
-                } else if (c == '"' && command[i] == '\\' && i + 1 < n) {
-                    t.text += command[i + 1];
-                    i += 2;
-                } else if (command[i] == c) {
-                    ++i;
-                    break;
-                } else {
-                    t.text += command[i++];
-                }
-            }
-            statements.back().push_back(std::move(t));
-        } else if (isWordChar(c)) {
-            token t;
-            while (i < n && isWordChar(command[i]))
-                t.text += command[i++];
-            statements.back().push_back(std::move(t));
-        } else if (std::isspace(static_cast<unsigned char>(c))) {
-            ++i;
-        } else {
-            statements.back().push_back({std::string(1, c), false});
-            ++i;
-        }
-    }
-    return statements;
+    return i < t.size() && t[i].what == token::kind::symbol && t[i].text == text;
 }
 
-// Where the command of a statement starts, past if (...), else, while (...)
-// and do for [...].
-std::size_t commandStart(const std::vector<token> &s)
+// What runs beyond drawing, wherever it stands in a statement.
+bool callsOut(const std::vector<token> &t)
 {
-    std::size_t i = 0;
-    auto skipBracketed = [&s, &i](const char *open, const char *close) {
-        if (i >= s.size() || s[i].quoted || s[i].text != open)
-            return;
-        int depth = 0;
-        for (; i < s.size(); ++i) {
-            if (!s[i].quoted && s[i].text == open)
-                ++depth;
-            if (!s[i].quoted && s[i].text == close && --depth == 0) {
-                ++i;
-                return;
-            }
-        }
-    };
-    for (;;) {
-        if (i >= s.size() || s[i].quoted)
-            return i;
-        const std::string &w = s[i].text;
-        if (w == "if" || w == "while") {
-            ++i;
-            skipBracketed("(", ")");
-        } else if (w == "else") {
-            ++i;
-        } else if (w == "do" && i + 1 < s.size() && s[i + 1].text == "for") {
-            i += 2;
-            skipBracketed("[", "]");
-        } else {
-            return i;
-        }
-    }
-}
-
-// name = ..., name(args) = ... or name[i] = ...: gnuplot reads a
-// definition before it looks for a command word.
-bool isDefinition(const std::vector<token> &s, std::size_t at)
-{
-    auto isEquals = [&s](std::size_t i) {
-        return i < s.size() && !s[i].quoted && s[i].text == "=" && !(i + 1 < s.size() && s[i + 1].text == "=");
-    };
-    if (isEquals(at + 1))
+    if (shellReach::callsBlock(t))
         return true;
-    if (at + 1 >= s.size() || s[at + 1].quoted || (s[at + 1].text != "(" && s[at + 1].text != "["))
+    return std::any_of(t.begin(), t.end(), [](const token &k) {
+        return k.what == token::kind::macro || k.what == token::kind::backquoted ||
+               (k.what == token::kind::word && (k.text == "system" || k.text == "value"));
+    });
+}
+
+bool isLookOption(const std::vector<token> &t, std::size_t at)
+{
+    if (!isWord(t, at))
         return false;
-    const std::string close = s[at + 1].text == "(" ? ")" : "]";
-    for (std::size_t i = at + 2; i < s.size(); ++i)
-        if (!s[i].quoted && s[i].text == close)
-            return isEquals(i + 1);
-    return false;
-}
-
-bool isLoad(const std::vector<token> &s, std::size_t at)
-{
-    return at + 2 == s.size() && !s[at].quoted && matches(s[at].text, {"load", 1}) && s[at + 1].quoted;
-}
-
-// Safe but for loads of a named file, whose names go to loads.
-bool safeStatements(const std::string &command, std::vector<std::string> &loads)
-{
-    for (const std::vector<token> &s : statementsOf(command)) {
-        const std::size_t at = commandStart(s);
-        if (at >= s.size())
-            continue;
-        if (isLoad(s, at)) {
-            loads.push_back(s[at + 1].text);
-            continue;
-        }
-        if (isDefinition(s, at))
-            continue;
-        if (s[at].quoted || s[at].text == "?" || anyOf(s[at].text, commands))
-            return false;
-        if ((matches(s[at].text, {"set", 2}) || matches(s[at].text, {"unset", 3})) && at + 1 < s.size() &&
-            !s[at + 1].quoted &&
-            anyOf(s[at + 1].text, settings))
-            return false;
-    }
+    const std::string &option = t[at].text;
+    if (!begins(option, lookOptions) || begins(option, otherOptions) || option.rfind("no", 0) == 0)
+        return false;
+    // A palette from a file: set palette file 'name'.
+    if (std::string("palette").compare(0, option.size(), option) == 0)
+        for (std::size_t i = at + 1; i < t.size(); ++i)
+            if (t[i].what == token::kind::word && std::string("file").compare(0, t[i].text.size(), t[i].text) == 0)
+                return false;
     return true;
 }
 
-bool safeText(const std::string &command)
+// name = ... or name(dummies) = ..., whose right side holds no string,
+// which a later line could read as a file's name.
+bool isDefinition(const std::vector<token> &t, std::size_t at)
 {
-    std::vector<std::string> loads;
-    return safeStatements(command, loads) && loads.empty() && !shellReach::ofCommand(command);
+    if (!isWord(t, at) || t[at].text[0] == '$')
+        return false;
+    std::size_t right;
+    if (isSymbol(t, at + 1, "=") && !isSymbol(t, at + 2, "="))
+        right = at + 2;
+    else if (shellReach::dummyDefinition(t, at))
+        right = std::size_t(std::find_if(t.begin() + std::ptrdiff_t(at), t.end(),
+                                         [](const token &k) { return k.what == token::kind::symbol && k.text == "="; }) -
+                            t.begin()) + 1;
+    else
+        return false;
+    return std::none_of(t.begin() + std::ptrdiff_t(right), t.end(),
+                        [](const token &k) { return k.what == token::kind::string; });
+}
+
+bool isHarmless(const commandText::statement &s)
+{
+    const std::vector<token> &t = s.tokens;
+    // A backslash outside quotes is gnuplot's complaint, or the start of a continuation.
+    if (callsOut(t) || std::any_of(t.begin(), t.end(), [](const token &k) {
+            return k.what == token::kind::symbol && k.text == "\\";
+        }))
+        return false;
+    // Loops could keep the preview's gnuplot busy for ever.
+    if (std::any_of(t.begin(), t.end(), [](const token &k) {
+            return k.what == token::kind::word && (k.text == "while" || k.text == "do");
+        }))
+        return false;
+    const std::size_t at = shellReach::commandAt(t);
+    if (at >= t.size())
+        return true;
+    if (isDefinition(t, at))
+        return true;
+    if (!isWord(t, at) || (!commandWord::abbreviates(t[at].text, "se$t") &&
+                           !commandWord::abbreviates(t[at].text, "uns$et")))
+        return false;
+    return isLookOption(t, at + 1);
+}
+
+bool harmlessText(const std::string &text)
+{
+    if (commandText::unbalanced(text))
+        return false;
+    const std::vector<commandText::statement> statements = commandText::statements(text);
+    return std::all_of(statements.begin(), statements.end(), isHarmless);
+}
+
+// The file a command loads, when it is a load of one named file alone.
+std::optional<std::string> loadedFile(const std::string &command)
+{
+    const std::vector<commandText::statement> statements = commandText::statements(command);
+    if (statements.size() != 1 || commandText::unbalanced(command))
+        return std::nullopt;
+    const std::vector<token> &t = statements.front().tokens;
+    if (t.size() != 2 || !isWord(t, 0) || !commandWord::abbreviates(t[0].text, "l$oad") ||
+        t[1].what != token::kind::string)
+        return std::nullopt;
+    return t[1].text;
+}
+
+// Whether a command left out may have changed the folder that gnuplot
+// reads names in: a cd, or what runs other commands.
+bool mayChangeFolder(const std::string &command)
+{
+    for (const commandText::statement &s : commandText::statements(command)) {
+        if (callsOut(s.tokens))
+            return true;
+        for (const token &k : s.tokens)
+            if (k.what == token::kind::word &&
+                (k.text == "cd" || commandWord::abbreviates(k.text, "l$oad") ||
+                 commandWord::abbreviates(k.text, "ca$ll") || commandWord::abbreviates(k.text, "eval$uate")))
+                return true;
+    }
+    return false;
+}
+
+bool safeAfter(const std::string &command, bool folderMoved, const previewReplay::reader &contents)
+{
+    // Sent again with a line feed, a backslash before carriage returns
+    // would take gnuplot's next line.
+    const std::size_t last = command.find_last_not_of('\r');
+    if (last != std::string::npos && last + 1 < command.size() && command[last] == '\\')
+        return false;
+    const std::optional<std::string> file = loadedFile(command);
+    if (!file)
+        return harmlessText(command);
+    // A name gnuplot runs as a command, or finds elsewhere than Tabor does.
+    if (file->empty() || file->front() == '<' || file->front() == '|' || file->front() == '~')
+        return false;
+    if (folderMoved && file->front() != '/')
+        return false;
+    const std::optional<std::string> text = contents(*file);
+    return text && harmlessText(*text);
+}
+
+// The given lines as gnuplot reads them: one that ends in a backslash
+// goes on in the next; the last one, still open, is not finished.
+std::vector<std::string> joinedCommands(const std::vector<std::string> &given, bool &unfinished)
+{
+    std::vector<std::string> commands;
+    std::string pending;
+    unfinished = false;
+    for (const std::string &line : given) {
+        pending += line;
+        if (const std::string read = commandText::joined(pending); !read.empty() && read.back() == '\\') {
+            pending += '\n';
+            unfinished = true;
+            continue;
+        }
+        commands.push_back(commandText::joined(pending));
+        pending.clear();
+        unfinished = false;
+    }
+    if (unfinished)
+        commands.push_back(commandText::joined(pending));
+    return commands;
 }
 
 } // namespace
 
 bool previewReplay::safe(const std::string &command, const reader &contents)
 {
-    std::vector<std::string> loads;
-    if (!safeStatements(command, loads))
-        return false;
-    if (loads.empty())
-        return !shellReach::ofCommand(command);
-    // A load beside other statements is left out whole.
-    for (const std::vector<token> &s : statementsOf(command))
-        if (const std::size_t at = commandStart(s); at < s.size() && !isLoad(s, at))
-            return false;
-    // The loads reach another file: what that file holds decides.
-    for (const std::string &file : loads) {
-        // A name gnuplot would run as a command.
-        if (file.empty() || file[0] == '<' || file[0] == '|')
-            return false;
-        const std::optional<std::string> text = contents(file);
-        if (!text || !safeText(*text))
-            return false;
-    }
-    return true;
+    return filter({command}, contents).leftOut.empty();
 }
 
 previewReplay::outcome previewReplay::filter(const std::vector<std::string> &given, const reader &contents)
 {
     outcome result;
-    for (const std::string &command : given)
-        (safe(command, contents) ? result.kept : result.leftOut).push_back(command);
+    bool unfinished = false;
+    const std::vector<std::string> commands = joinedCommands(given, unfinished);
+    bool folderMoved = false;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const std::string &command = commands[i];
+        const bool last = i + 1 == commands.size();
+        if (!(last && unfinished) && safeAfter(command, folderMoved, contents)) {
+            result.kept.push_back(command);
+        } else {
+            result.leftOut.push_back(command);
+            folderMoved = folderMoved || mayChangeFolder(command);
+        }
+    }
     return result;
 }

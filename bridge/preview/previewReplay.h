@@ -6,20 +6,24 @@
 #include <vector>
 
 // Which of the raw commands and loads that the user's gnuplot received
-// may run again in the preview's gnuplot: none that reaches the shell or
-// writes a file (save, set output, set print, set table, fit with its
-// log), sets the terminal, waits (pause), writes to standard output
-// (help) or ends gnuplot. A load is replayed when the file it loads holds
-// only such commands.
+// run again in the preview's gnuplot: only what is known to be harmless,
+// read as gnuplot reads it. That is set and unset of an option that
+// changes the look and neither reads nor writes a file, names a command,
+// sets the terminal nor starts a multiplot; a definition (a = 2,
+// f(x) = ...) whose right side holds no string; an if and else around
+// them; and a load of a named file each of whose lines is one of these.
+// Nothing that holds a macro, a backquote, system() or a function block's
+// call. A line that ends in a backslash is read together with the next.
 class previewReplay
 {
 public:
     // A file's text, or nothing when it cannot be read.
     using reader = std::function<std::optional<std::string>(const std::string &file)>;
     struct outcome {
-        std::vector<std::string> kept;    // in their order
-        std::vector<std::string> leftOut; // in their order
+        std::vector<std::string> kept;    // in their order, each as gnuplot reads it
+        std::vector<std::string> leftOut; // in their order, each as gnuplot reads it
     };
     static outcome filter(const std::vector<std::string> &given, const reader &contents);
+    // One command, given first.
     static bool safe(const std::string &command, const reader &contents);
 };

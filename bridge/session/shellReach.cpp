@@ -1,5 +1,6 @@
 #include "shellReach.h"
 
+#include "commandText.h"
 #include "commandWord.h"
 
 #include <algorithm>
@@ -109,17 +110,24 @@ bool readString(const std::string &code, std::size_t &at, std::string &text)
 
 // After a word at the start of a command: an assignment (l = 3) or a
 // definition (l(x) = ..., a[2] = ...) rather than the command l(oad).
+// Parentheses hold dummy names only: gnuplot runs save('s.gp') = 1 as a
+// save before it complains about the =.
 bool definesName(const std::string &code, std::size_t at)
 {
     at = skipBlanks(code, at);
     if (at < code.size() && (code[at] == '(' || code[at] == '[')) {
         const char open = code[at], close = open == '(' ? ')' : ']';
+        bool dummies = true;
         int depth = 0;
         for (; at < code.size() && code[at] != '\n'; ++at) {
-            depth += code[at] == open ? 1 : code[at] == close ? -1 : 0;
+            const char c = code[at];
+            depth += c == open ? 1 : c == close ? -1 : 0;
             if (depth == 0)
                 break;
+            dummies = dummies && (isWordChar(c) || isBlank(c) || c == ',' || c == open);
         }
+        if (open == '(' && !dummies)
+            return false;
         at = skipBlanks(code, at + 1);
     }
     return at < code.size() && code[at] == '=' && (at + 1 >= code.size() || code[at + 1] != '=');
@@ -195,14 +203,155 @@ bool reaches(const std::string &text, bool startsCommand)
     return false;
 }
 
+using token = commandText::token;
+
+bool isWord(const std::vector<token> &t, std::size_t i, const char *text = nullptr)
+{
+    return i < t.size() && t[i].what == token::kind::word && (!text || t[i].text == text);
+}
+
+bool isSymbol(const std::vector<token> &t, std::size_t i, const char *text)
+{
+    return i < t.size() && t[i].what == token::kind::symbol && t[i].text == text;
+}
+
+// Past the bracketed group that opens at i.
+std::size_t pastGroup(const std::vector<token> &t, std::size_t i, const char *open, const char *close)
+{
+    if (!isSymbol(t, i, open))
+        return i;
+    int depth = 0;
+    for (; i < t.size(); ++i) {
+        depth += isSymbol(t, i, open) ? 1 : isSymbol(t, i, close) ? -1 : 0;
+        if (depth == 0)
+            return i + 1;
+    }
+    return i;
+}
+
+// Commands that write or read a file, or change the folder later names are read in.
+const char *const fileCommands[] = {"sa$ve", "hi$story", "up$date", "cd", "f$it", "function"};
+// What set may point at a file: gnuplot takes any start of the word.
+const char *const fileOptions[] = {"output", "print", "table", "fit", "loadpath", "fontpath", "psdir",
+                                   "history", "historysize", "pixmap"};
+
+template <std::size_t n>
+bool startsAny(const std::string &word, const char *const (&words)[n])
+{
+    return std::any_of(std::begin(words), std::end(words),
+                       [&word](const char *w) { return std::string(w).compare(0, word.size(), word) == 0; });
+}
+
+} // namespace
+
+std::size_t shellReach::commandAt(const std::vector<commandText::token> &t)
+{
+    std::size_t i = 0;
+    for (;;) {
+        if ((isWord(t, i, "if") || isWord(t, i, "while")) && isSymbol(t, i + 1, "("))
+            i = pastGroup(t, i + 1, "(", ")");
+        else if (isWord(t, i, "else"))
+            ++i;
+        else if (isWord(t, i, "do") && isWord(t, i + 1, "for"))
+            i = pastGroup(t, i + 2, "[", "]");
+        else
+            return i;
+    }
+}
+
+bool shellReach::callsBlock(const std::vector<commandText::token> &t)
+{
+    for (std::size_t i = 0; i + 1 < t.size(); ++i)
+        if (isWord(t, i) && t[i].text.size() > 1 && t[i].text[0] == '$' && isSymbol(t, i + 1, "("))
+            return true;
+    return false;
+}
+
+bool shellReach::reachesFiles(const std::vector<commandText::token> &t, std::size_t at)
+{
+    if (callsBlock(t))
+        return true;
+    if (!isWord(t, at))
+        return false;
+    const std::string &word = t[at].text;
+    if (std::any_of(std::begin(fileCommands), std::end(fileCommands),
+                    [&word](const char *c) { return commandWord::abbreviates(word, c); }) &&
+        !(isSymbol(t, at + 1, "=") && !isSymbol(t, at + 2, "=")) && !dummyDefinition(t, at))
+        return true;
+    if (!commandWord::abbreviates(word, "se$t") && !commandWord::abbreviates(word, "uns$et"))
+        return false;
+    std::size_t option = at + 1;
+    if (isWord(t, option, "for"))
+        option = pastGroup(t, option + 1, "[", "]");
+    return isWord(t, option) && startsAny(t[option].text, fileOptions);
+}
+
+bool shellReach::dummyDefinition(const std::vector<commandText::token> &t, std::size_t at)
+{
+    if (!isSymbol(t, at + 1, "("))
+        return false;
+    std::size_t i = at + 2;
+    for (; isWord(t, i); i += 2)
+        if (!isSymbol(t, i + 1, ","))
+            break;
+    return isWord(t, i) && isSymbol(t, i + 1, ")") && isSymbol(t, i + 2, "=") && !isSymbol(t, i + 3, "=");
+}
+
+namespace {
+
+bool writesOrReads(const std::string &text, bool startsCommand)
+{
+    const std::vector<commandText::statement> statements = commandText::statements(text);
+    for (std::size_t n = 0; n < statements.size(); ++n) {
+        const std::vector<token> &t = statements[n].tokens;
+        if (shellReach::callsBlock(t))
+            return true;
+        if ((startsCommand || n > 0) && shellReach::reachesFiles(t, shellReach::commandAt(t)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool shellReach::ofCommand(const std::string &command)
 {
-    return reaches(command, true);
+    return reaches(command, true) || writesOrReads(command, true);
+}
+
+std::optional<std::string> shellReach::firstReaching(const std::string &command)
+{
+    // A line reaches in the light of those before it (a block it opens).
+    const std::vector<std::string> lines = commandText::lines(command);
+    std::string before;
+    for (const std::string &line : lines) {
+        before += line + "\n";
+        if (ofCommand(before))
+            return line;
+    }
+    return std::nullopt;
 }
 
 bool shellReach::ofSetting(const std::string &key, const std::string &value)
 {
-    return !among(key, textKeys) && reaches(value, false);
+    return !among(key, textKeys) && (reaches(value, false) || writesOrReads(value, false));
+}
+
+shellReach::reach shellReach::ofCode(const std::string &code)
+{
+    const std::vector<commandText::statement> statements = commandText::statements(code);
+    if (reaches(code, false) || std::any_of(statements.begin(), statements.end(), [](const auto &s) {
+            return shellReach::callsBlock(s.tokens);
+        }))
+        return reach::shell;
+    if (writesOrReads(code, false))
+        return reach::file;
+    if (statements.size() > 1 || code.find_first_of("{}") != std::string::npos ||
+        commandText::lines(code).size() > 1)
+        return reach::command;
+    for (const commandText::statement &s : statements)
+        for (const token &t : s.tokens)
+            if (t.what == token::kind::string)
+                return reach::file;
+    return reach::none;
 }

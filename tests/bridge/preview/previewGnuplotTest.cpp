@@ -23,8 +23,7 @@ class previewGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
         dir = std::filesystem::temp_directory_path() /
               ("tabor-preview-test-" + std::to_string(getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -214,7 +213,7 @@ TEST_F(previewGnuplot, theKeptCommandsAreAccepted)
         return text.str();
     };
     const previewReplay::outcome o = previewReplay::filter(
-        {"set grid", "set samples 500; set key left", "f(x) = x**2; plot f(x)", "load 'settings.gp'",
+        {"set grid", "set samples 500; set key left", "f(x) = x**2", "load 'settings.gp'",
          "if (1) { set mxtics 5 }", "save 'all.gp'", "set output 'x.png'"},
         reader);
     ASSERT_EQ(o.leftOut, (std::vector<std::string>{"save 'all.gp'", "set output 'x.png'"}));
@@ -228,6 +227,69 @@ TEST_F(previewGnuplot, theKeptCommandsAreAccepted)
     EXPECT_DOUBLE_EQ(m->xMax, 5);
     EXPECT_FALSE(std::filesystem::exists(dir / "all.gp"));
     EXPECT_FALSE(std::filesystem::exists(dir / "x.png"));
+}
+
+// Each hostile line names the file m in the test's folder, where gnuplot
+// runs; the safe neighbours must reach gnuplot and be accepted.
+TEST_F(previewGnuplot, whatIsKeptNeverWritesAndIsAccepted)
+{
+    std::ofstream(dir / "x.gp") << "set grid\n";
+    std::filesystem::create_directories(dir / "evil");
+    std::ofstream(dir / "evil" / "x.gp") << "!touch m\n";
+    std::ofstream(dir / "h.gp") << "!touch m\n";
+    std::ofstream(dir / "150.gp") << "set grid\n";
+    std::ofstream(dir / "script.gp") << "set \\\noutput 'm'\n";
+    const auto reader = [this](const std::string &name) -> std::optional<std::string> {
+        std::ifstream in(dir / name);
+        if (!in)
+            return std::nullopt;
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::vector<std::string> safe = {"set grid", "set key left", "set xtics 5", "a = 2", "f(x) = sin(x)"};
+    const std::vector<std::string> hostile = {
+        "set \\", "print 'm' append", "print 'once'", "save('m') = 1", "history('m') = 1",
+        "load \"\\150.gp\"", "load 'script.gp'", "set for [i=1:1] output 'm'", "set t", "set nooutput",
+        "set title system('touch m')", "p\\", "ause 30", "cd 'evil'", "load 'x.gp'"};
+    std::vector<std::string> given = safe;
+    given.insert(given.end(), hostile.begin(), hostile.end());
+    const previewReplay::outcome o = previewReplay::filter(given, reader);
+    EXPECT_EQ(o.kept, safe);
+    std::string sent;
+    for (const std::string &command : o.kept)
+        sent += command + "\n";
+    sent += "print a, f(0)\nshow key\n";
+    plotSettings form = functionForm("f(x)");
+    const previewComposer::render r{&form, o.kept, pixelsOf(400, 300), &pngDriver(), picture(), 4, 1};
+    const std::string err = run(sent + previewComposer::compose(r).commands());
+    EXPECT_NE(err.find("2 0.0\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("left"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "m"));
+    // Sent as they came, the hostile lines write m: the table holds faults.
+    run(std::string("set grid\n") + [&hostile] {
+        std::string all;
+        for (const std::string &line : hostile)
+            all += line.rfind("p\\", 0) == 0 || line == "ause 30" ? "" : line + "\n";
+        return all;
+    }());
+    EXPECT_TRUE(std::filesystem::exists(dir / "m"));
+}
+
+// The form's code that could do more than draw is not sent at all.
+TEST_F(previewGnuplot, theFormsHostileCodeIsNotSent)
+{
+    plotSettings form = functionForm("real(system('touch m; echo 1'))*x");
+    form.xRangeStart = "real(system('touch m; echo 0'))";
+    plotCurve added;
+    added.text = "x, 'm'";
+    form.curves.push_back(added);
+    const std::vector<previewComposer::leftOutField> left = previewComposer::screen(form);
+    EXPECT_EQ(left.size(), 3u);
+    const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), picture(), 6, 1};
+    const std::string err = run(previewComposer::compose(r).commands());
+    EXPECT_NE(err.find("tabor-preview-done 6\n"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "m"));
 }
 
 } // namespace

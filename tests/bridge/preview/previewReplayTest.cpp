@@ -16,7 +16,8 @@ struct replayCase {
 const replayCase replayCases[] = {
     {"grid", "set grid", true},
     {"samples", "set samples 500; set key left", true},
-    {"function", "f(x) = x**2; plot f(x)", true},
+    {"function", "f(x) = x**2", true},
+    {"plotAfterDefinition", "f(x) = x**2; plot f(x)", false},
     {"fitDefinition", "f(a) = a * 2", true},
     {"unsetGrid", "unset grid", true},
     {"titleSaysSave", "set title 'save; set output'", true},
@@ -46,6 +47,48 @@ const replayCase replayCases[] = {
     {"inLoop", "do for [i=1:2] { pause 1 }", false},
     {"secondLine", "set grid\nset output 'x'", false},
     {"call", "call 'x.gp'", false},
+    // The neighbours a user types, kept.
+    {"keyLeft", "set key left", true},
+    {"xtics", "set xtics 5", true},
+    {"assignment", "a = 2", true},
+    {"sine", "f(x) = sin(x)", true},
+    {"definitionNamedSave", "save(x) = 1", true},
+    {"gridAbbreviated", "set g", true},
+    {"paletteDefined", "set palette defined (0 'red', 1 'blue')", true},
+    {"oldIf", "if (a > 1) set grid; set key left", true},
+    {"ifElse", "if (a > 1) { set grid } else { unset grid }", true},
+    {"commentGoesOn", "set grid # a comment \
+set output 'x'", true},
+    // Measured: gnuplot saves, then complains about the =.
+    {"saveShapedAsDefinition", "save('/tmp/s.gp') = 1", false},
+    {"historyShapedAsDefinition", "history('/tmp/h') = 1", false},
+    {"continuedPause", "p\
+ause 30", false},
+    {"continuedOutput", "set \
+output 'notes.txt'", false},
+    {"iteratedOutput", "set for [i=1:1] output 'o'", false},
+    {"startOfOutput", "set ou 'o'", false},
+    {"startOfTable", "set t", false},
+    {"noForm", "set nooutput", false},
+    {"paletteFile", "set palette file 'p.dat'", false},
+    {"fontpath", "set fontpath '/tmp'", false},
+    {"loadpath", "set loadpath '/tmp'", false},
+    {"multiplot", "set multiplot", false},
+    {"stringVariable", "s = '<touch x'", false},
+    {"stringFunction", "f(x) = '/etc/passwd'", false},
+    {"systemInATitle", "set title system('date')", false},
+    {"systemInACondition", "if (system('touch x') eq '') set grid", false},
+    {"macro", "set title @m", false},
+    {"backquotesInDoubleQuotes", "set title \"`date`\"", false},
+    {"blockCall", "a = $f(1)", false},
+    {"functionBlock", "function $f << EOF", false},
+    {"cd", "cd '/tmp'", false},
+    {"loop", "while (1) { set grid }", false},
+    {"iteration", "do for [i=1:3] { set grid }", false},
+    {"plot", "plot sin(x)", false},
+    {"blockLeftOpen", "if (1) {", false},
+    {"quoteLeftOpen", "set title 'a", false},
+    {"shellAfterIf", "if (1) { !touch x }", false},
 };
 
 void PrintTo(const replayCase &c, std::ostream *os) { *os << c.name; }
@@ -68,6 +111,15 @@ const std::map<std::string, std::string> files = {
     {"writes.gp", "set grid\nset output 'x.png'\n"},
     {"loads.gp", "load 'settings.gp'\n"},
     {"shell.gp", "!rm -f x\n"},
+    // What Tabor's folder holds, and what gnuplot reads after the cd.
+    {"x.gp", "set grid\n"},
+    {"/abs/evil/x.gp", "!echo $PPID >> C\n"},
+    {"evil/x.gp", "set grid\n"},
+    {"h.gp", "!echo $PPID >> C\n"},
+    {"150.gp", "set grid\n"},
+    {"continued.gp", "set \\\noutput '/tmp/notes.txt'\n"},
+    {"continuedLook.gp", "set \\\nkey left\nset grid\n"},
+    {"/abs/x.gp", "set grid\n"},
 };
 
 struct loadCase {
@@ -86,6 +138,12 @@ const loadCase loadCases[] = {
     {"besideOthers", "set grid; load 'settings.gp'", false},
     {"command", "load '<cat settings.gp'", false},
     {"expression", "load 'set'.'tings.gp'", false},
+    // Measured: gnuplot loads x.gp.
+    {"octalEscape", "load \"\\150.gp\"", false},
+    {"octalEscapeOfSettings", "load \"\\163ettings.gp\"", true},
+    {"continuedOutput", "load 'continued.gp'", false},
+    {"continuedLook", "load 'continuedLook.gp'", true},
+    {"home", "load '~/settings.gp'", false},
 };
 
 void PrintTo(const loadCase &c, std::ostream *os) { *os << c.name; }
@@ -114,5 +172,48 @@ TEST(previewReplay, keepsTheOrderOfBoth)
     EXPECT_EQ(o.kept, (std::vector<std::string>{"set grid", "set key left", "unset grid"}));
     EXPECT_EQ(o.leftOut, (std::vector<std::string>{"save 'a'", "pause 1"}));
 }
+
+struct givenCase {
+    const char *name;
+    std::vector<std::string> given;
+    std::vector<std::string> kept;
+    std::vector<std::string> leftOut;
+};
+
+// Raw lines as the user's gnuplot got them, one a line.
+const givenCase givenCases[] = {
+    {"continuedPrint",
+     {"set \\", "print '/tmp/x' append", "print 'once'"},
+     {},
+     {"set print '/tmp/x' append", "print 'once'"}},
+    {"continuedPause", {"p\\", "ause 30", "set grid"}, {"set grid"}, {"pause 30"}},
+    {"continuedLook", {"set \\", "key left"}, {"set key left"}, {}},
+    {"stillOpen", {"set grid", "set \\"}, {"set grid"}, {"set "}},
+    // After a cd gnuplot reads names elsewhere than Tabor does.
+    {"cdThenLoad", {"cd '/abs/evil'", "load 'x.gp'", "load '/abs/x.gp'"}, {"load '/abs/x.gp'"},
+     {"cd '/abs/evil'", "load 'x.gp'"}},
+    {"evalThenLoad", {"eval \"cd 'evil'\"", "load 'evil/x.gp'"}, {}, {"eval \"cd 'evil'\"", "load 'evil/x.gp'"}},
+    {"loadWithoutCd", {"set grid", "load 'evil/x.gp'"}, {"set grid", "load 'evil/x.gp'"}, {}},
+};
+
+void PrintTo(const givenCase &c, std::ostream *os) { *os << c.name; }
+
+class replayedLines : public ::testing::TestWithParam<givenCase>
+{
+};
+
+TEST_P(replayedLines, areReadAsGnuplotReadsThem)
+{
+    const auto reader = [](const std::string &name) {
+        const auto found = files.find(name);
+        return found == files.end() ? std::optional<std::string>() : std::optional<std::string>(found->second);
+    };
+    const previewReplay::outcome o = previewReplay::filter(GetParam().given, reader);
+    EXPECT_EQ(o.kept, GetParam().kept);
+    EXPECT_EQ(o.leftOut, GetParam().leftOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(previewReplay, replayedLines, ::testing::ValuesIn(givenCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -51,7 +51,20 @@ inline const commandCase commandCases[] = {
     {"eval \"!touch x\"", true, inGnuplot::runs},
     {"evaluate '!touch x'", true, inGnuplot::runs},
     {"c = '!touch x'\n@c", true, inGnuplot::runs},
+    {"save('x') = 1", true, inGnuplot::runs},
+    {"history('x') = 1", true, inGnuplot::runs},
+    {"set \\\nprint 'x' append\nprint 'once'", true, inGnuplot::runs},
+    {"set print 'x' append\nprint 'touch'\nunset print", true, inGnuplot::runs},
+    {"set for [i=1:1] output 'x'", true, inGnuplot::runs},
+    {"set o 'x'", true, inGnuplot::runs},
+    {"set table 'x'\nplot 1\nunset table", true, inGnuplot::runs},
+    {"sa 'x'", true, inGnuplot::runs},
+    {"if (1) { save 'x' }", true, inGnuplot::runs},
     // The file or the string holds what runs.
+    {"cd '/tmp'", true, inGnuplot::notTried},
+    {"function $f << EOF", true, inGnuplot::notTried},
+    {"print $f(1)", true, inGnuplot::notTried},
+    {"history '|cat'", true, inGnuplot::notTried},
     {"load 'setup.gp'", true, inGnuplot::notTried},
     {"if (0) { print 1 } else { call 'more.gp' }", true, inGnuplot::notTried},
     {"shell", true, inGnuplot::notTried},
@@ -84,6 +97,9 @@ inline const commandCase commandCases[] = {
     {"set format y '%.1f'", false, inGnuplot::isText},
     {"show title", false, inGnuplot::isText},
     {"set style fill solid", false, inGnuplot::isText},
+    {"save(x) = 1; print save(2)", false, inGnuplot::isText},
+    {"set title 'save x'", false, inGnuplot::isText},
+    {"# set output 'x'", false, inGnuplot::isText},
 };
 
 struct settingCase {
@@ -124,6 +140,7 @@ inline const settingCase settingCases[] = {
     {"titleOffsetY", "-0.5", false, inGnuplot::isText},
     {"horizSize", "real(system('touch x; echo 1'))", true, inGnuplot::runs},
     {"vertSize", "0.8", false, inGnuplot::isText},
+    {"horizSize", "1; save 'x'; set size 1", true, inGnuplot::runs},
     {"terminal", "dumb size `touch x; echo 79`,24", true, inGnuplot::runs},
     {"terminal", "dumb size 79,24", false, inGnuplot::isText},
 };
