@@ -386,7 +386,8 @@ void sessionTest::aFilledFormComesBackFromItsSession()
         shown = plotPart(w);
         w.saveSessionFile(dir + "/filled.gp");
     }
-    QVERIFY2(record.contains("terminal=postscript portrait monochrome dashed \"'Times' Roman\" 10.5 size 8.5cm,7"), qPrintable(record.join('\n')));
+    QVERIFY2(record.contains("terminal=postscript portrait monochrome dashed \"'Times' Roman\" 10.5 size 8.5cm,7"),
+             qPrintable(record.join('\n')));
     QVERIFY(record.contains("horizontalSize=0.5"));
     windowFixture f;
     bool asked = false;
