@@ -5,11 +5,13 @@
 #include "dataFileOptions.h"
 #include "fitModel.h"
 #include "formBuilder.h"
+#include "formReading.h"
 #include "gnuBridge.h"
 #include "sideWindowPlacement.h"
 #include "taborMainData.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +28,20 @@ struct part {
     QString (*read)(const taborMainData &);
     bool (*accepts)(const taborMainData &, const QString &);
     void (*write)(taborMainData &, const QString &);
+    // What the part takes, said when a session holds something else.
+    const char *takes;
+    // A session's value, besides: as the part's dialog or field reads it.
+    // The kept form is the user's own and comes back as it was typed.
+    bool (*reads)(const QString &) = nullptr;
 };
+
+const char *const takesFlag = QT_TRANSLATE_NOOP("formStore", "0 or 1");
+const char *const takesWord = QT_TRANSLATE_NOOP("formStore", "one of the words of its menu or dialog");
+const char *const takesText = QT_TRANSLATE_NOOP("formStore", "a text of at most 32767 characters");
+const char *const takesExpression =
+    QT_TRANSLATE_NOOP("formStore", "one expression: no ; # or backslash outside its quotes, every quote closed, "
+                                   "no bracket closed that it did not open");
+const char *const takesCurves = QT_TRANSLATE_NOOP("formStore", "the choices of the Curves dialog");
 
 // The entries of a kept axes choice, between commas (a comma or a
 // backslash in a value has a backslash before it), and whether every one
@@ -71,11 +86,6 @@ bool oneLookText(const QString &v)
     return curveText::toLooks(v.toStdString(), looks) && looks.size() <= 1;
 }
 
-bool curvesText(const QString &v)
-{
-    std::vector<plotCurve> curves;
-    return curveText::toCurves(v.toStdString(), curves);
-}
 
 void changeSettings(taborMainData &f, void (*change)(plotSettings &, const std::string &), const QString &v)
 {
@@ -86,12 +96,22 @@ void changeSettings(taborMainData &f, void (*change)(plotSettings &, const std::
 
 bool anyText(const taborMainData &, const QString &) { return true; }
 
+const char *const takesSize = QT_TRANSLATE_NOOP("formStore", "a number such as 0.8, with a point, or nothing");
+const char *const takesVariable = QT_TRANSLATE_NOOP("formStore", "a name such as t, or nothing");
+
+// A line edit; in a session, text that Tabor sends as gnuplot code is read as such.
 template <QLineEdit *taborMainData::*edit>
-part textPart(const char *key)
+part textPart(const char *key, bool (*reads)(const QString &) = nullptr, const char *takes = takesText)
 {
     return {key, true, [](const taborMainData &f) { return (f.*edit)->text(); },
             [](const taborMainData &f, const QString &v) { return v.size() <= (f.*edit)->maxLength(); },
-            [](taborMainData &f, const QString &v) { (f.*edit)->setText(v); }};
+            [](taborMainData &f, const QString &v) { (f.*edit)->setText(v); }, takes, reads};
+}
+
+template <QLineEdit *taborMainData::*edit>
+part expressionPart(const char *key)
+{
+    return textPart<edit>(key, formReading::isExpression, takesExpression);
 }
 
 template <QCheckBox *taborMainData::*box>
@@ -99,7 +119,7 @@ part flagPart(const char *key)
 {
     return {key, true, [](const taborMainData &f) { return QString((f.*box)->isChecked() ? "1" : "0"); },
             [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
-            [](taborMainData &f, const QString &v) { (f.*box)->setChecked(v == "1"); }};
+            [](taborMainData &f, const QString &v) { (f.*box)->setChecked(v == "1"); }, takesFlag};
 }
 
 int wordIndex(const char *const *words, int count, const QString &word)
@@ -132,7 +152,7 @@ part choicePart(const char *key)
 {
     return {key, true, [](const taborMainData &f) { return checkedWord(f.*popup); },
             [](const taborMainData &f, const QString &v) { return itemFor(f.*popup, v) != nullptr; },
-            [](taborMainData &f, const QString &v) { itemFor(f.*popup, v)->trigger(); }};
+            [](taborMainData &f, const QString &v) { itemFor(f.*popup, v)->trigger(); }, takesWord};
 }
 
 // Only the mark: the terminal string is a part of its own, so that no
@@ -174,7 +194,8 @@ part optionWordPart(const char *key)
                 dataFileOptions options = f.bridge->getDataFileOptions();
                 options.*member = Choice(wordIndex(words, count, v));
                 f.bridge->setDataFileOptions(options);
-            }};
+            },
+            takesWord};
 }
 
 bool parseColumns(const QString &text, std::vector<int> &columns)
@@ -213,7 +234,8 @@ part columnPart(const char *key)
                 dataFileOptions options = f.bridge->getDataFileOptions();
                 options.*member = v.toInt();
                 f.bridge->setDataFileOptions(options);
-            }};
+            },
+            QT_TRANSLATE_NOOP("formStore", "a column's number")};
 }
 
 const char *const separatorWords[] = {"detect", "whitespace", "comma", "semicolon", "tab", "pipe"};
@@ -248,14 +270,32 @@ bool nameValueList(const QString &text, bool numbers)
 }
 
 template <QString fitState::*member>
-part fitPart(const char *key, bool (*accepts)(const taborMainData &, const QString &))
+part fitPart(const char *key, bool (*accepts)(const taborMainData &, const QString &), const char *takes,
+             bool (*reads)(const QString &) = nullptr)
 {
     return {key, true, [](const taborMainData &f) { return f.fit.*member; }, accepts,
-            [](taborMainData &f, const QString &v) { f.fit.*member = v; }};
+            [](taborMainData &f, const QString &v) { f.fit.*member = v; }, takes, reads};
+}
+
+bool curvesText(const taborMainData &, const QString &v)
+{
+    std::vector<plotCurve> curves;
+    return curveText::toCurves(v.toStdString(), curves);
+}
+
+// A function curve's text is gnuplot code.
+bool curvesCode(const QString &v)
+{
+    std::vector<plotCurve> curves;
+    curveText::toCurves(v.toStdString(), curves);
+    for (const plotCurve &c : curves)
+        if (c.kind == plotCurve::source::function && !formReading::isExpression(QString::fromStdString(c.text)))
+            return false;
+    return true;
 }
 
 const part parts[] = {
-    {"dataFile", true, [](const taborMainData &f) { return f.Label_2->text(); }, anyText, showDataFile},
+    {"dataFile", true, [](const taborMainData &f) { return f.Label_2->text(); }, anyText, showDataFile, nullptr},
     flagPart<&taborMainData::CheckBox_1>("plotFile"),
     flagPart<&taborMainData::CheckBox_2>("plotFunction"),
     optionWordPart<dataFileOptions::separatorChoice, &dataFileOptions::separator, separatorWords, 6>("dataSeparator"),
@@ -273,45 +313,52 @@ const part parts[] = {
          dataFileOptions options = f.bridge->getDataFileOptions();
          parseColumns(v, options.yColumns);
          f.bridge->setDataFileOptions(options);
-     }},
+     },
+     QT_TRANSLATE_NOOP("formStore", "columns' numbers between commas")},
     columnPart<&dataFileOptions::zColumn>("dataZColumn"),
     {"replotWhenFileChanges", true, [](const taborMainData &f) { return QString(f.replotAction->isChecked() ? "1" : "0"); },
      [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
-     [](taborMainData &f, const QString &v) { f.replotAction->setChecked(v == "1"); }},
-    textPart<&taborMainData::LineEdit_1>("function"),
-    textPart<&taborMainData::LineEdit_2>("xVariable"),
-    textPart<&taborMainData::LineEdit_3>("xStart"),
-    textPart<&taborMainData::LineEdit_4>("xEnd"),
-    textPart<&taborMainData::LineEdit_8>("yVariable"),
-    textPart<&taborMainData::LineEdit_9>("yStart"),
-    textPart<&taborMainData::LineEdit_10>("yEnd"),
-    textPart<&taborMainData::LineEdit_12>("zStart"),
-    textPart<&taborMainData::LineEdit_13>("zEnd"),
+     [](taborMainData &f, const QString &v) { f.replotAction->setChecked(v == "1"); }, takesFlag},
+    expressionPart<&taborMainData::LineEdit_1>("function"),
+    textPart<&taborMainData::LineEdit_2>("xVariable", formReading::isVariable, takesVariable),
+    expressionPart<&taborMainData::LineEdit_3>("xStart"),
+    expressionPart<&taborMainData::LineEdit_4>("xEnd"),
+    textPart<&taborMainData::LineEdit_8>("yVariable", formReading::isVariable, takesVariable),
+    expressionPart<&taborMainData::LineEdit_9>("yStart"),
+    expressionPart<&taborMainData::LineEdit_10>("yEnd"),
+    expressionPart<&taborMainData::LineEdit_12>("zStart"),
+    expressionPart<&taborMainData::LineEdit_13>("zEnd"),
     textPart<&taborMainData::LineEdit_7>("xLabel"),
-    textPart<&taborMainData::LineEdit_15>("xLabelOffsetX"),
-    textPart<&taborMainData::LineEdit_16>("xLabelOffsetY"),
+    expressionPart<&taborMainData::LineEdit_15>("xLabelOffsetX"),
+    expressionPart<&taborMainData::LineEdit_16>("xLabelOffsetY"),
     textPart<&taborMainData::LineEdit_6>("yLabel"),
-    textPart<&taborMainData::LineEdit_17>("yLabelOffsetX"),
-    textPart<&taborMainData::LineEdit_18>("yLabelOffsetY"),
+    expressionPart<&taborMainData::LineEdit_17>("yLabelOffsetX"),
+    expressionPart<&taborMainData::LineEdit_18>("yLabelOffsetY"),
     textPart<&taborMainData::LineEdit_5>("zLabel"),
-    textPart<&taborMainData::LineEdit_19>("zLabelOffsetX"),
-    textPart<&taborMainData::LineEdit_20>("zLabelOffsetY"),
+    expressionPart<&taborMainData::LineEdit_19>("zLabelOffsetX"),
+    expressionPart<&taborMainData::LineEdit_20>("zLabelOffsetY"),
     textPart<&taborMainData::LineEdit_14>("title"),
-    textPart<&taborMainData::LineEdit_21>("titleOffsetX"),
-    textPart<&taborMainData::LineEdit_22>("titleOffsetY"),
+    expressionPart<&taborMainData::LineEdit_21>("titleOffsetX"),
+    expressionPart<&taborMainData::LineEdit_22>("titleOffsetY"),
     choicePart<&taborMainData::fileStyleMenu>("fileStyle"),
     choicePart<&taborMainData::funcStyleMenu>("functionStyle"),
     choicePart<&taborMainData::filePlotTypeMenu>("filePlotType"),
     choicePart<&taborMainData::funcPlotTypeMenu>("functionPlotType"),
     {"terminalItem", true, [](const taborMainData &f) { return checkedWord(f.termMenu); },
-     [](const taborMainData &f, const QString &v) { return itemFor(f.termMenu, v) != nullptr; }, markTerminalItem},
-    {"terminal", true, [](const taborMainData &f) { return f.Label_20->text(); }, anyText, showTerminal},
+     [](const taborMainData &f, const QString &v) { return itemFor(f.termMenu, v) != nullptr; }, markTerminalItem,
+     takesWord},
+    {"terminal", true, [](const taborMainData &f) { return f.Label_20->text(); },
+     anyText, showTerminal,
+     QT_TRANSLATE_NOOP("formStore", "a terminal of the Terminal menu with the options its dialog gives"),
+     formReading::isTerminal},
     {"output", true, [](const taborMainData &f) { return fromBridge(f.bridge->settings().output); }, anyText,
-     showOutput},
+     showOutput, nullptr},
     {"horizontalSize", true, [](const taborMainData &f) { return fromBridge(f.bridge->settings().horizSize); },
-     anyText, [](taborMainData &f, const QString &v) { f.bridge->setHorizSize(v.toStdString()); }},
+     anyText, [](taborMainData &f, const QString &v) { f.bridge->setHorizSize(v.toStdString()); }, takesSize,
+     formReading::isSize},
     {"verticalSize", true, [](const taborMainData &f) { return fromBridge(f.bridge->settings().vertSize); },
-     anyText, [](taborMainData &f, const QString &v) { f.bridge->setVertSize(v.toStdString()); }},
+     anyText, [](taborMainData &f, const QString &v) { f.bridge->setVertSize(v.toStdString()); }, takesSize,
+     formReading::isSize},
     // The Axes and Key choices, as key=value entries between commas.
     {"axes", true, [](const taborMainData &f) { return axesText(f.bridge->settings().axes); },
      [](const taborMainData &, const QString &v) { return axesEntries(v).second; },
@@ -319,13 +366,15 @@ const part parts[] = {
          plotSettings settings = f.bridge->settings();
          settings.axes.fromStrings(axesEntries(v).first);
          f.bridge->setSettings(settings);
-     }},
+     },
+     QT_TRANSLATE_NOOP("formStore", "the choices of the Axes and Key dialog")},
     {"seriesLooks", true,
      [](const taborMainData &f) { return fromBridge(curveText::ofLooks(f.bridge->settings().seriesLooks)); },
      [](const taborMainData &, const QString &v) { return looksText(v); },
      [](taborMainData &f, const QString &v) {
          changeSettings(f, [](plotSettings &s, const std::string &t) { curveText::toLooks(t, s.seriesLooks); }, v);
-     }},
+     },
+     takesCurves},
     {"functionLook", true,
      [](const taborMainData &f) {
          const curveLook &look = f.bridge->settings().functionLook;
@@ -340,27 +389,32 @@ const part parts[] = {
                             s.functionLook = looks.empty() ? curveLook() : looks.front();
                         },
                         v);
-     }},
+     },
+     takesCurves},
     {"fileMissingValues", true,
      [](const taborMainData &f) { return QString(f.bridge->settings().fileBreaksAtMissing ? "break" : "bridge"); },
      [](const taborMainData &, const QString &v) { return v == "break" || v == "bridge"; },
      [](taborMainData &f, const QString &v) {
          changeSettings(f, [](plotSettings &s, const std::string &t) { s.fileBreaksAtMissing = t == "break"; }, v);
-     }},
+     },
+     QT_TRANSLATE_NOOP("formStore", "break or bridge")},
     {"curves", true, [](const taborMainData &f) { return fromBridge(curveText::ofCurves(f.bridge->settings().curves)); },
-     [](const taborMainData &, const QString &v) { return curvesText(v); },
+     curvesText,
      [](taborMainData &f, const QString &v) {
          changeSettings(f, [](plotSettings &s, const std::string &t) { curveText::toCurves(t, s.curves); }, v);
-     }},
-    fitPart<&fitState::model>("fitModel", anyText),
+     },
+     takesCurves, curvesCode},
+    fitPart<&fitState::model>("fitModel", anyText, takesExpression, formReading::isExpression),
     fitPart<&fitState::starts>(
-        "fitStarts", [](const taborMainData &, const QString &v) { return nameValueList(v, false); }),
-    fitPart<&fitState::curve>("fittedFunction", anyText),
+        "fitStarts", [](const taborMainData &, const QString &v) { return nameValueList(v, false); },
+        QT_TRANSLATE_NOOP("formStore", "name=value entries between semicolons")),
+    fitPart<&fitState::curve>("fittedFunction", anyText, takesExpression, formReading::isExpression),
     fitPart<&fitState::values>(
-        "fittedValues", [](const taborMainData &, const QString &v) { return nameValueList(v, true); }),
+        "fittedValues", [](const taborMainData &, const QString &v) { return nameValueList(v, true); },
+        QT_TRANSLATE_NOOP("formStore", "name=number entries between semicolons, with a point")),
     {"preview", false, [](const taborMainData &f) { return QString(f.previewAction->isChecked() ? "1" : "0"); },
      [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
-     [](taborMainData &f, const QString &v) { f.previewAction->setChecked(v == "1"); }},
+     [](taborMainData &f, const QString &v) { f.previewAction->setChecked(v == "1"); }, takesFlag},
     {"windowPosition", false,
      [](const taborMainData &f) { return QString("%1,%2").arg(f.pos().x()).arg(f.pos().y()); },
      [](const taborMainData &, const QString &v) {
@@ -373,7 +427,8 @@ const part parts[] = {
          // Wholly on the screen, though a larger font may have made the
          // window taller since; a screen that was there may be gone.
          sideWindowPlacement::restoreAt(&f, point);
-     }},
+     },
+     QT_TRANSLATE_NOOP("formStore", "two whole numbers between a comma")},
 };
 
 bool inScope(const part &p, formStore::scope which)
@@ -413,6 +468,18 @@ bool formStore::accepts(const taborMainData &form, const entry &e)
 {
     const part *p = partOf(e.key);
     return p && p->accepts(form, e.value);
+}
+
+bool formStore::reads(const taborMainData &form, const entry &e)
+{
+    const part *p = partOf(e.key);
+    return p && p->accepts(form, e.value) && (!p->reads || p->reads(e.value));
+}
+
+QString formStore::takes(const QString &key)
+{
+    const part *p = partOf(key);
+    return p && p->takes ? QCoreApplication::translate("formStore", p->takes) : QString();
 }
 
 void formStore::put(taborMainData &form, const record &entries)

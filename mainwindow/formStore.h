@@ -26,6 +26,12 @@ public:
     static QStringList keys(scope which);
     // False when the key names no part or its part cannot take the value.
     static bool accepts(const taborMainData &form, const entry &e);
+    // As accepts, and the value is as the part's dialog or field reads it:
+    // a session's, from someone else.
+    static bool reads(const taborMainData &form, const entry &e);
+    // What the key's part takes, in the window's language; empty for a
+    // part that takes any text.
+    static QString takes(const QString &key);
     // Puts the accepted entries into the form in the table's order, each
     // as the user would set it; sends nothing.
     static void put(taborMainData &form, const record &entries);

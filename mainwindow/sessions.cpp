@@ -40,8 +40,6 @@ QString wordsFor(const sessionScript::problem &trouble)
         return sessions::tr("this line is not one of a Tabor session");
     case id::badValue:
         return sessions::tr("the text of %1 is not well formed").arg(text);
-    case id::unknownSetting:
-        return sessions::tr("%1 is not a setting of the form").arg(text);
     case id::repeatedSetting:
         return sessions::tr("%1 is set a second time").arg(text);
     case id::endsEarly:
@@ -120,14 +118,20 @@ void sessions::openFile(const QString &path)
     formStore::record read = initial;
     for (const sessionScript::setting &s : reading.session.form) {
         const formStore::entry e{QString::fromStdString(s.key), QString::fromStdString(s.value)};
-        if (!formStore::accepts(form, e)) {
-            console->complain(tr("%1, line %2: the form cannot take this value of %3.").arg(path).arg(s.line).arg(e.key));
+        if (!formStore::reads(form, e)) {
+            refuseValue(path, s.line, e.key);
             return;
         }
         for (formStore::entry &slot : read)
             if (slot.key == e.key)
                 slot.value = e.value;
     }
+    for (const sessionScript::setting &s : reading.leftOut)
+        console->complain(tr("%1, line %2: %3 is not a setting of this Tabor's sessions (a later Tabor may have "
+                             "written it); it is left out.")
+                              .arg(path)
+                              .arg(s.line)
+                              .arg(QString::fromStdString(s.key)));
 
     // A field of the form reaches gnuplot with the next Plot: it is asked
     // about too.
@@ -165,6 +169,14 @@ void sessions::openFile(const QString &path)
         console->tell(tr("None of its raw commands was sent."));
     if (!allowed && !reachingKeys.isEmpty())
         console->tell(tr("These parts of its form start as new instead: %1.").arg(reachingKeys.join(", ")));
+}
+
+void sessions::refuseValue(const QString &path, std::size_t line, const QString &key)
+{
+    const QString takes = formStore::takes(key);
+    const QString why = takes.isEmpty() ? tr("the form cannot take this value of %1.").arg(key)
+                                        : tr("the form cannot take this value of %1: it takes %2.").arg(key, takes);
+    console->complain(tr("%1, line %2: %3 Nothing of the session was opened.").arg(path).arg(line).arg(why));
 }
 
 bool sessions::allowShell(const QStringList &lines)

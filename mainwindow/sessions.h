@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 class QMenu;
 class gnuBridge;
 class messageConsole;
@@ -34,6 +36,8 @@ public:
 private:
     void fillRecentMenu();
     void openRecent(const QString &path);
+    // Says that the session's line holds a value its key's part cannot take.
+    void refuseValue(const QString &path, std::size_t line, const QString &key);
     // True when the user lets the listed commands go to gnuplot.
     bool allowShell(const QStringList &lines);
 

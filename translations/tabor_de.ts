@@ -1450,6 +1450,69 @@ Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot si
     </message>
 </context>
 <context>
+    <name>formStore</name>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 oder 1</translation>
+    </message>
+    <message>
+        <source>one of the words of its menu or dialog</source>
+        <translation>eines der Wörter seines Menüs oder Dialogs</translation>
+    </message>
+    <message>
+        <source>a text of at most 32767 characters</source>
+        <translation>einen Text von höchstens 32767 Zeichen</translation>
+    </message>
+    <message>
+        <source>one expression: no ; # or backslash outside its quotes, every quote closed, no bracket closed that it did not open</source>
+        <translation>einen Ausdruck: kein ; # oder Backslash außerhalb seiner Anführungszeichen, jedes Anführungszeichen geschlossen, keine Klammer geschlossen, die er nicht geöffnet hat</translation>
+    </message>
+    <message>
+        <source>the choices of the Curves dialog</source>
+        <translation>die Auswahl des Kurven-Dialogs</translation>
+    </message>
+    <message>
+        <source>a number such as 0.8, with a point, or nothing</source>
+        <translation>eine Zahl wie 0.8, mit Punkt, oder nichts</translation>
+    </message>
+    <message>
+        <source>a name such as t, or nothing</source>
+        <translation>einen Namen wie t, oder nichts</translation>
+    </message>
+    <message>
+        <source>a column&apos;s number</source>
+        <translation>die Nummer einer Spalte</translation>
+    </message>
+    <message>
+        <source>columns&apos; numbers between commas</source>
+        <translation>Spaltennummern zwischen Kommas</translation>
+    </message>
+    <message>
+        <source>a terminal of the Terminal menu with the options its dialog gives</source>
+        <translation>ein Terminal des Terminal-Menüs mit den Optionen, die sein Dialog gibt</translation>
+    </message>
+    <message>
+        <source>the choices of the Axes and Key dialog</source>
+        <translation>die Auswahl des Dialogs Achsen und Legende</translation>
+    </message>
+    <message>
+        <source>break or bridge</source>
+        <translation>break oder bridge</translation>
+    </message>
+    <message>
+        <source>name=value entries between semicolons</source>
+        <translation>Einträge name=Wert zwischen Semikolons</translation>
+    </message>
+    <message>
+        <source>name=number entries between semicolons, with a point</source>
+        <translation>Einträge name=Zahl zwischen Semikolons, mit Punkt</translation>
+    </message>
+    <message>
+        <source>two whole numbers between a comma</source>
+        <translation>zwei ganze Zahlen mit einem Komma dazwischen</translation>
+    </message>
+</context>
+<context>
     <name>gnuplotMonitor</name>
     <message>
         <source>gnuplot has read everything that waited for it.
@@ -1749,10 +1812,6 @@ Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot si
         <translation>der Text von %1 ist nicht wohlgeformt</translation>
     </message>
     <message>
-        <source>%1 is not a setting of the form</source>
-        <translation>%1 ist keine Einstellung des Formulars</translation>
-    </message>
-    <message>
         <source>%1 is set a second time</source>
         <translation>%1 wird ein zweites Mal gesetzt</translation>
     </message>
@@ -1793,10 +1852,6 @@ Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot si
         <translation>%1, Zeile %2: %3</translation>
     </message>
     <message>
-        <source>%1, line %2: the form cannot take this value of %3.</source>
-        <translation>%1, Zeile %2: Das Formular kann diesen Wert von %3 nicht aufnehmen.</translation>
-    </message>
-    <message>
         <source>%1 in the form: %2</source>
         <translation>%1 im Formular: %2</translation>
     </message>
@@ -1823,6 +1878,22 @@ Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot si
     <message>
         <source>The session %1 is no longer there; it is taken off Recent Sessions.</source>
         <translation>Die Sitzung %1 gibt es nicht mehr; sie wird aus „Letzte Sitzungen“ entfernt.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 is not a setting of this Tabor&apos;s sessions (a later Tabor may have written it); it is left out.</source>
+        <translation>%1, Zeile %2: %3 ist keine Einstellung der Sitzungen dieses Tabor (ein späterer Tabor mag sie geschrieben haben); sie wird weggelassen.</translation>
+    </message>
+    <message>
+        <source>the form cannot take this value of %1.</source>
+        <translation>Das Formular kann diesen Wert von %1 nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>the form cannot take this value of %1: it takes %2.</source>
+        <translation>Das Formular kann diesen Wert von %1 nicht aufnehmen: es nimmt %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3 Nothing of the session was opened.</source>
+        <translation>%1, Zeile %2: %3 Nichts von der Sitzung wurde geöffnet.</translation>
     </message>
 </context>
 <context>

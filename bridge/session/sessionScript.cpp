@@ -224,12 +224,12 @@ sessionReading sessionScript::read(const std::string &text, const std::vector<st
         const std::optional<std::string> value = unescaped(rest.substr(equals + 3));
         if (!value)
             return fail(id::badValue, at + 1, key);
-        if (std::find(knownKeys.begin(), knownKeys.end(), key) == knownKeys.end())
-            return fail(id::unknownSetting, at + 1, key);
-        for (const setting &earlier : result.session.form)
-            if (earlier.key == key)
-                return fail(id::repeatedSetting, at + 1, key);
-        result.session.form.push_back({key, *value, at + 1});
+        for (const std::vector<setting> *earlier : {&result.session.form, &result.leftOut})
+            for (const setting &s : *earlier)
+                if (s.key == key)
+                    return fail(id::repeatedSetting, at + 1, key);
+        const bool known = std::find(knownKeys.begin(), knownKeys.end(), key) != knownKeys.end();
+        (known ? result.session.form : result.leftOut).push_back({key, *value, at + 1});
     }
     if (!line())
         return fail(id::endsEarly, cut);

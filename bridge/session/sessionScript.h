@@ -33,7 +33,6 @@ public:
             laterFormat,     // text: the format the file names
             malformed,       // the line fits no part of a session
             badValue,        // text: the key; the value is not a well-formed string
-            unknownSetting,  // text: the key
             repeatedSetting, // text: the key
             endsEarly,       // the file ends before the end line
             textAfterEnd,
@@ -50,13 +49,16 @@ public:
     // The script; plot is what Plot would send to a new gnuplot.
     std::string text(const composition &plot) const;
 
-    // Settings whose key is not among knownKeys are refused; a missing
-    // one is not, so that a session from an older Tabor opens too.
+    // Settings whose key is not among knownKeys (a later Tabor's) are left
+    // out, each named in the reading; a missing one starts as new, so that
+    // a session from an older Tabor opens too.
     static sessionReading read(const std::string &text, const std::vector<std::string> &knownKeys);
 };
 
 // A session read back, or what keeps it from being one.
 struct sessionReading {
     sessionScript session;
+    // The settings of keys this Tabor does not know, none of them in session.
+    std::vector<sessionScript::setting> leftOut;
     std::optional<sessionScript::problem> trouble;
 };

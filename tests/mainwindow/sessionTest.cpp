@@ -1,11 +1,14 @@
 // Sessions from the File menu: saved as a script gnuplot runs, opened
 // back into the form, asked about when they could reach the shell,
 // refused when damaged, and remembered under Recent Sessions.
+#include "curveText.h"
 #include "formFiller.h"
+#include "formStore.h"
 #include "gnuBridge.h"
 #include "messageConsole.h"
 #include "modalHelper.h"
 #include "pbmImage.h"
+#include "previewWindow.h"
 #include "sessionScript.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
@@ -15,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +26,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -40,6 +45,12 @@ private slots:
     void dataThatLooksLikeCommandsOpensWithoutAQuestion();
     void damagedSessionLeavesTheFormAsItWas_data();
     void damagedSessionLeavesTheFormAsItWas();
+    void aFilledFormComesBackFromItsSession();
+    void valuesNoDialogGivesRefuseTheSessionNamingTheLine_data();
+    void valuesNoDialogGivesRefuseTheSessionNamingTheLine();
+    void settingsOfALaterTaborAreLeftOutAndNamed();
+    void nothingOfASessionRunsBeforeTheAnswer_data();
+    void nothingOfASessionRunsBeforeTheAnswer();
     void recentSessionsNewestFirstAndMissingOnesGo();
 };
 
@@ -245,17 +256,15 @@ void sessionTest::damagedSessionLeavesTheFormAsItWas_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("said");
-    sessionScript unknown;
-    unknown.form = {{"function", "x"}, {"colour", "red"}};
     sessionScript refused;
     refused.form = {{"title", "t"}, {"fileStyle", "sparkles"}};
     const std::string good = refused.text(composition());
     QTest::newRow("empty") << QByteArray() << "line 1: the file is empty";
     QTest::newRow("otherProgram") << QByteArray("#!/bin/sh\nrm -rf x\n") << "line 1: this is not a Tabor session";
-    QTest::newRow("unknownSetting") << QByteArray::fromStdString(unknown.text(composition()))
-                                    << "line 5: colour is not a setting of the form";
     QTest::newRow("valueThePartRefuses") << QByteArray::fromStdString(good)
-                                         << "line 5: the form cannot take this value of fileStyle.";
+                                         << "line 5: the form cannot take this value of fileStyle: it takes "
+                                            "one of the words of its menu or dialog. Nothing of the session was "
+                                            "opened.";
     QTest::newRow("truncated") << QByteArray::fromStdString(good.substr(0, good.size() - 10))
                                << "line 8: the session ends before its end line";
     QTest::newRow("laterFormat") << QByteArray::fromStdString("# Tabor session, format 7" + good.substr(good.find('\n')))
@@ -279,6 +288,298 @@ void sessionTest::damagedSessionLeavesTheFormAsItWas()
     QVERIFY2(consoleOf(*f.window)->text().contains(path + ", " + said), qPrintable(consoleOf(*f.window)->text()));
     QCOMPARE(f.piped(), std::string());
     QVERIFY(recentItems(*f.window).isEmpty());
+}
+
+namespace {
+
+QStringList formRecord(const taborMain &w)
+{
+    QStringList entries;
+    for (const formStore::entry &e : formStore::take(w, formStore::scope::plot))
+        entries << e.key + "=" + e.value;
+    return entries;
+}
+
+// A session of one setting after a title, so that the setting stands on line 5.
+QString sessionOf(const QTemporaryDir &folder, const std::string &key, const std::string &value)
+{
+    sessionScript session;
+    session.form = {{"title", "from the session"}, {key, value}};
+    const QString path = folder.path() + "/hand-made.gp";
+    write(path, session.text(composition()));
+    return path;
+}
+
+// Closes whatever is modal once the event loop runs, counting it.
+void closeAnyQuestion(QObject *context, bool &asked)
+{
+    QTimer::singleShot(0, context, [&asked] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            asked = true;
+            modal->close();
+        }
+    });
+}
+
+} // namespace
+
+void sessionTest::aFilledFormComesBackFromItsSession()
+{
+    QTemporaryDir folder;
+    const QString dir = folder.path();
+    write(dir + "/data.dat", "0 0 1\n1 1 2\n2 4 3\n");
+    QStringList record;
+    QStringList shown;
+    {
+        windowFixture f;
+        taborMain &w = *f.window;
+        w.CheckBox_1->setChecked(true);
+        w.CheckBox_2->setChecked(true);
+        chooseFile(dir + "/data.dat");
+        w.findChild<QAction *>("fileOpenAction")->trigger();
+        const std::pair<QLineEdit *, const char *> texts[] = {
+            {w.LineEdit_1, "a*sin(b*t) + {0,1}*real(c[1:2]) + (x > 0 ? 1 : 2)"},
+            {w.LineEdit_2, "t"}, {w.LineEdit_3, "-2*pi"}, {w.LineEdit_4, "\"2027-01-01\""}, {w.LineEdit_8, "y"},
+            {w.LineEdit_9, "*"}, {w.LineEdit_10, "1e3"}, {w.LineEdit_12, "-1"}, {w.LineEdit_13, "1."},
+            {w.LineEdit_7, "time; \"s\" # \\"}, {w.LineEdit_15, "graph 0.1"}, {w.LineEdit_16, "-1"},
+            {w.LineEdit_6, "it's"}, {w.LineEdit_17, "0"}, {w.LineEdit_18, "char 1"}, {w.LineEdit_5, "z"},
+            {w.LineEdit_19, "1"}, {w.LineEdit_20, "2"}, {w.LineEdit_14, "A title ; with # marks"},
+            {w.LineEdit_21, "0.5"}, {w.LineEdit_22, "'a;b'[1:1] eq 'a' ? 1 : 0"}};
+        for (const auto &[edit, text] : texts)
+            edit->setText(QString::fromUtf8(text));
+        w.findChild<QAction *>("fileStyleLinespointsAction")->trigger();
+        w.findChild<QAction *>("funcStyleStepsAction")->trigger();
+        whenModal([](QWidget *dialog) {
+            dialog->findChild<QComboBox *>("ComboBox_1")->setCurrentIndex(2);
+            dialog->findChild<QLineEdit *>("LineEdit_1")->setText("'Times' Roman");
+            dialog->findChild<QLineEdit *>("LineEdit_2")->setText("10,5");
+            dialog->findChild<QLineEdit *>("LineEdit_3")->setText("8,5cm");
+            dialog->findChild<QPushButton *>("PushButton_1")->click();
+        });
+        w.termPostscriptId->trigger();
+        chooseFile(dir + "/out.ps");
+        w.findChild<QAction *>("optionsOutputAction")->trigger();
+        whenModal([](QWidget *dialog) {
+            dialog->findChild<QLineEdit *>("LineEdit_1")->setText("0,5");
+            dialog->findChild<QLineEdit *>("LineEdit_2")->setText(".75");
+            dialog->findChild<QPushButton *>("PushButton_1")->click();
+        });
+        w.findChild<QAction *>("optionsPlotSizeAction")->trigger();
+        // What the Axes, Curves and Fit windows hand the form when their choices are taken.
+        plotSettings settings = w.bridge->settings();
+        QVERIFY(settings.axes.fromStrings({"grid=minor", "keyPlace=below", "ticStepX=0.25", "formatY=%.1f; 'x'"})
+                    .empty());
+        QVERIFY(curveText::toLooks("title=first;colour=#ff0000|style=lines;width=2.5", settings.seriesLooks));
+        plotCurve function;
+        function.text = "cos(t) + ';'";
+        function.look.title = "cos";
+        plotCurve file;
+        file.kind = plotCurve::source::file;
+        file.text = (dir + "/data.dat").toStdString();
+        file.yColumn = 3;
+        file.breaksAtMissing = true;
+        settings.curves = {function, file};
+        settings.fileBreaksAtMissing = true;
+        w.bridge->setSettings(settings);
+        w.fit = {"a*sin(b*t)", "a=1;b=2,5", "a*sin(b*t)", "a=1.5;b=2.25"};
+        record = formRecord(w);
+        shown = plotPart(w);
+        w.saveSessionFile(dir + "/filled.gp");
+    }
+    QVERIFY2(record.contains("terminal=postscript portrait monochrome dashed \"'Times' Roman\" 10.5 size 8.5cm,7"),
+             qPrintable(record.join('\n')));
+    QVERIFY(record.contains("horizontalSize=0.5"));
+    windowFixture f;
+    bool asked = false;
+    closeAnyQuestion(f.window.get(), asked);
+    f.window->openSessionFile(dir + "/filled.gp");
+    QVERIFY(!asked);
+    QCOMPARE(formRecord(*f.window), record);
+    QCOMPARE(plotPart(*f.window), shown);
+    QVERIFY2(!consoleOf(*f.window)->isVisible(), qPrintable(consoleOf(*f.window)->text()));
+}
+
+void sessionTest::valuesNoDialogGivesRefuseTheSessionNamingTheLine_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    const auto row = [](const char *key, const QString &value) {
+        QTest::addRow("%s %s", key, qPrintable(value)) << QString(key) << value;
+    };
+    row("horizontalSize", "1; save '/tmp/thesis.tex'; set size 1");
+    row("horizontalSize", "0,8");
+    row("verticalSize", "1e3");
+    row("verticalSize", "0.5,0.5");
+    row("terminal", "x11; save 'x'");
+    row("terminal", "pngcairo size 800,600");
+    row("terminal", "pbm small color size 640,480; !ls");
+    row("terminal", "pbm small color size 64.5,48");
+    row("terminal", "postscript eps color solid Helvetica 14");
+    row("terminal", "postscript eps color solid 'Helvetica' 14 font 'x'");
+    row("terminal", "latex roman 11 ; save 'x'");
+    row("terminal", "no such terminal");
+    row("function", "sin(x); save 'x'");
+    row("function", "sin(x) \\");
+    row("xStart", "0] '/etc/passwd' , [0");
+    row("xEnd", "5 # the rest");
+    row("yStart", "\"open");
+    row("zEnd", "(1)]");
+    row("xLabelOffsetX", "0,1; save 'x'");
+    row("titleOffsetY", "1\n!ls");
+    row("xVariable", "x=1");
+    row("yVariable", "2y");
+    row("fileStyle", "sparkles");
+    row("terminalItem", "vt100");
+    row("plotFile", "2");
+    row("dataSeparator", "space");
+    row("dataXColumn", "a");
+    row("dataYColumns", "1;2");
+    row("axes", "grid=sometimes");
+    row("fileMissingValues", "sometimes");
+    plotCurve hostile;
+    hostile.text = "sin(x); save 'x'";
+    row("curves", QString::fromStdString(curveText::ofCurves({hostile})));
+    row("seriesLooks", "colour=ultraviolet");
+    row("fitModel", "a*x; !ls");
+    row("fittedFunction", "a*x # ");
+    row("fitStarts", "1a=2");
+    row("fittedValues", "a=one");
+}
+
+void sessionTest::valuesNoDialogGivesRefuseTheSessionNamingTheLine()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QTemporaryDir folder;
+    const QString path = sessionOf(folder, key.toStdString(), value.toStdString());
+    windowFixture f;
+    f.window->LineEdit_14->setText("mine");
+    const QStringList before = formRecord(*f.window);
+    bool asked = false;
+    closeAnyQuestion(f.window.get(), asked);
+    f.window->openSessionFile(path);
+    QVERIFY(!asked);
+    QCOMPARE(formRecord(*f.window), before);
+    QVERIFY(consoleOf(*f.window)->isVisible());
+    const QString said = path + ", line 5: the form cannot take this value of " + key + ": it takes ";
+    QVERIFY2(consoleOf(*f.window)->text().contains(said), qPrintable(consoleOf(*f.window)->text()));
+    QVERIFY(consoleOf(*f.window)->text().contains("Nothing of the session was opened."));
+    QCOMPARE(f.piped(), std::string());
+    QVERIFY(recentItems(*f.window).isEmpty());
+}
+
+void sessionTest::settingsOfALaterTaborAreLeftOutAndNamed()
+{
+    QTemporaryDir folder;
+    sessionScript session;
+    session.form = {{"title", "from the session"}, {"colour", "red"}, {"xEnd", "5"}, {"windowPosition", "1,1"}};
+    session.rawCommands = {"set grid"};
+    const QString path = folder.path() + "/later.gp";
+    write(path, session.text(composition()));
+    windowFixture f;
+    f.window->openSessionFile(path);
+    QCOMPARE(f.window->LineEdit_14->text(), QString("from the session"));
+    QCOMPARE(f.window->LineEdit_4->text(), QString("5"));
+    QCOMPARE(f.window->bridge->rawCommands(), std::vector<std::string>{"set grid"});
+    const QString text = consoleOf(*f.window)->text();
+    for (const QString &named : {QString("line 5: colour"), QString("line 7: windowPosition")})
+        QVERIFY2(text.contains(path + ", " + named + " is not a setting of this Tabor's sessions (a later Tabor may "
+                                                     "have written it); it is left out."),
+                 qPrintable(text));
+    QVERIFY(text.contains("The session " + path + " was opened."));
+    QCOMPARE(recentItems(*f.window), QStringList{path});
+}
+
+void sessionTest::nothingOfASessionRunsBeforeTheAnswer_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("raw");
+    QTest::addColumn<QString>("asksAbout");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("plotted");
+    // TARGET stands for the file that an attack writes, which holds "mine" before.
+    const QStringList print = {"set print 'TARGET' append", "print 'touch ran_at_next_login'", "unset print"};
+    QTest::newRow("printToAStartupFile") << "xEnd" << "5" << print << "set print 'TARGET' append" << false << "";
+    QTest::newRow("printToTheScreen") << "xEnd" << "5" << QStringList{"print 'hello'"} << "" << false << "";
+    QTest::newRow("saveThroughTheSize")
+        << "horizontalSize" << "1; save 'TARGET'; set size 1" << QStringList{} << "" << true << "";
+    QTest::newRow("aSizeOfItsOwn") << "horizontalSize" << "0.8" << QStringList{} << "" << false << "set size 0.8,1";
+    QTest::newRow("saveThroughTheFunction")
+        << "function" << "sin(x); save 'TARGET'" << QStringList{} << "" << true << "";
+    QTest::newRow("aStringWithASemicolon")
+        << "function" << "sin(x) + strlen('; save')" << QStringList{} << "" << false << "strlen('; save')";
+}
+
+void sessionTest::nothingOfASessionRunsBeforeTheAnswer()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QStringList, raw);
+    QFETCH(QString, asksAbout);
+    QFETCH(bool, refused);
+    QFETCH(QString, plotted);
+    QVERIFY2(testGnuplot::installed(), "the real gnuplot is needed");
+    QTemporaryDir folder;
+    const QString target = folder.path() + "/thesis.tex";
+    write(target, "mine\n");
+    sessionScript session;
+    session.form = {{"title", "t"}, {"plotFunction", "1"},
+                    {key.toStdString(), value.replace("TARGET", target).toStdString()}, {"verticalSize", "1"}};
+    if (key != "function")
+        session.form.push_back({"function", "x"});
+    for (const QString &line : raw)
+        session.rawCommands.push_back(QString(line).replace("TARGET", target).toStdString());
+    const QString path = folder.path() + "/hand-made.gp";
+    write(path, session.text(composition()));
+
+    // Both gnuplots are the real one on the search path.
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    w.LineEdit_1->setText("x");
+    w.CheckBox_2->setChecked(true);
+    w.findChild<QAction *>("termSvgAction")->trigger();
+    w.findChild<QAction *>("toolsPreviewAction")->trigger();
+    auto *preview = w.findChild<previewWindow *>("previewWindow");
+    QVERIFY(preview);
+    QSignalSpy rendered(preview, &previewWindow::rendered);
+    QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 20000);
+
+    bool asked = false;
+    if (asksAbout.isEmpty())
+        closeAnyQuestion(&w, asked);
+    else
+        whenModal([&](QWidget *modal) {
+        asked = true;
+        auto *question = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(question);
+        QVERIFY2(question->informativeText().contains(asksAbout.replace("TARGET", target)),
+                 qPrintable(question->informativeText()));
+        // Nothing of the session is in the form, nor sent, nor drawn yet.
+        QCOMPARE(w.LineEdit_14->text(), QString());
+        QVERIFY(w.bridge->rawCommands().empty());
+        QCOMPARE(contentOf(target), QByteArray("mine\n"));
+        question->findChild<QPushButton *>("shellNoButton")->click();
+    });
+    w.openSessionFile(path);
+    QCOMPARE(asked, !asksAbout.isEmpty());
+    QCOMPARE(consoleOf(w)->text().contains("line 6: the form cannot take this value of " + key), refused);
+    // Whatever the preview draws next, it draws from the form as it stands now.
+    rendered.clear();
+    w.LineEdit_10->setText("5");
+    QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 20000);
+    QCOMPARE(w.LineEdit_14->text(), QString(refused ? "" : "t"));
+    if (!refused)
+        QCOMPARE(w.bridge->rawCommands().size(), size_t(asksAbout.isEmpty() ? raw.size() : 0));
+    const std::string lastPlot = w.bridge->composeFirstPlot().commands();
+    if (!plotted.isEmpty())
+        QVERIFY2(QString::fromStdString(lastPlot).contains(plotted), lastPlot.c_str());
+    w.endRun();
+    QCOMPARE(contentOf(target), QByteArray("mine\n"));
+    // What the raw commands print is the preview's to show.
+    if (raw.isEmpty())
+        QVERIFY2(preview->complaint().isEmpty(), qPrintable(preview->complaint()));
 }
 
 void sessionTest::recentSessionsNewestFirstAndMissingOnesGo()

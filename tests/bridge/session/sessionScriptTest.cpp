@@ -128,8 +128,9 @@ const damagedCase damagedCases[] = {
     {"truncatedInTheForm", good.substr(0, good.find("# form title")), id::endsEarly, 5, ""},
     {"truncatedInARawCommand", good.substr(0, good.find("set border 3")), id::endsEarly, 13, ""},
     {"truncatedBeforeItsEnd", good.substr(0, good.find("# End of")), id::endsEarly, 19, ""},
-    {"unknownSetting", head + "# form function = \"x\"\n# form colour = \"red\"\n" + tail, id::unknownSetting, 5,
-     "colour"},
+    {"unknownSettingTwice", head + "# form colour = \"red\"\n# form colour = \"blue\"\n" + tail,
+     id::repeatedSetting, 5, "colour"},
+    {"unknownSettingWithBadValue", head + "# form colour = red\n" + tail, id::badValue, 4, "colour"},
     {"repeatedSetting", head + "# form title = \"a\"\n# form title = \"b\"\n" + tail, id::repeatedSetting, 5, "title"},
     {"unquotedValue", head + "# form title = plain\n" + tail, id::badValue, 4, "title"},
     {"unknownEscape", head + "# form title = \"a\\qb\"\n" + tail, id::badValue, 4, "title"},
@@ -146,6 +147,24 @@ const damagedCase damagedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(table, damagedSession, ::testing::ValuesIn(damagedCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST(sessionScript, settingsOfALaterTaborAreLeftOutAndNamed)
+{
+    const sessionReading reading = sessionScript::read(
+        head + "# form function = \"x\"\n# form colour = \"red\"\n# form title = \"t\"\n# form glow = \"\"\n" + tail,
+        keys);
+    ASSERT_FALSE(reading.trouble) << reading.trouble->line;
+    ASSERT_EQ(reading.session.form.size(), 2u);
+    EXPECT_EQ(reading.session.form[0].key, "function");
+    EXPECT_EQ(reading.session.form[1].key, "title");
+    EXPECT_EQ(reading.session.form[1].line, 6u);
+    ASSERT_EQ(reading.leftOut.size(), 2u);
+    EXPECT_EQ(reading.leftOut[0].key, "colour");
+    EXPECT_EQ(reading.leftOut[0].value, "red");
+    EXPECT_EQ(reading.leftOut[0].line, 5u);
+    EXPECT_EQ(reading.leftOut[1].key, "glow");
+    EXPECT_EQ(reading.leftOut[1].line, 7u);
+}
 
 TEST(sessionScript, everyCutOfASessionIsRefusedOrWhole)
 {
