@@ -577,8 +577,9 @@ void sessionTest::nothingOfASessionRunsBeforeTheAnswer()
         QVERIFY2(QString::fromStdString(lastPlot).contains(plotted), lastPlot.c_str());
     w.endRun();
     QCOMPARE(contentOf(target), QByteArray("mine\n"));
-    // What the raw commands print is the preview's to show.
-    if (raw.isEmpty())
+    // What the raw commands print is the preview's to show; code holding a
+    // string is not drawn there at all, and its notice says so.
+    if (raw.isEmpty() && !value.contains('\''))
         QVERIFY2(preview->complaint().isEmpty(), qPrintable(preview->complaint()));
 }
 
