@@ -29,13 +29,6 @@
 
 namespace {
 
-// A file that a replayed load names, when it is what a file of commands
-// is; anything else is left out with its load.
-std::optional<std::string> fileText(const std::string &name)
-{
-    return loadedFile::read(name);
-}
-
 QString shortened(const std::string &command)
 {
     QString text = QString::fromStdString(command).section('\n', 0, 0);
@@ -48,7 +41,9 @@ QString shortened(const std::string &command)
 
 previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList<QLineEdit *> &ranges,
                              formReader formNow, QWidget *parent)
-    : QDialog(parent, Qt::Window), form(form), bridge(bridge), ranges(ranges), formNow(std::move(formNow))
+    : QDialog(parent, Qt::Window), form(form), bridge(bridge), ranges(ranges), formNow(std::move(formNow)),
+      // A file that is no file of commands is left out with its load.
+      loads([](const std::string &name) { return loadedFile::read(name); })
 {
     setObjectName("previewWindow");
     setWindowTitle(tr("Tabor Preview"));
@@ -298,7 +293,7 @@ void previewWindow::render()
         draw(reading->result());
     });
     reading->setFuture(QtConcurrent::run(
-        [given = bridge->givenCommands()] { return previewReplay::filter(given, fileText); }));
+        [given = bridge->givenCommands(), read = loads] { return previewReplay::filter(given, read); }));
 }
 
 void previewWindow::draw(const previewReplay::outcome &replay)

@@ -75,6 +75,9 @@ public:
     // From now on the starts of data files are read by read; nothing read
     // before is kept.
     void setHeadReader(fileHeadCache::reader read) { heads = fileHeadCache(std::move(read)); }
+    // From now on the files that replayed loads name are read by read, in
+    // another thread.
+    void setLoadReader(previewReplay::reader read) { loads = std::move(read); }
 
 signals:
     // A render has ended, with a picture or a complaint.
@@ -130,6 +133,7 @@ private:
     // Reads the files that the replayed loads name, off this thread.
     QFutureWatcher<previewReplay::outcome> *replaying = nullptr;
     bool toldUnsandboxed = false;
+    previewReplay::reader loads;
     // The gnuplot that the preview runs, found on PATH.
     std::string program;
     std::unique_ptr<gnuplotConnection> gnuplot;
