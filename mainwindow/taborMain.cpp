@@ -257,6 +257,7 @@ void taborMain::togglePreview(bool shown)
             },
             this);
         connect(preview, &previewWindow::closed, this, [this] { previewAction->setChecked(false); });
+        connect(preview, &previewWindow::unsandboxed, console, &messageConsole::tell);
     }
     if (shown && !isVisible())
         // A kept form checks it before the main window is placed.

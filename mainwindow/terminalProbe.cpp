@@ -1,10 +1,15 @@
 #include "terminalProbe.h"
 
+#include "gnuplotConnection.h"
+#include "gnuplotSandbox.h"
 #include "startupClock.h"
 #include "terminalTable.h"
 
 #include <QProcess>
 #include <QTimer>
+
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -42,7 +47,17 @@ void terminalProbe::start()
     QStringList arguments;
     for (const std::string &argument : terminalTable::probeArguments())
         arguments << QString::fromStdString(argument);
-    process->start("gnuplot", arguments);
+    // It only answers: it may run nothing else and write nowhere.
+    const std::string program = gnuplotConnection::find("gnuplot");
+    const std::vector<std::string> executables = gnuplotSandbox::executablesFor(program);
+    if (gnuplotSandbox::available() && !executables.empty()) {
+        auto walls = std::make_shared<gnuplotSandbox>(sandboxRules{std::string(), executables});
+        process->setChildProcessModifier([walls] {
+            if (!walls->enter())
+                _exit(127);
+        });
+    }
+    process->start(program.empty() ? QStringLiteral("gnuplot") : QString::fromStdString(program), arguments);
     startupClock::mark("terminal probe asked");
     process->closeWriteChannel();
     QTimer::singleShot(patience, process, &QProcess::kill);

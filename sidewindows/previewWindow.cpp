@@ -4,8 +4,9 @@
 #include "exportFormat.h"
 #include "exportRequest.h"
 #include "gnuBridge.h"
+#include "gnuplotSandbox.h"
+#include "loadedFile.h"
 #include "previewCanvas.h"
-#include "previewReplay.h"
 #include "sideWindowPlacement.h"
 
 #include <QAction>
@@ -21,21 +22,12 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
-
-// A file bigger than this is not what a load of settings is.
-constexpr qint64 largestLoaded = 1 << 20;
-
-std::optional<std::string> fileText(const std::string &name)
-{
-    QFile file(QString::fromStdString(name));
-    if (file.size() > largestLoaded || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll().toStdString();
-}
 
 QString shortened(const std::string &command)
 {
@@ -50,7 +42,8 @@ QString shortened(const std::string &command)
 previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList<QLineEdit *> &ranges,
                              formReader formNow, QWidget *parent)
     : QDialog(parent, Qt::Window), form(form), bridge(bridge), ranges(ranges), formNow(std::move(formNow)),
-      folder(QDir::tempPath() + QStringLiteral("/tabor-preview-XXXXXX"))
+      // A file that is no file of commands is left out with its load.
+      loads([](const std::string &name) { return loadedFile::read(name); })
 {
     setObjectName("previewWindow");
     setWindowTitle(tr("Tabor Preview"));
@@ -89,6 +82,9 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
         replaceGnuplot();
         failed(tr("The preview's gnuplot did not finish the picture in %1 s and was replaced.")
                    .arg(longestRenderMs / 1000));
+        // What changed meanwhile is drawn by the new one.
+        if (std::exchange(again, false))
+            render();
     });
 
     connect(asExported, &QCheckBox::toggled, this, &previewWindow::changed);
@@ -130,8 +126,9 @@ void previewWindow::end()
     if (gnuplot)
         gnuplot->setListener(nullptr);
     gnuplot.reset();
+    replaying = nullptr;
     drawing = false;
-    folder.remove();
+    folder.reset();
 }
 
 const QImage &previewWindow::picture() const
@@ -163,16 +160,44 @@ void previewWindow::closeEvent(QCloseEvent *event)
 
 bool previewWindow::startGnuplot()
 {
+    folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tabor-preview-XXXXXX"));
+    if (!folder->isValid())
+        return false;
     gnuplot = std::make_unique<gnuplotConnection>();
     // Nothing of the preview reaches Tabor's standard error.
     gnuplot->setErrorCopy(-1);
     gnuplot->setListener([this](const gnuplotConnection::happening &h) { heard(h); });
-    if (!gnuplot->start("gnuplot")) {
+    sandboxGnuplot();
+    if (!gnuplot->start(program.empty() ? std::string("gnuplot") : program)) {
         gnuplot.reset();
         return false;
     }
     watch();
     return true;
+}
+
+void previewWindow::sandboxGnuplot()
+{
+    // What the form and the replayed commands may still hold that the
+    // checks missed cannot run a program or write a file outside the
+    // preview's folder.
+    program = gnuplotConnection::find("gnuplot");
+    const std::vector<std::string> executables = gnuplotSandbox::executablesFor(program);
+    QString why;
+    if (!gnuplotSandbox::available())
+        why = tr("This system's kernel offers no Landlock sandbox: the preview's gnuplot is kept from running "
+                 "programs and writing files by Tabor's checks of what it is sent alone.");
+    else if (executables.empty())
+        why = tr("The gnuplot found, %1, is no program the sandbox can hold (a script may run any other): the "
+                 "preview's gnuplot is kept from running programs and writing files by Tabor's checks of what it "
+                 "is sent alone.")
+                  .arg(QString::fromStdString(program));
+    if (why.isEmpty()) {
+        gnuplot->setSandbox({folder->path().toStdString(), executables});
+    } else if (!toldUnsandboxed) {
+        toldUnsandboxed = true;
+        emit unsandboxed(why);
+    }
 }
 
 void previewWindow::replaceGnuplot()
@@ -181,8 +206,11 @@ void previewWindow::replaceGnuplot()
     if (gnuplot)
         gnuplot->setListener(nullptr);
     gnuplot.reset();
+    // The files being read are of no use to the next render.
+    replaying = nullptr;
     drawing = false;
     heardText.clear();
+    folder.reset();
 }
 
 void previewWindow::watch()
@@ -251,8 +279,27 @@ void previewWindow::render()
     drawn = formNow([this](const std::string &path, const dataFileOptions &choices) {
         return heads.layout(path, choices);
     });
-    QStringList notices = screenNotices(previewComposer::screen(drawn));
-    const previewReplay::outcome replay = previewReplay::filter(bridge->givenCommands(), fileText);
+    screened = screenNotices(previewComposer::screen(drawn));
+    drawing = true;
+    watchdog->start();
+    // A loaded file may be slow to read, however small: the window goes
+    // on meanwhile, and the render when it has been read.
+    auto *reading = new QFutureWatcher<previewReplay::outcome>(this);
+    replaying = reading;
+    connect(reading, &QFutureWatcherBase::finished, this, [this, reading] {
+        reading->deleteLater();
+        if (reading != replaying)
+            return;
+        replaying = nullptr;
+        draw(reading->result());
+    });
+    reading->setFuture(QtConcurrent::run(
+        [given = bridge->givenCommands(), read = loads] { return previewReplay::filter(given, read); }));
+}
+
+void previewWindow::draw(const previewReplay::outcome &replay)
+{
+    QStringList notices = screened;
     if (!replay.leftOut.empty()) {
         QStringList left;
         for (const std::string &command : replay.leftOut)
@@ -268,7 +315,7 @@ void previewWindow::render()
 
     const exportFormat::row &png = *exportFormat::byName("PNG");
     previewComposer::render r{&drawn, replay.kept, {}, &png.drivers.front(),
-                              folder.filePath("preview.png").toStdString(), ++serial, every, std::move(curveEvery)};
+                              folder->filePath("preview.png").toStdString(), ++serial, every, std::move(curveEvery)};
     notices << fileNotices(previewComposer::filesRead(r));
     heads.forgetUnused();
     // The notice takes its room from the picture.
@@ -286,9 +333,7 @@ void previewWindow::render()
         failed(tr("The preview's gnuplot could not be started."));
         return;
     }
-    drawing = true;
     followInput();
-    watchdog->start();
 }
 
 void previewWindow::followInput()
@@ -352,7 +397,7 @@ void previewWindow::finish()
     watchdog->stop();
     drawing = false;
     ++finished;
-    const QImage drawnPicture(folder.filePath("preview.png"));
+    const QImage drawnPicture(folder->filePath("preview.png"));
     if (complaints.isEmpty() && !drawnPicture.isNull()) {
         QImage shown = drawnPicture;
         shown.setDevicePixelRatio(asExported->isChecked() ? 1 : devicePixelRatioF());

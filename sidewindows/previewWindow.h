@@ -6,8 +6,10 @@
 #include "plotSettings.h"
 #include "previewComposer.h"
 #include "previewMap.h"
+#include "previewReplay.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -59,8 +61,9 @@ public:
 
     // How long the form rests before the picture is drawn.
     static constexpr int pauseMs = 150;
-    // A render that takes longer is taken for a hung gnuplot.
-    static constexpr int longestRenderMs = 20000;
+    // A render that takes longer, from the reading of the files it loads
+    // to the end of the picture, is abandoned and its gnuplot replaced.
+    static constexpr int longestRenderMs = 2000;
 
     const QImage &picture() const;
     QString complaint() const;
@@ -72,11 +75,17 @@ public:
     // From now on the starts of data files are read by read; nothing read
     // before is kept.
     void setHeadReader(fileHeadCache::reader read) { heads = fileHeadCache(std::move(read)); }
+    // From now on the files that replayed loads name are read by read, in
+    // another thread.
+    void setLoadReader(previewReplay::reader read) { loads = std::move(read); }
 
 signals:
     // A render has ended, with a picture or a complaint.
     void rendered();
     void closed();
+    // The preview's gnuplot runs without the operating system's walls
+    // around it, and why; told once.
+    void unsandboxed(const QString &why);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -84,6 +93,9 @@ protected:
 
 private:
     void render();
+    // Goes on with a render once the files its commands load were read.
+    void draw(const previewReplay::outcome &replay);
+    void sandboxGnuplot();
     void followInput();
     bool startGnuplot();
     void replaceGnuplot();
@@ -117,7 +129,15 @@ private:
     QLabel *coordinates = nullptr;
     QTimer *pause = nullptr;
     QTimer *watchdog = nullptr;
-    QTemporaryDir folder;
+    // The one folder the preview's gnuplot may write to, a new one for
+    // each gnuplot.
+    std::unique_ptr<QTemporaryDir> folder;
+    // Reads the files that the replayed loads name, off this thread.
+    QFutureWatcher<previewReplay::outcome> *replaying = nullptr;
+    bool toldUnsandboxed = false;
+    previewReplay::reader loads;
+    // The gnuplot that the preview runs, found on PATH.
+    std::string program;
     std::unique_ptr<gnuplotConnection> gnuplot;
     QSocketNotifier *errors = nullptr;
     QSocketNotifier *input = nullptr;
@@ -132,6 +152,8 @@ private:
     // The settings of the render in flight, and of the last good picture.
     plotSettings drawn;
     plotSettings shownSettings;
+    // Why parts of the form are not drawn here, found before the render.
+    QStringList screened;
     std::optional<previewMap> drawnMap;
     std::optional<previewMap> shownMap;
     bool drawnTime = false;

@@ -1735,6 +1735,14 @@ Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot si
         <source>%1 is so large that reading it alone makes the preview slow.</source>
         <translation>%1 ist so groß, dass schon das Lesen der Datei die Vorschau langsam macht.</translation>
     </message>
+    <message>
+        <source>This system&apos;s kernel offers no Landlock sandbox: the preview&apos;s gnuplot is kept from running programs and writing files by Tabor&apos;s checks of what it is sent alone.</source>
+        <translation>Der Kernel dieses Systems bietet keine Landlock-Sandbox: Nur Tabors Prüfung dessen, was es erhält, hält das gnuplot der Vorschau davon ab, Programme auszuführen und Dateien zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The gnuplot found, %1, is no program the sandbox can hold (a script may run any other): the preview&apos;s gnuplot is kept from running programs and writing files by Tabor&apos;s checks of what it is sent alone.</source>
+        <translation>Das gefundene gnuplot, %1, ist kein Programm, das die Sandbox halten kann (ein Skript kann jedes andere ausführen): Nur Tabors Prüfung dessen, was es erhält, hält das gnuplot der Vorschau davon ab, Programme auszuführen und Dateien zu schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>psOpt</name>

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -116,20 +118,83 @@ bool gnuplotConnection::start(const std::string &name)
     return !program.empty() && spawn();
 }
 
-bool gnuplotConnection::spawn()
+std::string gnuplotConnection::find(const std::string &name)
 {
-    int toGnuplot[2], errors[2];
-    if (pipe2(toGnuplot, O_CLOEXEC) != 0)
-        return false;
-    if (pipe2(errors, O_CLOEXEC) != 0) {
-        ::close(toGnuplot[0]);
-        ::close(toGnuplot[1]);
-        return false;
+    return onSearchPath(name);
+}
+
+void gnuplotConnection::setSandbox(const sandboxRules &rules)
+{
+    sandbox = rules;
+}
+
+pid_t gnuplotConnection::spawnSandboxed(int input, int errors)
+{
+    const gnuplotSandbox walls(*sandbox);
+    if (!walls.ready())
+        return -1;
+    // The child says through this why it did not run gnuplot; exec
+    // closes it, so that nothing read means gnuplot runs.
+    int told[2];
+    if (pipe2(told, O_CLOEXEC) != 0)
+        return -1;
+    // Everything the child needs is made before the fork: after it, in a
+    // process of many threads, only async-signal-safe calls are sound.
+    const char *path = program.c_str();
+    char *argv[] = {const_cast<char *>("gnuplot"), nullptr};
+    const long openMax = sysconf(_SC_OPEN_MAX);
+    const int lastFd = openMax > 0 && openMax < INT_MAX ? int(openMax) - 1 : 1023;
+    const pid_t child = fork();
+    if (child == 0) {
+        int why = 0;
+        if (dup2(input, STDIN_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0)
+            why = errno;
+        // Nothing of ours but the three standard descriptors and the
+        // report reaches gnuplot.
+        if (why == 0 && syscall(SYS_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC) != 0)
+            for (int fd = 3; fd <= lastFd; ++fd)
+                if (fd != told[1])
+                    ::close(fd);
+        fcntl(told[1], F_SETFD, FD_CLOEXEC);
+        struct sigaction usual {};
+        usual.sa_handler = SIG_DFL;
+        sigaction(SIGPIPE, &usual, nullptr);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (why == 0 && !walls.enter())
+            why = errno ? errno : EPERM;
+        if (why == 0) {
+            execve(path, argv, environ);
+            why = errno;
+        }
+        while (::write(told[1], &why, sizeof why) < 0 && errno == EINTR) {
+        }
+        _exit(127);
     }
+    ::close(told[1]);
+    int why = 0;
+    ssize_t n;
+    while ((n = ::read(told[0], &why, sizeof why)) < 0 && errno == EINTR) {
+    }
+    ::close(told[0]);
+    if (child < 0)
+        return -1;
+    if (n > 0) {
+        int status;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        return -1;
+    }
+    return child;
+}
+
+pid_t gnuplotConnection::spawnPlain(int input, int errors)
+{
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toGnuplot[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors, STDERR_FILENO);
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
     // Nothing of ours but the three standard descriptors reaches gnuplot,
     // even what was opened without close-on-exec.
@@ -150,9 +215,23 @@ bool gnuplotConnection::spawn()
     const int failed = posix_spawn(&child, program.c_str(), &actions, &attributes, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
+    return failed ? -1 : child;
+}
+
+bool gnuplotConnection::spawn()
+{
+    int toGnuplot[2], errors[2];
+    if (pipe2(toGnuplot, O_CLOEXEC) != 0)
+        return false;
+    if (pipe2(errors, O_CLOEXEC) != 0) {
+        ::close(toGnuplot[0]);
+        ::close(toGnuplot[1]);
+        return false;
+    }
+    const pid_t child = sandbox ? spawnSandboxed(toGnuplot[0], errors[1]) : spawnPlain(toGnuplot[0], errors[1]);
     ::close(toGnuplot[0]);
     ::close(errors[1]);
-    if (failed) {
+    if (child < 0) {
         ::close(toGnuplot[1]);
         ::close(errors[0]);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gnuplotSandbox.h"
 #include "markerLineFilter.h"
 
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include <sys/types.h>
@@ -44,6 +46,11 @@ public:
     // Finds program on PATH (a name with a slash is taken as it is) and
     // starts it; false when it cannot be found or started.
     bool start(const std::string &program = "gnuplot");
+    // The program's path as start() finds it; empty when there is none.
+    static std::string find(const std::string &program);
+    // Each gnuplot started from now on runs in a sandbox of these rules;
+    // one whose sandbox cannot be made or entered does not start.
+    void setSandbox(const sandboxRules &rules);
     bool running() const;
 
     void setListener(listener l);
@@ -119,6 +126,11 @@ private:
 
     using timePoint = std::chrono::steady_clock::time_point;
     bool spawn();
+    // Starts program with input and errors as its standard input and
+    // error; the child's pid, or -1.
+    pid_t spawnPlain(int input, int errors);
+    // The same in the sandbox, by fork and exec.
+    pid_t spawnSandboxed(int input, int errors);
     // Ends a gnuplot that takes no input (SIGKILL) and reaps it.
     void endNow();
     void writeQueue();
@@ -136,6 +148,7 @@ private:
 
     std::string wanted = "gnuplot"; // the name start() was given
     std::string program;              // its path, found on PATH
+    std::optional<sandboxRules> sandbox;
     bool quitting = false;
     pid_t pid = -1;
     int in = -1;

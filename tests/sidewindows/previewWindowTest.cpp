@@ -182,7 +182,7 @@ void previewWindowTest::opensBesideTheFormWithItsOwnGnuplot()
     QCOMPARE(p->parentWidget(), &f->window);
     QVERIFY(!p->frameGeometry().intersects(f->window.frameGeometry()));
     QVERIFY(f->window.findChild<QAction *>("toolsPreviewAction")->isChecked());
-    QVERIFY(!p->picture().isNull());
+    QVERIFY2(!p->picture().isNull(), qPrintable(p->complaint()));
     QCOMPARE(p->complaint(), QString());
     QVERIFY(p->gnuplotProcess() > 0);
     QVERIFY(p->gnuplotProcess() != f->window.bridge->connection().processId());
@@ -458,7 +458,7 @@ void previewWindowTest::aFileReadFromItsCopyIsDrawn()
     previewWindow *p = f->open();
     QVERIFY(p);
     QCOMPARE(p->complaint(), QString());
-    QVERIFY(!p->picture().isNull());
+    QVERIFY2(!p->picture().isNull(), qPrintable(p->complaint()));
 }
 
 void previewWindowTest::anUnchangedFileIsNotReadAgain()
