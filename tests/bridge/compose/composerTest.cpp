@@ -165,6 +165,33 @@ TEST(composer, composingSendsNothingAndDoPlotSendsWhatWasComposed)
     EXPECT_EQ(f.echoed(), would.echo());
 }
 
+// gnuplot would refuse the output and pour the plot into standard
+// output: nothing is plotted, and the folder named is the one gnuplot
+// would open (a name that starts with | is a file in ./).
+TEST(composer, anOutputIntoAMissingFolderPlotsNothing)
+{
+    bridgeFixture f;
+    applySettings(f.bridge, {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)"}, {"setTerminal", "svg"}});
+    const std::string missing = f.gnuplot.dir() + "/missing";
+    const std::pair<std::string, std::string> cases[] = {
+        {missing + "/p.svg", missing}, {"|missing/p.svg", "./|missing"}, {"/p.svg", "/"}};
+    for (const auto &[output, folder] : cases) {
+        f.bridge.setOutput(output);
+        const composition plot = f.bridge.composePlot();
+        const std::vector<diagnostic> notes = plot.diagnostics();
+        if (folder == "/") {
+            EXPECT_NE(plot.commands().find("plot sin(x)"), std::string::npos) << output;
+            continue;
+        }
+        ASSERT_FALSE(notes.empty()) << output;
+        EXPECT_EQ(notes.back().what, diagnostic::id::outputDirectoryMissing) << output;
+        EXPECT_EQ(notes.back().field, formField::output);
+        EXPECT_EQ(notes.back().text, folder);
+        EXPECT_EQ(plot.commands().find("plot "), std::string::npos) << plot.commands();
+    }
+    EXPECT_EQ(f.piped(), "");
+}
+
 TEST(composer, diagnosticsComeAsIdsWithTheirArguments)
 {
     plotSettings s;
