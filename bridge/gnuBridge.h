@@ -182,8 +182,6 @@ public:
     // The lines most recently sent, newest last, with their spans.
     const std::deque<composedLine> &sentLines() const { return history; }
 
-    static std::string quoted(const std::string &text) { return commandComposer::quoted(text); }
-
 private:
     static dataFileLayout sniffed(const std::string &path, const dataFileOptions &choices);
     copier copyMaker;

@@ -121,7 +121,7 @@ public:
         const std::string x = usable(offsetX, offsetXField);
         const std::string y = usable(offsetY, offsetYField);
         line.append(" ");
-        line.append(commandComposer::quoted(text), labelField);
+        line.append(gnuplotString::quoted(text), labelField);
         line.append(" ");
         // gnuplot takes offsets only after the keyword, and an absent one is zero.
         if (!x.empty() || !y.empty()) {
@@ -159,7 +159,7 @@ composition fileCommand(const char *command, const std::string &name, const char
     }
     composedLine line;
     line.append(std::string(command) + " ");
-    line.append(commandComposer::quoted(asFile(name, commandMarks)), field);
+    line.append(gnuplotString::quoted(asFile(name, commandMarks)), field);
     line.append("\n");
     line.echoed = false;
     c.send(std::move(line));
@@ -274,7 +274,7 @@ void sendDataSettings(composer &c, const dataFilePlan &now, const std::optional<
     // gnuplot takes single marks, each only at the start of a line.
     if (now.commentMarks != held.commentMarks)
         c.send(settingLine("set datafile commentschars", formField::dataSeparator,
-                           now.commentMarks.empty() ? std::string() : commandComposer::quoted("#" + now.commentMarks)));
+                           now.commentMarks.empty() ? std::string() : gnuplotString::quoted("#" + now.commentMarks)));
     if (!all && now.timeFormat == held.timeFormat)
         return;
     if (now.timeFormat.empty()) {
@@ -283,7 +283,7 @@ void sendDataSettings(composer &c, const dataFilePlan &now, const std::optional<
         return;
     }
     c.send(settingLine("set xdata", formField::dataColumns, "time"));
-    c.send(settingLine("set timefmt", formField::dataColumns, commandComposer::quoted(now.timeFormat)));
+    c.send(settingLine("set timefmt", formField::dataColumns, gnuplotString::quoted(now.timeFormat)));
 }
 
 // What one series of the file reads: the header skipped, the columns and
@@ -493,7 +493,7 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
                 appendLine(funcClause, curveClause::scaledPoints(s.funcStyleType, points));
                 if (!s.functionTitle.empty()) {
                     funcClause.append(" title ");
-                    funcClause.append(quoted(s.functionTitle), formField::function);
+                    funcClause.append(gnuplotString::quoted(s.functionTitle), formField::function);
                 }
             }
         }
@@ -551,7 +551,7 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
     outputLine.append("set output");
     if (!out.empty()) {
         outputLine.append(" ");
-        outputLine.append(quoted(asFile(out, "|")), formField::output);
+        outputLine.append(gnuplotString::quoted(asFile(out, "|")), formField::output);
     }
     endLine(outputLine);
     c.send(std::move(outputLine));
@@ -696,11 +696,6 @@ composedLine commandComposer::terminalLine(const std::string &terminal)
     return terminalLineWith(terminal, std::string());
 }
 
-std::string commandComposer::quoted(const std::string &text)
-{
-    return gnuplotString::quoted(text);
-}
-
 const char *commandComposer::separatorWord(dataFileLayout::separator split)
 {
     return ::separatorWord(split);
@@ -708,7 +703,7 @@ const char *commandComposer::separatorWord(dataFileLayout::separator split)
 
 std::string commandComposer::quotedDataFile(const std::string &name)
 {
-    return quoted(asFile(name, "<$"));
+    return gnuplotString::quoted(asFile(name, "<$"));
 }
 
 dataReading commandComposer::reading(const plotSettings &s, std::size_t series, int extraColumn)
@@ -724,7 +719,7 @@ dataReading commandComposer::reading(const plotSettings &s, std::size_t series, 
         c.send(settingLine("set xdata", formField::dataColumns));
     } else {
         c.send(settingLine("set xdata", formField::dataColumns, "time"));
-        c.send(settingLine("set timefmt", formField::dataColumns, quoted(plan.timeFormat)));
+        c.send(settingLine("set timefmt", formField::dataColumns, gnuplotString::quoted(plan.timeFormat)));
     }
     read.setup = c.result;
     read.skip = plan.skip;

@@ -2,6 +2,7 @@
 // and which bytes of each line came from which field.
 #include "bridgeFixture.h"
 #include "commandComposer.h"
+#include "gnuplotString.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ plotSettings everyField()
 // The bytes each field should have produced, as sent.
 std::map<formField, std::string> expectedBytes(const plotSettings &s)
 {
-    const auto q = &commandComposer::quoted;
+    const auto q = &gnuplotString::quoted;
     return {
         {formField::dataFile, q(s.plotFilename)},
         {formField::function, s.plotFunction},
