@@ -4,12 +4,12 @@
 #include "commandWord.h"
 #include "curveClause.h"
 #include "dataFilePlan.h"
+#include "dataSource.h"
 #include "gnuplotString.h"
 #include "numberText.h"
 #include "terminalTable.h"
 
 #include <cctype>
-#include <cstring>
 #include <initializer_list>
 #include <set>
 #include <vector>
@@ -22,16 +22,6 @@ using id = diagnostic::id;
 bool hasLineBreak(const std::string &text)
 {
     return text.find_first_of("\n\r") != std::string::npos;
-}
-
-// gnuplot runs a name that starts with one of these marks as a shell
-// command (or, for $, reads a data block of that name); with ./ in front
-// it opens the file of that name instead.
-std::string asFile(const std::string &name, const char *commandMarks)
-{
-    if (!name.empty() && name.front() != '\0' && std::strchr(commandMarks, name.front()))
-        return "./" + name;
-    return name;
 }
 
 bool isAscii(const std::string &text)
@@ -159,7 +149,7 @@ composition fileCommand(const char *command, const std::string &name, const char
     }
     composedLine line;
     line.append(std::string(command) + " ");
-    line.append(gnuplotString::quoted(asFile(name, commandMarks)), field);
+    line.append(gnuplotString::quoted(gnuplotString::asFile(name, commandMarks)), field);
     line.append("\n");
     line.echoed = false;
     c.send(std::move(line));
@@ -167,25 +157,12 @@ composition fileCommand(const char *command, const std::string &name, const char
     return c.result;
 }
 
-// The words gnuplot 5.4 takes after set datafile separator.
-const char *separatorWord(dataFileLayout::separator split)
-{
-    switch (split) {
-    case dataFileLayout::separator::comma: return "comma";
-    case dataFileLayout::separator::semicolon: return "';'";
-    case dataFileLayout::separator::tab: return "tab";
-    case dataFileLayout::separator::pipe: return "'|'";
-    case dataFileLayout::separator::whitespace: break;
-    }
-    return "whitespace";
-}
-
 // The file gnuplot reads: the converted copy of a file that gnuplot would
 // read wrong (lines that end in a carriage return alone, Latin-1 text),
 // or the file itself.
 std::string fileRead(const plotSettings &s, const std::string &name)
 {
-    return curveClause::fileRead(s.dataLayout, s.dataCopy, name);
+    return dataSource::fileRead(s.dataLayout, s.dataCopy, name);
 }
 
 // What the copy of a plotted file says, or that none could be made; once
@@ -270,7 +247,8 @@ void sendDataSettings(composer &c, const dataFilePlan &now, const std::optional<
     const bool all = !before && readsFile;
     const dataFilePlan held = before.value_or(dataFilePlan());
     if (all || now.separator != held.separator)
-        c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(now.separator)));
+        c.send(settingLine("set datafile separator", formField::dataSeparator,
+                           dataSource::separatorWord(now.separator)));
     // gnuplot takes single marks, each only at the start of a line.
     if (now.commentMarks != held.commentMarks)
         c.send(settingLine("set datafile commentschars", formField::dataSeparator,
@@ -434,7 +412,7 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
                        std::to_string(mixed->lineNumber) + ": " + mixed->line});
             sayCopy(c, copiesSaid, name, s.dataLayout, s.dataCopy, formField::dataFile);
             fileDrawsText = drawsFileText(s.dataLayout, plan);
-            fileClause.append(quotedDataFile(fileRead(s, name)), formField::dataFile);
+            fileClause.append(gnuplotString::quotedDataFile(fileRead(s, name)), formField::dataFile);
             // Only the first clause names the file; '' is keyed as ''.
             const std::string original = fileRead(s, name) != name ? name : std::string();
             const std::size_t modifiersAt = fileClause.text.size();
@@ -551,7 +529,7 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
     outputLine.append("set output");
     if (!out.empty()) {
         outputLine.append(" ");
-        outputLine.append(gnuplotString::quoted(asFile(out, "|")), formField::output);
+        outputLine.append(gnuplotString::quoted(gnuplotString::asFile(out, "|")), formField::output);
     }
     endLine(outputLine);
     c.send(std::move(outputLine));
@@ -597,7 +575,7 @@ composition commandComposer::plot(const plotSettings &s, const std::optional<plo
     }
     // gnuplot would refuse the output and pour the plot into standard output.
     if (!out.empty()) {
-        const std::string folder = folderOf(asFile(out, "|"));
+        const std::string folder = folderOf(gnuplotString::asFile(out, "|"));
         if (access(folder.c_str(), F_OK) != 0) {
             c.say({id::outputDirectoryMissing, formField::output, folder});
             return c.result;
@@ -696,16 +674,6 @@ composedLine commandComposer::terminalLine(const std::string &terminal)
     return terminalLineWith(terminal, std::string());
 }
 
-const char *commandComposer::separatorWord(dataFileLayout::separator split)
-{
-    return ::separatorWord(split);
-}
-
-std::string commandComposer::quotedDataFile(const std::string &name)
-{
-    return gnuplotString::quoted(asFile(name, "<$"));
-}
-
 dataReading commandComposer::reading(const plotSettings &s, std::size_t series, int extraColumn)
 {
     dataReading read;
@@ -714,7 +682,7 @@ dataReading commandComposer::reading(const plotSettings &s, std::size_t series, 
     composer c;
     std::set<std::string> said;
     sayCopy(c, said, s.plotFilename, s.dataLayout, s.dataCopy, formField::dataFile);
-    c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(plan.separator)));
+    c.send(settingLine("set datafile separator", formField::dataSeparator, dataSource::separatorWord(plan.separator)));
     if (plan.timeFormat.empty()) {
         c.send(settingLine("set xdata", formField::dataColumns));
     } else {

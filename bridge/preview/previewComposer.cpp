@@ -1,7 +1,7 @@
 #include "previewComposer.h"
 
-#include "commandComposer.h"
 #include "curveClause.h"
+#include "dataSource.h"
 #include "exportComposer.h"
 #include "gnuplotString.h"
 #include "previewMap.h"
@@ -31,7 +31,7 @@ std::optional<int> addedFile(const composedLine::span &span, const std::string &
     if (span.field != formField::curve || k < 0 || k >= int(form.curves.size()))
         return std::nullopt;
     const plotCurve &curve = form.curves[std::size_t(k)];
-    if (curve.kind != plotCurve::source::file || piece != commandComposer::quotedDataFile(curveClause::fileRead(curve)))
+    if (curve.kind != plotCurve::source::file || piece != gnuplotString::quotedDataFile(dataSource::fileRead(curve)))
         return std::nullopt;
     return k;
 }
