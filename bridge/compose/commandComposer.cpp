@@ -7,13 +7,13 @@
 #include "dataSource.h"
 #include "gnuplotString.h"
 #include "numberText.h"
+#include "outputFolder.h"
 #include "terminalTable.h"
 
 #include <cctype>
 #include <initializer_list>
 #include <set>
 #include <vector>
-#include <unistd.h>
 
 namespace {
 
@@ -38,15 +38,6 @@ void endLine(composedLine &line)
     if (!line.text.empty() && line.text.back() == '\\')
         line.append(" ");
     line.append("\n");
-}
-
-// The folder a file would be written to, as gnuplot opens it.
-std::string folderOf(const std::string &file)
-{
-    const std::string::size_type slash = file.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : file.substr(0, slash);
 }
 
 // The lines and diagnostics of one operation, in the order they arise.
@@ -627,16 +618,11 @@ private:
             return true;
         }
         // gnuplot would refuse the output and pour the plot into standard output.
-        if (!out.empty()) {
-            const std::string folder = folderOf(gnuplotString::asFile(out, "|"));
-            if (access(folder.c_str(), F_OK) != 0) {
-                c.say({id::outputDirectoryMissing, formField::output, folder});
-                return true;
-            }
-            if (access(folder.c_str(), W_OK | X_OK) != 0) {
-                c.say({id::outputDirectoryReadOnly, formField::output, folder});
-                return true;
-            }
+        if (!out.empty() && s.outputAccess != plotSettings::folderAccess::writable) {
+            c.say({s.outputAccess == plotSettings::folderAccess::missing ? id::outputDirectoryMissing
+                                                                         : id::outputDirectoryReadOnly,
+                   formField::output, outputFolder::of(out)});
+            return true;
         }
         if (const auto problem = axesLines::logRangeProblem(
                 s.axes, {{{s.xRangeStart, s.xRangeEnd, formField::xStart, formField::xEnd},

@@ -193,6 +193,34 @@ TEST(composer, anOutputIntoAMissingFolderPlotsNothing)
     EXPECT_EQ(f.piped(), "");
 }
 
+// The composer goes by what the bridge found of the output's folder and
+// looks at nothing itself: a folder found writable is plotted into even
+// when it is not there.
+TEST(composer, theOutputFolderAsFoundDecides)
+{
+    using folder = plotSettings::folderAccess;
+    plotSettings s;
+    s.terminal = "svg";
+    s.plotFuncFlag = 1;
+    s.plotFunction = "x";
+    s.funcPlotType = "plot";
+    s.funcStyleType = "lines";
+    s.output = "/nonexistent-folder/p.svg";
+    const std::pair<folder, diagnostic::id> cases[] = {{folder::missing, diagnostic::id::outputDirectoryMissing},
+                                                       {folder::readOnly, diagnostic::id::outputDirectoryReadOnly}};
+    for (const auto &[found, said] : cases) {
+        s.outputAccess = found;
+        const composition plot = commandComposer::plot(s);
+        ASSERT_EQ(plot.diagnostics().size(), 1u);
+        EXPECT_EQ(plot.diagnostics()[0].what, said);
+        EXPECT_EQ(plot.diagnostics()[0].text, "/nonexistent-folder");
+        EXPECT_EQ(plot.commands().find("plot "), std::string::npos) << plot.commands();
+    }
+    s.outputAccess = folder::writable;
+    const std::string plotted = commandComposer::plot(s).commands();
+    EXPECT_NE(plotted.find("plot x with lines\nset output\n"), std::string::npos) << plotted;
+}
+
 TEST(composer, diagnosticsComeAsIdsWithTheirArguments)
 {
     plotSettings s;
