@@ -3,6 +3,7 @@
 #include "dataFileSniffer.h"
 #include "exportComposer.h"
 #include "fitComposer.h"
+#include "outputFolder.h"
 #include "terminalTable.h"
 #include "workMarkers.h"
 
@@ -293,6 +294,7 @@ plotSettings gnuBridge::filesRead(plotSettings s, const layoutReader &read) cons
         return made->second;
     };
     s.dataCopy = copyOf(s.plotFilename, s.dataLayout);
+    s.outputAccess = outputFolder::look(s.output);
     for (plotCurve &curve : s.curves)
         if (curve.kind == plotCurve::source::file) {
             curve.layout = read(curve.text, dataFileOptions());

@@ -140,8 +140,9 @@ public:
     plotSettings settingsToPlot(const layoutReader &read) const { return filesRead(current, read); }
     // settings with the start of each data file they read (the form's when
     // its flag is set, each file curve's) read again, and the converted
-    // copy made of each file that gnuplot would read wrong, once a file:
-    // what Plot reads, for anything else that reads the same files.
+    // copy made of each file that gnuplot would read wrong, once a file,
+    // and the output's folder looked at: what Plot reads, for anything
+    // else that reads the same files.
     plotSettings filesRead(plotSettings settings, const layoutReader &read = sniffed) const;
     // What the last plot sent to this gnuplot had; a new gnuplot has nothing.
     const plotSettings &settingsInForce() const { return inForce; }
@@ -181,8 +182,6 @@ public:
 
     // The lines most recently sent, newest last, with their spans.
     const std::deque<composedLine> &sentLines() const { return history; }
-
-    static std::string quoted(const std::string &text) { return commandComposer::quoted(text); }
 
 private:
     static dataFileLayout sniffed(const std::string &path, const dataFileOptions &choices);

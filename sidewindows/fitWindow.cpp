@@ -6,6 +6,7 @@
 #include "dialogWidgets.h"
 #include "fitComposer.h"
 #include "fitModel.h"
+#include "gnuplotString.h"
 #include "messageConsole.h"
 #include "numberText.h"
 #include "sideWindowPlacement.h"
@@ -427,7 +428,7 @@ void fitWindow::runFit(const std::vector<fitRequest::parameter> &given)
     if (!sendFit(request))
         return;
     // The file the user chose, whatever copy of it gnuplot reads.
-    lastData = commandComposer::quotedDataFile(file.plotFilename) + " using " + request.columns;
+    lastData = gnuplotString::quotedDataFile(file.plotFilename) + " using " + request.columns;
 }
 
 bool fitWindow::sendFit(fitRequest request)

@@ -2,6 +2,7 @@
 
 #include "canvasSize.h"
 #include "gnuBridge.h"
+#include "gnuplotString.h"
 #include "numericField.h"
 
 #include <QComboBox>
@@ -22,7 +23,7 @@ void psOpt::setTerm()
     // gnuplot takes no further option after "default".
     if (mode != "default") {
         terminal += " " + ComboBox_2->currentText().toStdString() + " " + ComboBox_3->currentText().toStdString() +
-                    " " + gnuBridge::quoted(LineEdit_1->text().toStdString()) + " " +
+                    " " + gnuplotString::quoted(LineEdit_1->text().toStdString()) + " " +
                     numericField::sent(LineEdit_2) + canvasSize(LineEdit_3, LineEdit_4);
     }
     bridge->setTerminal(terminal);

@@ -4,16 +4,16 @@
 #include "commandWord.h"
 #include "curveClause.h"
 #include "dataFilePlan.h"
+#include "dataSource.h"
 #include "gnuplotString.h"
 #include "numberText.h"
+#include "outputFolder.h"
 #include "terminalTable.h"
 
 #include <cctype>
-#include <cstring>
 #include <initializer_list>
 #include <set>
 #include <vector>
-#include <unistd.h>
 
 namespace {
 
@@ -22,16 +22,6 @@ using id = diagnostic::id;
 bool hasLineBreak(const std::string &text)
 {
     return text.find_first_of("\n\r") != std::string::npos;
-}
-
-// gnuplot runs a name that starts with one of these marks as a shell
-// command (or, for $, reads a data block of that name); with ./ in front
-// it opens the file of that name instead.
-std::string asFile(const std::string &name, const char *commandMarks)
-{
-    if (!name.empty() && name.front() != '\0' && std::strchr(commandMarks, name.front()))
-        return "./" + name;
-    return name;
 }
 
 bool isAscii(const std::string &text)
@@ -48,15 +38,6 @@ void endLine(composedLine &line)
     if (!line.text.empty() && line.text.back() == '\\')
         line.append(" ");
     line.append("\n");
-}
-
-// The folder a file would be written to, as gnuplot opens it.
-std::string folderOf(const std::string &file)
-{
-    const std::string::size_type slash = file.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : file.substr(0, slash);
 }
 
 // The lines and diagnostics of one operation, in the order they arise.
@@ -121,7 +102,7 @@ public:
         const std::string x = usable(offsetX, offsetXField);
         const std::string y = usable(offsetY, offsetYField);
         line.append(" ");
-        line.append(commandComposer::quoted(text), labelField);
+        line.append(gnuplotString::quoted(text), labelField);
         line.append(" ");
         // gnuplot takes offsets only after the keyword, and an absent one is zero.
         if (!x.empty() || !y.empty()) {
@@ -159,7 +140,7 @@ composition fileCommand(const char *command, const std::string &name, const char
     }
     composedLine line;
     line.append(std::string(command) + " ");
-    line.append(commandComposer::quoted(asFile(name, commandMarks)), field);
+    line.append(gnuplotString::quoted(gnuplotString::asFile(name, commandMarks)), field);
     line.append("\n");
     line.echoed = false;
     c.send(std::move(line));
@@ -167,25 +148,12 @@ composition fileCommand(const char *command, const std::string &name, const char
     return c.result;
 }
 
-// The words gnuplot 5.4 takes after set datafile separator.
-const char *separatorWord(dataFileLayout::separator split)
-{
-    switch (split) {
-    case dataFileLayout::separator::comma: return "comma";
-    case dataFileLayout::separator::semicolon: return "';'";
-    case dataFileLayout::separator::tab: return "tab";
-    case dataFileLayout::separator::pipe: return "'|'";
-    case dataFileLayout::separator::whitespace: break;
-    }
-    return "whitespace";
-}
-
 // The file gnuplot reads: the converted copy of a file that gnuplot would
 // read wrong (lines that end in a carriage return alone, Latin-1 text),
 // or the file itself.
 std::string fileRead(const plotSettings &s, const std::string &name)
 {
-    return curveClause::fileRead(s.dataLayout, s.dataCopy, name);
+    return dataSource::fileRead(s.dataLayout, s.dataCopy, name);
 }
 
 // What the copy of a plotted file says, or that none could be made; once
@@ -270,11 +238,12 @@ void sendDataSettings(composer &c, const dataFilePlan &now, const std::optional<
     const bool all = !before && readsFile;
     const dataFilePlan held = before.value_or(dataFilePlan());
     if (all || now.separator != held.separator)
-        c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(now.separator)));
+        c.send(settingLine("set datafile separator", formField::dataSeparator,
+                           dataSource::separatorWord(now.separator)));
     // gnuplot takes single marks, each only at the start of a line.
     if (now.commentMarks != held.commentMarks)
         c.send(settingLine("set datafile commentschars", formField::dataSeparator,
-                           now.commentMarks.empty() ? std::string() : commandComposer::quoted("#" + now.commentMarks)));
+                           now.commentMarks.empty() ? std::string() : gnuplotString::quoted("#" + now.commentMarks)));
     if (!all && now.timeFormat == held.timeFormat)
         return;
     if (now.timeFormat.empty()) {
@@ -283,7 +252,7 @@ void sendDataSettings(composer &c, const dataFilePlan &now, const std::optional<
         return;
     }
     c.send(settingLine("set xdata", formField::dataColumns, "time"));
-    c.send(settingLine("set timefmt", formField::dataColumns, commandComposer::quoted(now.timeFormat)));
+    c.send(settingLine("set timefmt", formField::dataColumns, gnuplotString::quoted(now.timeFormat)));
 }
 
 // What one series of the file reads: the header skipped, the columns and
@@ -385,259 +354,336 @@ rawStatement firstThatMatters(const std::string &text)
     return rawStatement::other;
 }
 
+// One Plot's stream, part by part. The plot line's clauses are made
+// first, and say what they find first: the lines before the plot line
+// depend on them (the encoding their text needs, the data blocks of the
+// added files).
+class plotStream
+{
+public:
+    plotStream(const plotSettings &settings, std::optional<double> points)
+        : s(settings), plan(planOf(settings)), points(points)
+    {
+    }
+
+    composition compose(const std::optional<plotSettings> &inForce)
+    {
+        ranges = rangeClauses();
+        makeFileClause();
+        makeFunctionClause();
+        makeAddedClauses();
+        sendSettings(inForce);
+        if (!refused())
+            sendPlot();
+        return c.result;
+    }
+
+private:
+    bool plotsNothing() const
+    {
+        return fileClause.text.empty() && funcClause.text.empty() && addedClauses.text.empty();
+    }
+
+    // The X, Y and Z ranges as the plot line gives them, blank between.
+    composedLine rangeClauses()
+    {
+        const composedLine xRange = c.range(s.xVariableName, s.xRangeStart, s.xRangeEnd, formField::xVariable,
+                                            formField::xStart, formField::xEnd, id::xVariableWithoutRange);
+        const composedLine yRange = c.range(s.yVariableName, s.yRangeStart, s.yRangeEnd, formField::yVariable,
+                                            formField::yStart, formField::yEnd, id::yVariableWithoutRange);
+        composedLine zRange;
+        const std::string zStart = c.usable(s.zRangeStart, formField::zStart);
+        const std::string zEnd = c.usable(s.zRangeEnd, formField::zEnd);
+        if (!zStart.empty() || !zEnd.empty()) {
+            zRange.append("[");
+            zRange.append(zStart, formField::zStart);
+            zRange.append(":");
+            zRange.append(zEnd, formField::zEnd);
+            zRange.append("]");
+        }
+        composedLine all = xRange;
+        if (!xRange.text.empty())
+            all.append(" ");
+        appendLine(all, yRange);
+        if (!yRange.text.empty())
+            all.append(" ");
+        appendLine(all, zRange);
+        return all;
+    }
+
+    // The form's data file: its command word, the ranges and one clause
+    // for each of its series.
+    void makeFileClause()
+    {
+        if (s.plotFileFlag != 1)
+            return;
+        const std::string name = c.usable(s.plotFilename, formField::dataFile);
+        if (name.empty() || name == "none") {
+            c.say({id::noFileToPlot, formField::none, {}});
+            return;
+        }
+        fileClause.append(c.usable(s.filePlotType, formField::filePlotType), formField::filePlotType);
+        if (!ranges.text.empty()) {
+            fileClause.append(" ");
+            appendLine(fileClause, ranges);
+        }
+        fileClause.append(" ");
+        if (const auto &mixed = s.dataLayout.mixedDates)
+            c.say({id::dataFileMixedDates, formField::dataFile,
+                   std::to_string(mixed->lineNumber) + ": " + mixed->line});
+        sayCopy(c, copiesSaid, name, s.dataLayout, s.dataCopy, formField::dataFile);
+        fileDrawsText = drawsFileText(s.dataLayout, plan);
+        fileClause.append(gnuplotString::quotedDataFile(fileRead(s, name)), formField::dataFile);
+        // Only the first clause names the file; '' is keyed as ''.
+        const std::string original = fileRead(s, name) != name ? name : std::string();
+        const std::size_t modifiersAt = fileClause.text.size();
+        const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
+        for (std::size_t series = 0; series < plan.series(); ++series) {
+            // gnuplot reads '' as the file named before.
+            if (series > 0) {
+                fileClause.append(", ");
+                fileClause.append("''", formField::dataFile);
+            }
+            appendFileSeries(series, style, series == 0 ? original : std::string(), modifiersAt);
+        }
+    }
+
+    // One series of the form's data file, from its " skip" on: with a
+    // look of its own (or lines broken at missing values) as the Curves
+    // dialog makes it, else the form's style.
+    void appendFileSeries(std::size_t series, const std::string &style, const std::string &original,
+                          std::size_t modifiersAt)
+    {
+        const curveLook *look = series < s.seriesLooks.size() ? &s.seriesLooks[series] : nullptr;
+        if ((look && *look != curveLook()) || s.fileBreaksAtMissing) {
+            appendLine(fileClause, curveClause::formSeries(plan, series, style, look ? *look : curveLook(),
+                                                           s.fileBreaksAtMissing, s.axes, int(series), points,
+                                                           original));
+            return;
+        }
+        appendSeries(fileClause, plan, series, original, modifiersAt);
+        fileClause.append(" with ");
+        fileClause.append(style, formField::fileStyle);
+        appendLine(fileClause, axesLines::widthClause(style, false, s.axes));
+        appendLine(fileClause, curveClause::scaledPoints(style, points));
+    }
+
+    // The form's function; with a file clause it shares its command word
+    // and ranges.
+    void makeFunctionClause()
+    {
+        if (s.plotFuncFlag != 1)
+            return;
+        const std::string function = c.usable(s.plotFunction, formField::function);
+        if (function.empty()) {
+            c.say({id::noFunctionToPlot, formField::none, {}});
+            return;
+        }
+        if (fileClause.text.empty()) {
+            funcClause.append(c.usable(s.funcPlotType, formField::funcPlotType), formField::funcPlotType);
+            if (!ranges.text.empty()) {
+                funcClause.append(" ");
+                appendLine(funcClause, ranges);
+            }
+        }
+        funcClause.append(" ");
+        funcClause.append(function, formField::function);
+        if (s.functionLook != curveLook()) {
+            const bool threeD = (fileClause.text.empty() ? s.funcPlotType : s.filePlotType) == "splot";
+            const int index = fileClause.text.empty() ? 0 : int(plan.series());
+            curveLook look = s.functionLook;
+            // A fit's key entry, unless the curve has one of its own.
+            if (look.title.empty())
+                look.title = s.functionTitle;
+            appendLine(funcClause, curveClause::formFunction(c.usable(s.funcStyleType, formField::funcStyle), look,
+                                                             threeD, s.axes, index, points));
+            return;
+        }
+        funcClause.append(" with ");
+        funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
+        appendLine(funcClause, axesLines::widthClause(s.funcStyleType, true, s.axes));
+        appendLine(funcClause, curveClause::scaledPoints(s.funcStyleType, points));
+        if (!s.functionTitle.empty()) {
+            funcClause.append(" title ");
+            funcClause.append(gnuplotString::quoted(s.functionTitle), formField::function);
+        }
+    }
+
+    // The added curves follow the form's, in the Curves list's order; what
+    // they send before the plot line goes into the data blocks.
+    void makeAddedClauses()
+    {
+        if (s.curves.empty())
+            return;
+        const std::string &word = !fileClause.text.empty()   ? s.filePlotType
+                                  : !funcClause.text.empty() ? s.funcPlotType
+                                                             : std::string("plot");
+        if (word == "splot") {
+            c.say({id::curvesOnlyIn2D, formField::none, {}});
+            return;
+        }
+        int index = (fileClause.text.empty() ? 0 : int(plan.series())) + (funcClause.text.empty() ? 0 : 1);
+        for (const plotCurve &curve : s.curves) {
+            curveClause::added part = curveClause::addedCurve(curve, plan, s, index++, points);
+            for (const composition::step &step : part.before.steps) {
+                if (const auto *note = std::get_if<diagnostic>(&step))
+                    c.say(*note);
+                else
+                    dataBlocks.add(std::get<composedLine>(step));
+            }
+            if (part.clause.text.empty())
+                continue;
+            if (curve.kind == plotCurve::source::file) {
+                sayCopy(c, copiesSaid, curve.text, curve.layout, curve.copy, formField::curve);
+                fileDrawsText = fileDrawsText || drawsFileText(curve.layout, curveClause::planOf(curve));
+            }
+            if (!addedClauses.text.empty() || !fileClause.text.empty() || !funcClause.text.empty())
+                addedClauses.append(", ");
+            appendLine(addedClauses, part.clause);
+        }
+        if (!addedClauses.text.empty() && fileClause.text.empty() && funcClause.text.empty()) {
+            composedLine head;
+            head.append("plot ");
+            if (!ranges.text.empty()) {
+                appendLine(head, ranges);
+                head.append(" ");
+            }
+            appendLine(head, addedClauses);
+            addedClauses = head;
+        }
+    }
+
+    // Every line before the plot line, sent whether or not there is one.
+    void sendSettings(const std::optional<plotSettings> &inForce)
+    {
+        c.send(c.label("xlabel", s.xLabel, s.xLabelOffsetX, s.xLabelOffsetY, formField::xLabel, id::xLabelOffsetsOnly));
+        c.send(c.label("ylabel", s.yLabel, s.yLabelOffsetX, s.yLabelOffsetY, formField::yLabel, id::yLabelOffsetsOnly));
+        c.send(c.label("zlabel", s.zLabel, s.zLabelOffsetX, s.zLabelOffsetY, formField::zLabel, id::zLabelOffsetsOnly));
+        sendOutputAndTerminal();
+        const std::string horiz = c.usable(s.horizSize, formField::horizSize);
+        const std::string vert = c.usable(s.vertSize, formField::vertSize);
+        composedLine sizeLine;
+        sizeLine.append("set size ");
+        if (!horiz.empty() && !vert.empty()) {
+            sizeLine.append(horiz, formField::horizSize);
+            sizeLine.append(",");
+            sizeLine.append(vert, formField::vertSize);
+        }
+        endLine(sizeLine);
+        c.send(std::move(sizeLine));
+        c.send(c.label("title", s.title, s.titleOffsetX, s.titleOffsetY, formField::title, id::titleOffsetsOnly));
+        const std::optional<dataFilePlan> planInForce =
+            inForce ? std::optional<dataFilePlan>(planOf(*inForce)) : std::nullopt;
+        sendDataSettings(c, plan, planInForce, readsAnyDataFile(s));
+        c.send(axesLines::settingLines(axesInUse(s, plan),
+                                       inForce ? axesInUse(*inForce, *planInForce) : axesOptions()));
+    }
+
+    void sendOutputAndTerminal()
+    {
+        out = c.usable(s.output, formField::output);
+        term = c.usable(s.terminal, formField::terminal);
+        composedLine outputLine;
+        outputLine.append("set output");
+        if (!out.empty()) {
+            outputLine.append(" ");
+            outputLine.append(gnuplotString::quoted(gnuplotString::asFile(out, "|")), formField::output);
+        }
+        endLine(outputLine);
+        c.send(std::move(outputLine));
+
+        // Measured on gnuplot 5.4: the cairo terminals and svg read text as
+        // UTF-8 whatever the encoding; postscript draws it, and dumb and pbm
+        // place it, only under set encoding utf8, which gnuplot wants before
+        // the terminal; x11 needs a font besides. A form in ASCII sends neither.
+        // Text a data file holds is UTF-8 too: a Latin-1 file is read from its
+        // copy in UTF-8.
+        const bool unicode = !(isAscii(s.xLabel) && isAscii(s.yLabel) && isAscii(s.zLabel) && isAscii(s.title) &&
+                               isAscii(fileClause.text) && isAscii(funcClause.text) && isAscii(addedClauses.text)) ||
+                             fileDrawsText;
+        if (unicode)
+            c.send(settingLine("set encoding utf8", formField::none));
+        c.send(terminalLineWith(term, unicode ? terminalTable::unicodeOptions(term) : std::string()));
+    }
+
+    // Whatever stops the plot line, said; the settings are sent anyway.
+    bool refused()
+    {
+        if (plotsNothing()) {
+            c.say({id::nothingToPlot, formField::none, {}});
+            return true;
+        }
+        if (out.empty() && terminalTable::writesOnlyFiles(term)) {
+            c.say({id::fileTerminalWithoutOutput, formField::none, terminalTable::wordOf(term)});
+            return true;
+        }
+        // gnuplot would refuse the output and pour the plot into standard output.
+        if (!out.empty() && s.outputAccess != plotSettings::folderAccess::writable) {
+            c.say({s.outputAccess == plotSettings::folderAccess::missing ? id::outputDirectoryMissing
+                                                                         : id::outputDirectoryReadOnly,
+                   formField::output, outputFolder::of(out)});
+            return true;
+        }
+        if (const auto problem = axesLines::logRangeProblem(
+                s.axes, {{{s.xRangeStart, s.xRangeEnd, formField::xStart, formField::xEnd},
+                          {s.yRangeStart, s.yRangeEnd, formField::yStart, formField::yEnd},
+                          {s.zRangeStart, s.zRangeEnd, formField::zStart, formField::zEnd}}})) {
+            c.say(*problem);
+            return true;
+        }
+        return false;
+    }
+
+    // The plot line with what it needs before it, and the output closed after.
+    void sendPlot()
+    {
+        if (!out.empty() && !terminalTable::fitsOutput(term, out))
+            c.say({id::outputDoesNotFitTerminal, formField::output, terminalTable::wordOf(term)});
+        if (!fileClause.text.empty() && !funcClause.text.empty() && s.funcPlotType != s.filePlotType)
+            c.say({id::functionTypeNotUsed, formField::funcPlotType, s.filePlotType});
+        if (!funcClause.text.empty())
+            for (const auto &[name, value] : s.functionValues)
+                c.send(settingLine(name + " =", formField::function, numberText::exact(value)));
+        c.send(dataBlocks);
+        composedLine plotLine = fileClause;
+        if (!fileClause.text.empty() && !funcClause.text.empty())
+            plotLine.append(", ");
+        appendLine(plotLine, funcClause);
+        appendLine(plotLine, addedClauses);
+        endLine(plotLine);
+        c.send(std::move(plotLine));
+        if (!funcClause.text.empty())
+            c.say({id::functionPlotted, formField::none, {}});
+        // Closing the output finishes the file (a PDF gets its end only then).
+        if (!out.empty()) {
+            composedLine closing;
+            closing.append("set output\n");
+            c.send(std::move(closing));
+        }
+    }
+
+    const plotSettings &s;
+    const dataFilePlan plan;
+    const std::optional<double> points;
+    composer c;
+    composedLine ranges;
+    composedLine fileClause;
+    composedLine funcClause;
+    composedLine addedClauses;
+    composition dataBlocks;
+    // The files whose copy was spoken of, once each.
+    std::set<std::string> copiesSaid;
+    bool fileDrawsText = false;
+    std::string out;
+    std::string term;
+};
+
 } // namespace
 
 composition commandComposer::plot(const plotSettings &s, const std::optional<plotSettings> &inForce,
                                   std::optional<double> points)
 {
-    composer c;
-    const dataFilePlan plan = planOf(s);
-    const composedLine xRange = c.range(s.xVariableName, s.xRangeStart, s.xRangeEnd, formField::xVariable,
-                                        formField::xStart, formField::xEnd, id::xVariableWithoutRange);
-    const composedLine yRange = c.range(s.yVariableName, s.yRangeStart, s.yRangeEnd, formField::yVariable,
-                                        formField::yStart, formField::yEnd, id::yVariableWithoutRange);
-    composedLine zRange;
-    const std::string zStart = c.usable(s.zRangeStart, formField::zStart);
-    const std::string zEnd = c.usable(s.zRangeEnd, formField::zEnd);
-    if (!zStart.empty() || !zEnd.empty()) {
-        zRange.append("[");
-        zRange.append(zStart, formField::zStart);
-        zRange.append(":");
-        zRange.append(zEnd, formField::zEnd);
-        zRange.append("]");
-    }
-
-    composedLine ranges = xRange;
-    if (!xRange.text.empty())
-        ranges.append(" ");
-    appendLine(ranges, yRange);
-    if (!yRange.text.empty())
-        ranges.append(" ");
-    appendLine(ranges, zRange);
-
-    composedLine fileClause;
-    std::set<std::string> copiesSaid;
-    bool fileDrawsText = false;
-    if (s.plotFileFlag == 1) {
-        const std::string name = c.usable(s.plotFilename, formField::dataFile);
-        if (name.empty() || name == "none") {
-            c.say({id::noFileToPlot, formField::none, {}});
-        } else {
-            fileClause.append(c.usable(s.filePlotType, formField::filePlotType), formField::filePlotType);
-            if (!ranges.text.empty()) {
-                fileClause.append(" ");
-                appendLine(fileClause, ranges);
-            }
-            fileClause.append(" ");
-            if (const auto &mixed = s.dataLayout.mixedDates)
-                c.say({id::dataFileMixedDates, formField::dataFile,
-                       std::to_string(mixed->lineNumber) + ": " + mixed->line});
-            sayCopy(c, copiesSaid, name, s.dataLayout, s.dataCopy, formField::dataFile);
-            fileDrawsText = drawsFileText(s.dataLayout, plan);
-            fileClause.append(quotedDataFile(fileRead(s, name)), formField::dataFile);
-            // Only the first clause names the file; '' is keyed as ''.
-            const std::string original = fileRead(s, name) != name ? name : std::string();
-            const std::size_t modifiersAt = fileClause.text.size();
-            const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
-            for (std::size_t series = 0; series < plan.series(); ++series) {
-                // gnuplot reads '' as the file named before.
-                if (series > 0) {
-                    fileClause.append(", ");
-                    fileClause.append("''", formField::dataFile);
-                }
-                const curveLook *look = series < s.seriesLooks.size() ? &s.seriesLooks[series] : nullptr;
-                if ((look && *look != curveLook()) || s.fileBreaksAtMissing) {
-                    appendLine(fileClause, curveClause::formSeries(plan, series, style, look ? *look : curveLook(),
-                                                                   s.fileBreaksAtMissing, s.axes, int(series), points,
-                                                                   series == 0 ? original : std::string()));
-                    continue;
-                }
-                appendSeries(fileClause, plan, series, series == 0 ? original : std::string(), modifiersAt);
-                fileClause.append(" with ");
-                fileClause.append(style, formField::fileStyle);
-                appendLine(fileClause, axesLines::widthClause(style, false, s.axes));
-                appendLine(fileClause, curveClause::scaledPoints(style, points));
-            }
-        }
-    }
-
-    composedLine funcClause;
-    if (s.plotFuncFlag == 1) {
-        const std::string function = c.usable(s.plotFunction, formField::function);
-        if (function.empty()) {
-            c.say({id::noFunctionToPlot, formField::none, {}});
-        } else {
-            // With a file clause the function shares its command word and ranges.
-            if (fileClause.text.empty()) {
-                funcClause.append(c.usable(s.funcPlotType, formField::funcPlotType), formField::funcPlotType);
-                if (!ranges.text.empty()) {
-                    funcClause.append(" ");
-                    appendLine(funcClause, ranges);
-                }
-            }
-            funcClause.append(" ");
-            funcClause.append(function, formField::function);
-            if (s.functionLook != curveLook()) {
-                const bool threeD = (fileClause.text.empty() ? s.funcPlotType : s.filePlotType) == "splot";
-                const int index = fileClause.text.empty() ? 0 : int(plan.series());
-                curveLook look = s.functionLook;
-                // A fit's key entry, unless the curve has one of its own.
-                if (look.title.empty())
-                    look.title = s.functionTitle;
-                appendLine(funcClause, curveClause::formFunction(c.usable(s.funcStyleType, formField::funcStyle),
-                                                                 look, threeD, s.axes, index, points));
-            } else {
-                funcClause.append(" with ");
-                funcClause.append(c.usable(s.funcStyleType, formField::funcStyle), formField::funcStyle);
-                appendLine(funcClause, axesLines::widthClause(s.funcStyleType, true, s.axes));
-                appendLine(funcClause, curveClause::scaledPoints(s.funcStyleType, points));
-                if (!s.functionTitle.empty()) {
-                    funcClause.append(" title ");
-                    funcClause.append(quoted(s.functionTitle), formField::function);
-                }
-            }
-        }
-    }
-
-    // The added curves follow the form's, in the Curves list's order.
-    composedLine addedClauses;
-    composition dataBlocks;
-    if (!s.curves.empty()) {
-        const std::string &word = !fileClause.text.empty() ? s.filePlotType
-                                  : !funcClause.text.empty() ? s.funcPlotType
-                                                             : std::string("plot");
-        if (word == "splot") {
-            c.say({id::curvesOnlyIn2D, formField::none, {}});
-        } else {
-            int index = (fileClause.text.empty() ? 0 : int(plan.series())) + (funcClause.text.empty() ? 0 : 1);
-            for (const plotCurve &curve : s.curves) {
-                curveClause::added part = curveClause::addedCurve(curve, plan, s, index++, points);
-                for (const composition::step &step : part.before.steps) {
-                    if (const auto *note = std::get_if<diagnostic>(&step))
-                        c.say(*note);
-                    else
-                        dataBlocks.add(std::get<composedLine>(step));
-                }
-                if (part.clause.text.empty())
-                    continue;
-                if (curve.kind == plotCurve::source::file) {
-                    sayCopy(c, copiesSaid, curve.text, curve.layout, curve.copy, formField::curve);
-                    fileDrawsText = fileDrawsText || drawsFileText(curve.layout, curveClause::planOf(curve));
-                }
-                if (!addedClauses.text.empty() || !fileClause.text.empty() || !funcClause.text.empty())
-                    addedClauses.append(", ");
-                appendLine(addedClauses, part.clause);
-            }
-            if (!addedClauses.text.empty() && fileClause.text.empty() && funcClause.text.empty()) {
-                composedLine head;
-                head.append("plot ");
-                if (!ranges.text.empty()) {
-                    appendLine(head, ranges);
-                    head.append(" ");
-                }
-                appendLine(head, addedClauses);
-                addedClauses = head;
-            }
-        }
-    }
-
-    c.send(c.label("xlabel", s.xLabel, s.xLabelOffsetX, s.xLabelOffsetY, formField::xLabel, id::xLabelOffsetsOnly));
-    c.send(c.label("ylabel", s.yLabel, s.yLabelOffsetX, s.yLabelOffsetY, formField::yLabel, id::yLabelOffsetsOnly));
-    c.send(c.label("zlabel", s.zLabel, s.zLabelOffsetX, s.zLabelOffsetY, formField::zLabel, id::zLabelOffsetsOnly));
-
-    const std::string out = c.usable(s.output, formField::output);
-    const std::string term = c.usable(s.terminal, formField::terminal);
-    composedLine outputLine;
-    outputLine.append("set output");
-    if (!out.empty()) {
-        outputLine.append(" ");
-        outputLine.append(quoted(asFile(out, "|")), formField::output);
-    }
-    endLine(outputLine);
-    c.send(std::move(outputLine));
-
-    // Measured on gnuplot 5.4: the cairo terminals and svg read text as
-    // UTF-8 whatever the encoding; postscript draws it, and dumb and pbm
-    // place it, only under set encoding utf8, which gnuplot wants before
-    // the terminal; x11 needs a font besides. A form in ASCII sends neither.
-    // Text a data file holds is UTF-8 too: a Latin-1 file is read from its
-    // copy in UTF-8.
-    const bool unicode = !(isAscii(s.xLabel) && isAscii(s.yLabel) && isAscii(s.zLabel) && isAscii(s.title) &&
-                           isAscii(fileClause.text) && isAscii(funcClause.text) && isAscii(addedClauses.text)) ||
-                         fileDrawsText;
-    if (unicode)
-        c.send(settingLine("set encoding utf8", formField::none));
-    c.send(terminalLineWith(term, unicode ? terminalTable::unicodeOptions(term) : std::string()));
-
-    const std::string horiz = c.usable(s.horizSize, formField::horizSize);
-    const std::string vert = c.usable(s.vertSize, formField::vertSize);
-    composedLine sizeLine;
-    sizeLine.append("set size ");
-    if (!horiz.empty() && !vert.empty()) {
-        sizeLine.append(horiz, formField::horizSize);
-        sizeLine.append(",");
-        sizeLine.append(vert, formField::vertSize);
-    }
-    endLine(sizeLine);
-    c.send(std::move(sizeLine));
-
-    c.send(c.label("title", s.title, s.titleOffsetX, s.titleOffsetY, formField::title, id::titleOffsetsOnly));
-    const std::optional<dataFilePlan> planInForce =
-        inForce ? std::optional<dataFilePlan>(planOf(*inForce)) : std::nullopt;
-    sendDataSettings(c, plan, planInForce, readsAnyDataFile(s));
-    c.send(axesLines::settingLines(axesInUse(s, plan), inForce ? axesInUse(*inForce, *planInForce) : axesOptions()));
-
-    if (fileClause.text.empty() && funcClause.text.empty() && addedClauses.text.empty()) {
-        c.say({id::nothingToPlot, formField::none, {}});
-        return c.result;
-    }
-    if (out.empty() && terminalTable::writesOnlyFiles(term)) {
-        c.say({id::fileTerminalWithoutOutput, formField::none, terminalTable::wordOf(term)});
-        return c.result;
-    }
-    // gnuplot would refuse the output and pour the plot into standard output.
-    if (!out.empty()) {
-        const std::string folder = folderOf(asFile(out, "|"));
-        if (access(folder.c_str(), F_OK) != 0) {
-            c.say({id::outputDirectoryMissing, formField::output, folder});
-            return c.result;
-        }
-        if (access(folder.c_str(), W_OK | X_OK) != 0) {
-            c.say({id::outputDirectoryReadOnly, formField::output, folder});
-            return c.result;
-        }
-    }
-    if (const auto problem = axesLines::logRangeProblem(
-            s.axes, {{{s.xRangeStart, s.xRangeEnd, formField::xStart, formField::xEnd},
-                      {s.yRangeStart, s.yRangeEnd, formField::yStart, formField::yEnd},
-                      {s.zRangeStart, s.zRangeEnd, formField::zStart, formField::zEnd}}})) {
-        c.say(*problem);
-        return c.result;
-    }
-    if (!out.empty() && !terminalTable::fitsOutput(term, out))
-        c.say({id::outputDoesNotFitTerminal, formField::output, terminalTable::wordOf(term)});
-    if (!fileClause.text.empty() && !funcClause.text.empty() && s.funcPlotType != s.filePlotType)
-        c.say({id::functionTypeNotUsed, formField::funcPlotType, s.filePlotType});
-    if (!funcClause.text.empty())
-        for (const auto &[name, value] : s.functionValues)
-            c.send(settingLine(name + " =", formField::function, numberText::exact(value)));
-    c.send(dataBlocks);
-    composedLine plotLine = fileClause;
-    if (!fileClause.text.empty() && !funcClause.text.empty())
-        plotLine.append(", ");
-    appendLine(plotLine, funcClause);
-    appendLine(plotLine, addedClauses);
-    endLine(plotLine);
-    c.send(std::move(plotLine));
-    if (!funcClause.text.empty())
-        c.say({id::functionPlotted, formField::none, {}});
-    // Closing the output finishes the file (a PDF gets its end only then).
-    if (!out.empty()) {
-        composedLine closing;
-        closing.append("set output\n");
-        c.send(std::move(closing));
-    }
-    return c.result;
+    return plotStream(s, points).compose(inForce);
 }
 
 composition commandComposer::save(const std::string &name)
@@ -696,21 +742,6 @@ composedLine commandComposer::terminalLine(const std::string &terminal)
     return terminalLineWith(terminal, std::string());
 }
 
-std::string commandComposer::quoted(const std::string &text)
-{
-    return gnuplotString::quoted(text);
-}
-
-const char *commandComposer::separatorWord(dataFileLayout::separator split)
-{
-    return ::separatorWord(split);
-}
-
-std::string commandComposer::quotedDataFile(const std::string &name)
-{
-    return quoted(asFile(name, "<$"));
-}
-
 dataReading commandComposer::reading(const plotSettings &s, std::size_t series, int extraColumn)
 {
     dataReading read;
@@ -719,12 +750,12 @@ dataReading commandComposer::reading(const plotSettings &s, std::size_t series, 
     composer c;
     std::set<std::string> said;
     sayCopy(c, said, s.plotFilename, s.dataLayout, s.dataCopy, formField::dataFile);
-    c.send(settingLine("set datafile separator", formField::dataSeparator, separatorWord(plan.separator)));
+    c.send(settingLine("set datafile separator", formField::dataSeparator, dataSource::separatorWord(plan.separator)));
     if (plan.timeFormat.empty()) {
         c.send(settingLine("set xdata", formField::dataColumns));
     } else {
         c.send(settingLine("set xdata", formField::dataColumns, "time"));
-        c.send(settingLine("set timefmt", formField::dataColumns, quoted(plan.timeFormat)));
+        c.send(settingLine("set timefmt", formField::dataColumns, gnuplotString::quoted(plan.timeFormat)));
     }
     read.setup = c.result;
     read.skip = plan.skip;

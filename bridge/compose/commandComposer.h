@@ -39,11 +39,4 @@ public:
 
     // The line that sets the terminal string, whose bytes are the terminal's.
     static composedLine terminalLine(const std::string &terminal);
-    // text as a gnuplot string constant that gnuplot reads back unchanged.
-    static std::string quoted(const std::string &text);
-    // A data file's name as gnuplot reads it as a file, never as a
-    // command or a data block.
-    static std::string quotedDataFile(const std::string &name);
-    // The word gnuplot 5.4 takes after set datafile separator.
-    static const char *separatorWord(dataFileLayout::separator split);
 };

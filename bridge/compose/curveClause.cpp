@@ -2,7 +2,7 @@
 
 #include "axesLines.h"
 #include "axesOptionTable.h"
-#include "commandComposer.h"
+#include "dataSource.h"
 #include "gnuplotString.h"
 #include "numberText.h"
 
@@ -220,12 +220,12 @@ composition copied(const plotCurve &curve, const dataFilePlan &file, const dataF
         l.append(text + "\n");
         lines.add(std::move(l));
     };
-    line(std::string("set datafile separator ") + commandComposer::separatorWord(file.separator));
+    line(std::string("set datafile separator ") + dataSource::separatorWord(file.separator));
     // On a time axis gnuplot would read the copy's first field as a date.
     if (!plot.timeFormat.empty())
         line("set xdata");
     line("set table " + curveClause::blockName(index) + " separator " +
-         commandComposer::separatorWord(plot.separator));
+         dataSource::separatorWord(plot.separator));
     std::string columns;
     for (int c = 1; c <= highestColumn(curve, file); ++c) {
         const std::string n = std::to_string(c);
@@ -237,7 +237,7 @@ composition copied(const plotCurve &curve, const dataFilePlan &file, const dataF
     }
     composedLine read;
     read.append("plot ");
-    read.append(commandComposer::quotedDataFile(curveClause::fileRead(curve)), formField::curve, index);
+    read.append(gnuplotString::quotedDataFile(dataSource::fileRead(curve)), formField::curve, index);
     if (file.skip > 0)
         read.append(" skip " + std::to_string(file.skip));
     read.append(" using " + columns + " with table\n");
@@ -245,7 +245,7 @@ composition copied(const plotCurve &curve, const dataFilePlan &file, const dataF
     line("unset table");
     if (!plot.timeFormat.empty())
         line("set xdata time");
-    line(std::string("set datafile separator ") + commandComposer::separatorWord(plot.separator));
+    line(std::string("set datafile separator ") + dataSource::separatorWord(plot.separator));
     return lines;
 }
 
@@ -366,7 +366,7 @@ std::string curveClause::sourceOf(const plotSettings &s, int index)
 void curveClause::appendOriginalKey(composedLine &clause, const std::string &original, std::size_t modifiersAt,
                                     formField field, int index)
 {
-    const std::string key = commandComposer::quotedDataFile(original) + clause.text.substr(modifiersAt);
+    const std::string key = gnuplotString::quotedDataFile(original) + clause.text.substr(modifiersAt);
     clause.append(" title ");
     clause.append(gnuplotString::quoted(key), field, index);
     clause.append(" noenhanced");
@@ -377,16 +377,6 @@ void curveClause::appendHeaderKey(composedLine &clause, const std::string &heade
     clause.append(" title ");
     clause.append(gnuplotString::quoted(header), field, index);
     clause.append(" noenhanced");
-}
-
-std::string curveClause::fileRead(const dataFileLayout &layout, const std::string &copy, const std::string &name)
-{
-    return layout.copyNeeds().any() && !copy.empty() ? copy : name;
-}
-
-std::string curveClause::fileRead(const plotCurve &curve)
-{
-    return fileRead(curve.layout, curve.copy, curve.text);
 }
 
 std::string curveClause::blockName(int index)
@@ -473,9 +463,9 @@ curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFil
         original = curve.text;
         modifiersAt = result.clause.text.size();
     } else {
-        result.clause.append(commandComposer::quotedDataFile(fileRead(curve)), formField::curve, index);
+        result.clause.append(gnuplotString::quotedDataFile(dataSource::fileRead(curve)), formField::curve, index);
         modifiersAt = result.clause.text.size();
-        if (fileRead(curve) != curve.text)
+        if (dataSource::fileRead(curve) != curve.text)
             original = curve.text;
         if (file.skip > 0)
             result.clause.append(" skip " + std::to_string(file.skip));

@@ -84,10 +84,6 @@ public:
     // noenhanced" is drawn so still. A column's name from the header is
     // keyed as it stands: " title '<name>' noenhanced".
     static void appendHeaderKey(composedLine &clause, const std::string &header, formField field, int index = -1);
-    // The file gnuplot reads for a file of that layout: its converted
-    // copy (where it needs one and has one), or the file itself.
-    static std::string fileRead(const dataFileLayout &layout, const std::string &copy, const std::string &name);
-    static std::string fileRead(const plotCurve &curve);
     // The data block that holds a copy of an added file.
     static std::string blockName(int index);
     // How many rows the form's own curves take in the Curves list.

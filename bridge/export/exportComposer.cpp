@@ -1,6 +1,7 @@
 #include "exportComposer.h"
 
 #include "commandComposer.h"
+#include "gnuplotString.h"
 #include "numberText.h"
 
 #include <cmath>
@@ -25,7 +26,7 @@ composedLine lineOf(const std::string &text)
 composedLine marker(const std::string &text)
 {
     // printerr reaches standard error whatever set print a raw command made.
-    return lineOf("printerr " + commandComposer::quoted(text));
+    return lineOf("printerr " + gnuplotString::quoted(text));
 }
 
 // The export's terminal with its size, font and scales.
@@ -45,7 +46,7 @@ composedLine terminalLine(const exportRequest &r, const exportFormat::driver &dr
         line.append(exportComposer::number(r.height * unit.perSuffix) + unit.suffix, formField::exportHeight);
     }
     line.append(" font ");
-    line.append(commandComposer::quoted("," + exportComposer::number(r.fontPoints)), formField::exportFontSize);
+    line.append(gnuplotString::quoted("," + exportComposer::number(r.fontPoints)), formField::exportFontSize);
     line.append(" fontscale ");
     if (driver.perDpi) {
         line.append(exportComposer::number(driver.fontscale * dpi), formField::exportResolution);
@@ -105,7 +106,7 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
             result.add(lineOf("set output '/dev/null'"));
             composedLine output;
             output.append("set output ");
-            output.append(commandComposer::quoted(temporary), formField::exportFile);
+            output.append(gnuplotString::quoted(temporary), formField::exportFile);
             output.append("\n");
             result.add(std::move(output));
         } else if (line->text == "set terminal \n") {

@@ -1,6 +1,6 @@
 #include "fitComposer.h"
 
-#include "commandComposer.h"
+#include "gnuplotString.h"
 #include "fitModel.h"
 #include "numberText.h"
 
@@ -79,7 +79,7 @@ composition fitComposer::fit(const fitRequest &request, std::string &why)
         via += (via.empty() ? "" : ",") + name;
     // The range names the variable: gnuplot fits against x otherwise.
     std::string line = "fit [" + x + "=" + bound(request.xStart) + ":" + bound(request.xEnd) + "] " + request.model +
-                       " " + commandComposer::quotedDataFile(request.dataFile);
+                       " " + gnuplotString::quotedDataFile(request.dataFile);
     if (request.skip > 0)
         line += " skip " + std::to_string(request.skip);
     if (!request.columns.empty())

@@ -1,8 +1,9 @@
 #include "previewComposer.h"
 
-#include "commandComposer.h"
 #include "curveClause.h"
+#include "dataSource.h"
 #include "exportComposer.h"
+#include "gnuplotString.h"
 #include "previewMap.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ std::optional<int> addedFile(const composedLine::span &span, const std::string &
     if (span.field != formField::curve || k < 0 || k >= int(form.curves.size()))
         return std::nullopt;
     const plotCurve &curve = form.curves[std::size_t(k)];
-    if (curve.kind != plotCurve::source::file || piece != commandComposer::quotedDataFile(curveClause::fileRead(curve)))
+    if (curve.kind != plotCurve::source::file || piece != gnuplotString::quotedDataFile(dataSource::fileRead(curve)))
         return std::nullopt;
     return k;
 }
@@ -87,7 +88,7 @@ composition composed(const previewComposer::render &r, std::vector<drawnFile> &f
     const std::optional<plotSettings> held =
         r.replayed.empty() ? std::optional<plotSettings>(plotSettings()) : std::nullopt;
     const composition drawn = exportComposer::compose(*r.form, held, r.size, *r.driver, r.picture, r.serial);
-    const std::string done = "printerr " + commandComposer::quoted(exportComposer::doneMarker(r.serial)) + "\n";
+    const std::string done = "printerr " + gnuplotString::quoted(exportComposer::doneMarker(r.serial)) + "\n";
     // The added curves' rows follow the form's own in the Curves list.
     const int firstAdded = curveClause::formRows(*r.form, curveClause::plotPlan(*r.form));
     bool plotted = false;
@@ -105,7 +106,7 @@ composition composed(const previewComposer::render &r, std::vector<drawnFile> &f
     }
     if (plotted)
         result.add(lineOf(previewMap::request(r.serial)));
-    result.add(lineOf("printerr " + commandComposer::quoted(previewComposer::doneMarker(r.serial))));
+    result.add(lineOf("printerr " + gnuplotString::quoted(previewComposer::doneMarker(r.serial))));
     return result;
 }
 

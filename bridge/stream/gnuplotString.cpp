@@ -1,5 +1,7 @@
 #include "gnuplotString.h"
 
+#include <cstring>
+
 std::string gnuplotString::quoted(const std::string &text)
 {
     // Inside single quotes gnuplot reads '' as one quote, except at the
@@ -17,4 +19,16 @@ std::string gnuplotString::quoted(const std::string &text)
             result += '\'';
     }
     return result + quote;
+}
+
+std::string gnuplotString::asFile(const std::string &name, const char *commandMarks)
+{
+    if (!name.empty() && name.front() != '\0' && std::strchr(commandMarks, name.front()))
+        return "./" + name;
+    return name;
+}
+
+std::string gnuplotString::quotedDataFile(const std::string &name)
+{
+    return quoted(asFile(name, "<$"));
 }

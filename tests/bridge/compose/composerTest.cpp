@@ -2,6 +2,7 @@
 // and which bytes of each line came from which field.
 #include "bridgeFixture.h"
 #include "commandComposer.h"
+#include "gnuplotString.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ plotSettings everyField()
 // The bytes each field should have produced, as sent.
 std::map<formField, std::string> expectedBytes(const plotSettings &s)
 {
-    const auto q = &commandComposer::quoted;
+    const auto q = &gnuplotString::quoted;
     return {
         {formField::dataFile, q(s.plotFilename)},
         {formField::function, s.plotFunction},
@@ -163,6 +164,61 @@ TEST(composer, composingSendsNothingAndDoPlotSendsWhatWasComposed)
     f.bridge.doPlot();
     EXPECT_EQ(f.piped(), would.commands());
     EXPECT_EQ(f.echoed(), would.echo());
+}
+
+// gnuplot would refuse the output and pour the plot into standard
+// output: nothing is plotted, and the folder named is the one gnuplot
+// would open (a name that starts with | is a file in ./).
+TEST(composer, anOutputIntoAMissingFolderPlotsNothing)
+{
+    bridgeFixture f;
+    applySettings(f.bridge, {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)"}, {"setTerminal", "svg"}});
+    const std::string missing = f.gnuplot.dir() + "/missing";
+    const std::pair<std::string, std::string> cases[] = {
+        {missing + "/p.svg", missing}, {"|missing/p.svg", "./|missing"}, {"/p.svg", "/"}};
+    for (const auto &[output, folder] : cases) {
+        f.bridge.setOutput(output);
+        const composition plot = f.bridge.composePlot();
+        const std::vector<diagnostic> notes = plot.diagnostics();
+        if (folder == "/") {
+            EXPECT_NE(plot.commands().find("plot sin(x)"), std::string::npos) << output;
+            continue;
+        }
+        ASSERT_FALSE(notes.empty()) << output;
+        EXPECT_EQ(notes.back().what, diagnostic::id::outputDirectoryMissing) << output;
+        EXPECT_EQ(notes.back().field, formField::output);
+        EXPECT_EQ(notes.back().text, folder);
+        EXPECT_EQ(plot.commands().find("plot "), std::string::npos) << plot.commands();
+    }
+    EXPECT_EQ(f.piped(), "");
+}
+
+// The composer goes by what the bridge found of the output's folder and
+// looks at nothing itself: a folder found writable is plotted into even
+// when it is not there.
+TEST(composer, theOutputFolderAsFoundDecides)
+{
+    using folder = plotSettings::folderAccess;
+    plotSettings s;
+    s.terminal = "svg";
+    s.plotFuncFlag = 1;
+    s.plotFunction = "x";
+    s.funcPlotType = "plot";
+    s.funcStyleType = "lines";
+    s.output = "/nonexistent-folder/p.svg";
+    const std::pair<folder, diagnostic::id> cases[] = {{folder::missing, diagnostic::id::outputDirectoryMissing},
+                                                       {folder::readOnly, diagnostic::id::outputDirectoryReadOnly}};
+    for (const auto &[found, said] : cases) {
+        s.outputAccess = found;
+        const composition plot = commandComposer::plot(s);
+        ASSERT_EQ(plot.diagnostics().size(), 1u);
+        EXPECT_EQ(plot.diagnostics()[0].what, said);
+        EXPECT_EQ(plot.diagnostics()[0].text, "/nonexistent-folder");
+        EXPECT_EQ(plot.commands().find("plot "), std::string::npos) << plot.commands();
+    }
+    s.outputAccess = folder::writable;
+    const std::string plotted = commandComposer::plot(s).commands();
+    EXPECT_NE(plotted.find("plot x with lines\nset output\n"), std::string::npos) << plotted;
 }
 
 TEST(composer, diagnosticsComeAsIdsWithTheirArguments)

@@ -2,6 +2,7 @@
 #include "bridgeFixture.h"
 #include "curveClause.h"
 #include "exportCases.h"
+#include "gnuplotString.h"
 #include "testGnuplot.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST(realExportMarkers, leaveTheUsersPrintFileAlone)
                            {"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)"}});
     ASSERT_TRUE(bridge.openGnuPipe());
     const std::string printed = gnuplot.dir() + "/printed.txt";
-    bridge.doRawCommand("set print " + commandComposer::quoted(printed));
+    bridge.doRawCommand("set print " + gnuplotString::quoted(printed));
     bridge.doRawCommand("print 'before'");
     const exportRequest request = asked("SVG", 400, 300, exportUnit::pixels);
     ASSERT_TRUE(bridge.doExport(request, driverNamed("SVG", "svg"), gnuplot.dir() + "/.a.svg.tabor-1-1", 1));
@@ -156,7 +157,7 @@ TEST(realPngPoints, aClausesSizeReplacesTheSettingAndPngTakesNoPointscale)
     ASSERT_TRUE(bridge.openGnuPipe());
     auto draw = [&](const std::string &name, const char *setting, const char *clause) {
         const std::string file = gnuplot.dir() + "/" + name + ".png";
-        bridge.doRawCommand("set terminal png size 160,120; set output " + gnuBridge::quoted(file) +
+        bridge.doRawCommand("set terminal png size 160,120; set output " + gnuplotString::quoted(file) +
                             "; set pointsize " + setting + "; plot '+' using 1:1 with points pt 7" + clause +
                             "; set output");
         return file;
@@ -246,14 +247,14 @@ TEST(realExportOutput, aUsersOutputIsLeftWholeAndClosed)
     applySettings(bridge, {{"setFuncPlotType", "plot"}, {"setFuncStyleType", "lines"}, {"setTerminal", "svg"},
                            {"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)"}});
     ASSERT_TRUE(bridge.openGnuPipe());
-    bridge.doRawCommand("set terminal dumb; set output " + gnuBridge::quoted(alone) + "; plot x; set output");
-    bridge.doRawCommand("set terminal dumb; set output " + gnuBridge::quoted(mine) + "; plot x");
+    bridge.doRawCommand("set terminal dumb; set output " + gnuplotString::quoted(alone) + "; plot x; set output");
+    bridge.doRawCommand("set terminal dumb; set output " + gnuplotString::quoted(mine) + "; plot x");
     ASSERT_TRUE(bridge.doExport(asked("SVG", 400, 300, exportUnit::pixels), driverNamed("SVG", "svg"),
                                 gnuplot.dir() + "/.a.svg.tabor-1-1", 1));
     bridge.doRawCommand("print GPVAL_OUTPUT");
     const std::string kept = gnuplot.dir() + "/kept.txt";
-    bridge.doRawCommand("set terminal dumb; set output " + gnuBridge::quoted(kept) + "; plot x");
-    bridge.doRawCommand("set output " + gnuBridge::quoted(kept));
+    bridge.doRawCommand("set terminal dumb; set output " + gnuplotString::quoted(kept) + "; plot x");
+    bridge.doRawCommand("set output " + gnuplotString::quoted(kept));
     bridge.closeGnuPipe();
     EXPECT_EQ(gnuplot.errors(), "tabor-export-begin 1\ntabor-export-done 1\n\n");
     EXPECT_GT(readFile(alone).size(), 500u);

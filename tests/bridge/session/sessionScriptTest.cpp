@@ -1,5 +1,6 @@
 // A session as a gnuplot script: what gnuplot runs, and what Tabor reads back.
 #include "bridgeFixture.h"
+#include "outputFolder.h"
 #include "sessionScript.h"
 #include "standInGnuplot.h"
 
@@ -63,6 +64,7 @@ TEST(sessionScript, noCommentLineEndsInABackslash)
     settings.terminal = "pbm";
     // Its diagnostic names the folder, backslash and all.
     settings.output = "/no/such/folder\\/out.pbm";
+    settings.outputAccess = outputFolder::look(settings.output);
     const std::string text = hostileSession().text(commandComposer::plot(settings));
     ASSERT_NE(text.find("# Tabor says: "), std::string::npos);
     for (const std::string &line : linesOf(text)) {
