@@ -3,6 +3,7 @@
 // refused when damaged, and remembered under Recent Sessions.
 #include "formFiller.h"
 #include "gnuBridge.h"
+#include "gnuplotConnection.h"
 #include "messageConsole.h"
 #include "modalHelper.h"
 #include "pbmImage.h"
@@ -191,6 +192,7 @@ void sessionTest::shellCommandsWaitForTheAnswer()
     QVERIFY(asked);
     // gnuplot has done everything it was sent once it has ended.
     w.endRun();
+    gnuplotConnection::finishQuits();
     QCOMPARE(contentOf(QString::fromStdString(ran)), QByteArray(yes ? "ran\n" : ""));
     QCOMPARE(w.LineEdit_14->text(), QString("from the session"));
     QCOMPARE(w.LineEdit_4->text(), QString("5"));

@@ -87,13 +87,14 @@ TEST_F(gnuplotConnectionTest, bytesArriveExactAndInOrder)
     EXPECT_TRUE(connection.flush(20000));
     EXPECT_EQ(connection.written(), all.size());
     EXPECT_EQ(connection.pending(), 0u);
-    connection.quit();
+    const gnuplotConnection::ending end = connection.quit().get();
     EXPECT_FALSE(connection.running());
-    // quit() waited for the stand-in's exit: its recording is complete.
+    // The stand-in has exited: its recording is complete.
     EXPECT_EQ(gnuplot.received(), all);
-    ASSERT_NE(last(event::ended), nullptr);
-    EXPECT_EQ(last(event::ended)->status, 0);
-    EXPECT_EQ(last(event::ended)->dropped, 0u);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.dropped, 0u);
+    // Its end was asked for: it is no news to the listener.
+    EXPECT_EQ(seen(event::ended), 0);
 }
 
 TEST_F(gnuplotConnectionTest, aMebibyteCommandWaitsWholeForAGnuplotThatReadsLate)
@@ -113,7 +114,7 @@ TEST_F(gnuplotConnectionTest, aMebibyteCommandWaitsWholeForAGnuplotThatReadsLate
     go.pull();
     EXPECT_TRUE(connection.flush(20000));
     EXPECT_EQ(connection.written(), big.size() + after.size());
-    connection.quit();
+    connection.quit().wait();
     const std::string received = gnuplot.received();
     EXPECT_EQ(received.size(), big.size() + after.size());
     EXPECT_TRUE(received == big + after);
@@ -155,9 +156,9 @@ TEST_F(gnuplotConnectionTest, aCommandBeyondTheQueueLimitIsRefusedWholeAndTheNex
     const std::string next = "print 'next'\n";
     EXPECT_TRUE(connection.send(next));
     EXPECT_TRUE(connection.flush(20000));
-    connection.quit();
+    EXPECT_EQ(connection.quit().get().status, 0);
     EXPECT_TRUE(gnuplot.received() == first + fitting + next);
-    EXPECT_EQ(seen(event::ended), 1);
+    EXPECT_EQ(seen(event::ended), 0);
     EXPECT_EQ(seen(event::started), 0);
 }
 
@@ -193,7 +194,7 @@ TEST_F(gnuplotConnectionTest, aGnuplotThatEndedIsReportedAndTheNextSendStartsOne
     EXPECT_FALSE(processExists(second));
     ASSERT_TRUE(pumpUntil([&] { return seen(event::ended) == 3; }));
     EXPECT_EQ(last(event::ended)->status, 3);
-    connection.quit();
+    connection.quit().wait();
     EXPECT_TRUE(gnuplot.received() == "first\nsecond\n" + third);
 }
 
@@ -233,7 +234,7 @@ TEST_F(gnuplotConnectionTest, aGnuplotThatClosesItsInputButRunsOnIsReplacedWitho
         EXPECT_FALSE(processExists(pid));
         EXPECT_EQ(openDescriptors(), before);
     }
-    connection.quit();
+    connection.quit().wait();
     EXPECT_EQ(openDescriptors(), before);
     for (pid_t pid : replaced)
         EXPECT_FALSE(processExists(pid)) << pid;
@@ -256,8 +257,7 @@ TEST_F(gnuplotConnectionTest, standardErrorIsReportedAndCopied)
     ASSERT_GT(n, 0);
     EXPECT_EQ(std::string(buffer, std::size_t(n)), errors);
     EXPECT_EQ(connection.errorBytesNotCopied(), 0u);
-    connection.quit();
-    EXPECT_EQ(last(event::ended)->status, 0);
+    EXPECT_EQ(connection.quit().get().status, 0);
     close(copy[0]);
     close(copy[1]);
 }
@@ -307,7 +307,8 @@ TEST_F(gnuplotConnectionTest, aFloodOnStandardErrorWithoutLineFeedStaysBounded)
     EXPECT_GE(pieces, 128);
     EXPECT_EQ(connection.errorBytesNotCopied(), 0u);
     EXPECT_TRUE(connection.running());
-    connection.quit();
+    // The reaper copies to the sink until gnuplot's end.
+    connection.quit().wait();
     close(sink);
 }
 
@@ -340,7 +341,7 @@ TEST_F(gnuplotConnectionTest, oneReadHandsOnOneBoundedPieceWhileGnuplotFloodsASl
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_GT(pieces.front(), 0u);
     EXPECT_LE(pieces.front(), std::size_t(64) << 10);
-    connection.quit();
+    connection.quit().wait();
     close(sink);
 }
 
@@ -364,7 +365,7 @@ TEST_F(gnuplotConnectionTest, aCopyTargetThatNobodyReadsNeverBlocksAndDropsAreCo
     EXPECT_GT(inPipe, 0);
     EXPECT_GT(connection.errorBytesNotCopied(), 0u);
     EXPECT_EQ(connection.errorBytesNotCopied() + std::uint64_t(inPipe), flood);
-    connection.quit();
+    connection.quit().wait();
     close(copy[0]);
     close(copy[1]);
 }
@@ -380,15 +381,15 @@ TEST_F(gnuplotConnectionTest, quitEndsAGnuplotThatReadsNothingAndIgnoresSigterm)
     ASSERT_TRUE(connection.send(line('q', 300000)));
     ASSERT_GT(connection.pending(), 0u);
     const std::size_t waiting = connection.pending();
-    connection.quit(300);
+    connection.setGraces({300, 200});
+    const gnuplotConnection::ending end = connection.quit().get();
     EXPECT_FALSE(connection.running());
     EXPECT_FALSE(processExists(pid));
-    ASSERT_EQ(seen(event::ended), 1);
-    EXPECT_EQ(last(event::ended)->status, 128 + SIGKILL);
-    EXPECT_EQ(last(event::ended)->dropped, waiting);
+    EXPECT_EQ(end.status, 128 + SIGKILL);
+    EXPECT_EQ(end.dropped, waiting);
     // Idempotent: a second quit finds nothing to end.
-    connection.quit(300);
-    EXPECT_EQ(seen(event::ended), 1);
+    EXPECT_EQ(connection.quit().get().status, -1);
+    EXPECT_EQ(seen(event::ended), 0);
 }
 
 TEST_F(gnuplotConnectionTest, quitIsNotHeldByABackgroundProgramHoldingStandardError)
@@ -397,11 +398,9 @@ TEST_F(gnuplotConnectionTest, quitIsNotHeldByABackgroundProgramHoldingStandardEr
     ASSERT_TRUE(connection.start());
     ASSERT_TRUE(errorsHold("ready\n"));
     const pid_t pid = connection.processId();
-    connection.quit();
+    EXPECT_EQ(connection.quit().get().status, 0);
     EXPECT_FALSE(connection.running());
     EXPECT_FALSE(processExists(pid));
-    ASSERT_EQ(seen(event::ended), 1);
-    EXPECT_EQ(last(event::ended)->status, 0);
     killBackground(gnuplot.dir() + "/background");
 }
 
@@ -413,11 +412,10 @@ TEST_F(gnuplotConnectionTest, quitEndsAGnuplotThatReadsNothingWhileABackgroundPr
     ASSERT_TRUE(connection.start());
     ASSERT_TRUE(errorsHold("ready\n"));
     const pid_t pid = connection.processId();
-    connection.quit(300);
+    connection.setGraces({300, 200});
+    EXPECT_EQ(connection.quit().get().status, 128 + SIGKILL);
     EXPECT_FALSE(connection.running());
     EXPECT_FALSE(processExists(pid));
-    ASSERT_EQ(seen(event::ended), 1);
-    EXPECT_EQ(last(event::ended)->status, 128 + SIGKILL);
     killBackground(gnuplot.dir() + "/background");
 }
 
@@ -451,7 +449,7 @@ TEST_F(gnuplotConnectionTest, startFindsGnuplotOnPathOrSaysItCannot)
     // Started again elsewhere, it is the same program.
     ASSERT_TRUE(connection.send("print 2\n"));
     EXPECT_EQ(seen(event::started), 1);
-    connection.quit();
+    connection.quit().wait();
     setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(gnuplot.received(), "print 1\nprint 2\n");
 }
