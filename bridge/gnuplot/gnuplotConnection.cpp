@@ -97,6 +97,17 @@ void pause1ms()
 
 } // namespace
 
+gnuplotConnection::graces &gnuplotConnection::defaultGraces()
+{
+    static graces all;
+    return all;
+}
+
+void gnuplotConnection::setDefaultGraces(graces g)
+{
+    defaultGraces() = g;
+}
+
 gnuplotConnection::~gnuplotConnection()
 {
     quit();

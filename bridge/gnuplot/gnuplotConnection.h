@@ -49,6 +49,8 @@ public:
     // How long quit() lets gnuplot end by itself (2 s, then 200 ms after
     // SIGTERM, unless set).
     void setGraces(graces g) { grace = g; }
+    // The graces of the connections made from now on.
+    static void setDefaultGraces(graces g);
 
     // Finds program on PATH (a name with a slash is taken as it is) and
     // starts it; false when it cannot be found or started.
@@ -122,6 +124,7 @@ public:
     pid_t processId() const { return pid; }
 
 private:
+    static graces &defaultGraces();
     void report(happening h);
     void closeInput();
     void closeErrors();
@@ -153,7 +156,7 @@ private:
 
     std::string wanted = "gnuplot"; // the name start() was given
     std::string program;              // its path, found on PATH
-    graces grace;
+    graces grace = defaultGraces();
     pid_t pid = -1;
     int in = -1;
     int err = -1;

@@ -5,10 +5,14 @@
 // exit does.
 #include "gnuBridge.h"
 #include "gnuplotConnection.h"
+#include "messageConsole.h"
+#include "previewWindow.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
@@ -30,6 +34,7 @@ private slots:
     void quitEndsGnuplotsInputAndTheRun();
     void quitEndsAGnuplotThatNeverReads();
     void quitWaitsForNoGnuplot();
+    void quitEndsBothGnuplotsWhileAFitAndThePreviewWork();
     void otherWaysOutEndGnuplotToo_data();
     void otherWaysOutEndGnuplotToo();
 };
@@ -109,6 +114,46 @@ void quitTest::quitWaitsForNoGnuplot()
     QCOMPARE(kill(child, 0), -1);
     QCOMPARE(errno, ESRCH);
     close(trigger);
+}
+
+void quitTest::quitEndsBothGnuplotsWhileAFitAndThePreviewWork()
+{
+    // The real gnuplot, with graces a test can wait for.
+    gnuplotConnection::setDefaultGraces({300, 200});
+    QTemporaryDir dir;
+    const QString data = dir.filePath("rows.dat");
+    {
+        QByteArray rows;
+        for (int i = 0; i < 1000000; ++i)
+            rows += QByteArray::number(i) + ' ' + QByteArray::number(3 * i + i % 13) + '\n';
+        QFile file(data);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(rows);
+    }
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    // Far longer than the test: the preview draws until it is ended.
+    w.LineEdit_1->setText("sum [i=1:100000000] sin(i*x)");
+    w.CheckBox_2->setChecked(true);
+    w.findChild<QAction *>("toolsPreviewAction")->trigger();
+    auto *preview = w.findChild<previewWindow *>();
+    QVERIFY(preview);
+    QTRY_VERIFY(preview->gnuplotProcess() > 0);
+    w.bridge->doRawCommand("f(x) = a*x + b");
+    w.bridge->doRawCommand("printerr 'reading'; fit f(x) '" + data.toStdString() + "' via a,b");
+    QTRY_VERIFY(w.findChild<messageConsole *>()->text().contains("reading"));
+    const pid_t user = w.bridge->connection().processId();
+    const pid_t previews = preview->gnuplotProcess();
+    QVERIFY(user > 0 && previews > 0 && user != previews);
+    QTimer::singleShot(0, [&w] { w.findChild<QPushButton *>("PushButton_3")->click(); });
+    QCOMPARE(w.exec(), 0);
+    // Each ended on its reaper, side by side; the exit waits for both.
+    gnuplotConnection::finishQuits();
+    for (const pid_t pid : {user, previews}) {
+        QCOMPARE(kill(pid, 0), -1);
+        QCOMPARE(errno, ESRCH);
+    }
 }
 
 void quitTest::otherWaysOutEndGnuplotToo_data()

@@ -2,16 +2,20 @@
 // real gnuplot was measured to.
 #include "connectionFixture.h"
 #include "gnuplotConnection.h"
+#include "gnuplotReaper.h"
 #include "standInGnuplot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -417,6 +421,91 @@ TEST_F(gnuplotConnectionTest, quitEndsAGnuplotThatReadsNothingWhileABackgroundPr
     EXPECT_FALSE(connection.running());
     EXPECT_FALSE(processExists(pid));
     killBackground(gnuplot.dir() + "/background");
+}
+
+TEST_F(gnuplotConnectionTest, quitReturnsAtOnceAndTheReaperEndsGnuplotLater)
+{
+    // Deaf to the end of its input and to SIGTERM: it ends when told.
+    standInGnuplot gnuplot(quiet + "trap '' TERM\necho ready >&2\nread go < \"$dir/go\"\necho bye >&2\n");
+    trigger go(gnuplot.dir() + "/go");
+    ASSERT_TRUE(connection.start());
+    ASSERT_TRUE(errorsHold("ready\n"));
+    const pid_t pid = connection.processId();
+    // Longer than any test: only its own end ends the wait.
+    connection.setGraces({600000, 600000});
+    const gnuplotConnection::endingHandle end = connection.quit();
+    EXPECT_FALSE(connection.running());
+    EXPECT_EQ(connection.errorChannel(), -1);
+    EXPECT_EQ(connection.inputChannel(), -1);
+    // Returned with gnuplot still running, which no one but its reaper reaps.
+    EXPECT_EQ(end.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    EXPECT_TRUE(processExists(pid));
+    EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0);
+    EXPECT_GE(gnuplotReaper::unfinished(), 1u);
+    go.pull();
+    const gnuplotConnection::ending ended = end.get();
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_EQ(ended.said, "bye\n");
+    gnuplotConnection::finishQuits();
+    EXPECT_FALSE(processExists(pid));
+    EXPECT_EQ(gnuplotReaper::unfinished(), 0u);
+}
+
+TEST_F(gnuplotConnectionTest, whatWaitsBehindARunningWorkGoesOnceItsMarkerCame)
+{
+    standInGnuplot gnuplot(quiet + "read first\nread go < \"$dir/go\"\necho 'tabor-done 1' >&2\n"
+                                   "read second\necho \"$second\" >> \"$dir/received\"\necho 'tabor-done 2' >&2\n"
+                                   "exec cat >> \"$dir/received\"\n");
+    trigger go(gnuplot.dir() + "/go");
+    ASSERT_TRUE(connection.start());
+    ASSERT_TRUE(connection.send("work 1\n", true));
+    ASSERT_TRUE(connection.send("work 2\n", true));
+    ASSERT_TRUE(connection.send("work 3\n"));
+    ASSERT_TRUE(pumpUntil([&] { return connection.holding(); }));
+    connection.setGraces({600000, 600000});
+    const gnuplotConnection::endingHandle end = connection.quit();
+    go.pull();
+    // Each went once the work before it said its marker, and then the end
+    // of its input ended it.
+    const gnuplotConnection::ending ended = end.get();
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_EQ(ended.dropped, 0u);
+    EXPECT_EQ(ended.said, "tabor-done 1\ntabor-done 2\n");
+    EXPECT_EQ(gnuplot.received(), "work 2\nwork 3\n");
+}
+
+TEST_F(gnuplotConnectionTest, gnuplotsQuitSideBySideAndTheExitWaitsForEveryOne)
+{
+    gnuplotConnection::finishQuits();
+    standInGnuplot gnuplot(quiet + "trap '' TERM\necho $$ >> \"$dir/pids\"\necho ready >&2\nread x < \"$dir/never\"\n");
+    mkfifo((gnuplot.dir() + "/never").c_str(), 0600);
+    // A program of its own, whose exit must wait for the reapers.
+    const pid_t program = fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        std::vector<std::unique_ptr<gnuplotConnection>> all;
+        for (int i = 0; i < 3; ++i) {
+            all.push_back(std::make_unique<gnuplotConnection>());
+            all.back()->setErrorCopy(-1);
+            all.back()->setGraces({300, 200});
+            if (!all.back()->start() || !all.back()->send("x\n"))
+                std::_Exit(2);
+        }
+        for (auto &one : all)
+            one->quit();
+        all.clear();
+        // Static destruction joins the reapers.
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(program, &status, 0), program);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream pids(gnuplot.dir() + "/pids");
+    int count = 0;
+    for (pid_t pid; pids >> pid; ++count)
+        EXPECT_FALSE(processExists(pid)) << pid;
+    EXPECT_EQ(count, 3);
 }
 
 TEST_F(gnuplotConnectionTest, startFindsGnuplotOnPathOrSaysItCannot)
