@@ -211,17 +211,12 @@ int main(int argc, char **argv)
     timing busyQuit{"the caller held by quit() of a busy preview gnuplot", {}};
     for (int i = 0; i < runs; ++i) {
         mainStop.ms.push_back(stopWhileAFitReads(data, false));
-        std::fprintf(stderr, "stop of a fit's reading: %.0f ms\n", mainStop.ms.back());
         fitStop.ms.push_back(stopWhileAFitReads(data, true));
-        std::fprintf(stderr, "the Fit window's stop: %.0f ms\n", fitStop.ms.back());
         pauseStop.ms.push_back(stopALoadedPause(script));
-        std::fprintf(stderr, "stop of a pause: %.0f ms\n", pauseStop.ms.back());
         const auto [ended, held] = quitWhileBothWork(data);
         quitBoth.ms.push_back(ended);
         quitHeld.ms.push_back(held);
-        std::fprintf(stderr, "quit: %.0f ms, held %.0f ms\n", ended, held);
         busyQuit.ms.push_back(quitOfABusyGnuplot());
-        std::fprintf(stderr, "quit(): %.0f ms\n", busyQuit.ms.back());
     }
     for (const timing *t : {&mainStop, &fitStop, &pauseStop, &quitBoth, &quitHeld, &busyQuit})
         print(*t);

@@ -303,6 +303,7 @@ bool gnuplotConnection::restart()
     // The old one is ended at once, but not waited for here.
     if (pid > 0)
         handOver(graces{0, 0}, false);
+    held = false;
     if (program.empty())
         program = onSearchPath(wanted);
     if (program.empty() || !spawn()) {
