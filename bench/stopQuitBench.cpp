@@ -106,6 +106,11 @@ void print(const timing &t)
     std::sort(sorted.begin(), sorted.end());
     if (sorted.empty())
         return;
+    if (sorted.front() < 0) {
+        const auto never = std::count_if(sorted.begin(), sorted.end(), [](double ms) { return ms < 0; });
+        std::printf("| %s | not within 60 s in %ld of %zu runs | | |\n", t.what, long(never), sorted.size());
+        return;
+    }
     std::printf("| %s | median %.0f ms | max %.0f ms | %zu runs |\n", t.what, sorted[sorted.size() / 2], sorted.back(),
                 sorted.size());
 }
