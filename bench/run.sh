@@ -21,6 +21,7 @@ if command -v Xvfb >/dev/null; then
 fi
 
 QT_QPA_PLATFORM=offscreen "$bench/fitProbe" 100000
+QT_QPA_PLATFORM=offscreen "$bench/stopQuitBench" "${STOP_RUNS:-3}"
 
 echo
 if [ -x "$bench/plotBench" ]; then

@@ -41,11 +41,29 @@ bool gnuBridge::openGnuPipe()
 
 void gnuBridge::closeGnuPipe()
 {
-    // Its end is what was asked for, not news.
-    closing = true;
-    gnuplot.quit();
-    closing = false;
+    const gnuplotConnection::ending end = gnuplot.quit().get();
+    busyTracker::heard what;
+    if (const std::string shown = tracker.read(end.said, what); !shown.empty())
+        tell(report::gnuplotError, shown);
+    forgetGnuplot();
+}
+
+gnuplotConnection::endingHandle gnuBridge::endGnuplot()
+{
+    gnuplotConnection::endingHandle ending = gnuplot.quit();
+    forgetGnuplot();
+    return ending;
+}
+
+void gnuBridge::forgetGnuplot()
+{
     open = false;
+    // Whatever was given to it is over; its end is what was asked for.
+    tracker.forget();
+    waitingPlot = 0;
+    interruptible.clear();
+    interrupted = false;
+    reportWorking();
 }
 
 void gnuBridge::setEchoStream(std::ostream &stream)
@@ -103,7 +121,7 @@ void gnuBridge::heard(const gnuplotConnection::happening &h)
             tell(report::gnuplotError, rest);
         waitingPlot = 0;
         interruptible.clear();
-        if (interrupted && !closing) {
+        if (interrupted) {
             // The interrupt came as it went back to read, which ends it:
             // the stop is done by a new gnuplot.
             interrupted = false;
@@ -113,8 +131,6 @@ void gnuBridge::heard(const gnuplotConnection::happening &h)
         }
         interrupted = false;
         reportWorking();
-        if (closing)
-            break;
         say({diagnostic::id::gnuplotEnded, formField::none, std::to_string(h.status)}, report::gnuplotEnded);
         if (h.dropped > 0)
             say({diagnostic::id::commandsDropped, formField::none, std::to_string(h.dropped)}, report::gnuplotEnded);

@@ -29,9 +29,14 @@ public:
     // Starts gnuplot; false when it cannot be started, which includes
     // no gnuplot on PATH.
     bool openGnuPipe();
-    // Ends gnuplot's input and waits a bounded time for gnuplot to end,
-    // then ends it.
+    // Ends gnuplot's input and returns once gnuplot has ended, by itself
+    // within its grace or ended then (see endGnuplot()); what it said
+    // meanwhile is reported then.
     void closeGnuPipe();
+    // The same end without waiting for it: gnuplot gets what waits for it,
+    // the end of its input, time to end, then SIGTERM and SIGKILL, all on
+    // a thread of its reaper; its end is not told.
+    gnuplotConnection::endingHandle endGnuplot();
 
     // Where the echo and the diagnostics go; standard output by default.
     void setEchoStream(std::ostream &stream);
@@ -201,6 +206,8 @@ private:
     int sendWork(const composition &steps, bool interruptible, int replacing = 0);
     void heardErrors(const std::string &text);
     void finishStop();
+    // After its end was asked for: nothing given to gnuplot runs any more.
+    void forgetGnuplot();
     void replaceGnuplot();
     void reportWorking();
 
@@ -232,5 +239,4 @@ private:
     // A raw command, a loaded file or a new gnuplot (with the user's own
     // start-up file) may have changed any setting since the last plot.
     bool settingsTouched = false;
-    bool closing = false;
 };

@@ -110,9 +110,11 @@ void taborMain::endRun()
     // Nothing is watched or shown once gnuplot is told to end.
     delete monitor;
     monitor = nullptr;
+    // Both gnuplots end side by side, each on its reaper's thread: the
+    // window waits for neither; the reapers are waited for at the exit.
     if (preview)
         preview->end();
-    bridge->closeGnuPipe();
+    bridge->endGnuplot();
 }
 
 void taborMain::done(int result)

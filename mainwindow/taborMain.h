@@ -28,8 +28,9 @@ public:
     explicit taborMain(QWidget *parent = nullptr, const char *name = nullptr);
 
     // Every way out (Quit, Escape, closing the window, SIGTERM, the end of
-    // the session) ends here: gnuplot is ended within a bounded time and
-    // nothing is left behind. Safe to call more than once.
+    // the session) ends here: each gnuplot is handed to a reaper that ends
+    // it within a bounded time, side by side, without the window waiting;
+    // the program's exit waits for the reapers. Safe to call more than once.
     void endRun();
 
     // Reads a session and puts it into the form; its raw commands go to

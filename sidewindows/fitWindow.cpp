@@ -466,6 +466,12 @@ std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
         QTimer::singleShot(0, this, &fitWindow::finished);
         return text;
     }
+    // gnuplot is done with everything, and the fit never said its end: it
+    // was stopped while it read its data, or before it began.
+    if (kind == gnuBridge::report::working && text == "0" && !resultsAsked) {
+        QTimer::singleShot(0, this, &fitWindow::finished);
+        return text;
+    }
     if (kind != gnuBridge::report::gnuplotError)
         return text;
     const std::string rest = running->feed(text);
@@ -489,10 +495,11 @@ void fitWindow::stop()
     if (!running)
         return;
     stopAsked = true;
-    // Only while gnuplot iterates: an interrupt during the data's reading
-    // would abandon the fit before its report. The lines the bridge sends
-    // after each work answer the fit's question to stop.
-    if (!interrupted && running->iterating())
+    // An interrupt while gnuplot reads the data abandons the fit at once
+    // and leaves its parameters as they were (5.4 says nothing of it, 6.0
+    // "*** FIT ERROR ***"); while it iterates, the fit asks whether to
+    // stop, and the lines the bridge sends after each work answer "s".
+    if (!interrupted)
         interrupted = bridge->stop();
 }
 

@@ -11,7 +11,6 @@
 #include <linux/close_range.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -29,8 +28,6 @@ constexpr std::size_t errorPiece = std::size_t(64) << 10;
 // The most read from an ended gnuplot's standard error before it is
 // closed: a background program could keep writing to it for ever.
 constexpr std::size_t lastWordsLimit = std::size_t(1) << 20;
-// How long quit() waits after SIGTERM before SIGKILL.
-constexpr int termGraceMs = 200;
 // How long readErrors() gives a gnuplot that closed its standard error
 // to become reapable: exiting closes the descriptors just before it.
 constexpr int exitingMs = 50;
@@ -102,10 +99,19 @@ void pause1ms()
 
 } // namespace
 
+gnuplotConnection::graces &gnuplotConnection::defaultGraces()
+{
+    static graces all;
+    return all;
+}
+
+void gnuplotConnection::setDefaultGraces(graces g)
+{
+    defaultGraces() = g;
+}
+
 gnuplotConnection::~gnuplotConnection()
 {
-    // The owner may be half destroyed by now: its listener hears no more.
-    onEvent = nullptr;
     quit();
 }
 
@@ -300,8 +306,6 @@ void gnuplotConnection::report(happening h)
 
 bool gnuplotConnection::send(const std::string &data, bool endsWork)
 {
-    if (quitting)
-        return false;
     if (pid > 0)
         reapIfEnded();
     if (data.size() > limit || queued > limit - data.size()) {
@@ -330,8 +334,7 @@ bool gnuplotConnection::send(const std::string &data, bool endsWork)
 
 void gnuplotConnection::writeSome()
 {
-    if (!quitting)
-        writeQueue();
+    writeQueue();
 }
 
 void gnuplotConnection::resume()
@@ -376,12 +379,9 @@ bool gnuplotConnection::interrupt(const std::string &after)
 
 bool gnuplotConnection::restart()
 {
-    if (pid > 0) {
-        const listener told = onEvent;
-        onEvent = nullptr;
-        endNow();
-        onEvent = told;
-    }
+    // The old one is ended at once, but not waited for here.
+    if (pid > 0)
+        handOver(graces{0, 0}, false);
     held = false;
     if (program.empty())
         program = onSearchPath(wanted);
@@ -525,8 +525,7 @@ std::size_t gnuplotConnection::readPiece(bool &atEnd)
 
 void gnuplotConnection::readErrors()
 {
-    if (!quitting)
-        readErrorsNow();
+    readErrorsNow();
 }
 
 void gnuplotConnection::readErrorsNow()
@@ -561,40 +560,12 @@ void gnuplotConnection::copyErrors(const char *data, std::size_t size)
 
 void gnuplotConnection::copyShown(const std::string &shown)
 {
-    if (errorCopy < 0)
-        return;
-    const char *data = shown.data();
-    const std::size_t size = shown.size();
-    std::size_t done = 0;
-    while (done < size) {
-        const std::size_t left = size - done;
-        ssize_t n = ::send(errorCopy, data + done, left, MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (n < 0 && errno == ENOTSOCK) {
-            // Not a socket: write only what the descriptor says it takes
-            // now. Its flags stay as they are, since others write to it.
-            pollfd room{errorCopy, POLLOUT, 0};
-            int ready;
-            while ((ready = poll(&room, 1, 0)) < 0 && errno == EINTR) {
-            }
-            if (ready <= 0 || !(room.revents & POLLOUT) || (room.revents & (POLLERR | POLLHUP | POLLNVAL)))
-                break;
-            n = ::write(errorCopy, data + done, std::min<std::size_t>(left, PIPE_BUF));
-        }
-        if (n > 0) {
-            done += std::size_t(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        break;
-    }
-    notCopied += size - done;
+    if (errorCopy >= 0)
+        notCopied += gnuplotReaper::copyWithoutBlocking(errorCopy, shown);
 }
 
 bool gnuplotConnection::flush(int timeoutMs)
 {
-    if (quitting)
-        return false;
     const auto deadline = clock_type::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     return writeUntil(deadline);
 }
@@ -624,79 +595,42 @@ bool gnuplotConnection::writeUntil(timePoint deadline)
     }
 }
 
-void gnuplotConnection::quit(int graceMs)
+gnuplotConnection::endingHandle gnuplotConnection::quit()
 {
-    if (quitting)
-        return;
-    quitting = true;
-    const auto deadline = clock_type::now() + std::chrono::milliseconds(std::max(graceMs, 0));
-    if (pid > 0)
-        writeUntil(deadline);
-    if (pid <= 0) {
-        // Nothing runs; whatever is open is closed.
+    return handOver(grace, true);
+}
+
+gnuplotConnection::endingHandle gnuplotConnection::handOver(graces g, bool giveWaiting)
+{
+    gnuplotReaper::child c;
+    if (pid > 0) {
+        c.pid = pid;
+        c.in = in;
+        c.err = err;
+        c.errorCopy = errorCopy;
+        c.shown = shownErrors;
+        // What goes at once, then what each finished work lets go.
+        c.given.emplace_back();
+        bool holds = held;
+        for (std::size_t i = 0; giveWaiting && i < queue.size(); ++i) {
+            if (holds)
+                c.given.emplace_back();
+            c.given.back() += queue[i].data.substr(i == 0 ? front : 0);
+            holds = queue[i].endsWork;
+        }
+    } else {
         closeInput();
         closeErrors();
-        queue.clear();
-        front = 0;
-        queued = 0;
-        held = false;
-        quitting = false;
-        return;
     }
-    const std::size_t dropped = queued;
+    pid = -1;
+    in = -1;
+    err = -1;
+    shownErrors = markerLineFilter();
     queue.clear();
     front = 0;
     queued = 0;
     held = false;
-    closeInput();
-    int status = 0;
-    bool gone = waitForEnd(deadline, status);
-    if (!gone) {
-        kill(pid, SIGTERM);
-        gone = waitForEnd(clock_type::now() + std::chrono::milliseconds(termGraceMs), status);
-    }
-    if (!gone) {
-        kill(pid, SIGKILL);
-        int raw = 0;
-        pid_t done;
-        while ((done = waitpid(pid, &raw, 0)) < 0 && errno == EINTR) {
-        }
-        status = done == pid ? exitStatus(raw) : -1;
-    }
-    pid = -1;
-    const std::string lastWords = readLastWords();
-    closeErrors();
-    quitting = false;
-    reportText(lastWords);
-    report({event::ended, std::string(), status, dropped});
-}
-
-bool gnuplotConnection::waitForEnd(clock_type::time_point deadline, int &status)
-{
-    for (;;) {
-        int raw = 0;
-        pid_t done;
-        while ((done = waitpid(pid, &raw, WNOHANG)) < 0 && errno == EINTR) {
-        }
-        if (done != 0) {
-            status = done == pid ? exitStatus(raw) : -1;
-            return true;
-        }
-        const int left = msLeft(deadline);
-        if (left == 0)
-            return false;
-        // Its standard error is read so that gnuplot can finish writing;
-        // its end is looked for every few milliseconds, since a program
-        // it started may hold that channel open after it.
-        pollfd ready{err, POLLIN, 0};
-        const int count = poll(&ready, err >= 0 ? 1 : 0, std::min(left, 5));
-        if (count > 0 && err >= 0) {
-            bool atEnd = false;
-            readPiece(atEnd);
-            if (atEnd)
-                closeErrors();
-        }
-    }
+    return gnuplotReaper::end(std::move(c), g);
 }
 
 void gnuplotConnection::closeInput()

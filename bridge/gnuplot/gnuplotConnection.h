@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gnuplotReaper.h"
 #include "gnuplotSandbox.h"
 #include "markerLineFilter.h"
 
@@ -18,7 +19,8 @@
 // and handed on, and its end is noticed. Nothing here blocks: the owner
 // watches inputChannel() for room while pending() is not zero and
 // errorChannel() for text, and calls writeSome() and readErrors().
-// Only flush() and quit() wait, each for a bounded time.
+// Only flush() waits, for a bounded time; quit() hands gnuplot to a
+// reaper that ends it on a thread of its own.
 class gnuplotConnection
 {
 public:
@@ -40,8 +42,17 @@ public:
     gnuplotConnection() = default;
     gnuplotConnection(const gnuplotConnection &) = delete;
     gnuplotConnection &operator=(const gnuplotConnection &) = delete;
-    // Ends gnuplot as quit() does.
+    // Ends gnuplot as quit() does, without waiting.
     ~gnuplotConnection();
+
+    using graces = gnuplotReaper::graces;
+    using ending = gnuplotReaper::ending;
+    using endingHandle = gnuplotReaper::endingHandle;
+    // How long quit() lets gnuplot end by itself (2 s, then 200 ms after
+    // SIGTERM, unless set).
+    void setGraces(graces g) { grace = g; }
+    // The graces of the connections made from now on.
+    static void setDefaultGraces(graces g);
 
     // Finds program on PATH (a name with a slash is taken as it is) and
     // starts it; false when it cannot be found or started.
@@ -105,15 +116,22 @@ public:
 
     // Waits up to timeoutMs for the queue to be taken; true when it was.
     bool flush(int timeoutMs);
-    // Writes what gnuplot takes of the queue within graceMs, closes its
-    // input, waits for its end for the rest of graceMs, then ends it
-    // (SIGTERM, then SIGKILL) and reaps it. Reads its standard error
-    // meanwhile. A background program holding that open cannot hold this.
-    void quit(int graceMs = 2000);
+    // Hands gnuplot to a reaper and returns at once; nothing more is told
+    // of it. The reaper gives it what waits (what waits behind a running
+    // work once gnuplot says that work is done), closes its input and lets
+    // it end by itself within the input grace, then ends it (SIGTERM,
+    // SIGKILL) and reaps it; its standard error is copied meanwhile. A
+    // background program holding that open cannot hold the reaper. The
+    // handle tells its end; the next send() starts a new gnuplot.
+    endingHandle quit();
+    // Waits until every gnuplot that quit() handed over has been ended and
+    // reaped, within the longest of their graces.
+    static void finishQuits() { gnuplotReaper::finishAll(); }
 
     pid_t processId() const { return pid; }
 
 private:
+    static graces &defaultGraces();
     void report(happening h);
     void closeInput();
     void closeErrors();
@@ -144,12 +162,14 @@ private:
     std::string readLastWords();
     void reportText(const std::string &text);
     bool writeUntil(timePoint deadline);
-    bool waitForEnd(timePoint deadline, int &status);
+    // Gives gnuplot, with what of the queue may still go to it (none
+    // unless giveWaiting), to a reaper that ends it within g.
+    endingHandle handOver(graces g, bool giveWaiting);
 
     std::string wanted = "gnuplot"; // the name start() was given
     std::string program;              // its path, found on PATH
     std::optional<sandboxRules> sandbox;
-    bool quitting = false;
+    graces grace = defaultGraces();
     pid_t pid = -1;
     int in = -1;
     int err = -1;

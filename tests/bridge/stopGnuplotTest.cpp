@@ -20,8 +20,7 @@ class stopGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
         folder = std::filesystem::path(std::getenv("HOME")) / "stop";
         std::filesystem::create_directories(folder);
         bridge.setEchoStream(echo);
@@ -132,6 +131,59 @@ TEST_F(stopGnuplot, aFitIsStoppedThroughItsQuestion)
     EXPECT_EQ(said.find("line 0:"), std::string::npos) << said;
     EXPECT_EQ(bridge.connection().processId(), before);
     EXPECT_FALSE(replaced(before));
+    goesOnWhole();
+}
+
+// Measured on 5.4 and 6.0: gnuplot honours an interrupt at once while a
+// fit reads its data (the fit is abandoned, its parameters stay) and
+// during a pause; the same gnuplot takes the next command.
+TEST_F(stopGnuplot, aFitStillReadingItsDataIsInterruptedAtOnce)
+{
+    const std::string data = (folder / "rows.dat").string();
+    {
+        // A million rows: seconds of reading, written in a moment.
+        std::string rows;
+        rows.reserve(std::size_t(16) << 20);
+        for (long i = 0; i < 1000000; ++i)
+            rows += std::to_string(i) + ' ' + std::to_string(3 * i + i * 7919 % 13) + '\n';
+        std::ofstream(data) << rows;
+    }
+    bridge.doRawCommand("f(x) = a*x + b; a = 1; b = 1");
+    bridge.doRawCommand("printerr 'reading'; fit f(x) '" + data + "' via a,b");
+    ASSERT_TRUE(readUntil([this] { return said.find("reading\n") != std::string::npos; }));
+    const pid_t before = bridge.connection().processId();
+    ASSERT_TRUE(bridge.stop());
+    ASSERT_TRUE(readUntil([this] { return !bridge.busy(); }));
+    EXPECT_TRUE(reported(gnuBridge::report::notice, "Stopped.\n"));
+    // No iteration, no question: it never got past the data. It read the
+    // file (no complaint) and was cut short: 5.4 says nothing but the
+    // line feed it ends an interrupted command with, 6.0 its fit error.
+    for (const std::string ok : {"reading\n", "*** FIT ERROR ***\n", "\n"})
+        for (std::size_t at; (at = said.find(ok)) != std::string::npos;)
+            said.erase(at, ok.size());
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(bridge.connection().processId(), before);
+    said.clear();
+    bridge.doRawCommand("print a, b");
+    ASSERT_TRUE(readUntil([this] { return !bridge.busy(); }));
+    EXPECT_EQ(said, "1 1\n");
+    goesOnWhole();
+}
+
+TEST_F(stopGnuplot, aLoadedPauseIsInterruptedAtOnce)
+{
+    const std::string script = (folder / "pause.gp").string();
+    // Longer than any test runs: only the interrupt ends it.
+    std::ofstream(script) << "printerr 'pausing'\npause 3600\nprinterr 'after the pause'\n";
+    bridge.setLoadFilename(script);
+    bridge.doLoad();
+    ASSERT_TRUE(readUntil([this] { return said.find("pausing\n") != std::string::npos; }));
+    const pid_t before = bridge.connection().processId();
+    ASSERT_TRUE(bridge.stop());
+    ASSERT_TRUE(readUntil([this] { return !bridge.busy(); }));
+    EXPECT_TRUE(reported(gnuBridge::report::notice, "Stopped.\n"));
+    EXPECT_EQ(said.find("after the pause"), std::string::npos) << said;
+    EXPECT_EQ(bridge.connection().processId(), before);
     goesOnWhole();
 }
 

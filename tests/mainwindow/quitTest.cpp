@@ -1,18 +1,29 @@
 // Quit, from the button and from the File menu. Once an application has
 // been told to exit, Qt runs no further event loop, so CTest runs each
-// data row in a process of its own.
+// data row in a process of its own. Quit hands gnuplot to its reaper and
+// waits for nothing; the tests wait for the reapers as the program's
+// exit does.
 #include "gnuBridge.h"
+#include "gnuplotConnection.h"
+#include "messageConsole.h"
+#include "previewWindow.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class quitTest : public QObject
 {
@@ -22,6 +33,8 @@ private slots:
     void quitEndsGnuplotsInputAndTheRun_data();
     void quitEndsGnuplotsInputAndTheRun();
     void quitEndsAGnuplotThatNeverReads();
+    void quitWaitsForNoGnuplot();
+    void quitEndsBothGnuplotsWhileAFitAndThePreviewWork();
     void otherWaysOutEndGnuplotToo_data();
     void otherWaysOutEndGnuplotToo();
 };
@@ -49,7 +62,8 @@ void quitTest::quitEndsGnuplotsInputAndTheRun()
     });
     const int result = w.exec();
     QCOMPARE(result, 0);
-    // closeGnuPipe() waited for the stand-in, which saw the end of its input.
+    gnuplotConnection::finishQuits();
+    // The stand-in saw the end of its input and ended.
     QCOMPARE(gnuplot.received(), std::string("print 1\n<end of input>\n"));
 }
 
@@ -62,14 +76,84 @@ void quitTest::quitEndsAGnuplotThatNeverReads()
     w.bridge->setEchoStream(echo);
     const pid_t child = w.bridge->connection().processId();
     QVERIFY(child > 0);
+    w.bridge->connection().setGraces({300, 200});
     QTimer::singleShot(0, [&w] {
         w.bridge->doRawCommand(std::string(1 << 20, '#'));
         w.findChild<QPushButton *>("PushButton_3")->click();
     });
     QCOMPARE(w.exec(), 0);
+    gnuplotConnection::finishQuits();
     // Ended and reaped: no such process any more.
     QCOMPARE(kill(child, 0), -1);
     QCOMPARE(errno, ESRCH);
+}
+
+void quitTest::quitWaitsForNoGnuplot()
+{
+    // Deaf to its input and to SIGTERM, it ends only when the test says so.
+    standInGnuplot gnuplot("exec >/dev/null\ntrap '' TERM\nread go < \"$(dirname \"$0\")/go\"\n");
+    const std::string go = gnuplot.dir() + "/go";
+    QCOMPARE(mkfifo(go.c_str(), 0600), 0);
+    const int trigger = open(go.c_str(), O_RDWR | O_CLOEXEC);
+    QVERIFY(trigger >= 0);
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    const pid_t child = w.bridge->connection().processId();
+    QVERIFY(child > 0);
+    // Longer than any test: only the stand-in's own end can end the wait.
+    w.bridge->connection().setGraces({600000, 600000});
+    QTimer::singleShot(0, [&w] { w.findChild<QPushButton *>("PushButton_3")->click(); });
+    QCOMPARE(w.exec(), 0);
+    // The run has ended while gnuplot still runs: the window waited for it
+    // not at all, and no one but its reaper may reap it.
+    QCOMPARE(kill(child, 0), 0);
+    QCOMPARE(waitpid(child, nullptr, WNOHANG), pid_t(0));
+    QCOMPARE(write(trigger, "go\n", 3), ssize_t(3));
+    gnuplotConnection::finishQuits();
+    QCOMPARE(kill(child, 0), -1);
+    QCOMPARE(errno, ESRCH);
+    close(trigger);
+}
+
+void quitTest::quitEndsBothGnuplotsWhileAFitAndThePreviewWork()
+{
+    // The real gnuplot, with graces a test can wait for.
+    gnuplotConnection::setDefaultGraces({300, 200});
+    QTemporaryDir dir;
+    const QString data = dir.filePath("rows.dat");
+    {
+        QByteArray rows;
+        for (int i = 0; i < 1000000; ++i)
+            rows += QByteArray::number(i) + ' ' + QByteArray::number(3 * i + i % 13) + '\n';
+        QFile file(data);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(rows);
+    }
+    taborMain w;
+    std::ostringstream echo;
+    w.bridge->setEchoStream(echo);
+    // Far longer than the test: the preview draws until it is ended.
+    w.LineEdit_1->setText("sum [i=1:100000000] sin(i*x)");
+    w.CheckBox_2->setChecked(true);
+    w.findChild<QAction *>("toolsPreviewAction")->trigger();
+    auto *preview = w.findChild<previewWindow *>();
+    QVERIFY(preview);
+    QTRY_VERIFY(preview->gnuplotProcess() > 0);
+    w.bridge->doRawCommand("f(x) = a*x + b");
+    w.bridge->doRawCommand("printerr 'reading'; fit f(x) '" + data.toStdString() + "' via a,b");
+    QTRY_VERIFY(w.findChild<messageConsole *>()->text().contains("reading"));
+    const pid_t user = w.bridge->connection().processId();
+    const pid_t previews = preview->gnuplotProcess();
+    QVERIFY(user > 0 && previews > 0 && user != previews);
+    QTimer::singleShot(0, [&w] { w.findChild<QPushButton *>("PushButton_3")->click(); });
+    QCOMPARE(w.exec(), 0);
+    // Each ended on its reaper, side by side; the exit waits for both.
+    gnuplotConnection::finishQuits();
+    for (const pid_t pid : {user, previews}) {
+        QCOMPARE(kill(pid, 0), -1);
+        QCOMPARE(errno, ESRCH);
+    }
 }
 
 void quitTest::otherWaysOutEndGnuplotToo_data()
@@ -97,6 +181,7 @@ void quitTest::otherWaysOutEndGnuplotToo()
             raise(SIGTERM);
     });
     QCOMPARE(w.exec(), 0);
+    gnuplotConnection::finishQuits();
     // gnuplot's input was ended and gnuplot waited for, as Quit does.
     QCOMPARE(gnuplot.received(), std::string("print 1\n<end of input>\n"));
 }

@@ -5,6 +5,7 @@
 #include "formFiller.h"
 #include "formStore.h"
 #include "gnuBridge.h"
+#include "gnuplotConnection.h"
 #include "messageConsole.h"
 #include "modalHelper.h"
 #include "pbmImage.h"
@@ -202,6 +203,7 @@ void sessionTest::shellCommandsWaitForTheAnswer()
     QVERIFY(asked);
     // gnuplot has done everything it was sent once it has ended.
     w.endRun();
+    gnuplotConnection::finishQuits();
     QCOMPARE(contentOf(QString::fromStdString(ran)), QByteArray(yes ? "ran\n" : ""));
     QCOMPARE(w.LineEdit_14->text(), QString("from the session"));
     QCOMPARE(w.LineEdit_4->text(), QString("5"));

@@ -39,6 +39,7 @@ private slots:
     void aFailedFitRestoresTheStartValues();
     void useInPlotDrawsTheFittedCurve();
     void stopEndsALongFit();
+    void stopWhileTheDataIsReadEndsTheFitAtOnce();
     void theFitIsKeptWithTheForm();
     void anAddedDataCurveIsFittedAsItIsRead();
     void aFileOfCarriageReturnsIsFittedFromItsCopy_data();
@@ -79,6 +80,16 @@ QString cell(fitWindow *w, int row, int column) { return tableOf(w)->item(row, c
 void setStart(fitWindow *w, int row, const QString &value) { tableOf(w)->item(row, 1)->setText(value); }
 
 bool fitEnded(fitWindow *w) { return w->findChild<QPushButton *>("fitButton")->isEnabled(); }
+
+// gnuplot has the file open: it reads it.
+bool reads(pid_t pid, const QString &name)
+{
+    const QDir fds(QString("/proc/%1/fd").arg(pid));
+    for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System))
+        if (fd.symLinkTarget().endsWith("/" + name))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -285,6 +296,35 @@ void fitWindowTest::stopEndsALongFit()
     QVERIFY2(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("The fit was stopped after"),
              qPrintable(w->findChild<QLabel *>("fitProgressLabel")->text() + QString::fromStdString(f->echo.str())));
     // gnuplot goes on with the next command.
+    f->window.bridge->doRawCommand("printerr 'after the stop'");
+    QTRY_VERIFY(f->window.findChild<messageConsole *>()->text().contains("after the stop"));
+}
+
+void fitWindowTest::stopWhileTheDataIsReadEndsTheFitAtOnce()
+{
+    // A million rows: seconds of reading before the first iteration.
+    QByteArray rows;
+    for (int i = 0; i < 1000000; ++i)
+        rows += QByteArray::number(i) + ' ' + QByteArray::number(3 * i + i % 13) + '\n';
+    QFile file(f->dir.filePath("rows.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(rows);
+    file.close();
+    f->window.Label_2->setText(file.fileName());
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("a*x + b");
+    QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
+    w->findChild<QPushButton *>("fitButton")->click();
+    const pid_t gnuplot = f->window.bridge->connection().processId();
+    QTRY_VERIFY_WITH_TIMEOUT(reads(gnuplot, "rows.dat"), 20000);
+    w->findChild<QPushButton *>("fitStopButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 20000);
+    QCOMPARE(w->findChild<QLabel *>("fitProgressLabel")->text(),
+             QString("The fit failed: it was stopped before its first iteration. The parameters are back at their "
+                     "start values."));
+    // The interrupt did it: the same gnuplot goes on with the next command.
+    QCOMPARE(f->window.bridge->connection().processId(), gnuplot);
     f->window.bridge->doRawCommand("printerr 'after the stop'");
     QTRY_VERIFY(f->window.findChild<messageConsole *>()->text().contains("after the stop"));
 }

@@ -11,6 +11,7 @@
 #include "fieldMarks.h"
 #include "formStore.h"
 #include "gnuBridge.h"
+#include "gnuplotConnection.h"
 #include "messageConsole.h"
 #include "modalHelper.h"
 #include "plotExporter.h"
@@ -518,7 +519,8 @@ void previewWindowTest::itsGnuplotEndsWithTabor()
         QTest::keyClick(&f->window, Qt::Key_Escape);
     else
         f->window.close();
-    // Ended and reaped: no such process any more.
+    // Ended and reaped, by the reaper the program's exit waits for.
+    gnuplotConnection::finishQuits();
     QCOMPARE(::kill(child, 0), -1);
     QCOMPARE(errno, ESRCH);
     QCOMPARE(p->gnuplotProcess(), pid_t(-1));

@@ -2,16 +2,20 @@
 // real gnuplot was measured to.
 #include "connectionFixture.h"
 #include "gnuplotConnection.h"
+#include "gnuplotReaper.h"
 #include "standInGnuplot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,13 +91,14 @@ TEST_F(gnuplotConnectionTest, bytesArriveExactAndInOrder)
     EXPECT_TRUE(connection.flush(20000));
     EXPECT_EQ(connection.written(), all.size());
     EXPECT_EQ(connection.pending(), 0u);
-    connection.quit();
+    const gnuplotConnection::ending end = connection.quit().get();
     EXPECT_FALSE(connection.running());
-    // quit() waited for the stand-in's exit: its recording is complete.
+    // The stand-in has exited: its recording is complete.
     EXPECT_EQ(gnuplot.received(), all);
-    ASSERT_NE(last(event::ended), nullptr);
-    EXPECT_EQ(last(event::ended)->status, 0);
-    EXPECT_EQ(last(event::ended)->dropped, 0u);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.dropped, 0u);
+    // Its end was asked for: it is no news to the listener.
+    EXPECT_EQ(seen(event::ended), 0);
 }
 
 TEST_F(gnuplotConnectionTest, aMebibyteCommandWaitsWholeForAGnuplotThatReadsLate)
@@ -113,7 +118,7 @@ TEST_F(gnuplotConnectionTest, aMebibyteCommandWaitsWholeForAGnuplotThatReadsLate
     go.pull();
     EXPECT_TRUE(connection.flush(20000));
     EXPECT_EQ(connection.written(), big.size() + after.size());
-    connection.quit();
+    connection.quit().wait();
     const std::string received = gnuplot.received();
     EXPECT_EQ(received.size(), big.size() + after.size());
     EXPECT_TRUE(received == big + after);
@@ -155,9 +160,9 @@ TEST_F(gnuplotConnectionTest, aCommandBeyondTheQueueLimitIsRefusedWholeAndTheNex
     const std::string next = "print 'next'\n";
     EXPECT_TRUE(connection.send(next));
     EXPECT_TRUE(connection.flush(20000));
-    connection.quit();
+    EXPECT_EQ(connection.quit().get().status, 0);
     EXPECT_TRUE(gnuplot.received() == first + fitting + next);
-    EXPECT_EQ(seen(event::ended), 1);
+    EXPECT_EQ(seen(event::ended), 0);
     EXPECT_EQ(seen(event::started), 0);
 }
 
@@ -193,7 +198,7 @@ TEST_F(gnuplotConnectionTest, aGnuplotThatEndedIsReportedAndTheNextSendStartsOne
     EXPECT_FALSE(processExists(second));
     ASSERT_TRUE(pumpUntil([&] { return seen(event::ended) == 3; }));
     EXPECT_EQ(last(event::ended)->status, 3);
-    connection.quit();
+    connection.quit().wait();
     EXPECT_TRUE(gnuplot.received() == "first\nsecond\n" + third);
 }
 
@@ -233,7 +238,7 @@ TEST_F(gnuplotConnectionTest, aGnuplotThatClosesItsInputButRunsOnIsReplacedWitho
         EXPECT_FALSE(processExists(pid));
         EXPECT_EQ(openDescriptors(), before);
     }
-    connection.quit();
+    connection.quit().wait();
     EXPECT_EQ(openDescriptors(), before);
     for (pid_t pid : replaced)
         EXPECT_FALSE(processExists(pid)) << pid;
@@ -256,8 +261,7 @@ TEST_F(gnuplotConnectionTest, standardErrorIsReportedAndCopied)
     ASSERT_GT(n, 0);
     EXPECT_EQ(std::string(buffer, std::size_t(n)), errors);
     EXPECT_EQ(connection.errorBytesNotCopied(), 0u);
-    connection.quit();
-    EXPECT_EQ(last(event::ended)->status, 0);
+    EXPECT_EQ(connection.quit().get().status, 0);
     close(copy[0]);
     close(copy[1]);
 }
@@ -307,7 +311,8 @@ TEST_F(gnuplotConnectionTest, aFloodOnStandardErrorWithoutLineFeedStaysBounded)
     EXPECT_GE(pieces, 128);
     EXPECT_EQ(connection.errorBytesNotCopied(), 0u);
     EXPECT_TRUE(connection.running());
-    connection.quit();
+    // The reaper copies to the sink until gnuplot's end.
+    connection.quit().wait();
     close(sink);
 }
 
@@ -340,7 +345,7 @@ TEST_F(gnuplotConnectionTest, oneReadHandsOnOneBoundedPieceWhileGnuplotFloodsASl
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_GT(pieces.front(), 0u);
     EXPECT_LE(pieces.front(), std::size_t(64) << 10);
-    connection.quit();
+    connection.quit().wait();
     close(sink);
 }
 
@@ -364,7 +369,7 @@ TEST_F(gnuplotConnectionTest, aCopyTargetThatNobodyReadsNeverBlocksAndDropsAreCo
     EXPECT_GT(inPipe, 0);
     EXPECT_GT(connection.errorBytesNotCopied(), 0u);
     EXPECT_EQ(connection.errorBytesNotCopied() + std::uint64_t(inPipe), flood);
-    connection.quit();
+    connection.quit().wait();
     close(copy[0]);
     close(copy[1]);
 }
@@ -380,15 +385,15 @@ TEST_F(gnuplotConnectionTest, quitEndsAGnuplotThatReadsNothingAndIgnoresSigterm)
     ASSERT_TRUE(connection.send(line('q', 300000)));
     ASSERT_GT(connection.pending(), 0u);
     const std::size_t waiting = connection.pending();
-    connection.quit(300);
+    connection.setGraces({300, 200});
+    const gnuplotConnection::ending end = connection.quit().get();
     EXPECT_FALSE(connection.running());
     EXPECT_FALSE(processExists(pid));
-    ASSERT_EQ(seen(event::ended), 1);
-    EXPECT_EQ(last(event::ended)->status, 128 + SIGKILL);
-    EXPECT_EQ(last(event::ended)->dropped, waiting);
+    EXPECT_EQ(end.status, 128 + SIGKILL);
+    EXPECT_EQ(end.dropped, waiting);
     // Idempotent: a second quit finds nothing to end.
-    connection.quit(300);
-    EXPECT_EQ(seen(event::ended), 1);
+    EXPECT_EQ(connection.quit().get().status, -1);
+    EXPECT_EQ(seen(event::ended), 0);
 }
 
 TEST_F(gnuplotConnectionTest, quitIsNotHeldByABackgroundProgramHoldingStandardError)
@@ -397,11 +402,9 @@ TEST_F(gnuplotConnectionTest, quitIsNotHeldByABackgroundProgramHoldingStandardEr
     ASSERT_TRUE(connection.start());
     ASSERT_TRUE(errorsHold("ready\n"));
     const pid_t pid = connection.processId();
-    connection.quit();
+    EXPECT_EQ(connection.quit().get().status, 0);
     EXPECT_FALSE(connection.running());
     EXPECT_FALSE(processExists(pid));
-    ASSERT_EQ(seen(event::ended), 1);
-    EXPECT_EQ(last(event::ended)->status, 0);
     killBackground(gnuplot.dir() + "/background");
 }
 
@@ -413,12 +416,96 @@ TEST_F(gnuplotConnectionTest, quitEndsAGnuplotThatReadsNothingWhileABackgroundPr
     ASSERT_TRUE(connection.start());
     ASSERT_TRUE(errorsHold("ready\n"));
     const pid_t pid = connection.processId();
-    connection.quit(300);
+    connection.setGraces({300, 200});
+    EXPECT_EQ(connection.quit().get().status, 128 + SIGKILL);
     EXPECT_FALSE(connection.running());
     EXPECT_FALSE(processExists(pid));
-    ASSERT_EQ(seen(event::ended), 1);
-    EXPECT_EQ(last(event::ended)->status, 128 + SIGKILL);
     killBackground(gnuplot.dir() + "/background");
+}
+
+TEST_F(gnuplotConnectionTest, quitReturnsAtOnceAndTheReaperEndsGnuplotLater)
+{
+    // Deaf to the end of its input and to SIGTERM: it ends when told.
+    standInGnuplot gnuplot(quiet + "trap '' TERM\necho ready >&2\nread go < \"$dir/go\"\necho bye >&2\n");
+    trigger go(gnuplot.dir() + "/go");
+    ASSERT_TRUE(connection.start());
+    ASSERT_TRUE(errorsHold("ready\n"));
+    const pid_t pid = connection.processId();
+    // Longer than any test: only its own end ends the wait.
+    connection.setGraces({600000, 600000});
+    const gnuplotConnection::endingHandle end = connection.quit();
+    EXPECT_FALSE(connection.running());
+    EXPECT_EQ(connection.errorChannel(), -1);
+    EXPECT_EQ(connection.inputChannel(), -1);
+    // Returned with gnuplot still running, which no one but its reaper reaps.
+    EXPECT_EQ(end.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    EXPECT_TRUE(processExists(pid));
+    EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0);
+    EXPECT_GE(gnuplotReaper::unfinished(), 1u);
+    go.pull();
+    const gnuplotConnection::ending ended = end.get();
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_EQ(ended.said, "bye\n");
+    gnuplotConnection::finishQuits();
+    EXPECT_FALSE(processExists(pid));
+    EXPECT_EQ(gnuplotReaper::unfinished(), 0u);
+}
+
+TEST_F(gnuplotConnectionTest, whatWaitsBehindARunningWorkGoesOnceItsMarkerCame)
+{
+    standInGnuplot gnuplot(quiet + "read first\nread go < \"$dir/go\"\necho 'tabor-done 1' >&2\n"
+                                   "read second\necho \"$second\" >> \"$dir/received\"\necho 'tabor-done 2' >&2\n"
+                                   "exec cat >> \"$dir/received\"\n");
+    trigger go(gnuplot.dir() + "/go");
+    ASSERT_TRUE(connection.start());
+    ASSERT_TRUE(connection.send("work 1\n", true));
+    ASSERT_TRUE(connection.send("work 2\n", true));
+    ASSERT_TRUE(connection.send("work 3\n"));
+    ASSERT_TRUE(pumpUntil([&] { return connection.holding(); }));
+    connection.setGraces({600000, 600000});
+    const gnuplotConnection::endingHandle end = connection.quit();
+    go.pull();
+    // Each went once the work before it said its marker, and then the end
+    // of its input ended it.
+    const gnuplotConnection::ending ended = end.get();
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_EQ(ended.dropped, 0u);
+    EXPECT_EQ(ended.said, "tabor-done 1\ntabor-done 2\n");
+    EXPECT_EQ(gnuplot.received(), "work 2\nwork 3\n");
+}
+
+TEST_F(gnuplotConnectionTest, gnuplotsQuitSideBySideAndTheExitWaitsForEveryOne)
+{
+    gnuplotConnection::finishQuits();
+    standInGnuplot gnuplot(quiet + "trap '' TERM\necho $$ >> \"$dir/pids\"\necho ready >&2\nread x < \"$dir/never\"\n");
+    mkfifo((gnuplot.dir() + "/never").c_str(), 0600);
+    // A program of its own, whose exit must wait for the reapers.
+    const pid_t program = fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        std::vector<std::unique_ptr<gnuplotConnection>> all;
+        for (int i = 0; i < 3; ++i) {
+            all.push_back(std::make_unique<gnuplotConnection>());
+            all.back()->setErrorCopy(-1);
+            all.back()->setGraces({300, 200});
+            if (!all.back()->start() || !all.back()->send("x\n"))
+                std::_Exit(2);
+        }
+        for (auto &one : all)
+            one->quit();
+        all.clear();
+        // Static destruction joins the reapers.
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(program, &status, 0), program);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream pids(gnuplot.dir() + "/pids");
+    int count = 0;
+    for (pid_t pid; pids >> pid; ++count)
+        EXPECT_FALSE(processExists(pid)) << pid;
+    EXPECT_EQ(count, 3);
 }
 
 TEST_F(gnuplotConnectionTest, startFindsGnuplotOnPathOrSaysItCannot)
@@ -451,7 +538,7 @@ TEST_F(gnuplotConnectionTest, startFindsGnuplotOnPathOrSaysItCannot)
     // Started again elsewhere, it is the same program.
     ASSERT_TRUE(connection.send("print 2\n"));
     EXPECT_EQ(seen(event::started), 1);
-    connection.quit();
+    connection.quit().wait();
     setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(gnuplot.received(), "print 1\nprint 2\n");
 }

@@ -19,11 +19,9 @@ TEST_F(realGnuplotConnection, answersOnStandardErrorAndQuitsWithZero)
     ASSERT_TRUE(connection.send("print \"hello\"\n"));
     ASSERT_TRUE(errorsHold("hello\n"));
     EXPECT_EQ(errors, "hello\n");
-    connection.quit();
+    EXPECT_EQ(connection.quit().get().status, 0);
     EXPECT_FALSE(connection.running());
     EXPECT_FALSE(processExists(pid));
-    ASSERT_EQ(seen(event::ended), 1);
-    EXPECT_EQ(last(event::ended)->status, 0);
 }
 
 } // namespace
