@@ -1,5 +1,6 @@
 #include "previewWindow.h"
 
+#include "curveClause.h"
 #include "diagnosticWording.h"
 #include "exportFormat.h"
 #include "exportRequest.h"
@@ -460,16 +461,10 @@ previewWindow::axesDrawn previewWindow::axesOf(const std::string &commands) cons
     // A time axis maps to seconds, which gnuplot takes in a range as well.
     axes.time = commands.find("set xdata time\n") != std::string::npos;
     axes.y2 = drawn.axes.y2Axis == "used" || commands.find("set y2tics\n") != std::string::npos;
-    if (axes.time) {
-        // As the ticks read, else as the data reads.
-        if (drawn.axes.dateFormatX != "auto") {
-            axes.timeFormat = drawn.axes.dateFormatX;
-        } else if (const std::size_t at = commands.rfind("set timefmt \""); at != std::string::npos) {
-            const std::size_t begin = at + 13, end = commands.find("\"\n", begin);
-            if (end != std::string::npos)
-                axes.timeFormat = commands.substr(begin, end - begin);
-        }
-    }
+    // As the ticks read, else as the data reads.
+    if (axes.time)
+        axes.timeFormat =
+            drawn.axes.dateFormatX != "auto" ? drawn.axes.dateFormatX : curveClause::plotPlan(drawn).timeFormat;
     return axes;
 }
 
