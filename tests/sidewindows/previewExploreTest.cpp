@@ -49,6 +49,8 @@ private:
         fixture();
         previewWindow *open();
         void settle();
+        // Waits for the one picture a step draws at once.
+        void drawn();
         previewCanvas *canvas() const { return preview->findChild<previewCanvas *>("previewCanvas"); }
         QString readout() const { return preview->findChild<QLabel *>("previewCoordinates")->text(); }
         QStringList fields() const
@@ -138,6 +140,13 @@ void previewExploreTest::fixture::settle()
     QCOMPARE(preview->complaint(), QString());
 }
 
+void previewExploreTest::fixture::drawn()
+{
+    QSignalSpy rendered(preview, &previewWindow::rendered);
+    QVERIFY(rendered.wait(20000));
+    QCOMPARE(preview->complaint(), QString());
+}
+
 void previewExploreTest::init()
 {
     // Without gnuplot these tests fail: they are about what it draws.
@@ -207,7 +216,7 @@ void previewExploreTest::theWheelZoomsAroundThePointer()
     }
 
     // The new picture has those ranges, and the point under the pointer stayed there.
-    f->settle();
+    f->drawn();
     const previewMap after = *p->mapping();
     QCOMPARE(after.xMin, fields[0].toDouble());
     QCOMPARE(after.yMax, fields[3].toDouble());
@@ -244,7 +253,7 @@ void previewExploreTest::aDragPans()
     const QStringList fields = f->fields();
     QVERIFY(std::fabs(fields[1].toDouble() - fields[0].toDouble() - 10) <= 0.02);
     QVERIFY(std::fabs(fields[3].toDouble() - fields[2].toDouble() - 2) <= 0.004);
-    f->settle();
+    f->drawn();
     // What was under the pointer where the drag began is under it where it ended.
     const previewMap after = *p->mapping();
     const QPointF a = canvas->toPicture(from), b = canvas->toPicture(to);
@@ -291,7 +300,7 @@ void previewExploreTest::y2FollowsYInProportion()
     QCOMPARE(chosen.count(), 1);
     const axesOptions &axes = f->window.bridge->settings().axes;
     QCOMPARE(QString::fromStdString(axes.y2Low), chosen.first().at(0).toString());
-    f->settle();
+    f->drawn();
     const previewMap after = *p->mapping();
     // Y2's range cut at the fractions at which Y's was.
     auto fractionOf = [](double value, double low, double high) { return (value - low) / (high - low); };
@@ -337,7 +346,7 @@ void previewExploreTest::aDateAxisReadsAsDates()
 
     // A wheel notch zooms the dates: the fields take gnuplot's seconds.
     turnWheel(f->canvas(), at, 1);
-    f->settle();
+    f->drawn();
     const previewMap after = *p->mapping();
     QVERIFY(after.xMax - after.xMin < 0.81 * (before.xMax - before.xMin));
     QVERIFY(std::fabs(after.xAt(pixel.x(), false) - before.xAt(pixel.x(), false)) <= 0.002 * (after.xMax - after.xMin));
@@ -416,7 +425,7 @@ void previewExploreTest::theHistoryGoesBackAndForth()
     auto took = [&] {
         after << f->fields();
         QVERIFY(after.last() != after.at(after.size() - 2));
-        f->settle();
+        f->drawn();
     };
     turnWheel(canvas, QPoint(canvas->width() / 3, canvas->height() / 2), 1);
     took();
@@ -458,31 +467,34 @@ void previewExploreTest::theHistoryGoesBackAndForth()
         QCOMPARE(stepped.first().at(0).toStringList().mid(0, 4), after.at(at));
         QCOMPARE(stepped.first().at(1).toStringList().mid(0, 4), after.at(row.landsOn));
         at = row.landsOn;
-        f->settle();
+        f->drawn();
         QCOMPARE(p->mapping()->xMin, f->fields()[0].toDouble());
     }
-    // On to the second step.
-    forward->trigger();
+    // On to the second step, by the key, in the preview's window.
+    QApplication::setActiveWindow(p);
+    canvas->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), canvas);
+    QTest::keyClick(canvas, Qt::Key_Right, Qt::AltModifier);
     QCOMPARE(f->fields(), after.at(2));
-    f->settle();
+    f->drawn();
 
     // A double-click goes back to the ranges from before the first step.
     stepped.clear();
     QTest::mouseDClick(canvas, Qt::LeftButton, {}, a);
     QCOMPARE(f->fields(), first);
     QCOMPARE(stepped.count(), 1);
-    f->settle();
+    f->drawn();
     // A new step from there drops the steps ahead.
     turnWheel(canvas, a, -1);
     const QStringList wider = f->fields();
     QVERIFY(wider.at(1).toDouble() - wider.at(0).toDouble() > 10);
-    f->settle();
+    f->drawn();
     stepped.clear();
     forward->trigger();
     QCOMPARE(stepped.count(), 0);
     back->trigger();
     QCOMPARE(f->fields(), first);
-    f->settle();
+    f->drawn();
 }
 
 QTEST_MAIN(previewExploreTest)
