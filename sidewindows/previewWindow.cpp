@@ -100,7 +100,6 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
     connect(canvas, &previewCanvas::hovered, this, &previewWindow::hover);
     connect(canvas, &previewCanvas::wheeled, this, &previewWindow::wheel);
     connect(canvas, &previewCanvas::panned, this, &previewWindow::pan);
-    addHistoryActions();
     // Whatever the form's fields, boxes, menus and dialogs change.
     for (QLineEdit *edit : form->findChildren<QLineEdit *>())
         connect(edit, &QLineEdit::textChanged, this, &previewWindow::changed);
@@ -108,6 +107,8 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
         connect(box, &QCheckBox::toggled, this, &previewWindow::changed);
     for (QAction *item : form->findChildren<QAction *>())
         connect(item, &QAction::triggered, this, &previewWindow::changed);
+    // After those: a step draws at once, without the pause.
+    addHistoryActions();
 }
 
 previewWindow::~previewWindow()

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -464,6 +465,8 @@ void previewExploreTest::theHistoryGoesBackAndForth()
         }
         QCOMPARE(f->fields(), after.at(row.landsOn));
         QCOMPARE(stepped.count(), 1);
+        // Drawn at once, not after the pause a typed change waits for.
+        QVERIFY(!p->findChild<QTimer *>("previewPause")->isActive());
         QCOMPARE(stepped.first().at(0).toStringList().mid(0, 4), after.at(at));
         QCOMPARE(stepped.first().at(1).toStringList().mid(0, 4), after.at(row.landsOn));
         at = row.landsOn;
