@@ -536,11 +536,12 @@ void previewWindow::explore(const zoomHistory::ranges &next)
         unzoomed = before;
     const QStringList after = rangeTexts(next);
     // The history holds what the fields say, so that a step back gives the same texts.
-    zoomHistory::ranges kept = next;
-    for (zoomHistory::axis *a : {&kept.x, &kept.y})
-        *a = {after.at(a == &kept.x ? 0 : 2).toDouble(), after.at(a == &kept.x ? 1 : 3).toDouble(), a->logarithmic};
-    if (kept.y2)
-        *kept.y2 = {after.at(4).toDouble(), after.at(5).toDouble(), kept.y2->logarithmic};
+    auto asWritten = [&after](const zoomHistory::axis &a, int at) {
+        return zoomHistory::axis{after.at(at).toDouble(), after.at(at + 1).toDouble(), a.logarithmic};
+    };
+    zoomHistory::ranges kept{asWritten(next.x, 0), asWritten(next.y, 2), std::nullopt};
+    if (next.y2)
+        kept.y2 = asWritten(*next.y2, 4);
     history.take(rangesNow(), kept);
     setFormRanges(after);
     emit zoomStepped(before, after);

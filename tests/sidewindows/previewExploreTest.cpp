@@ -437,7 +437,8 @@ void previewExploreTest::theHistoryGoesBackAndForth()
     QTest::mouseMove(canvas, b);
     QTest::mouseRelease(canvas, Qt::MiddleButton, {}, b);
     took();
-    const QPoint c(canvas->width() * 3 / 10, canvas->height() * 3 / 10), d(canvas->width() * 6 / 10, canvas->height() * 7 / 10);
+    const QPoint c(canvas->width() * 3 / 10, canvas->height() * 3 / 10);
+    const QPoint d(canvas->width() * 6 / 10, canvas->height() * 7 / 10);
     QTest::mousePress(canvas, Qt::LeftButton, {}, c);
     QTest::mouseMove(canvas, d);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, d);
