@@ -5,7 +5,9 @@
 // an added curve of 2 million rows; the render alone; and a render of 2
 // million rows, thinned and in full, as the form's data file and as an
 // added curve; and beside a form's file of 30 MB whose lines end in a
-// carriage return alone, what a Plot and a render read and copy.
+// carriage return alone, what a Plot and a render read and copy; and
+// from a wheel notch on the picture to the new picture, drawn with lines
+// from a file of 5000 points and from one of 50000 thinned to 5000.
 #include "exportFormat.h"
 #include "fileHeadCache.h"
 #include "gnuBridge.h"
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -318,6 +321,42 @@ void bigAddedCurve(benchmark::State &state)
     state.counters["every"] = double(every);
 }
 BENCHMARK(bigAddedCurve)->Arg(1)->Arg(0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A form's data file of rows rows of a saw tooth, drawn with lines.
+void sawTooth(taborMain &w, int rows)
+{
+    const QString data = folder->filePath(QString("saw%1.dat").arg(rows));
+    {
+        std::ofstream out(data.toStdString());
+        for (int i = 0; i < rows; ++i)
+            out << i << " " << (i % 1000) * 0.001 << "\n";
+    }
+    w.Label_2->setText(data);
+    w.CheckBox_1->setChecked(true);
+    w.CheckBox_2->setChecked(false);
+    w.setFileLines();
+}
+
+void wheelToPicture(benchmark::State &state)
+{
+    openPreview o([&state](taborMain &w) { sawTooth(w, int(state.range(0))); });
+    auto *canvas = o.preview->findChild<previewCanvas *>("previewCanvas");
+    const QPoint at(canvas->width() * 2 / 5, canvas->height() / 2);
+    int notch = 1;
+    for (auto _ : state) {
+        // In and out by turns, so that every picture is as big.
+        notch = -notch;
+        QElapsedTimer clock;
+        clock.start();
+        QWheelEvent wheel(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120 * notch), Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas, &wheel);
+        waitForPicture(o.preview);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["complaint"] = o.preview->complaint().isEmpty() ? 0 : 1;
+}
+BENCHMARK(wheelToPicture)->Arg(5000)->Arg(50000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

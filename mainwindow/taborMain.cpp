@@ -260,6 +260,12 @@ void taborMain::togglePreview(bool shown)
             this);
         connect(preview, &previewWindow::closed, this, [this] { previewAction->setChecked(false); });
         connect(preview, &previewWindow::unsandboxed, console, &messageConsole::tell);
+        connect(preview, &previewWindow::y2RangeChosen, this, [this](const QString &low, const QString &high) {
+            plotSettings s = bridge->settings();
+            s.axes.y2Low = low.toStdString();
+            s.axes.y2High = high.toStdString();
+            bridge->setSettings(s);
+        });
     }
     if (shown && !isVisible())
         // A kept form checks it before the main window is placed.

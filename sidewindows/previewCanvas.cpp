@@ -1,13 +1,19 @@
 #include "previewCanvas.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include <utility>
 
 namespace {
 
 // A shorter drag is a click.
 constexpr int shortestDrag = 4;
+// Of a wheel's angle, in eighths of a degree: one notch of most mice.
+constexpr int notchAngle = 120;
 
 } // namespace
 
@@ -17,6 +23,8 @@ previewCanvas::previewCanvas(QWidget *parent)
     setMouseTracking(true);
     setMinimumSize(160, 120);
     setCursor(Qt::CrossCursor);
+    // Control is heard while the pointer is over the picture.
+    setFocusPolicy(Qt::WheelFocus);
 }
 
 void previewCanvas::setPicture(const QImage &picture)
@@ -57,9 +65,9 @@ void previewCanvas::paintEvent(QPaintEvent *)
     const QRectF f = frame();
     if (!f.isEmpty()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(f, shown);
+        painter.drawImage(panning ? f.translated(draggedTo - pressedAt) : f, shown);
     }
-    if (dragging) {
+    if (dragging && !panning) {
         painter.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
         painter.drawRect(QRect(pressedAt, draggedTo).normalized());
     }
@@ -80,16 +88,21 @@ void previewCanvas::paintEvent(QPaintEvent *)
 
 void previewCanvas::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
+    const bool left = event->button() == Qt::LeftButton;
+    if (!left && event->button() != Qt::MiddleButton)
         return;
     pressedAt = draggedTo = event->position().toPoint();
     dragging = true;
+    held = event->button();
+    panning = !left || event->modifiers().testFlag(Qt::ShiftModifier);
 }
 
 void previewCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF at = event->position();
-    emit hovered(toPicture(at), !frame().contains(at));
+    pointer = at;
+    pointerOutside = !frame().contains(at);
+    emit hovered(toPicture(at), pointerOutside, event->modifiers());
     if (dragging) {
         draggedTo = at.toPoint();
         update();
@@ -98,14 +111,48 @@ void previewCanvas::mouseMoveEvent(QMouseEvent *event)
 
 void previewCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!dragging || event->button() != Qt::LeftButton)
+    if (!dragging || event->button() != held)
         return;
     dragging = false;
+    const bool wasPanning = std::exchange(panning, false);
     update();
     const QPoint to = event->position().toPoint();
     if ((to - pressedAt).manhattanLength() < shortestDrag || frame().isEmpty())
         return;
-    emit dragged(QRectF(toPicture(pressedAt), toPicture(to)).normalized());
+    if (wasPanning)
+        emit panned(toPicture(pressedAt), toPicture(to));
+    else
+        emit dragged(QRectF(toPicture(pressedAt), toPicture(to)).normalized());
+}
+
+void previewCanvas::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    // A touchpad turns by less than a notch at a time.
+    turned += event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    const int notches = turned / notchAngle;
+    if (notches == 0 || frame().isEmpty())
+        return;
+    turned -= notches * notchAngle;
+    emit wheeled(toPicture(event->position()), notches, event->modifiers());
+}
+
+void previewCanvas::controlChanged(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Control && !event->isAutoRepeat() && !pointerOutside)
+        emit hovered(toPicture(pointer), false, event->modifiers());
+}
+
+void previewCanvas::keyPressEvent(QKeyEvent *event)
+{
+    controlChanged(event);
+    QWidget::keyPressEvent(event);
+}
+
+void previewCanvas::keyReleaseEvent(QKeyEvent *event)
+{
+    controlChanged(event);
+    QWidget::keyReleaseEvent(event);
 }
 
 void previewCanvas::mouseDoubleClickEvent(QMouseEvent *event)
@@ -116,5 +163,6 @@ void previewCanvas::mouseDoubleClickEvent(QMouseEvent *event)
 
 void previewCanvas::leaveEvent(QEvent *)
 {
-    emit hovered({}, true);
+    pointerOutside = true;
+    emit hovered({}, true, {});
 }

@@ -8,8 +8,10 @@
 #include <QWidget>
 
 // The preview's picture, scaled to fit and centred, with a complaint
-// written over it; a rectangle dragged on it and a double-click are
-// handed on in the picture's own pixels.
+// written over it; a rectangle dragged on it, a pan (dragged with the
+// middle button or with Shift and the left), a wheel's notches and a
+// double-click are handed on in the picture's own pixels. While a pan is
+// dragged the picture moves with the pointer.
 class previewCanvas : public QWidget
 {
     Q_OBJECT
@@ -28,9 +30,14 @@ public:
 
 signals:
     void dragged(const QRectF &pixels);
+    // The point under the pointer moved from from to to.
+    void panned(const QPointF &from, const QPointF &to);
+    // notches > 0: turned away from the user.
+    void wheeled(const QPointF &pixels, int notches, Qt::KeyboardModifiers modifiers);
     void doubleClicked();
-    // outside: the pointer left the picture.
-    void hovered(const QPointF &pixels, bool outside);
+    // outside: the pointer left the picture. Again, with the pointer where
+    // it was, when Control is pressed or let go.
+    void hovered(const QPointF &pixels, bool outside, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,15 +45,25 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
     // Where the picture is drawn in the widget.
     QRectF frame() const;
+    void controlChanged(QKeyEvent *event);
 
     QImage shown;
     QString said;
     QPoint pressedAt;
     QPoint draggedTo;
     bool dragging = false;
+    bool panning = false;
+    Qt::MouseButton held = Qt::NoButton;
+    // Eighths of a degree turned and not yet a whole notch.
+    int turned = 0;
+    QPointF pointer;
+    bool pointerOutside = true;
 };

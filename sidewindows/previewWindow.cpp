@@ -1,5 +1,6 @@
 #include "previewWindow.h"
 
+#include "curveClause.h"
 #include "diagnosticWording.h"
 #include "exportFormat.h"
 #include "exportRequest.h"
@@ -7,6 +8,7 @@
 #include "gnuplotSandbox.h"
 #include "loadedFile.h"
 #include "previewCanvas.h"
+#include "timeText.h"
 #include "sideWindowPlacement.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSettings>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -91,6 +94,8 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
     connect(canvas, &previewCanvas::dragged, this, &previewWindow::zoom);
     connect(canvas, &previewCanvas::doubleClicked, this, &previewWindow::unzoom);
     connect(canvas, &previewCanvas::hovered, this, &previewWindow::hover);
+    connect(canvas, &previewCanvas::wheeled, this, &previewWindow::wheel);
+    connect(canvas, &previewCanvas::panned, this, &previewWindow::pan);
     // Whatever the form's fields, boxes, menus and dialogs change.
     for (QLineEdit *edit : form->findChildren<QLineEdit *>())
         connect(edit, &QLineEdit::textChanged, this, &previewWindow::changed);
@@ -98,6 +103,8 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
         connect(box, &QCheckBox::toggled, this, &previewWindow::changed);
     for (QAction *item : form->findChildren<QAction *>())
         connect(item, &QAction::triggered, this, &previewWindow::changed);
+    // After those: a step draws at once, without the pause.
+    addHistoryActions();
 }
 
 previewWindow::~previewWindow()
@@ -326,8 +333,7 @@ void previewWindow::draw(const previewReplay::outcome &replay)
     for (const diagnostic &note : lines.diagnostics())
         if (note.isComplaint())
             complaints += diagnosticWording::text(note);
-    // A time axis maps to seconds, which the fields do not take.
-    drawnTime = lines.commands().find("set xdata time\n") != std::string::npos;
+    drawnAxes = axesOf(lines.commands());
     drawnMap.reset();
     if (!gnuplot->send(lines.commands())) {
         failed(tr("The preview's gnuplot could not be started."));
@@ -387,6 +393,8 @@ void previewWindow::readLine(const std::string &line)
         finish();
     } else if (const std::optional<previewMap> map = previewMap::read(line, serial)) {
         drawnMap = map;
+    } else if (line == previewTable::doneMarker(tableAsked)) {
+        readTable();
     } else if (!previewComposer::isOwnLine(line)) {
         complaints += QString::fromStdString(line) + '\n';
     }
@@ -405,7 +413,7 @@ void previewWindow::finish()
         canvas->setComplaint({});
         shownSettings = drawn;
         shownMap = drawnMap;
-        shownTime = drawnTime;
+        shownAxes = drawnAxes;
     } else {
         canvas->setComplaint(complaints.trimmed());
     }
@@ -481,10 +489,128 @@ void previewWindow::showNotices(const QStringList &notices)
     notice->setVisible(!notices.isEmpty());
 }
 
+void previewWindow::addHistoryActions()
+{
+    const struct {
+        const char *name;
+        const char *text;
+        Qt::Key key;
+        void (previewWindow::*step)();
+    } rows[] = {{"previewBackAction", QT_TR_NOOP("Back one zoom step"), Qt::Key_Left, &previewWindow::back},
+                {"previewForwardAction", QT_TR_NOOP("Forward one zoom step"), Qt::Key_Right, &previewWindow::forward}};
+    for (const auto &row : rows) {
+        auto *action = new QAction(tr(row.text), this);
+        action->setObjectName(row.name);
+        action->setShortcut(QKeySequence(Qt::AltModifier | row.key));
+        connect(action, &QAction::triggered, this, row.step);
+        addAction(action);
+    }
+}
+
 bool previewWindow::isZoomable() const
 {
     const plotSettings &s = shownSettings;
-    return shownMap && !shownTime && (s.plotFileFlag == 1 ? s.filePlotType : s.funcPlotType) != "splot";
+    return shownMap && (s.plotFileFlag == 1 ? s.filePlotType : s.funcPlotType) != "splot";
+}
+
+previewWindow::axesDrawn previewWindow::axesOf(const std::string &commands) const
+{
+    axesDrawn axes;
+    axes.serial = serial;
+    // A time axis maps to seconds, which gnuplot takes in a range as well.
+    axes.time = commands.find("set xdata time\n") != std::string::npos;
+    axes.y2 = drawn.axes.y2Axis == "used" || commands.find("set y2tics\n") != std::string::npos;
+    // As the ticks read, else as the data reads.
+    if (axes.time)
+        axes.timeFormat =
+            drawn.axes.dateFormatX != "auto" ? drawn.axes.dateFormatX : curveClause::plotPlan(drawn).timeFormat;
+    return axes;
+}
+
+zoomHistory::ranges previewWindow::rangesNow() const
+{
+    const bool asked = drawing || again || pause->isActive();
+    if (asked && !history.empty() && formRanges() == stepTexts)
+        return history.current();
+    return shownRanges();
+}
+
+zoomHistory::ranges previewWindow::shownRanges() const
+{
+    const axesOptions &a = shownSettings.axes;
+    zoomHistory::ranges r{{shownMap->xMin, shownMap->xMax, a.logScaleX != "off"},
+                          {shownMap->yMin, shownMap->yMax, a.logScaleY != "off"},
+                          std::nullopt};
+    if (shownAxes.y2)
+        r.y2 = zoomHistory::axis{shownMap->y2Min, shownMap->y2Max, a.logScaleY2 != "off"};
+    return r;
+}
+
+QStringList previewWindow::rangeTexts(const zoomHistory::ranges &r) const
+{
+    QStringList texts;
+    auto add = [&texts](const zoomHistory::axis &a) {
+        // On a log axis the digits that matter are those of the value itself.
+        const double span = a.logarithmic ? std::min(a.low, a.high) : a.high - a.low;
+        texts << QString::fromStdString(previewMap::rounded(a.low, span))
+              << QString::fromStdString(previewMap::rounded(a.high, span));
+    };
+    add(r.x);
+    add(r.y);
+    if (r.y2)
+        add(*r.y2);
+    else
+        texts << formRanges().mid(4);
+    return texts;
+}
+
+QStringList previewWindow::formRanges() const
+{
+    QStringList texts;
+    for (const QLineEdit *field : ranges)
+        texts << field->text();
+    const axesOptions &a = bridge->settings().axes;
+    return texts << QString::fromStdString(a.y2Low) << QString::fromStdString(a.y2High);
+}
+
+void previewWindow::setFormRanges(const QStringList &texts)
+{
+    for (int i = 0; i < 4; ++i)
+        ranges[i]->setText(texts.at(i));
+    const axesOptions &a = bridge->settings().axes;
+    if (texts.at(4).toStdString() != a.y2Low || texts.at(5).toStdString() != a.y2High)
+        emit y2RangeChosen(texts.at(4), texts.at(5));
+    stepTexts = texts;
+    // A step is drawn at once; steps taken while it draws make one more picture.
+    pause->stop();
+    if (isVisible() && !ended)
+        render();
+}
+
+void previewWindow::explore(const zoomHistory::ranges &next)
+{
+    const QStringList before = formRanges();
+    if (history.empty() || history.atFirst())
+        unzoomed = before;
+    const QStringList after = rangeTexts(next);
+    // The history holds what the fields say, so that a step back gives the same texts.
+    auto asWritten = [&after](const zoomHistory::axis &a, int at) {
+        return zoomHistory::axis{after.at(at).toDouble(), after.at(at + 1).toDouble(), a.logarithmic};
+    };
+    zoomHistory::ranges kept{asWritten(next.x, 0), asWritten(next.y, 2), std::nullopt};
+    if (next.y2)
+        kept.y2 = asWritten(*next.y2, 4);
+    history.take(rangesNow(), kept);
+    setFormRanges(after);
+    emit zoomStepped(before, after);
+}
+
+void previewWindow::land(const zoomHistory::step &step)
+{
+    const QStringList before = formRanges();
+    const QStringList after = history.atFirst() && unzoomed ? *unzoomed : rangeTexts(step.after);
+    setFormRanges(after);
+    emit zoomStepped(before, after);
 }
 
 void previewWindow::zoom(const QRectF &pixels)
@@ -492,47 +618,133 @@ void previewWindow::zoom(const QRectF &pixels)
     if (!isZoomable())
         return;
     const int height = canvas->picture().height();
-    const bool logX = shownSettings.axes.logScaleX != "off";
-    const bool logY = shownSettings.axes.logScaleY != "off";
-    const double x0 = shownMap->xAt(pixels.left(), logX), x1 = shownMap->xAt(pixels.right(), logX);
-    const double y0 = shownMap->yAt(pixels.bottom(), height, logY), y1 = shownMap->yAt(pixels.top(), height, logY);
-    // On a log axis the digits that matter are those of the value itself.
-    const double spanX = logX ? std::min(x0, x1) : x1 - x0;
-    const double spanY = logY ? std::min(y0, y1) : y1 - y0;
-    if (!unzoomed) {
-        unzoomed = QStringList();
-        for (const QLineEdit *field : ranges)
-            *unzoomed << field->text();
-    }
-    const double values[] = {x0, x1, y0, y1};
-    const double spans[] = {spanX, spanX, spanY, spanY};
-    for (int i = 0; i < 4; ++i)
-        ranges[i]->setText(QString::fromStdString(previewMap::rounded(values[i], spans[i])));
+    const previewMap &m = *shownMap;
+    explore(zoomHistory::rectangle(rangesNow(), m.fractionX(pixels.left()), m.fractionX(pixels.right()),
+                                   m.fractionY(pixels.bottom(), height), m.fractionY(pixels.top(), height)));
+}
+
+void previewWindow::wheel(const QPointF &pixels, int notches, Qt::KeyboardModifiers modifiers)
+{
+    if (!isZoomable())
+        return;
+    const int height = canvas->picture().height();
+    const bool alongX = !modifiers.testFlag(Qt::ControlModifier);
+    const bool alongY = !modifiers.testFlag(Qt::ShiftModifier);
+    if (!alongX && !alongY)
+        return;
+    explore(zoomHistory::wheel(rangesNow(), shownMap->fractionX(pixels.x()), shownMap->fractionY(pixels.y(), height),
+                               notches, alongX, alongY));
+}
+
+void previewWindow::pan(const QPointF &from, const QPointF &to)
+{
+    if (!isZoomable())
+        return;
+    const int height = canvas->picture().height();
+    const previewMap &m = *shownMap;
+    explore(zoomHistory::pan(rangesNow(), m.fractionX(to.x()) - m.fractionX(from.x()),
+                             m.fractionY(to.y(), height) - m.fractionY(from.y(), height)));
 }
 
 void previewWindow::unzoom()
 {
-    if (!unzoomed)
-        return;
-    for (int i = 0; i < 4; ++i)
-        ranges[i]->setText(unzoomed->at(i));
-    unzoomed.reset();
+    if (const std::optional<zoomHistory::step> step = history.first())
+        land(*step);
 }
 
-void previewWindow::hover(const QPointF &pixels, bool outside)
+void previewWindow::back()
+{
+    if (const std::optional<zoomHistory::step> step = history.back())
+        land(*step);
+}
+
+void previewWindow::forward()
+{
+    if (const std::optional<zoomHistory::step> step = history.forward())
+        land(*step);
+}
+
+QString previewWindow::axisText(double value, double span, bool time) const
+{
+    if (time)
+        if (const std::optional<std::string> text = timeText::written(value, shownAxes.timeFormat))
+            return QString::fromStdString(*text);
+    const QString rounded = QString::fromStdString(previewMap::rounded(value, span));
+    const int point = rounded.indexOf('.');
+    return QLocale().toString(rounded.toDouble(), 'f', point < 0 ? 0 : int(rounded.size()) - point - 1);
+}
+
+QString previewWindow::snapped(const QPointF &pixels)
+{
+    if (tableSerial != shownAxes.serial) {
+        if (tableAsked != shownAxes.serial && gnuplot && !drawing) {
+            tableAsked = shownAxes.serial;
+            const std::string table = folder->filePath("points.txt").toStdString();
+            QFile::remove(QString::fromStdString(table));
+            if (gnuplot->send(previewTable::request(table, tableAsked)))
+                followInput();
+        }
+        return {};
+    }
+    const int height = canvas->picture().height();
+    const zoomHistory::ranges shown = shownRanges();
+    const previewTable::curve *nearest = nullptr;
+    previewTable::point at{};
+    double closest = 0;
+    for (const previewTable::curve &curve : points)
+        for (const previewTable::point &point : curve.points) {
+            const double fx = shown.x.fraction(point.x), fy = shown.y.fraction(point.y);
+            if (!(fx >= 0 && fx <= 1 && fy >= 0 && fy <= 1))
+                continue;
+            const double dx = shownMap->pixelX(fx) - pixels.x(), dy = shownMap->pixelY(fy, height) - pixels.y();
+            if (!nearest || dx * dx + dy * dy < closest) {
+                nearest = &curve;
+                at = point;
+                closest = dx * dx + dy * dy;
+            }
+        }
+    if (!nearest)
+        return tr("No point drawn here");
+    const double spanX = shown.x.logarithmic ? at.x : shown.x.high - shown.x.low;
+    const double spanY = shown.y.logarithmic ? at.y : shown.y.high - shown.y.low;
+    return tr("%1: x = %2   y = %3")
+        .arg(QString::fromStdString(nearest->title), axisText(at.x, spanX, shownAxes.time),
+             axisText(at.y, spanY, false));
+}
+
+void previewWindow::readTable()
+{
+    QFile file(folder->filePath("points.txt"));
+    points.clear();
+    if (file.open(QIODevice::ReadOnly))
+        points = previewTable::read(file.readAll().toStdString(), shownAxes.time ? shownAxes.timeFormat : "");
+    tableSerial = tableAsked;
+    emit pointsRead();
+    if (pointerModifiers.testFlag(Qt::ControlModifier))
+        hover(pointer, false, pointerModifiers);
+}
+
+void previewWindow::hover(const QPointF &pixels, bool outside, Qt::KeyboardModifiers modifiers)
 {
     const int height = canvas->picture().height();
+    pointer = pixels;
+    pointerModifiers = modifiers;
     if (outside || !isZoomable() || !shownMap->inside(pixels.x(), pixels.y(), height)) {
         coordinates->clear();
         return;
     }
-    const bool logX = shownSettings.axes.logScaleX != "off";
-    const bool logY = shownSettings.axes.logScaleY != "off";
-    const double x = shownMap->xAt(pixels.x(), logX);
-    const double y = shownMap->yAt(pixels.y(), height, logY);
-    const double spanX = logX ? x : shownMap->xMax - shownMap->xMin;
-    const double spanY = logY ? y : shownMap->yMax - shownMap->yMin;
-    coordinates->setText(tr("x = %1   y = %2")
-                             .arg(QString::fromStdString(previewMap::rounded(x, spanX)),
-                                  QString::fromStdString(previewMap::rounded(y, spanY))));
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        coordinates->setText(snapped(pixels));
+        return;
+    }
+    const zoomHistory::ranges shown = shownRanges();
+    const double fx = shownMap->fractionX(pixels.x()), fy = shownMap->fractionY(pixels.y(), height);
+    auto read = [this](const zoomHistory::axis &a, double t, bool time) {
+        const double value = a.at(t);
+        return axisText(value, a.logarithmic ? value : a.high - a.low, time);
+    };
+    QString text = tr("x = %1   y = %2").arg(read(shown.x, fx, shownAxes.time), read(shown.y, fy, false));
+    if (shown.y2)
+        text += tr("   y2 = %1").arg(read(*shown.y2, fy, false));
+    coordinates->setText(text);
 }

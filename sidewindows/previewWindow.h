@@ -7,6 +7,8 @@
 #include "previewComposer.h"
 #include "previewMap.h"
 #include "previewReplay.h"
+#include "previewTable.h"
+#include "zoomHistory.h"
 
 #include <QDialog>
 #include <QFutureWatcher>
@@ -33,9 +35,13 @@ struct exportRequest;
 // form changes, by a gnuplot of its own that nothing else reaches, into a
 // picture shown here. While one picture is drawn, further changes make
 // one more; the main window never waits for it. gnuplot's complaints are
-// shown over the last good picture. A rectangle dragged on a 2D plot
-// becomes the form's X and Y ranges; a double-click gives back the
-// ranges from before the first zoom.
+// shown over the last good picture. On a 2D plot the wheel zooms around
+// the pointer, a drag pans, a rectangle dragged zooms into it; each sets
+// the form's X and Y ranges (and Y2's, in proportion, when a curve uses
+// it) as one step of a history that Alt+Left and Alt+Right go back and
+// forth through; a double-click gives back the ranges from before the
+// first step. The pointer's coordinates read as the axes show them; with
+// Control held they snap to the nearest point drawn.
 class previewWindow : public QDialog
 {
     Q_OBJECT
@@ -82,6 +88,14 @@ public:
 signals:
     // A render has ended, with a picture or a complaint.
     void rendered();
+    // One step of the zoom history was taken, back or forth: the form's
+    // ranges before and after it, X start, X end, Y start, Y end, Y2 low,
+    // Y2 high, as the fields and the Axes dialog hold them.
+    void zoomStepped(const QStringList &before, const QStringList &after);
+    // A step sets Y2's range: its low and high, "auto" or a number.
+    void y2RangeChosen(const QString &low, const QString &high);
+    // The points drawn in the picture shown were read for snapping.
+    void pointsRead();
     void closed();
     // The preview's gnuplot runs without the operating system's walls
     // around it, and why; told once.
@@ -106,11 +120,41 @@ private:
     void finish();
     void failed(const QString &why);
     exportRequest sizeToDraw() const;
-    // A 2D plot without a time axis, whose picture maps to the fields.
+    // Alt+Left and Alt+Right.
+    void addHistoryActions();
+    // A 2D plot whose picture maps to the fields.
     bool isZoomable() const;
+    // What a render's lines say of its axes.
+    struct axesDrawn {
+        bool time = false;
+        std::string timeFormat; // of the readout on a time axis
+        bool y2 = false;
+        int serial = 0;
+    };
+    axesDrawn axesOf(const std::string &commands) const;
+    // The ranges a step starts from: those of the picture shown, or those
+    // asked for while a new picture is drawn.
+    zoomHistory::ranges rangesNow() const;
+    zoomHistory::ranges shownRanges() const;
+    // The form's range texts of ranges, rounded to the digits that count.
+    QStringList rangeTexts(const zoomHistory::ranges &ranges) const;
+    QStringList formRanges() const;
+    void explore(const zoomHistory::ranges &next);
+    void land(const zoomHistory::step &step);
+    void setFormRanges(const QStringList &texts);
     void zoom(const QRectF &pixels);
+    void wheel(const QPointF &pixels, int notches, Qt::KeyboardModifiers modifiers);
+    void pan(const QPointF &from, const QPointF &to);
     void unzoom();
-    void hover(const QPointF &pixels, bool outside);
+    void back();
+    void forward();
+    void hover(const QPointF &pixels, bool outside, Qt::KeyboardModifiers modifiers);
+    // Text of value on an axis: a time as the axis shows it, else a number.
+    QString axisText(double value, double span, bool time) const;
+    // The nearest point drawn to a pixel, as the readout says it; empty
+    // while the points are being read.
+    QString snapped(const QPointF &pixels);
+    void readTable();
     // What the notice says of the data files a render reads.
     QStringList fileNotices(const std::vector<previewComposer::drawnFile> &files);
     // What the notice says of the form's parts that are not drawn.
@@ -156,8 +200,17 @@ private:
     QStringList screened;
     std::optional<previewMap> drawnMap;
     std::optional<previewMap> shownMap;
-    bool drawnTime = false;
-    bool shownTime = false;
     // The X and Y fields before the first zoom.
     std::optional<QStringList> unzoomed;
+    axesDrawn drawnAxes;
+    axesDrawn shownAxes;
+    zoomHistory history;
+    // The range texts the last step set.
+    QStringList stepTexts;
+    // The points of the picture of serial tableSerial; asked: in flight.
+    std::vector<previewTable::curve> points;
+    int tableSerial = 0;
+    int tableAsked = 0;
+    QPointF pointer;
+    Qt::KeyboardModifiers pointerModifiers;
 };

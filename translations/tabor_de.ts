@@ -1721,6 +1721,26 @@ Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot si
         <translation>x = %1   y = %2</translation>
     </message>
     <message>
+        <source>   y2 = %1</source>
+        <translation>   y2 = %1</translation>
+    </message>
+    <message>
+        <source>%1: x = %2   y = %3</source>
+        <translation>%1: x = %2   y = %3</translation>
+    </message>
+    <message>
+        <source>No point drawn here</source>
+        <translation>Hier ist kein Punkt gezeichnet</translation>
+    </message>
+    <message>
+        <source>Back one zoom step</source>
+        <translation>Einen Zoomschritt zurück</translation>
+    </message>
+    <message>
+        <source>Forward one zoom step</source>
+        <translation>Einen Zoomschritt vor</translation>
+    </message>
+    <message>
         <source>%1 is drawn from one point in %2; Plot and Export draw every point.</source>
         <translation>%1 wird aus einem von %2 Punkten gezeichnet; Plot und Export zeichnen jeden Punkt.</translation>
     </message>

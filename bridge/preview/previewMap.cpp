@@ -22,8 +22,9 @@ std::string previewMap::request(int serial)
 {
     // Full precision, whatever gnuplot's own printing of numbers.
     return "printerr sprintf(\"" + std::string(prefix) + std::to_string(serial) +
-           " %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g\", GPVAL_TERM_XMIN, GPVAL_TERM_XMAX, "
-           "GPVAL_TERM_YMIN, GPVAL_TERM_YMAX, GPVAL_X_MIN, GPVAL_X_MAX, GPVAL_Y_MIN, GPVAL_Y_MAX)";
+           " %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g\", GPVAL_TERM_XMIN, GPVAL_TERM_XMAX, "
+           "GPVAL_TERM_YMIN, GPVAL_TERM_YMAX, GPVAL_X_MIN, GPVAL_X_MAX, GPVAL_Y_MIN, GPVAL_Y_MAX, "
+           "GPVAL_Y2_MIN, GPVAL_Y2_MAX)";
 }
 
 std::optional<previewMap> previewMap::read(const std::string &line, int serial)
@@ -33,7 +34,7 @@ std::optional<previewMap> previewMap::read(const std::string &line, int serial)
         return std::nullopt;
     previewMap m;
     double *const fields[] = {&m.termXMin, &m.termXMax, &m.termYMin, &m.termYMax,
-                              &m.xMin,     &m.xMax,     &m.yMin,     &m.yMax};
+                              &m.xMin,     &m.xMax,     &m.yMin,     &m.yMax, &m.y2Min, &m.y2Max};
     const char *at = line.data() + head.size();
     const char *const end = line.data() + line.size();
     for (double *field : fields) {
@@ -53,14 +54,33 @@ std::optional<previewMap> previewMap::read(const std::string &line, int serial)
 
 double previewMap::xAt(double pixelX, bool logarithmic) const
 {
-    return along(xMin, xMax, (pixelX - termXMin) / (termXMax - termXMin), logarithmic);
+    return along(xMin, xMax, fractionX(pixelX), logarithmic);
 }
 
 double previewMap::yAt(double pixelY, int height, bool logarithmic) const
 {
     // gnuplot counts rows from the bottom, 0 to height - 1.
-    const double fromBottom = (height - 1) - pixelY;
-    return along(yMin, yMax, (fromBottom - termYMin) / (termYMax - termYMin), logarithmic);
+    return along(yMin, yMax, fractionY(pixelY, height), logarithmic);
+}
+
+double previewMap::fractionX(double pixelX) const
+{
+    return (pixelX - termXMin) / (termXMax - termXMin);
+}
+
+double previewMap::fractionY(double pixelY, int height) const
+{
+    return ((height - 1) - pixelY - termYMin) / (termYMax - termYMin);
+}
+
+double previewMap::pixelX(double fraction) const
+{
+    return termXMin + fraction * (termXMax - termXMin);
+}
+
+double previewMap::pixelY(double fraction, int height) const
+{
+    return (height - 1) - (termYMin + fraction * (termYMax - termYMin));
 }
 
 bool previewMap::inside(double pixelX, double pixelY, int height) const

@@ -10,6 +10,8 @@
 struct previewMap {
     double termXMin = 0, termXMax = 0, termYMin = 0, termYMax = 0;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    // gnuplot keeps a range for Y2 whether or not a curve uses it.
+    double y2Min = 0, y2Max = 0;
 
     // The line that has gnuplot print the mapping of render serial.
     static std::string request(int serial);
@@ -21,6 +23,13 @@ struct previewMap {
     // tall, counted from its top left.
     double xAt(double pixelX, bool logarithmic) const;
     double yAt(double pixelY, int height, bool logarithmic) const;
+    // Where a pixel lies across the plot area, as a fraction of its width
+    // from the left and of its height from the bottom.
+    double fractionX(double pixelX) const;
+    double fractionY(double pixelY, int height) const;
+    // The pixel at those fractions, counted from the top left.
+    double pixelX(double fraction) const;
+    double pixelY(double fraction, int height) const;
     // Whether a pixel lies in the plot area.
     bool inside(double pixelX, double pixelY, int height) const;
 

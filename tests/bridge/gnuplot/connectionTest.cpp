@@ -534,7 +534,8 @@ TEST_F(gnuplotConnectionTest, startFindsGnuplotOnPathOrSaysItCannot)
     EXPECT_TRUE(connection.running());
     EXPECT_GT(connection.processId(), 0);
     ASSERT_TRUE(connection.send("print 1\n"));
-    connection.quit();
+    // The first has read all it was given before the second starts.
+    connection.quit().wait();
     // Started again elsewhere, it is the same program.
     ASSERT_TRUE(connection.send("print 2\n"));
     EXPECT_EQ(seen(event::started), 1);

@@ -8,8 +8,9 @@
 
 namespace {
 
-// As gnuplot 5.4 and 6.0 print it at pngcairo 800 x 600 for [-10:10] x [-5:5].
-const char *const printed = "tabor-preview-map 4 36 774.995 31.039999999999999 583.47500000000002 -10 10 -5 5";
+// As gnuplot 5.4 and 6.0 print it at pngcairo 800 x 600 for [-10:10] x [-5:5], Y2 unused.
+const char *const printed =
+    "tabor-preview-map 4 36 774.995 31.039999999999999 583.47500000000002 -10 10 -5 5 -10 10";
 
 TEST(previewMap, readsWhatGnuplotPrinted)
 {
@@ -21,16 +22,18 @@ TEST(previewMap, readsWhatGnuplotPrinted)
     EXPECT_DOUBLE_EQ(m->termYMax, 583.475);
     EXPECT_DOUBLE_EQ(m->xMin, -10);
     EXPECT_DOUBLE_EQ(m->yMax, 5);
+    EXPECT_DOUBLE_EQ(m->y2Min, -10);
+    EXPECT_DOUBLE_EQ(m->y2Max, 10);
 }
 
 TEST(previewMap, takesOnlyItsOwnWholeLine)
 {
     EXPECT_FALSE(previewMap::read(printed, 3));
-    EXPECT_FALSE(previewMap::read("tabor-preview-map 4 36 774 31 583 -10 10 -5", 4));
-    EXPECT_FALSE(previewMap::read("tabor-preview-map 4 36 774 31 583 -10 10 -5 5 9", 4));
-    EXPECT_FALSE(previewMap::read("tabor-preview-map 4 36 774 31 583 -10 10 -5 nan", 4));
+    EXPECT_FALSE(previewMap::read("tabor-preview-map 4 36 774 31 583 -10 10 -5 5 -10", 4));
+    EXPECT_FALSE(previewMap::read("tabor-preview-map 4 36 774 31 583 -10 10 -5 5 -10 10 9", 4));
+    EXPECT_FALSE(previewMap::read("tabor-preview-map 4 36 774 31 583 -10 10 -5 5 -10 nan", 4));
     // An empty plot area maps nothing.
-    EXPECT_FALSE(previewMap::read("tabor-preview-map 4 36 36 31 583 -10 10 -5 5", 4));
+    EXPECT_FALSE(previewMap::read("tabor-preview-map 4 36 36 31 583 -10 10 -5 5 -10 10", 4));
 }
 
 struct pixelCase {
@@ -72,6 +75,11 @@ TEST_P(pixels, mapLinearlyOrLogarithmically)
     EXPECT_NEAR(m.xAt(c.x, c.logX), c.plotX, 1e-9 * std::max(1.0, c.plotX));
     EXPECT_NEAR(m.yAt(c.y, 600, c.logY), expectedY, 1e-9);
     EXPECT_TRUE(m.inside(c.x, c.y, 600));
+    // Fractions of the plot area, and back to the pixel.
+    EXPECT_NEAR(m.pixelX(m.fractionX(c.x)), c.x, 1e-9);
+    EXPECT_NEAR(m.pixelY(m.fractionY(c.y, 600), 600), c.y, 1e-9);
+    EXPECT_NEAR(m.fractionX(c.x), (c.x - 100) / 600, 1e-12);
+    EXPECT_NEAR(m.fractionY(c.y, 600), (599 - c.y - 50) / 500, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(previewMap, pixels, ::testing::ValuesIn(pixelCases),
