@@ -232,6 +232,37 @@ TEST_F(previewGnuplot, theKeptCommandsAreAccepted)
     EXPECT_FALSE(std::filesystem::exists(dir / "x.png"));
 }
 
+// A block over several raw lines is replayed whole, as gnuplot read it
+// from the user's lines; its else on a line of its own too.
+TEST_F(previewGnuplot, aBlockOverLinesIsReplayedWhole)
+{
+    const auto noFile = [](const std::string &) { return std::optional<std::string>(); };
+    const previewReplay::outcome o = previewReplay::filter(
+        {"a = 2", "if (a > 1) {", "set grid", "} else {", "set key left", "}", "if (a < 1) {", "set xrange [0:3]",
+         "}", "else {", "set xrange [0:7]", "}", "if (1) {", "set print 'm'", "print 1", "}"},
+        noFile);
+    ASSERT_EQ(o.kept, (std::vector<std::string>{"a = 2", "if (a > 1) {\nset grid\n} else {\nset key left\n}",
+                                                 "if (a < 1) {\nset xrange [0:3]\n}", "else {\nset xrange [0:7]\n}"}));
+    ASSERT_EQ(o.leftOut, (std::vector<std::string>{"if (1) {\nset print 'm'\nprint 1\n}"}));
+    plotSettings form = functionForm("x");
+    const previewComposer::render r{&form, o.kept, pixelsOf(400, 300), &pngDriver(), picture(), 7, 1};
+    std::string commands = previewComposer::compose(r).commands();
+    // Shown after the replay, before the marker.
+    const std::string marker = "printerr 'tabor-preview-done 7'";
+    commands.insert(commands.rfind(marker), "show grid\n");
+    const std::string err = run(commands);
+    EXPECT_NE(err.find("Major grid drawn"), std::string::npos) << err;
+    const std::optional<previewMap> m = mapIn(err, 7);
+    ASSERT_TRUE(m) << err;
+    EXPECT_DOUBLE_EQ(m->xMax, 7);
+    EXPECT_FALSE(std::filesystem::exists(dir / "m"));
+    std::string asGiven;
+    for (const std::string &line : o.leftOut)
+        asGiven += line + "\n";
+    run(asGiven);
+    EXPECT_TRUE(std::filesystem::exists(dir / "m"));
+}
+
 // Each hostile line names the file m in the test's folder, where gnuplot
 // runs; the safe neighbours must reach gnuplot and be accepted.
 TEST_F(previewGnuplot, whatIsKeptNeverWritesAndIsAccepted)
