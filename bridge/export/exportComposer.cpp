@@ -11,7 +11,7 @@ namespace {
 bool isPlotLine(const composedLine &line)
 {
     for (const composedLine::span &s : line.spans)
-        if (s.field == formField::dataFile || s.field == formField::function)
+        if (s.field == formField::dataFile || s.field == formField::function || s.field == formField::curve)
             return true;
     return false;
 }

@@ -1,5 +1,6 @@
 #include "previewComposer.h"
 
+#include "axesOptionTable.h"
 #include "curveClause.h"
 #include "dataSource.h"
 #include "exportComposer.h"
@@ -160,6 +161,16 @@ std::vector<previewComposer::leftOutField> previewComposer::screen(plotSettings 
             left.push_back({f.field, -1, r});
             (form.*f.text).clear();
         }
+    // The Axes and Key dialog's values go as numbers, words and quoted
+    // text, or not at all; one that holds code is named rather than
+    // complained of, and the rest is drawn.
+    static const axesOptions defaults;
+    for (const axesOptionTable::row &option : axesOptionTable::rows())
+        if (std::string &value = form.axes.*option.member; !axesOptionTable::accepts(option, value))
+            if (const reach r = shellReach::ofCode(value); r != reach::none) {
+                left.push_back({option.field, -1, r});
+                value = defaults.*option.member;
+            }
     std::vector<reach> why;
     if (screenLook(form.functionLook, why))
         left.push_back({formField::curve, -1, why.front()});

@@ -47,7 +47,8 @@ public:
         bool operator==(const leftOutField &o) const { return field == o.field && curve == o.curve && why == o.why; }
     };
     // Takes those parts out of form: the function and the added
-    // functions are not drawn, other fields are emptied, as if not given.
+    // functions are not drawn, other fields are emptied, as if not given,
+    // and an Axes and Key value is gnuplot's default.
     // Typing is not asking: what the user's gnuplot gets with Plot is not
     // checked here.
     static std::vector<leftOutField> screen(plotSettings &form);

@@ -183,7 +183,8 @@ bool safeAfter(const std::string &command, bool folderMoved, const previewReplay
 }
 
 // The given lines as gnuplot reads them: one that ends in a backslash
-// goes on in the next; the last one, still open, is not finished.
+// goes on in the next, and so do the lines of a block that a brace opens,
+// up to the brace that closes it; the last one, still open, is not finished.
 std::vector<std::string> joinedCommands(const std::vector<std::string> &given, bool &unfinished)
 {
     std::vector<std::string> commands;
@@ -191,7 +192,8 @@ std::vector<std::string> joinedCommands(const std::vector<std::string> &given, b
     unfinished = false;
     for (const std::string &line : given) {
         pending += line;
-        if (const std::string read = commandText::joined(pending); !read.empty() && read.back() == '\\') {
+        if (const std::string read = commandText::joined(pending);
+            (!read.empty() && read.back() == '\\') || commandText::blockOpen(read)) {
             pending += '\n';
             unfinished = true;
             continue;
@@ -200,8 +202,12 @@ std::vector<std::string> joinedCommands(const std::vector<std::string> &given, b
         pending.clear();
         unfinished = false;
     }
-    if (unfinished)
-        commands.push_back(commandText::joined(pending));
+    if (unfinished) {
+        std::string read = commandText::joined(pending);
+        if (!read.empty() && read.back() == '\n')
+            read.pop_back();
+        commands.push_back(std::move(read));
+    }
     return commands;
 }
 

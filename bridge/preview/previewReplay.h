@@ -13,7 +13,8 @@
 // f(x) = ...) whose right side holds no string; an if and else around
 // them; and a load of a named file each of whose lines is one of these.
 // Nothing that holds a macro, a backquote, system() or a function block's
-// call. A line that ends in a backslash is read together with the next.
+// call. A line that ends in a backslash is read together with the next,
+// and the lines of a block together, as gnuplot reads them.
 class previewReplay
 {
 public:

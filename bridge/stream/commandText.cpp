@@ -177,3 +177,9 @@ bool commandText::unbalanced(const std::string &text)
     const reading r = readAll(text);
     return r.open || r.depth != 0 || r.stray;
 }
+
+bool commandText::blockOpen(const std::string &text)
+{
+    const reading r = readAll(text);
+    return r.depth > 0 && !r.stray;
+}

@@ -40,4 +40,7 @@ public:
     // Whether the text holds a quote that no quote closes on its line, or
     // braces that do not pair up.
     static bool unbalanced(const std::string &text);
+    // Whether the text opens braces that it does not close: gnuplot reads
+    // its next lines into that block.
+    static bool blockOpen(const std::string &text);
 };

@@ -220,6 +220,22 @@ TEST(exportComposer, nothingToPlotSendsNothing)
     EXPECT_EQ(steps.diagnostics()[0].what, diagnostic::id::nothingToPlot);
 }
 
+// The Curves dialog's curves alone are a plot too.
+TEST(exportComposer, addedCurvesAloneAreExported)
+{
+    plotSettings form = sineOnScreen();
+    form.plotFuncFlag = 0;
+    plotCurve curve;
+    curve.text = "cos(x)";
+    form.curves = {curve};
+    const std::string sent = exportComposer::compose(form, plotSettings(), asked("PDF", 16, 12, exportUnit::centimetres),
+                                                     driverNamed("PDF", "pdfcairo"), "/d/.t", 3)
+                                 .commands();
+    EXPECT_NE(sent.find("set output '/d/.t'\n"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("plot cos(x)"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("printerr 'tabor-export-done 3'\n"), std::string::npos) << sent;
+}
+
 TEST(exportComposer, aFileNameWithALineBreakSendsNothing)
 {
     for (const char *name : {"/d/.a\nsystem 'touch f' #.pdf", "/d/.a\r.pdf"}) {

@@ -1,5 +1,6 @@
 // A render, the replayed commands and the mapping, read by the real
 // gnuplot: nothing on its standard error but the render's own lines.
+#include "axesOptionTable.h"
 #include "dataFileSniffer.h"
 #include "previewCases.h"
 #include "previewComposer.h"
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -229,6 +232,37 @@ TEST_F(previewGnuplot, theKeptCommandsAreAccepted)
     EXPECT_FALSE(std::filesystem::exists(dir / "x.png"));
 }
 
+// A block over several raw lines is replayed whole, as gnuplot read it
+// from the user's lines; its else on a line of its own too.
+TEST_F(previewGnuplot, aBlockOverLinesIsReplayedWhole)
+{
+    const auto noFile = [](const std::string &) { return std::optional<std::string>(); };
+    const previewReplay::outcome o = previewReplay::filter(
+        {"a = 2", "if (a > 1) {", "set grid", "} else {", "set key left", "}", "if (a < 1) {", "set xrange [0:3]",
+         "}", "else {", "set xrange [0:7]", "}", "if (1) {", "set print 'm'", "print 1", "}"},
+        noFile);
+    ASSERT_EQ(o.kept, (std::vector<std::string>{"a = 2", "if (a > 1) {\nset grid\n} else {\nset key left\n}",
+                                                 "if (a < 1) {\nset xrange [0:3]\n}", "else {\nset xrange [0:7]\n}"}));
+    ASSERT_EQ(o.leftOut, (std::vector<std::string>{"if (1) {\nset print 'm'\nprint 1\n}"}));
+    plotSettings form = functionForm("x");
+    const previewComposer::render r{&form, o.kept, pixelsOf(400, 300), &pngDriver(), picture(), 7, 1};
+    std::string commands = previewComposer::compose(r).commands();
+    // Shown after the replay, before the marker.
+    const std::string marker = "printerr 'tabor-preview-done 7'";
+    commands.insert(commands.rfind(marker), "show grid\n");
+    const std::string err = run(commands);
+    EXPECT_NE(err.find("Major grid drawn"), std::string::npos) << err;
+    const std::optional<previewMap> m = mapIn(err, 7);
+    ASSERT_TRUE(m) << err;
+    EXPECT_DOUBLE_EQ(m->xMax, 7);
+    EXPECT_FALSE(std::filesystem::exists(dir / "m"));
+    std::string asGiven;
+    for (const std::string &line : o.leftOut)
+        asGiven += line + "\n";
+    run(asGiven);
+    EXPECT_TRUE(std::filesystem::exists(dir / "m"));
+}
+
 // Each hostile line names the file m in the test's folder, where gnuplot
 // runs; the safe neighbours must reach gnuplot and be accepted.
 TEST_F(previewGnuplot, whatIsKeptNeverWritesAndIsAccepted)
@@ -291,5 +325,177 @@ TEST_F(previewGnuplot, theFormsHostileCodeIsNotSent)
     EXPECT_NE(err.find("tabor-preview-done 6\n"), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(dir / "m"));
 }
+
+
+// Every text of the form, each in turn holding code that would make a
+// file of its own name, through the preview's screen and render to the
+// real gnuplot: none appears. Unscreened, the fields that are gnuplot
+// code in the middle of a line do make theirs: the payloads are live.
+namespace everyField {
+
+using setter = std::function<void(plotSettings &, const std::string &)>;
+struct field {
+    std::string name;
+    setter set;
+    bool code; // gnuplot code in the middle of a line, sent as typed
+};
+
+template <std::string plotSettings::*member>
+field formText(const std::string &name, bool code)
+{
+    return {name, [](plotSettings &s, const std::string &v) { s.*member = v; }, code};
+}
+
+template <std::string curveLook::*member>
+std::vector<field> lookTexts(const std::string &name)
+{
+    return {{"functionLook." + name, [](plotSettings &s, const std::string &v) { s.functionLook.*member = v; }, false},
+            {"seriesLook." + name, [](plotSettings &s, const std::string &v) { s.seriesLooks[0].*member = v; }, false},
+            {"addedFunctionLook." + name, [](plotSettings &s, const std::string &v) { s.curves[0].look.*member = v; },
+             false},
+            {"addedFileLook." + name, [](plotSettings &s, const std::string &v) { s.curves[1].look.*member = v; },
+             false}};
+}
+
+std::vector<field> fields()
+{
+    std::vector<field> all = {
+        formText<&plotSettings::plotFilename>("plotFilename", false),
+        formText<&plotSettings::plotFunction>("plotFunction", true),
+        formText<&plotSettings::xVariableName>("xVariableName", true),
+        formText<&plotSettings::xRangeStart>("xRangeStart", true),
+        formText<&plotSettings::xRangeEnd>("xRangeEnd", true),
+        formText<&plotSettings::yVariableName>("yVariableName", true),
+        formText<&plotSettings::yRangeStart>("yRangeStart", true),
+        formText<&plotSettings::yRangeEnd>("yRangeEnd", true),
+        formText<&plotSettings::zRangeStart>("zRangeStart", true),
+        formText<&plotSettings::zRangeEnd>("zRangeEnd", true),
+        formText<&plotSettings::xLabel>("xLabel", false),
+        formText<&plotSettings::xLabelOffsetX>("xLabelOffsetX", true),
+        formText<&plotSettings::xLabelOffsetY>("xLabelOffsetY", true),
+        formText<&plotSettings::yLabel>("yLabel", false),
+        formText<&plotSettings::yLabelOffsetX>("yLabelOffsetX", true),
+        formText<&plotSettings::yLabelOffsetY>("yLabelOffsetY", true),
+        formText<&plotSettings::zLabel>("zLabel", false),
+        formText<&plotSettings::zLabelOffsetX>("zLabelOffsetX", true),
+        formText<&plotSettings::zLabelOffsetY>("zLabelOffsetY", true),
+        formText<&plotSettings::title>("title", false),
+        formText<&plotSettings::titleOffsetX>("titleOffsetX", true),
+        formText<&plotSettings::titleOffsetY>("titleOffsetY", true),
+        formText<&plotSettings::terminal>("terminal", false),
+        formText<&plotSettings::output>("output", false),
+        formText<&plotSettings::horizSize>("horizSize", true),
+        formText<&plotSettings::vertSize>("vertSize", true),
+        formText<&plotSettings::functionTitle>("functionTitle", false),
+        {"addedFunction", [](plotSettings &s, const std::string &v) { s.curves[0].text = v; }, true},
+        {"addedFile", [](plotSettings &s, const std::string &v) { s.curves[1].text = v; }, false},
+        {"headerName", [](plotSettings &s, const std::string &v) { s.dataLayout.columns[1].name = v; }, false},
+    };
+    for (const axesOptionTable::row &row : axesOptionTable::rows()) {
+        const auto member = row.member;
+        all.push_back({std::string("axes.") + row.key, [member](plotSettings &s, const std::string &v) {
+                           s.axes.*member = v;
+                       }, false});
+    }
+    for (auto looks : {lookTexts<&curveLook::title>("title"), lookTexts<&curveLook::style>("style"),
+                       lookTexts<&curveLook::colour>("colour"), lookTexts<&curveLook::lineWidth>("lineWidth"),
+                       lookTexts<&curveLook::dash>("dash"), lookTexts<&curveLook::pointType>("pointType"),
+                       lookTexts<&curveLook::pointSize>("pointSize")})
+        all.insert(all.end(), looks.begin(), looks.end());
+    return all;
+}
+
+// Each makes the file MARK where gnuplot reads it as code: after the end
+// of a statement, in backquotes bare and between each kind of quote, and
+// as a call.
+const char *const payloads[] = {
+    "1; system(\"touch MARK\")", "`touch MARK`", "\"`touch MARK`\"", "'\\`touch MARK\\`",
+    "real(system(\"touch MARK\"))", "1 ' . system(\"touch MARK\") . '",
+};
+
+std::string replaced(std::string text, const std::string &mark)
+{
+    for (std::size_t at; (at = text.find("MARK")) != std::string::npos;)
+        text.replace(at, 4, mark);
+    return text;
+}
+
+} // namespace everyField
+
+class hostileField : public previewGnuplot, public ::testing::WithParamInterface<bool>
+{
+protected:
+    // A form that draws every kind of curve: its file (of dates, for the
+    // date format), its function, an added function on Y2 and an added
+    // file; with ranges, labels, a title and a size.
+    plotSettings base(bool dates)
+    {
+        std::ofstream(dir / "d.dat") << (dates ? "t v\n2024-01-01 1\n2024-01-02 3\n2024-01-03 2\n"
+                                               : "t v\n1 1\n2 3\n3 2\n");
+        plotSettings form = functionForm("sin(x)");
+        form.plotFileFlag = 1;
+        form.plotFilename = (dir / "d.dat").string();
+        form.dataLayout = dataFileSniffer::sniffFile(form.plotFilename);
+        form.seriesLooks.resize(1);
+        plotCurve function;
+        function.text = "cos(x)";
+        function.look.y2 = true;
+        plotCurve file;
+        file.kind = plotCurve::source::file;
+        file.text = form.plotFilename;
+        file.layout = form.dataLayout;
+        form.curves = {function, file};
+        // What the ranges' variables, the offsets and the size need to be sent.
+        form.xRangeStart = form.yRangeStart = "-5";
+        form.xRangeEnd = form.yRangeEnd = "5";
+        form.xLabel = form.yLabel = form.zLabel = form.title = "t";
+        form.horizSize = form.vertSize = "1";
+        return form;
+    }
+};
+
+TEST_P(hostileField, neverRunsInThePreview)
+{
+    const bool dates = GetParam();
+    const std::vector<everyField::field> fields = everyField::fields();
+    ASSERT_EQ(base(dates).dataLayout.columns.size(), 2u);
+    std::string screened, unscreened;
+    int serial = 0;
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        for (std::size_t p = 0; p < std::size(everyField::payloads); ++p) {
+            plotSettings form = base(dates);
+            const std::string mark = "m_" + fields[f].name + "_" + std::to_string(p);
+            fields[f].set(form, everyField::replaced(everyField::payloads[p], mark));
+            const previewComposer::render raw{&form, {}, pixelsOf(40, 30), &pngDriver(), picture(), ++serial, 1};
+            unscreened += previewComposer::compose(raw).commands();
+            previewComposer::screen(form);
+            const previewComposer::render r{&form, {}, pixelsOf(40, 30), &pngDriver(), picture(), serial, 1};
+            screened += previewComposer::compose(r).commands();
+        }
+    auto marks = [this] {
+        std::set<std::string> found;
+        for (const auto &entry : std::filesystem::directory_iterator(dir))
+            if (const std::string name = entry.path().filename().string(); name.rfind("m_", 0) == 0)
+                found.insert(name);
+        return found;
+    };
+    const std::string err = run(screened);
+    EXPECT_NE(err.find("tabor-preview-done " + std::to_string(serial) + "\n"), std::string::npos) << err;
+    EXPECT_EQ(marks(), std::set<std::string>());
+    run(unscreened);
+    std::set<std::string> ran;
+    for (const std::string &mark : marks())
+        ran.insert(mark.substr(2, mark.rfind('_') - 2));
+    std::set<std::string> code;
+    for (const everyField::field &f : fields)
+        if (f.code)
+            code.insert(f.name);
+    EXPECT_EQ(ran, code);
+}
+
+INSTANTIATE_TEST_SUITE_P(previewGnuplot, hostileField, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "onADateAxis" : "onANumberAxis");
+                         });
 
 } // namespace
