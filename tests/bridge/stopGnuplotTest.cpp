@@ -20,8 +20,7 @@ class stopGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
         folder = std::filesystem::path(std::getenv("HOME")) / "stop";
         std::filesystem::create_directories(folder);
         bridge.setEchoStream(echo);

@@ -286,8 +286,7 @@ void convertedCopiesTest::anotherConversionMakesAnotherCopy()
 
 void convertedCopiesTest::gnuplotReadsTheCopysValues()
 {
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     const standInGnuplot gnuplot{standInGnuplot::real{}};
     const QString path = write("mac.csv", "x,y\r1,2.5\r2,4.5\r3,9.5\r");
     const std::string table = folder.path().toStdString() + "/table";
@@ -356,8 +355,7 @@ std::size_t occurrences(const std::string &text, const std::string &part)
 
 void convertedCopiesTest::addedCurvesAreReadFromTheirCopies()
 {
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     const standInGnuplot gnuplot{standInGnuplot::real{}};
     const std::string out = folder.path().toStdString();
     const QString mac = write("mac.dat", "t v\r1 10\r2 20\r3 30\r4 40\r");

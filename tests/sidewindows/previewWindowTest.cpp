@@ -165,8 +165,7 @@ void previewWindowTest::fixture::settle(previewWindow *p)
 
 void previewWindowTest::init()
 {
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     QFile::remove(testHome::settingsFile());
     // No gnuplot starts in the folder of the last test, which goes with it.
     f.reset();

@@ -23,8 +23,7 @@ class dataGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     }
 
     std::string path(const std::string &name) const { return gnuplot.dir() + "/" + name; }
@@ -265,8 +264,8 @@ INSTANTIATE_TEST_SUITE_P(files, latin1Files, ::testing::ValuesIn(latin1FileCases
 
 TEST_F(dataGnuplot, aLatin1HeaderIsATitleThatCairoCanDraw)
 {
-    if (std::system((testGnuplot::shellWord() + " -e 'set terminal pngcairo' 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "gnuplot has no pngcairo";
+    ASSERT_EQ(std::system((testGnuplot::shellWord() + " -e 'set terminal pngcairo' 2>/dev/null").c_str()), 0)
+        << "gnuplot has no pngcairo";
     // As it is, the title would make pngcairo say "Unable to convert".
     write("latin1.csv", "temp\xe9rature,d\xe9" "bit\n1,2\n2,3\n");
     EXPECT_EQ(plot({"latin1.csv"}, {}, "pngcairo"), "") << sent;
@@ -302,8 +301,7 @@ long pixelsOf(const colour &line, const std::string &histogram)
 
 TEST_F(dataGnuplot, twoYColumnsAreTwoCurves)
 {
-    if (std::system("convert -version >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "ImageMagick is not installed";
+    ASSERT_EQ(std::system("convert -version >/dev/null 2>&1"), 0) << "ImageMagick is not installed";
     for (const char *name : {"d.csv", "d.tsv", "d.ssv"}) {
         std::string text = "x,a,b\n1,2,3\n2,4,5\n3,6,4\n4,8,2\n";
         const char mark = name[3] == 't' ? '\t' : name[3] == 's' ? ';' : ',';

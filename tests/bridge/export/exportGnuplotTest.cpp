@@ -20,8 +20,7 @@ class realExport : public ::testing::TestWithParam<terminalCase>
 
 TEST_P(realExport, isAcceptedAndMakesTheFile)
 {
-    if (!testGnuplot::installed())
-        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     standInGnuplot gnuplot{standInGnuplot::real{}};
     const terminalCase &c = GetParam();
     std::ofstream(gnuplot.dir() + "/data.dat") << "1 1\n2 4\n3 9\n";
@@ -52,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(export, realExport, ::testing::ValuesIn(terminalCases),
 // Why millimetres are sent as centimetres.
 TEST(realExportUnits, gnuplotTakesNoMillimetres)
 {
-    if (!testGnuplot::installed())
-        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     standInGnuplot gnuplot{standInGnuplot::real{}};
     gnuBridge bridge;
     std::ostringstream echo;
@@ -68,8 +66,7 @@ TEST(realExportUnits, gnuplotTakesNoMillimetres)
 // reach standard error without it.
 TEST(realExportMarkers, leaveTheUsersPrintFileAlone)
 {
-    if (!testGnuplot::installed())
-        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     standInGnuplot gnuplot{standInGnuplot::real{}};
     gnuBridge bridge;
     std::ostringstream echo;
@@ -108,8 +105,7 @@ class aUsersPointSize : public ::testing::TestWithParam<keptCase>
 // them smaller than before.
 TEST_P(aUsersPointSize, drawsTheNextPlotAsBeforeTheExport)
 {
-    if (!testGnuplot::installed())
-        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     const keptCase &c = GetParam();
     standInGnuplot gnuplot{standInGnuplot::real{}};
     std::ofstream(gnuplot.dir() + "/data.dat") << "1 1\n2 4\n3 9\n";
@@ -152,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(export, aUsersPointSize, ::testing::ValuesIn(keptCases)
 // scaling it, and png takes no pointscale.
 TEST(realPngPoints, aClausesSizeReplacesTheSettingAndPngTakesNoPointscale)
 {
-    if (!testGnuplot::installed())
-        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     standInGnuplot gnuplot{standInGnuplot::real{}};
     gnuBridge bridge;
     std::ostringstream echo;
@@ -194,8 +189,7 @@ class realExportPoints : public ::testing::TestWithParam<curveClause::style>
 // on its plot line: accepted without a word.
 TEST_P(realExportPoints, everyStyleTakesItsSizeSilently)
 {
-    if (!testGnuplot::installed())
-        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     const curveClause::style &style = GetParam();
     standInGnuplot gnuplot{standInGnuplot::real{}};
     std::ofstream(gnuplot.dir() + "/data.dat") << "1 1\n2 4\n3 9\n";
@@ -242,8 +236,7 @@ INSTANTIATE_TEST_SUITE_P(export, realExportPoints, ::testing::ValuesIn(curveClau
 // output again empties the file, and the export's closing has finished it.
 TEST(realExportOutput, aUsersOutputIsLeftWholeAndClosed)
 {
-    if (!testGnuplot::installed())
-        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     standInGnuplot gnuplot{standInGnuplot::real{}};
     const std::string mine = gnuplot.dir() + "/mine.txt";
     const std::string alone = gnuplot.dir() + "/alone.txt";
@@ -301,8 +294,8 @@ class pngAndPdf : public ::testing::TestWithParam<lookCase>
 // its lines half as thick again.
 TEST_P(pngAndPdf, drawTheSameInkAtTheSameResolution)
 {
-    if (!testGnuplot::installed() || !hasTool("pdftoppm") || !hasTool("convert"))
-        GTEST_SKIP() << "gnuplot, pdftoppm or ImageMagick is not installed";
+    ASSERT_TRUE(testGnuplot::installed() && hasTool("pdftoppm") && hasTool("convert"))
+        << "gnuplot, pdftoppm or ImageMagick is not installed";
     const lookCase &c = GetParam();
     standInGnuplot gnuplot{standInGnuplot::real{}};
     std::ofstream(gnuplot.dir() + "/data.dat") << "1 2 0.5\n2 3 0.4\n3 2.5 0.6\n4 4 0.3\n5 3.5 0.5\n6 5 0.4\n";
@@ -374,8 +367,7 @@ class afterAnExport : public ::testing::TestWithParam<terminalCase>
 // scale and font for its next use, whatever terminal was in force.
 TEST_P(afterAnExport, theExportsTerminalDrawsAsBefore)
 {
-    if (!testGnuplot::installed())
-        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     const terminalCase &c = GetParam();
     standInGnuplot gnuplot{standInGnuplot::real{}};
     const std::string later = gnuplot.dir() + "/later";

@@ -23,8 +23,7 @@ class previewGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
         dir = std::filesystem::temp_directory_path() /
               ("tabor-preview-test-" + std::to_string(getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -49,8 +49,7 @@ class commandInGnuplot : public ::testing::TestWithParam<commandCase>
 TEST_P(commandInGnuplot, runsExactlyWhatWasMeasured)
 {
     const commandCase &c = GetParam();
-    if (!haveGnuplot())
-        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(haveGnuplot()) << "gnuplot is not installed";
     const std::string folder = freshFolder();
     ASSERT_FALSE(folder.empty());
     runIn(folder, std::string("set terminal dumb\nset output 'out.txt'\n") + c.command + "\n");
@@ -100,8 +99,7 @@ class settingInGnuplot : public ::testing::TestWithParam<settingCase>
 TEST_P(settingInGnuplot, plotRunsExactlyWhatWasMeasured)
 {
     const settingCase &c = GetParam();
-    if (!haveGnuplot())
-        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(haveGnuplot()) << "gnuplot is not installed";
     const std::string folder = freshFolder();
     ASSERT_FALSE(folder.empty());
     // Names of files and folders are made in the row's folder, so that
