@@ -18,7 +18,7 @@ struct planCase
     std::vector<std::string> usings;
     std::vector<std::string> titles;
     int skip = 0;
-    std::string timeFormat;
+    std::string timeFormat{};
 };
 
 void PrintTo(const planCase &c, std::ostream *os) { *os << c.name; }
