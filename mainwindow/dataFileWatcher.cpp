@@ -12,8 +12,6 @@
 
 namespace {
 
-// A file that keeps changing is plotted at most twice a second.
-constexpr qint64 replotGapMs = 500;
 // A change is plotted once the writer has had a moment to finish it.
 constexpr int settleMs = 50;
 

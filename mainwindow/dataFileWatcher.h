@@ -29,6 +29,8 @@ public:
     // replot them; a file named twice is followed once, and a file no
     // longer given is no longer followed.
     void follow(const QStringList &files, bool replot);
+    // The least time between two plots of a file that keeps changing.
+    void setReplotGap(int ms) { replotGapMs = ms; }
 
 private:
     void changedOnDisk();
@@ -44,4 +46,6 @@ private:
     QStringList present;
     // One of those was missing when last looked at.
     bool fileGone = false;
+    // A file that keeps changing is plotted at most twice a second.
+    qint64 replotGapMs = 500;
 };

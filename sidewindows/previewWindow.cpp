@@ -79,6 +79,7 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
     pause->setInterval(pauseMs);
     connect(pause, &QTimer::timeout, this, &previewWindow::render);
     watchdog = new QTimer(this);
+    watchdog->setObjectName("previewWatchdog");
     watchdog->setSingleShot(true);
     watchdog->setInterval(longestRenderMs);
     connect(watchdog, &QTimer::timeout, this, [this] {

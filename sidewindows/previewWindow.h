@@ -59,7 +59,7 @@ public:
 
     // Shows the window beside the main window; its gnuplot starts with
     // the first picture.
-    void open();
+    void open() override;
     // Draws anew once the form has rested for a moment.
     void changed();
     // Ends the preview's gnuplot and removes its pictures, for good.

@@ -7,8 +7,13 @@
 # TABOR_FUZZ_SECONDS each), measures it (bench), makes the Debian package
 # (deb) or takes the README's picture of it under Xvfb (shots). test
 # fuzzes too in CI (CI=true, 10 s each) or when TABOR_FUZZ_SECONDS is set.
-# Packages are installed only when missing, so a set-up machine goes
-# straight to the build.
+# format puts every C++ file in the style of .clang-format (format check
+# changes nothing and fails on a file it would change); tidy builds with
+# clang and warnings as errors in build-tidy/ and fails on any finding of
+# clang-tidy. The builds are the presets of CMakePresets.json;
+# TABOR_WERROR=ON makes warnings errors in them too. Packages are
+# installed only when missing, so a set-up machine goes straight to the
+# build.
 set -eu
 
 mode=${1:-run}
@@ -27,6 +32,8 @@ test | test6 | sanitize | bench)
     ;;
 deb) packages="$packages dpkg-dev" ;;
 shots) packages="$packages $screen poppler-utils librsvg2-bin" ;;
+format) packages="clang-format-14 git" ;;
+tidy) packages="$packages googletest libgtest-dev libbenchmark-dev clang-14 clang-tidy-14" ;;
 esac
 fuzzing=
 if [ "$mode" = fuzz ] || { [ "$mode" = test ] && { [ "${CI:-}" = true ] || [ -n "${TABOR_FUZZ_SECONDS:-}" ]; }; }; then
@@ -50,8 +57,25 @@ fi
 
 [ "$mode" != fuzz ] || exec sh "$top/tools/fuzz.sh"
 
+if [ "$mode" = format ]; then
+    cd "$top"
+    # Tracked and new sources alike, none of a build's.
+    files=$(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
+    if [ "${2:-}" = check ]; then
+        # shellcheck disable=SC2086
+        clang-format-14 --dry-run --Werror $files || {
+            echo "build.sh: FAILED: files above are not formatted; sh tools/build.sh format formats them" >&2
+            exit 1
+        }
+    else
+        # shellcheck disable=SC2086
+        clang-format-14 -i $files
+    fi
+    exit 0
+fi
+
 jobs=$(nproc 2>/dev/null || echo 2)
-flags=
+preset=release
 gnuplot=
 if [ "$mode" = test6 ]; then
     build=${TABOR_BUILD_DIR:-$top/build-gnuplot6}
@@ -60,16 +84,23 @@ if [ "$mode" = test6 ]; then
         exit 1
     }
 fi
+# Given each time, so that an earlier build's choice does not stay.
+werror=${TABOR_WERROR:-OFF}
+if [ "$mode" = tidy ]; then
+    preset=tidy
+    build=${TABOR_BUILD_DIR:-$top/build-tidy}
+    werror=${TABOR_WERROR:-ON}
+fi
 if [ "$mode" = sanitize ]; then
+    preset=sanitize
     build=${TABOR_BUILD_DIR:-$top/build-sanitize}
-    flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
     # Leaks are reported only where Tabor's own code allocated them.
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
     export LSAN_OPTIONS=suppressions=$top/tools/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$flags" \
-    -DBUILD_TESTING=$tests -DTABOR_BUILD_BENCH=$tests ${gnuplot:+"-DTABOR_TEST_GNUPLOT=$gnuplot"} >/dev/null
+cmake -S "$top" --preset "$preset" -B "$build" -DBUILD_TESTING=$tests -DTABOR_BUILD_BENCH=$tests \
+    -DTABOR_WERROR="$werror" ${gnuplot:+"-DTABOR_TEST_GNUPLOT=$gnuplot"} >/dev/null
 cmake --build "$build" -j "$jobs"
 
 case "$mode" in
@@ -94,8 +125,17 @@ deb)
 shots)
     exec sh "$top/tools/shots.sh" "$build/app/tabor" "$top/docs"
     ;;
+tidy)
+    # Every source of ours, the headers with them; the checks and
+    # WarningsAsErrors are .clang-tidy's.
+    ours="$top/(app|bench|bridge|dialogs|formkit|mainwindow|messages|sidewindows|terminaldialogs|tests)/"
+    run-clang-tidy-14 -p "$build" -j "$jobs" -quiet -header-filter="^$ours" "^$ours" || {
+        echo "build.sh: FAILED: clang-tidy found the faults above" >&2
+        exit 1
+    }
+    ;;
 *)
-    echo "usage: $0 run|test|test6|sanitize|fuzz|bench|deb|shots" >&2
+    echo "usage: $0 run|test|test6|sanitize|fuzz|bench|deb|shots|format [check]|tidy" >&2
     exit 2
     ;;
 esac

@@ -11,8 +11,7 @@ build=${TABOR_FUZZ_BUILD_DIR:-$top/build-fuzz}
 seconds=${TABOR_FUZZ_SECONDS:-60}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DBUILD_TESTING=OFF -DTABOR_BUILD_BENCH=OFF -DTABOR_BUILD_FUZZ=ON >/dev/null
+cmake -S "$top" --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" -j "$jobs" --target taborFuzzers
 
 export ASAN_OPTIONS=abort_on_error=0

@@ -19,8 +19,7 @@ class heldGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
         bridge.setEchoStream(echo);
         applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFileStyleType", "points"},
                                {"setFuncPlotType", "plot"}, {"setFuncStyleType", "lines"}, {"setTerminal", "dumb"},

@@ -24,8 +24,7 @@ class realGnuplot : public ::testing::TestWithParam<acceptedCase>
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
         std::ofstream(gnuplot.dir() + "/data.dat") << "1 1 1\n2 4 2\n3 9 3\n";
         std::ofstream(gnuplot.dir() + "/it's.dat") << "1 1\n2 2\n";
         std::ofstream(gnuplot.dir() + "/<touch x") << "1 1\n2 2\n";

@@ -110,11 +110,12 @@ TEST_F(stopGnuplot, aFitIsStoppedThroughItsQuestion)
     const std::string data = (folder / "fit.dat").string();
     {
         std::ofstream out(data);
-        for (int i = 0; i < 200000; ++i)
+        for (int i = 0; i < 300; ++i)
             out << i << ' ' << 3 * i + (i * 7919 % 13) << '\n';
     }
     bridge.doRawCommand("set fit limit 1e-300 maxiter 100000 logfile '" + (folder / "fit.log").string() + "'");
-    bridge.doRawCommand("f(x) = a*x**3 + b*sin(c*x) + d*exp(x/1e5)");
+    // Long by its model, whose sum adds nothing but time, not by its data.
+    bridge.doRawCommand("f(x) = a*x**3 + b*sin(c*x) + d*exp(x/1e5) + 0*sum [k=1:4000] k");
     bridge.doRawCommand("fit f(x) '" + data + "' via a,b,c,d");
     // Once it reports its iteration 1 it is in its loop: before that (the
     // data's reading, the start's row 0) an interrupt ends the fit without

@@ -1,6 +1,7 @@
 // The data file dialog and the replot on change, on real widgets against
 // a recording gnuplot.
 #include "dataFileDialog.h"
+#include "dataFileWatcher.h"
 #include "gnuBridge.h"
 #include "modalHelper.h"
 #include "windowFixture.h"
@@ -410,6 +411,7 @@ void dataFileTest::replotsWhenTheFileGrows()
     w.findChild<QAction *>("optionsReplotAction")->trigger();
     QVERIFY(w.replotAction->isChecked());
     f.plotLines();
+    w.findChild<dataFileWatcher *>("dataFileWatcher")->setReplotGap(50);
     const int before = plotLineCount(f.piped());
     for (int i = 1; i <= 3; ++i) {
         QFile file(path);
@@ -534,6 +536,8 @@ void dataFileTest::everyPlottedFileIsFollowedOnce()
     setCurveFiles(w, {files[1], dir.filePath("sub/../run.dat"), files[2], files[0]});
     w.findChild<QAction *>("optionsReplotAction")->trigger();
     f.plotLines();
+    // The second change need not wait half a second for its plot.
+    w.findChild<dataFileWatcher *>("dataFileWatcher")->setReplotGap(50);
     const int before = plotLineCount(f.piped());
     QStringList want = files + QStringList{dir.path(), elsewhere.path()};
     want.sort();

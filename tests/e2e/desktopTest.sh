@@ -14,9 +14,13 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# A case that cannot run fails: tools/build.sh test installs what it needs.
 for tool in Xvfb xdotool import; do
-    command -v $tool >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+    command -v $tool >/dev/null || fail "$tool is missing"
 done
+# Every run starts from a clean kept form, whatever the run before kept.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$XDG_CONFIG_HOME"
 
 . "$(dirname "$0")/../../tools/xvfb.sh"
 start_xvfb "$work" 1024x768x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -128,7 +132,7 @@ noGnuplot)
     [ ! -s "$work/out" ] || fail "wrote to standard output: $(cat "$work/out")"
     ;;
 plotAndQuit)
-    command -v gnuplot >/dev/null || { echo "SKIP: gnuplot is missing"; exit 77; }
+    command -v gnuplot >/dev/null || fail "gnuplot is missing"
     printf '0 0\n1 1\n2 4\n3 9\n' >"$work/small.dat"
     (cd "$work" && exec "$tabor") >"$work/out" 2>"$work/err" &
     pid=$!
@@ -213,7 +217,7 @@ dialogs)
     kill $pid
     ;;
 console)
-    command -v gnuplot >/dev/null || { echo "SKIP: gnuplot is missing"; exit 77; }
+    command -v gnuplot >/dev/null || fail "gnuplot is missing"
     "$tabor" >"$work/out" 2>"$work/err" &
     pid=$!
     main=$(window '^Tabor$') || fail "no main window"
@@ -238,7 +242,7 @@ unicodeTitle)
     # A title beyond ASCII in gnuplot's x11 window, drawn as typed: its
     # pixels are those of the same title that gnuplot draws with the right
     # glyph, from the Latin-1 byte in x11's own Latin-1 font.
-    command -v gnuplot >/dev/null || { echo "SKIP: gnuplot is missing"; exit 77; }
+    command -v gnuplot >/dev/null || fail "gnuplot is missing"
     mkdir -p "$XDG_CONFIG_HOME/Tabor"
     printf '[form]\nplotFunction=1\nfunction=sin(x)\ntitle=Temperature (\302\260C)\n' \
         >"$XDG_CONFIG_HOME/Tabor/tabor.conf"

@@ -77,12 +77,6 @@ namespace {
 
 const QStringList everyFormat = {"PNG", "SVG", "PDF", "EPS"};
 
-void needGnuplot()
-{
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
-}
-
 // The dialog's fields as a user sets them; the file name last, as it
 // chooses the format.
 struct asked {
@@ -481,7 +475,7 @@ void exportTest::exportsEachFormatAtItsSize()
     QFETCH(QStringList, terminals);
     QFETCH(bool, dataFile);
     QFETCH(QSize, size);
-    needGnuplot();
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     realTabor t;
     taborMain &w = t.window;
     QTRY_VERIFY(!w.findChild<plotExporter *>()->formats().isEmpty() && w.termOtherMenu->actions().size() > 0);
@@ -526,8 +520,7 @@ void exportTest::exportsEachFormatAtItsSize()
         QVERIFY(content.contains("font-size=\"13.33\""));
     } else if (format == "pdf") {
         QVERIFY(content.trimmed().endsWith("%%EOF"));
-        if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
-            QSKIP("pdfinfo (poppler-utils) is not installed");
+        QVERIFY2(!QStandardPaths::findExecutable("pdfinfo").isEmpty(), "pdfinfo (poppler-utils) is not installed");
         QCOMPARE(pdfPageSize(target), size);
     } else {
         const QRegularExpressionMatch box =
@@ -547,7 +540,7 @@ void exportTest::exportsEachFormatAtItsSize()
 
 void exportTest::millimetresReachTheFileAndTheReportIsInTheWindowsLanguage()
 {
-    needGnuplot();
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     const windowLocale german(QLocale(QLocale::German, QLocale::Germany));
     realTabor t;
     taborMain &w = t.window;
@@ -559,17 +552,15 @@ void exportTest::millimetresReachTheFileAndTheReportIsInTheWindowsLanguage()
     w.bridge->closeGnuPipe();
     QCOMPARE(t.gnuplot.errors(), printedOnly(1));
     // 85.5 mm are 242.36 points, 60 mm 170.08.
-    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
-        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QVERIFY2(!QStandardPaths::findExecutable("pdfinfo").isEmpty(), "pdfinfo (poppler-utils) is not installed");
     QCOMPARE(pdfPageSize(target), QSize(242, 170));
     QVERIFY2(consoleText(w).contains("85,5 × 60 mm"), qPrintable(consoleText(w)));
 }
 
 void exportTest::pdfTextHasTheAskedPointSize()
 {
-    needGnuplot();
-    if (QStandardPaths::findExecutable("pdftohtml").isEmpty())
-        QSKIP("pdftohtml (poppler-utils) is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
+    QVERIFY2(!QStandardPaths::findExecutable("pdftohtml").isEmpty(), "pdftohtml (poppler-utils) is not installed");
     realTabor t;
     taborMain &w = t.window;
     plotFunction(w, "sin(x)");
@@ -599,7 +590,7 @@ void exportTest::pdfTextHasTheAskedPointSize()
 
 void exportTest::leftoversOfAnEndedTaborAreRemoved()
 {
-    needGnuplot();
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     // A process that ran and ended, as a Tabor that was ended mid-export.
     QProcess ended;
     ended.start("true", {});
@@ -645,7 +636,7 @@ void exportTest::leftoversOfAnEndedTaborAreRemoved()
 
 void exportTest::missingFolderIsNotWrittenAndTaborGoesOn()
 {
-    needGnuplot();
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     realTabor t;
     taborMain &w = t.window;
     plotFunction(w, "x");
@@ -665,7 +656,7 @@ void exportTest::missingFolderIsNotWrittenAndTaborGoesOn()
 
 void exportTest::failedPlotLeavesAnEarlierFileUntouched()
 {
-    needGnuplot();
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     realTabor t;
     taborMain &w = t.window;
     const QString target = dir->filePath("kept.pdf");
@@ -738,7 +729,7 @@ void exportTest::plotToAnOutputIsFinishedWithoutQuitting()
 {
     QFETCH(QString, terminal);
     QFETCH(QByteArray, end);
-    needGnuplot();
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     realTabor t(false);
     taborMain &w = t.window;
     // postscript asks for its options first.

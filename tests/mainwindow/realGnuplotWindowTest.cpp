@@ -45,8 +45,7 @@ private:
 
 void realGnuplotWindowTest::init()
 {
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     dir = std::make_unique<QTemporaryDir>();
     gnuplot = std::make_unique<standInGnuplot>(standInGnuplot::real{});
 }

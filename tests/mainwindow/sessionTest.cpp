@@ -100,8 +100,7 @@ void sessionTest::init()
 
 void sessionTest::savedSessionDrawsInGnuplotAndOpensToTheSameStream()
 {
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     QTemporaryDir folder;
     const QString dir = folder.path();
     write(dir + "/data.dat", "0 0\n1 1\n2 4\n3 9\n");
@@ -171,8 +170,7 @@ void sessionTest::shellCommandsWaitForTheAnswer_data()
 void sessionTest::shellCommandsWaitForTheAnswer()
 {
     QFETCH(bool, yes);
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     QTemporaryDir folder;
     const std::string ran = (folder.path() + "/ran").toStdString();
     sessionScript session;

@@ -86,8 +86,7 @@ void terminalProbeTest::aNoisyStartLeavesTheListAsAQuietOne()
     QFETCH(QByteArray, configFile);
     QFETCH(QStringList, variables);
     QFETCH(int, since);
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     if (testGnuplot::majorVersion() < since)
         QSKIP("this gnuplot does not read that file");
     const std::string quiet = noisyStart::quietList();

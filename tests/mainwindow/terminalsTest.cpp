@@ -133,8 +133,7 @@ void terminalsTest::aNoisyStartOfGnuplotAddsNoItem()
 {
     QFETCH(QByteArray, initFile);
     QFETCH(QByteArray, gnuterm);
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     QStringList quiet;
     for (const std::string &name : noisyStart::quietNames())
         quiet << QString::fromStdString(name);
@@ -178,8 +177,7 @@ void terminalsTest::fileTerminalsWriteValidFiles()
 {
     QFETCH(QString, terminal);
     QFETCH(QByteArray, start);
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     standInGnuplot gnuplot(standInGnuplot::real{});
     taborMain w;
     std::ostringstream echo;

@@ -123,8 +123,7 @@ void busyTest::stopEndsTheWorkAndSaysSo()
 
 void busyTest::aStoppedExportLeavesTheEarlierFile()
 {
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     QTemporaryDir dir;
     const QString target = dir.filePath("plot.png");
     {

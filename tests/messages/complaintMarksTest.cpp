@@ -94,8 +94,7 @@ void complaintMarksTest::writeFile(const QString &name, const QByteArray &conten
 
 void complaintMarksTest::aFaultyCurveIsNamedAndMarkedInTheCurvesList()
 {
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->CheckBox_2->setChecked(true);
     w->LineEdit_1->setText("x");
@@ -219,8 +218,7 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed()
     QFETCH(QString, terminal);
     QFETCH(QString, marked);
     QFETCH(QString, named);
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     // A header with numbers below is read as a header; one with nothing
     // below yet is what gnuplot still calls bad data.
     std::ofstream(dir->filePath("header.dat").toStdString()) << "# measured\n\nx\ty\n";
@@ -267,8 +265,7 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed()
 
 void complaintMarksTest::editingTheFieldTakesTheMarkAway()
 {
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->CheckBox_2->setChecked(true);
     w->LineEdit_1->setText("x");
@@ -300,8 +297,7 @@ void complaintMarksTest::editingTheFieldTakesTheMarkAway()
 
 void complaintMarksTest::theFrameIsRedAndTheTextKeepsItsPalette()
 {
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->CheckBox_2->setChecked(true);
     for (const QColor &base : {QColor(Qt::white), QColor(0x202020)}) {

@@ -274,11 +274,13 @@ void fitWindowTest::useInPlotDrawsTheFittedCurve()
 
 void fitWindowTest::stopEndsALongFit()
 {
-    // So many points and a start so far off that the fit takes a minute.
+    // A start so far off that the fit takes twenty iterations, and a model
+    // that is slow to work out (its sum adds nothing), so that the fit
+    // goes on for seconds after its first iteration.
     QFile file(f->dir.filePath("long.dat"));
     file.open(QIODevice::WriteOnly);
-    for (int i = 0; i < 300000; ++i) {
-        const double x = i * 0.0001;
+    for (int i = 0; i < 300; ++i) {
+        const double x = i * 0.1;
         file.write(QByteArray::number(x) + ' ' + QByteArray::number(std::exp(-x / 7) * std::sin(3 * x) + (i % 7) * 0.01) +
                    '\n');
     }
@@ -286,7 +288,7 @@ void fitWindowTest::stopEndsALongFit()
     f->window.Label_2->setText(file.fileName());
     fitWindow *w = f->open();
     QTRY_VERIFY(w->isVisible());
-    w->findChild<QLineEdit *>("fitModelEdit")->setText("a*exp(-x/b)*sin(c*x+d)");
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("a*exp(-x/b)*sin(c*x+d) + 0*sum [k=1:4000] k");
     QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
     w->findChild<QPushButton *>("fitButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("Iteration 1,"), 30000);

@@ -156,15 +156,17 @@ void previewWindowTest::fixture::settle(previewWindow *p)
 {
     QSignalSpy rendered(p, &previewWindow::rendered);
     QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 20000);
-    // A render that changes made while it drew comes next.
-    while (rendered.wait(previewWindow::pauseMs * 4)) {
-    }
+    // A render that changes made while it drew comes next: settled once
+    // none is drawn (its watchdog runs) and none waits for the form to rest.
+    const auto *pause = p->findChild<QTimer *>("previewPause");
+    const auto *drawing = p->findChild<QTimer *>("previewWatchdog");
+    QVERIFY(pause && drawing);
+    QTRY_VERIFY_WITH_TIMEOUT(!pause->isActive() && !drawing->isActive(), 20000);
 }
 
 void previewWindowTest::init()
 {
-    if (!testGnuplot::installed())
-        QSKIP("gnuplot is not installed");
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     QFile::remove(testHome::settingsFile());
     // No gnuplot starts in the folder of the last test, which goes with it.
     f.reset();

@@ -93,8 +93,7 @@ class axesPicture : public gnuplotPictures, public ::testing::TestWithParam<pict
 protected:
     void SetUp() override
     {
-        if (!ready())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(ready()) << "gnuplot is not installed";
     }
 };
 
@@ -192,8 +191,7 @@ class widthPicture : public gnuplotPictures, public ::testing::TestWithParam<wid
 protected:
     void SetUp() override
     {
-        if (!ready())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(ready()) << "gnuplot is not installed";
     }
 };
 

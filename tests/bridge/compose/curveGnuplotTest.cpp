@@ -149,8 +149,7 @@ class curvePlots : public ::testing::TestWithParam<curveCase>
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     }
 };
 
@@ -342,8 +341,7 @@ class curveStyles : public ::testing::TestWithParam<curveClause::style>
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     }
 };
 

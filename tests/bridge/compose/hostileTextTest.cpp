@@ -62,8 +62,7 @@ class hostileFixture : public ::testing::TestWithParam<hostileCase>
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
         work = gnuplot.dir() + "/work";
         fs::create_directory(work);
         oldDir = fs::current_path();

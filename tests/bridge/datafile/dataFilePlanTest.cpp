@@ -18,7 +18,7 @@ struct planCase
     std::vector<std::string> usings;
     std::vector<std::string> titles;
     int skip = 0;
-    std::string timeFormat = "";
+    std::string timeFormat{};
 };
 
 void PrintTo(const planCase &c, std::ostream *os) { *os << c.name; }
@@ -59,32 +59,36 @@ std::string commaRead(char c)
     return text;
 }
 
+// Nothing chosen: every column as the file has it. Named, since GCC 12 at
+// -O2 takes the vectors of options braced in the table for uninitialized.
+const dataFileOptions asFound{};
+
 const planCase planCases[] = {
-    {"plainFileAsksNothing", "1 2\n2 3\n", {}, false, {""}, {}},
-    {"oneColumnAsksNothing", "1\n2\n", {}, false, {""}, {}},
-    {"headerGivesTitlesAndASkip", csv, {}, false, {""}, {"a"}, 1},
+    {"plainFileAsksNothing", "1 2\n2 3\n", asFound, false, {""}, {}},
+    {"oneColumnAsksNothing", "1\n2\n", asFound, false, {""}, {}},
+    {"headerGivesTitlesAndASkip", csv, asFound, false, {""}, {"a"}, 1},
     {"twoYColumns", csv, columns(1, {2, 3}), false, {"", "1:3"}, {"a", "b"}, 1},
     {"anotherX", csv, columns(2, {4}), false, {"2:4"}, {"c"}, 1},
     {"rowNumberAsX", csv, columns(dataFileOptions::rowNumber, {2}), false, {"0:2"}, {"a"}, 1},
     {"aMissingChoiceFollowsTheFile", csv, columns(9, {8}), false, {""}, {"a"}, 1},
-    {"labelsFirst", "# rain\nmonth,rain\nJan,5\nFeb,6\n", {}, false, {"0:2:xtic(1)"}, {"rain"}, 2},
+    {"labelsFirst", "# rain\nmonth,rain\nJan,5\nFeb,6\n", asFound, false, {"0:2:xtic(1)"}, {"rain"}, 2},
     {"textColumnAsX", "1,abc,3\n2,def,4\n", columns(2, {}), false, {"0:3:xtic(2)"}, {}},
-    {"textBetweenNumbersIsPassed", "1,abc,3\n2,def,4\n", {}, false, {"1:3"}, {}},
-    {"isoDates", "date,v\n2024-03-01,1\n2024-03-02,2\n", {}, false, {"1:2"}, {"v"}, 1, "%Y-%m-%d"},
-    {"dateAndTimeBetweenBlanks", "2024-03-01 12:00:00 1.5\n2024-03-01 13:30:00 2.5\n", {}, false, {"1:3"}, {},
+    {"textBetweenNumbersIsPassed", "1,abc,3\n2,def,4\n", asFound, false, {"1:3"}, {}},
+    {"isoDates", "date,v\n2024-03-01,1\n2024-03-02,2\n", asFound, false, {"1:2"}, {"v"}, 1, "%Y-%m-%d"},
+    {"dateAndTimeBetweenBlanks", "2024-03-01 12:00:00 1.5\n2024-03-01 13:30:00 2.5\n", asFound, false, {"1:3"}, {},
      0, "%Y-%m-%d %H:%M:%S"},
-    {"datesBesideATextFirstColumnAreX", "sym,date,price\nAAPL,06/30/2000,52.4\nAAPL,07/31/2000,50.1\n", {}, false,
+    {"datesBesideATextFirstColumnAreX", "sym,date,price\nAAPL,06/30/2000,52.4\nAAPL,07/31/2000,50.1\n", asFound, false,
      {"2:3"}, {"price"}, 1, "%m/%d/%Y"},
-    {"dateAndTimeInTwoFieldsThenY", "2024-03-01,12:00,1\n2024-03-01,13:30,2\n", {}, false, {"1:3"}, {}, 0,
+    {"dateAndTimeInTwoFieldsThenY", "2024-03-01,12:00,1\n2024-03-01,13:30,2\n", asFound, false, {"1:3"}, {}, 0,
      "%Y-%m-%d,%H:%M"},
-    {"emptyLastFieldNamesTheColumns", "1,2,\n2,4,\n", {}, false, {"1:2"}, {}},
-    {"aMissingMarkFirstNamesTheColumns", "1 NA\n2 3\n3 4\n", {}, false, {"1:2"}, {}},
-    {"preambleIsSkipped", "Norris data set\n\n 1 2\n 2 3\n", {}, false, {""}, {}, 1},
-    {"quartersLabelTheRows", "2001Q1 5\n2001Q2 6\n", {}, false, {"0:2:xtic(1)"}, {}},
-    {"decimalCommas", "1,5;2,5\n2;3,5\n", {}, false, {commaRead('1') + ":" + commaRead('2')}, {}},
-    {"threeColumns3d", "1 2 3\n4 5 6\n", {}, true, {""}, {}},
+    {"emptyLastFieldNamesTheColumns", "1,2,\n2,4,\n", asFound, false, {"1:2"}, {}},
+    {"aMissingMarkFirstNamesTheColumns", "1 NA\n2 3\n3 4\n", asFound, false, {"1:2"}, {}},
+    {"preambleIsSkipped", "Norris data set\n\n 1 2\n 2 3\n", asFound, false, {""}, {}, 1},
+    {"quartersLabelTheRows", "2001Q1 5\n2001Q2 6\n", asFound, false, {"0:2:xtic(1)"}, {}},
+    {"decimalCommas", "1,5;2,5\n2;3,5\n", asFound, false, {commaRead('1') + ":" + commaRead('2')}, {}},
+    {"threeColumns3d", "1 2 3\n4 5 6\n", asFound, true, {""}, {}},
     {"chosenZ3d", csv, columns(1, {2}, 4), true, {"1:2:4"}, {"c"}, 1},
-    {"twoColumns3dAsksNothing", "1 2\n3 4\n", {}, true, {""}, {}},
+    {"twoColumns3dAsksNothing", "1 2\n3 4\n", asFound, true, {""}, {}},
     {"missingFileAsksNothing", "", columns(1, {3}), false, {""}, {}},
     {"datesAfterTheOnlyNumbersAreX", "level time\n1.25 2010/01/01 00:00:00\n1.31 2010/01/01 01:00:00\n", {}, false,
      {"2:1"}, {"level"}, 1, "%Y/%m/%d %H:%M:%S"},

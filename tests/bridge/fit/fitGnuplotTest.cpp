@@ -41,8 +41,7 @@ protected:
         std::filesystem::create_directories(folder);
         before = std::filesystem::current_path();
         std::filesystem::current_path(folder);
-        if (!connection.start())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(connection.start()) << "gnuplot is not installed";
         connection.setListener([this](const gnuplotConnection::happening &h) {
             if (h.what == gnuplotConnection::event::errorText) {
                 heard += h.text;

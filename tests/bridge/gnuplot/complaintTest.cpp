@@ -104,8 +104,7 @@ class complaintsOfRealGnuplot : public ::testing::TestWithParam<complaintCase>
 
 TEST_P(complaintsOfRealGnuplot, areTheFixtures)
 {
-    if (!testGnuplot::installed())
-        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     if (GetParam().major != 0 && GetParam().major != testGnuplot::majorVersion())
         GTEST_SKIP() << "gnuplot " << testGnuplot::majorVersion() << " says this otherwise";
     const standInGnuplot folder{standInGnuplot::noGnuplot{}};

@@ -12,8 +12,7 @@ class realGnuplotConnection : public connectionFixture
 
 TEST_F(realGnuplotConnection, answersOnStandardErrorAndQuitsWithZero)
 {
-    if (!testGnuplot::installed())
-        GTEST_SKIP() << "gnuplot is not installed";
+    ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     ASSERT_TRUE(connection.start(testGnuplot::path()));
     const pid_t pid = connection.processId();
     ASSERT_TRUE(connection.send("print \"hello\"\n"));

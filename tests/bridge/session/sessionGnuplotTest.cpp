@@ -19,8 +19,7 @@ class sessionInGnuplot : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!testGnuplot::installed())
-            GTEST_SKIP() << "gnuplot is not installed";
+        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
     }
     standInGnuplot gnuplot{standInGnuplot::real{}};
 };

@@ -41,7 +41,7 @@ void closeModal(QWidget *modal)
 
 // Once the test has gone on (a look, or the next test), the action is
 // no longer its business.
-void tryNow(std::shared_ptr<waiting> w)
+void tryNow(const std::shared_ptr<waiting> &w)
 {
     if (w->look != lookCount || w->test != testNow())
         return;
