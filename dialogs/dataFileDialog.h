@@ -23,9 +23,6 @@ public:
 
     void accept() override;
 
-    // Words for a column: its number and, when the header gives one, its name.
-    static QString columnText(const dataFileLayout::column &column);
-
 private:
     // Reads the file again with the reading choices and refills the columns.
     void reread();
