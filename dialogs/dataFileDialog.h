@@ -2,8 +2,7 @@
 
 #include "bridgeUser.h"
 #include "dataFileDialogData.h"
-#include "dataFileLayout.h"
-#include "dataFileOptions.h"
+#include "gnuBridge.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "exportRequest.h"
+#include "gnuBridge.h"
 
 // The Export dialog's last answers, kept in the settings from one run to
 // the next: the dialog starts from them, and the preview can draw at their

@@ -1,8 +1,6 @@
 #include "previewWindow.h"
 
 #include "diagnosticWording.h"
-#include "exportFormat.h"
-#include "exportRequest.h"
 #include "exportSettings.h"
 #include "gnuBridge.h"
 #include "gnuplotSandbox.h"
