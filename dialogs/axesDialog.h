@@ -1,7 +1,7 @@
 #pragma once
 
 #include "axesDialogData.h"
-#include "axesOptions.h"
+#include "gnuBridge.h"
 
 // The Axes and Key dialog: shows a set of choices and, once accepted,
 // gives the choices as the user left them.

@@ -1,9 +1,9 @@
 #include "curvesDialog.h"
 
 #include "axesOptionTable.h"
+#include "columnWords.h"
 #include "curveClause.h"
 #include "curveText.h"
-#include "dataFileDialog.h"
 #include "dataFileSniffer.h"
 
 #include <QCheckBox>
@@ -43,7 +43,7 @@ QString columnList(const dataFileLayout &file)
 {
     QStringList names;
     for (const dataFileLayout::column &c : file.columns)
-        names << dataFileDialog::columnText(c);
+        names << columnWords::of(c);
     return names.join(QStringLiteral(", "));
 }
 
@@ -385,7 +385,7 @@ QString curvesDialog::textOf(const row &r) const
         const QString file = QFileInfo(QString::fromStdString(form.plotFilename)).fileName();
         const dataFileLayout::column *y =
             r.series < plan.ys.size() ? form.dataLayout.find(plan.ys[r.series]) : nullptr;
-        text = y ? tr("%1: %2 (the form's file)").arg(file, dataFileDialog::columnText(*y))
+        text = y ? tr("%1: %2 (the form's file)").arg(file, columnWords::of(*y))
                  : tr("%1 (the form's file)").arg(file);
         break;
     }

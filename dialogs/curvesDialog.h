@@ -1,8 +1,7 @@
 #pragma once
 
 #include "curvesDialogData.h"
-#include "diagnostic.h"
-#include "plotSettings.h"
+#include "gnuBridge.h"
 
 #include <QString>
 

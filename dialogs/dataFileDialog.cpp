@@ -1,5 +1,6 @@
 #include "dataFileDialog.h"
 
+#include "columnWords.h"
 #include "dataFilePlan.h"
 #include "dataFileSniffer.h"
 #include "gnuBridge.h"
@@ -89,12 +90,6 @@ dataFileDialog::dataFileDialog(QWidget *parent)
     setWindowTitle(tr("Data File Options"));
 }
 
-QString dataFileDialog::columnText(const dataFileLayout::column &column)
-{
-    const QString number = QString::number(column.number);
-    return column.name.empty() ? number : number + ": " + QString::fromStdString(column.name);
-}
-
 void dataFileDialog::start()
 {
     const plotSettings &settings = bridge->settings();
@@ -130,15 +125,15 @@ void dataFileDialog::fillColumns(const dataFileOptions &choices)
     for (const dataFileLayout::column &column : file.columns) {
         if (column.contents == dataFileLayout::kind::empty)
             continue;
-        xColumnBox->addItem(columnText(column), column.number);
+        xColumnBox->addItem(columnWords::of(column), column.number);
         if (column.contents != dataFileLayout::kind::number)
             continue;
-        auto *item = new QListWidgetItem(columnText(column), yColumnList);
+        auto *item = new QListWidgetItem(columnWords::of(column), yColumnList);
         item->setData(Qt::UserRole, column.number);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         const bool plotted = std::find(plan.ys.begin(), plan.ys.end(), column.number) != plan.ys.end();
         item->setCheckState(plotted ? Qt::Checked : Qt::Unchecked);
-        zColumnBox->addItem(columnText(column), column.number);
+        zColumnBox->addItem(columnWords::of(column), column.number);
     }
     select(xColumnBox, shownX(plan));
     select(zColumnBox, plan.z);
@@ -163,7 +158,7 @@ void dataFileDialog::fillPreview()
     QStringList heads;
     for (int i = 0; i < width; ++i) {
         const dataFileLayout::column *column = file.find(i + 1);
-        heads << (column ? columnText(*column) : QString::number(i + 1));
+        heads << (column ? columnWords::of(*column) : QString::number(i + 1));
     }
     previewTable->setHorizontalHeaderLabels(heads);
     skippedList->clear();

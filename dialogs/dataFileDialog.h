@@ -2,8 +2,7 @@
 
 #include "bridgeUser.h"
 #include "dataFileDialogData.h"
-#include "dataFileLayout.h"
-#include "dataFileOptions.h"
+#include "gnuBridge.h"
 
 #include <QString>
 
@@ -22,9 +21,6 @@ public:
     dataFileOptions chosen() const;
 
     void accept() override;
-
-    // Words for a column: its number and, when the header gives one, its name.
-    static QString columnText(const dataFileLayout::column &column);
 
 private:
     // Reads the file again with the reading choices and refills the columns.

@@ -1,6 +1,7 @@
 #include "exportDialog.h"
 
 #include "exportComposer.h"
+#include "exportSettings.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -11,11 +12,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 
 namespace {
-
-const QString group = QStringLiteral("export/");
 
 // The units' names of exportFormat, for the translation.
 [[maybe_unused]] const char *const unitNames[] = {
@@ -32,21 +30,18 @@ exportDialog::exportDialog(const QStringList &formats, QWidget *parent)
         if (formats.contains(QString::fromUtf8(row.name)))
             formatBox->addItem(QString::fromUtf8(row.name));
 
-    const QSettings settings;
-    const exportRequest defaults;
-    const int dpi = settings.value(group + "dpi", 300).toInt();
-    resolutionBox->setCurrentText(QString::number(dpi));
-    fontSizeBox->setValue(settings.value(group + "fontSize", defaults.fontPoints).toDouble());
-    const int format = formatBox->findText(settings.value(group + "format", defaults.format.c_str()).toString());
+    const exportRequest last = exportSettings::read();
+    resolutionBox->setCurrentText(QString::number(last.dpi));
+    fontSizeBox->setValue(last.fontPoints);
+    const int format = formatBox->findText(QString::fromStdString(last.format));
     formatBox->setCurrentIndex(std::max(format, 0));
     showUnit(unit(), 0, 0);
-    const auto savedUnit = exportUnit(settings.value(group + "unit", int(unit())).toInt());
-    const int unitIndex = unitBox->findData(int(savedUnit));
-    if (unitIndex >= 0 && settings.contains(group + "width")) {
+    const int unitIndex = unitBox->findData(int(last.unit));
+    if (unitIndex >= 0 && exportSettings::holdsSize()) {
         unitBox->setCurrentIndex(unitIndex);
-        showUnit(savedUnit, settings.value(group + "width").toDouble(), settings.value(group + "height").toDouble());
+        showUnit(last.unit, last.width, last.height);
     }
-    fileEdit->setText(settings.value(group + "file").toString());
+    fileEdit->setText(QString::fromStdString(last.file));
     fileEdit->selectAll();
     fileEdit->setFocus();
     checkInput();
@@ -210,12 +205,13 @@ void exportDialog::accept()
 
 void exportDialog::remember() const
 {
-    QSettings settings;
-    settings.setValue(group + "file", fileEdit->text());
-    settings.setValue(group + "format", formatBox->currentText());
-    settings.setValue(group + "unit", int(unit()));
-    settings.setValue(group + "width", widthBox->value());
-    settings.setValue(group + "height", heightBox->value());
-    settings.setValue(group + "dpi", resolutionBox->currentText().toInt());
-    settings.setValue(group + "fontSize", fontSizeBox->value());
+    exportRequest answers;
+    answers.file = fileEdit->text().toStdString();
+    answers.format = formatBox->currentText().toStdString();
+    answers.unit = unit();
+    answers.width = widthBox->value();
+    answers.height = heightBox->value();
+    answers.dpi = resolutionBox->currentText().toInt();
+    answers.fontPoints = fontSizeBox->value();
+    exportSettings::write(answers);
 }

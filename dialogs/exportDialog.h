@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exportDialogData.h"
-#include "exportRequest.h"
+#include "gnuBridge.h"
 
 #include <QStringList>
 

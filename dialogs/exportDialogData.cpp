@@ -1,7 +1,7 @@
 #include "exportDialogData.h"
 
 #include "dialogWidgets.h"
-#include "exportFormat.h"
+#include "gnuBridge.h"
 #include "numberSpin.h"
 #include "numberValidator.h"
 

@@ -1,8 +1,6 @@
 #include "formStore.h"
 
-#include "axesOptions.h"
 #include "curveText.h"
-#include "dataFileOptions.h"
 #include "fitModel.h"
 #include "formBuilder.h"
 #include "formReading.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "exportRequest.h"
 #include "exportWatcher.h"
 #include "gnuBridge.h"
 

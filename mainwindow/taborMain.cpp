@@ -2,6 +2,7 @@
 
 #include "axesDialog.h"
 #include "busyIndicator.h"
+#include "columnWords.h"
 #include "convertedCopies.h"
 #include "curvesDialog.h"
 #include "dataFileDialog.h"
@@ -314,7 +315,7 @@ void taborMain::showChosenColumns(const dataFileLayout &file)
     }
     auto column = [&file](int number) {
         const dataFileLayout::column *c = file.find(number);
-        return c ? dataFileDialog::columnText(*c) : QString::number(number);
+        return c ? columnWords::of(*c) : QString::number(number);
     };
     QString x = plan.x > 0 ? column(plan.x) : tr("row number");
     if (plan.xTicLabels > 0)

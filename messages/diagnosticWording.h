@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagnostic.h"
+#include "gnuBridge.h"
 
 #include <QCoreApplication>
 #include <QString>

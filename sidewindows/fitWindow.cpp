@@ -1,7 +1,7 @@
 #include "fitWindow.h"
 
+#include "columnWords.h"
 #include "commandComposer.h"
-#include "dataFileDialog.h"
 #include "dataFilePlan.h"
 #include "dialogWidgets.h"
 #include "fitComposer.h"
@@ -288,7 +288,7 @@ void fitWindow::offerErrorColumns()
     errorBox->addItem(tr("none"), 0);
     if (chosen >= 0)
         for (const dataFileLayout::column &c : file.dataLayout.columns)
-            errorBox->addItem(dataFileDialog::columnText(c), c.number);
+            errorBox->addItem(columnWords::of(c), c.number);
 }
 
 plotSettings fitWindow::curveAsForm(std::size_t index) const
@@ -309,7 +309,7 @@ QString fitWindow::dataText(const plotSettings &file, int y, int x) const
 {
     auto name = [&file](int number) {
         const dataFileLayout::column *c = file.dataLayout.find(number);
-        return c ? dataFileDialog::columnText(*c) : QString::number(number);
+        return c ? columnWords::of(*c) : QString::number(number);
     };
     return tr("%1: %2 against %3")
         .arg(QString::fromStdString(file.plotFilename), name(y), x > 0 ? name(x) : tr("row number"));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "fitReport.h"
-#include "fitRequest.h"
 #include "fitState.h"
 #include "gnuBridge.h"
 

@@ -2,8 +2,7 @@
 
 #include "curveClause.h"
 #include "diagnosticWording.h"
-#include "exportFormat.h"
-#include "exportRequest.h"
+#include "exportSettings.h"
 #include "gnuBridge.h"
 #include "gnuplotSandbox.h"
 #include "loadedFile.h"
@@ -21,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSettings>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -247,16 +245,15 @@ exportRequest previewWindow::sizeToDraw() const
 {
     exportRequest r;
     if (asExported->isChecked()) {
-        // The answers the Export dialog remembers.
-        const QSettings settings;
-        r.unit = exportUnit(settings.value("export/unit", int(r.unit)).toInt());
-        r.width = settings.value("export/width", r.width).toDouble();
-        r.height = settings.value("export/height", r.height).toDouble();
-        r.fontPoints = settings.value("export/fontSize", r.fontPoints).toDouble();
-        const exportFormat::row *format =
-            exportFormat::byName(settings.value("export/format", "PNG").toString().toStdString());
+        // The size the Export dialog remembers.
+        const exportRequest last = exportSettings::read();
+        r.unit = last.unit;
+        r.width = last.width;
+        r.height = last.height;
+        r.fontPoints = last.fontPoints;
+        const exportFormat::row *format = exportFormat::byName(last.format);
         // A drawing's lengths at the screen's resolution, a bitmap's at its own.
-        r.dpi = format && format->hasResolution ? settings.value("export/dpi", 300).toInt() : exportFormat::nominalDpi;
+        r.dpi = format && format->hasResolution ? last.dpi : exportFormat::nominalDpi;
         return r;
     }
     const qreal ratio = devicePixelRatioF();

@@ -3,7 +3,6 @@
 #include "fileHeadCache.h"
 #include "gnuBridge.h"
 #include "gnuplotConnection.h"
-#include "plotSettings.h"
 #include "previewComposer.h"
 #include "previewMap.h"
 #include "previewReplay.h"

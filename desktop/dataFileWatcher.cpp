@@ -1,7 +1,6 @@
 #include "dataFileWatcher.h"
 
 #include "gnuBridge.h"
-#include "plotSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
