@@ -484,7 +484,7 @@ void previewWindow::showNotices(const QStringList &notices)
 bool previewWindow::isZoomable() const
 {
     const plotSettings &s = shownSettings;
-    return shownMap && !shownTime && (s.plotFileFlag == 1 ? s.filePlotType : s.funcPlotType) != "splot";
+    return shownMap && !shownTime && !plotSettings::threeD(s.plotFileFlag == 1 ? s.filePlotType : s.funcPlotType);
 }
 
 void previewWindow::zoom(const QRectF &pixels)
