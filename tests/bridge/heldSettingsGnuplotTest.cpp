@@ -22,9 +22,8 @@ protected:
         if (!testGnuplot::installed())
             GTEST_SKIP() << "gnuplot is not installed";
         bridge.setEchoStream(echo);
-        applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFileStyleType", "points"},
-                               {"setFuncPlotType", "plot"}, {"setFuncStyleType", "lines"}, {"setTerminal", "dumb"},
-                               {"setOutput", path("out")}, {"setPlotFileFlag", "1"}});
+        bridge.setSettings(plotSettings::defaults());
+        applySettings(bridge, {{"setTerminal", "dumb"}, {"setOutput", path("out")}, {"setPlotFileFlag", "1"}});
         ASSERT_TRUE(bridge.openGnuPipe());
     }
 
