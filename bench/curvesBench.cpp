@@ -34,12 +34,7 @@ std::string folder()
 // block) and ten functions, each with its own look.
 plotSettings twentyCurves(bool read)
 {
-    plotSettings s;
-    s.filePlotType = "plot";
-    s.funcPlotType = "plot";
-    s.fileStyleType = "points";
-    s.funcStyleType = "lines";
-    s.terminal = "x11";
+    plotSettings s = plotSettings::defaults();
     for (int i = 0; i < curveCount; ++i) {
         plotCurve c;
         c.look.title = "curve " + std::to_string(i);

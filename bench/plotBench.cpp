@@ -33,11 +33,7 @@ void useDiscardingGnuplot()
 
 void workedExample(gnuBridge &bridge)
 {
-    bridge.setFilePlotType("plot");
-    bridge.setFuncPlotType("plot");
-    bridge.setFileStyleType("points");
-    bridge.setFuncStyleType("lines");
-    bridge.setTerminal("x11");
+    bridge.setSettings(plotSettings::defaults());
     bridge.setPlotFileFlag(1);
     bridge.setPlotFilename("data.dat");
     bridge.setPlotFuncFlag(1);

@@ -94,7 +94,7 @@ void dataFileDialog::start()
 {
     const plotSettings &settings = bridge->settings();
     fileName = settings.plotFilename;
-    threeD = settings.filePlotType == "splot";
+    threeD = plotSettings::threeD(settings.filePlotType);
     const dataFileOptions current = bridge->getDataFileOptions();
     fill(separatorBox, separatorRows, current.separator);
     fill(headerBox, headerRows, current.header);

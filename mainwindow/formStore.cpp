@@ -3,6 +3,7 @@
 #include "curveText.h"
 #include "fitModel.h"
 #include "formBuilder.h"
+#include "formFieldTable.h"
 #include "formReading.h"
 #include "gnuBridge.h"
 #include "sideWindowPlacement.h"
@@ -17,15 +18,17 @@
 #include <QMenu>
 #include <QSettings>
 
+#include <functional>
+
 
 namespace {
 
 struct part {
     const char *key;
     bool inPlot;
-    QString (*read)(const taborMainData &);
-    bool (*accepts)(const taborMainData &, const QString &);
-    void (*write)(taborMainData &, const QString &);
+    std::function<QString(const taborMainData &)> read;
+    std::function<bool(const taborMainData &, const QString &)> accepts;
+    std::function<void(taborMainData &, const QString &)> write;
     // What the part takes, said when a session holds something else.
     const char *takes;
     // A session's value, besides: as the part's dialog or field reads it.
@@ -97,20 +100,40 @@ bool anyText(const taborMainData &, const QString &) { return true; }
 const char *const takesSize = QT_TRANSLATE_NOOP("formStore", "a number such as 0.8, with a point, or nothing");
 const char *const takesVariable = QT_TRANSLATE_NOOP("formStore", "a name such as t, or nothing");
 
-// A line edit; in a session, text that Tabor sends as gnuplot code is read as such.
-template <QLineEdit *taborMainData::*edit>
-part textPart(const char *key, bool (*reads)(const QString &) = nullptr, const char *takes = takesText)
+// A field of formFieldTable in its widget, a line edit or Label_2; in a
+// session, text that Tabor sends as gnuplot code is read as such.
+part fieldPart(const formFieldTable::row &row)
 {
-    return {key, true, [](const taborMainData &f) { return (f.*edit)->text(); },
-            [](const taborMainData &f, const QString &v) { return v.size() <= (f.*edit)->maxLength(); },
-            [](taborMainData &f, const QString &v) { (f.*edit)->setText(v); }, takes, reads};
+    using holds = formFieldTable::holds;
+    const char *takes = row.what == holds::expression ? takesExpression
+                        : row.what == holds::variable ? takesVariable
+                        : row.what == holds::text     ? takesText
+                                                      : nullptr;
+    bool (*reads)(const QString &) = row.what == holds::expression ? formReading::isExpression
+                                     : row.what == holds::variable ? formReading::isVariable
+                                                                   : nullptr;
+    return {row.key, true, [&row](const taborMainData &f) { return f.fieldText(row); },
+            [&row](const taborMainData &f, const QString &v) {
+                const auto *edit = qobject_cast<const QLineEdit *>(f.fieldWidget(row));
+                return !edit || v.size() <= edit->maxLength();
+            },
+            [&row](taborMainData &f, const QString &v) {
+                if (auto *edit = qobject_cast<QLineEdit *>(f.fieldWidget(row))) {
+                    edit->setText(v);
+                    return;
+                }
+                // A display label shows what the bridge holds.
+                formBuilder::showInDisplayLabel(qobject_cast<QLabel *>(f.fieldWidget(row)), v);
+                plotSettings settings = f.bridge->settings();
+                settings.*row.member = v.toStdString();
+                f.bridge->setSettings(settings);
+            },
+            takes, reads};
 }
 
-template <QLineEdit *taborMainData::*edit>
-part expressionPart(const char *key)
-{
-    return textPart<edit>(key, formReading::isExpression, takesExpression);
-}
+part fieldPart(formField field) { return fieldPart(*formFieldTable::find(field)); }
+
+const char *keyOf(formField field) { return formFieldTable::find(field)->key; }
 
 template <QCheckBox *taborMainData::*box>
 part flagPart(const char *key)
@@ -166,12 +189,6 @@ void showTerminal(taborMainData &f, const QString &terminal)
 {
     f.bridge->setTerminal(terminal.toStdString());
     formBuilder::showInDisplayLabel(f.Label_20, terminal);
-}
-
-void showDataFile(taborMainData &f, const QString &name)
-{
-    formBuilder::showInDisplayLabel(f.Label_2, name);
-    f.bridge->setPlotFilename(name.toStdString());
 }
 
 void showOutput(taborMainData &f, const QString &name)
@@ -292,142 +309,154 @@ bool curvesCode(const QString &v)
     return true;
 }
 
-const part parts[] = {
-    {"dataFile", true, [](const taborMainData &f) { return f.Label_2->text(); }, anyText, showDataFile, nullptr},
-    flagPart<&taborMainData::CheckBox_1>("plotFile"),
-    flagPart<&taborMainData::CheckBox_2>("plotFunction"),
-    optionWordPart<dataFileOptions::separatorChoice, &dataFileOptions::separator, separatorWords, 6>("dataSeparator"),
-    optionWordPart<dataFileOptions::headerChoice, &dataFileOptions::header, headerWords, 3>("dataHeader"),
-    optionWordPart<dataFileOptions::decimalChoice, &dataFileOptions::decimal, decimalWords, 3>("dataDecimal"),
-    optionWordPart<dataFileOptions::dateOrderChoice, &dataFileOptions::dateOrder, dateOrderWords, 3>("dataDateOrder"),
-    columnPart<&dataFileOptions::xColumn>("dataXColumn"),
-    {"dataYColumns", true,
-     [](const taborMainData &f) { return columnsText(f.bridge->getDataFileOptions().yColumns); },
-     [](const taborMainData &, const QString &v) {
-         std::vector<int> columns;
-         return parseColumns(v, columns);
-     },
-     [](taborMainData &f, const QString &v) {
-         dataFileOptions options = f.bridge->getDataFileOptions();
-         parseColumns(v, options.yColumns);
-         f.bridge->setDataFileOptions(options);
-     },
-     QT_TRANSLATE_NOOP("formStore", "columns' numbers between commas")},
-    columnPart<&dataFileOptions::zColumn>("dataZColumn"),
-    {"replotWhenFileChanges", true, [](const taborMainData &f) { return QString(f.replotAction->isChecked() ? "1" : "0"); },
-     [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
-     [](taborMainData &f, const QString &v) { f.replotAction->setChecked(v == "1"); }, takesFlag},
-    expressionPart<&taborMainData::LineEdit_1>("function"),
-    textPart<&taborMainData::LineEdit_2>("xVariable", formReading::isVariable, takesVariable),
-    expressionPart<&taborMainData::LineEdit_3>("xStart"),
-    expressionPart<&taborMainData::LineEdit_4>("xEnd"),
-    textPart<&taborMainData::LineEdit_8>("yVariable", formReading::isVariable, takesVariable),
-    expressionPart<&taborMainData::LineEdit_9>("yStart"),
-    expressionPart<&taborMainData::LineEdit_10>("yEnd"),
-    expressionPart<&taborMainData::LineEdit_12>("zStart"),
-    expressionPart<&taborMainData::LineEdit_13>("zEnd"),
-    textPart<&taborMainData::LineEdit_7>("xLabel"),
-    expressionPart<&taborMainData::LineEdit_15>("xLabelOffsetX"),
-    expressionPart<&taborMainData::LineEdit_16>("xLabelOffsetY"),
-    textPart<&taborMainData::LineEdit_6>("yLabel"),
-    expressionPart<&taborMainData::LineEdit_17>("yLabelOffsetX"),
-    expressionPart<&taborMainData::LineEdit_18>("yLabelOffsetY"),
-    textPart<&taborMainData::LineEdit_5>("zLabel"),
-    expressionPart<&taborMainData::LineEdit_19>("zLabelOffsetX"),
-    expressionPart<&taborMainData::LineEdit_20>("zLabelOffsetY"),
-    textPart<&taborMainData::LineEdit_14>("title"),
-    expressionPart<&taborMainData::LineEdit_21>("titleOffsetX"),
-    expressionPart<&taborMainData::LineEdit_22>("titleOffsetY"),
-    choicePart<&taborMainData::fileStyleMenu>("fileStyle"),
-    choicePart<&taborMainData::funcStyleMenu>("functionStyle"),
-    choicePart<&taborMainData::filePlotTypeMenu>("filePlotType"),
-    choicePart<&taborMainData::funcPlotTypeMenu>("functionPlotType"),
-    {"terminalItem", true, [](const taborMainData &f) { return checkedWord(f.termMenu); },
-     [](const taborMainData &f, const QString &v) { return itemFor(f.termMenu, v) != nullptr; }, markTerminalItem,
-     takesWord},
-    {"terminal", true, [](const taborMainData &f) { return f.Label_20->text(); },
-     anyText, showTerminal,
-     QT_TRANSLATE_NOOP("formStore", "a terminal of the Terminal menu with the options its dialog gives"),
-     formReading::isTerminal},
-    {"output", true, [](const taborMainData &f) { return fromBridge(f.bridge->settings().output); }, anyText,
-     showOutput, nullptr},
-    {"horizontalSize", true, [](const taborMainData &f) { return fromBridge(f.bridge->settings().horizSize); },
-     anyText, [](taborMainData &f, const QString &v) { f.bridge->setHorizSize(v.toStdString()); }, takesSize,
-     formReading::isSize},
-    {"verticalSize", true, [](const taborMainData &f) { return fromBridge(f.bridge->settings().vertSize); },
-     anyText, [](taborMainData &f, const QString &v) { f.bridge->setVertSize(v.toStdString()); }, takesSize,
-     formReading::isSize},
-    // The Axes and Key choices, as key=value entries between commas.
-    {"axes", true, [](const taborMainData &f) { return axesText(f.bridge->settings().axes); },
-     [](const taborMainData &, const QString &v) { return axesEntries(v).second; },
-     [](taborMainData &f, const QString &v) {
-         plotSettings settings = f.bridge->settings();
-         settings.axes.fromStrings(axesEntries(v).first);
-         f.bridge->setSettings(settings);
-     },
-     QT_TRANSLATE_NOOP("formStore", "the choices of the Axes and Key dialog")},
-    {"seriesLooks", true,
-     [](const taborMainData &f) { return fromBridge(curveText::ofLooks(f.bridge->settings().seriesLooks)); },
-     [](const taborMainData &, const QString &v) { return looksText(v); },
-     [](taborMainData &f, const QString &v) {
-         changeSettings(f, [](plotSettings &s, const std::string &t) { curveText::toLooks(t, s.seriesLooks); }, v);
-     },
-     takesCurves},
-    {"functionLook", true,
-     [](const taborMainData &f) {
-         const curveLook &look = f.bridge->settings().functionLook;
-         return look == curveLook() ? QString() : fromBridge(curveText::ofLooks({look}));
-     },
-     [](const taborMainData &, const QString &v) { return oneLookText(v); },
-     [](taborMainData &f, const QString &v) {
-         changeSettings(f,
-                        [](plotSettings &s, const std::string &t) {
-                            std::vector<curveLook> looks;
-                            curveText::toLooks(t, looks);
-                            s.functionLook = looks.empty() ? curveLook() : looks.front();
-                        },
-                        v);
-     },
-     takesCurves},
-    {"fileMissingValues", true,
-     [](const taborMainData &f) { return QString(f.bridge->settings().fileBreaksAtMissing ? "break" : "bridge"); },
-     [](const taborMainData &, const QString &v) { return v == "break" || v == "bridge"; },
-     [](taborMainData &f, const QString &v) {
-         changeSettings(f, [](plotSettings &s, const std::string &t) { s.fileBreaksAtMissing = t == "break"; }, v);
-     },
-     QT_TRANSLATE_NOOP("formStore", "break or bridge")},
-    {"curves", true, [](const taborMainData &f) { return fromBridge(curveText::ofCurves(f.bridge->settings().curves)); },
-     curvesText,
-     [](taborMainData &f, const QString &v) {
-         changeSettings(f, [](plotSettings &s, const std::string &t) { curveText::toCurves(t, s.curves); }, v);
-     },
-     takesCurves, curvesCode},
-    fitPart<&fitState::model>("fitModel", anyText, takesExpression, formReading::isExpression),
-    fitPart<&fitState::starts>(
-        "fitStarts", [](const taborMainData &, const QString &v) { return nameValueList(v, false); },
-        QT_TRANSLATE_NOOP("formStore", "name=value entries between semicolons")),
-    fitPart<&fitState::curve>("fittedFunction", anyText, takesExpression, formReading::isExpression),
-    fitPart<&fitState::values>(
-        "fittedValues", [](const taborMainData &, const QString &v) { return nameValueList(v, true); },
-        QT_TRANSLATE_NOOP("formStore", "name=number entries between semicolons, with a point")),
-    {"preview", false, [](const taborMainData &f) { return QString(f.previewAction->isChecked() ? "1" : "0"); },
-     [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
-     [](taborMainData &f, const QString &v) { f.previewAction->setChecked(v == "1"); }, takesFlag},
-    {"windowPosition", false,
-     [](const taborMainData &f) { return QString("%1,%2").arg(f.pos().x()).arg(f.pos().y()); },
-     [](const taborMainData &, const QString &v) {
-         QPoint point;
-         return parsePoint(v, point);
-     },
-     [](taborMainData &f, const QString &v) {
-         QPoint point;
-         parsePoint(v, point);
-         // Wholly on the screen, though a larger font may have made the
-         // window taller since; a screen that was there may be gone.
-         sideWindowPlacement::restoreAt(&f, point);
-     },
-     QT_TRANSLATE_NOOP("formStore", "two whole numbers between a comma")},
-};
+// Before the line edits: the data file, its check box and its choices.
+std::vector<part> dataFileParts()
+{
+    return {
+        fieldPart(formField::dataFile),
+        flagPart<&taborMainData::CheckBox_1>("plotFile"),
+        flagPart<&taborMainData::CheckBox_2>("plotFunction"),
+        optionWordPart<dataFileOptions::separatorChoice, &dataFileOptions::separator, separatorWords, 6>(
+            "dataSeparator"),
+        optionWordPart<dataFileOptions::headerChoice, &dataFileOptions::header, headerWords, 3>("dataHeader"),
+        optionWordPart<dataFileOptions::decimalChoice, &dataFileOptions::decimal, decimalWords, 3>("dataDecimal"),
+        optionWordPart<dataFileOptions::dateOrderChoice, &dataFileOptions::dateOrder, dateOrderWords, 3>(
+            "dataDateOrder"),
+        columnPart<&dataFileOptions::xColumn>("dataXColumn"),
+        {"dataYColumns", true,
+         [](const taborMainData &f) { return columnsText(f.bridge->getDataFileOptions().yColumns); },
+         [](const taborMainData &, const QString &v) {
+             std::vector<int> columns;
+             return parseColumns(v, columns);
+         },
+         [](taborMainData &f, const QString &v) {
+             dataFileOptions options = f.bridge->getDataFileOptions();
+             parseColumns(v, options.yColumns);
+             f.bridge->setDataFileOptions(options);
+         },
+         QT_TRANSLATE_NOOP("formStore", "columns' numbers between commas")},
+        columnPart<&dataFileOptions::zColumn>("dataZColumn"),
+        {"replotWhenFileChanges", true,
+         [](const taborMainData &f) { return QString(f.replotAction->isChecked() ? "1" : "0"); },
+         [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
+         [](taborMainData &f, const QString &v) { f.replotAction->setChecked(v == "1"); }, takesFlag},
+    };
+}
+
+// After the line edits: the menus' and dialogs' choices, the fit and the window.
+std::vector<part> choiceParts()
+{
+    return {
+        choicePart<&taborMainData::fileStyleMenu>(keyOf(formField::fileStyle)),
+        choicePart<&taborMainData::funcStyleMenu>(keyOf(formField::funcStyle)),
+        choicePart<&taborMainData::filePlotTypeMenu>(keyOf(formField::filePlotType)),
+        choicePart<&taborMainData::funcPlotTypeMenu>(keyOf(formField::funcPlotType)),
+        {"terminalItem", true, [](const taborMainData &f) { return checkedWord(f.termMenu); },
+         [](const taborMainData &f, const QString &v) { return itemFor(f.termMenu, v) != nullptr; }, markTerminalItem,
+         takesWord},
+        {keyOf(formField::terminal), true, [](const taborMainData &f) { return f.Label_20->text(); },
+         anyText, showTerminal,
+         QT_TRANSLATE_NOOP("formStore", "a terminal of the Terminal menu with the options its dialog gives"),
+         formReading::isTerminal},
+        {keyOf(formField::output), true,
+         [](const taborMainData &f) { return fromBridge(f.bridge->settings().output); }, anyText,
+         showOutput, nullptr},
+        {keyOf(formField::horizSize), true,
+         [](const taborMainData &f) { return fromBridge(f.bridge->settings().horizSize); },
+         anyText, [](taborMainData &f, const QString &v) { f.bridge->setHorizSize(v.toStdString()); }, takesSize,
+         formReading::isSize},
+        {keyOf(formField::vertSize), true,
+         [](const taborMainData &f) { return fromBridge(f.bridge->settings().vertSize); },
+         anyText, [](taborMainData &f, const QString &v) { f.bridge->setVertSize(v.toStdString()); }, takesSize,
+         formReading::isSize},
+        // The Axes and Key choices, as key=value entries between commas.
+        {"axes", true, [](const taborMainData &f) { return axesText(f.bridge->settings().axes); },
+         [](const taborMainData &, const QString &v) { return axesEntries(v).second; },
+         [](taborMainData &f, const QString &v) {
+             plotSettings settings = f.bridge->settings();
+             settings.axes.fromStrings(axesEntries(v).first);
+             f.bridge->setSettings(settings);
+         },
+         QT_TRANSLATE_NOOP("formStore", "the choices of the Axes and Key dialog")},
+        {"seriesLooks", true,
+         [](const taborMainData &f) { return fromBridge(curveText::ofLooks(f.bridge->settings().seriesLooks)); },
+         [](const taborMainData &, const QString &v) { return looksText(v); },
+         [](taborMainData &f, const QString &v) {
+             changeSettings(f, [](plotSettings &s, const std::string &t) { curveText::toLooks(t, s.seriesLooks); }, v);
+         },
+         takesCurves},
+        {"functionLook", true,
+         [](const taborMainData &f) {
+             const curveLook &look = f.bridge->settings().functionLook;
+             return look == curveLook() ? QString() : fromBridge(curveText::ofLooks({look}));
+         },
+         [](const taborMainData &, const QString &v) { return oneLookText(v); },
+         [](taborMainData &f, const QString &v) {
+             changeSettings(f,
+                            [](plotSettings &s, const std::string &t) {
+                                std::vector<curveLook> looks;
+                                curveText::toLooks(t, looks);
+                                s.functionLook = looks.empty() ? curveLook() : looks.front();
+                            },
+                            v);
+         },
+         takesCurves},
+        {"fileMissingValues", true,
+         [](const taborMainData &f) { return QString(f.bridge->settings().fileBreaksAtMissing ? "break" : "bridge"); },
+         [](const taborMainData &, const QString &v) { return v == "break" || v == "bridge"; },
+         [](taborMainData &f, const QString &v) {
+             changeSettings(f, [](plotSettings &s, const std::string &t) { s.fileBreaksAtMissing = t == "break"; }, v);
+         },
+         QT_TRANSLATE_NOOP("formStore", "break or bridge")},
+        {"curves", true,
+         [](const taborMainData &f) { return fromBridge(curveText::ofCurves(f.bridge->settings().curves)); },
+         curvesText,
+         [](taborMainData &f, const QString &v) {
+             changeSettings(f, [](plotSettings &s, const std::string &t) { curveText::toCurves(t, s.curves); }, v);
+         },
+         takesCurves, curvesCode},
+        fitPart<&fitState::model>("fitModel", anyText, takesExpression, formReading::isExpression),
+        fitPart<&fitState::starts>(
+            "fitStarts", [](const taborMainData &, const QString &v) { return nameValueList(v, false); },
+            QT_TRANSLATE_NOOP("formStore", "name=value entries between semicolons")),
+        fitPart<&fitState::curve>("fittedFunction", anyText, takesExpression, formReading::isExpression),
+        fitPart<&fitState::values>(
+            "fittedValues", [](const taborMainData &, const QString &v) { return nameValueList(v, true); },
+            QT_TRANSLATE_NOOP("formStore", "name=number entries between semicolons, with a point")),
+        {"preview", false, [](const taborMainData &f) { return QString(f.previewAction->isChecked() ? "1" : "0"); },
+         [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
+         [](taborMainData &f, const QString &v) { f.previewAction->setChecked(v == "1"); }, takesFlag},
+        {"windowPosition", false,
+         [](const taborMainData &f) { return QString("%1,%2").arg(f.pos().x()).arg(f.pos().y()); },
+         [](const taborMainData &, const QString &v) {
+             QPoint point;
+             return parsePoint(v, point);
+         },
+         [](taborMainData &f, const QString &v) {
+             QPoint point;
+             parsePoint(v, point);
+             // Wholly on the screen, though a larger font may have made the
+             // window taller since; a screen that was there may be gone.
+             sideWindowPlacement::restoreAt(&f, point);
+         },
+         QT_TRANSLATE_NOOP("formStore", "two whole numbers between a comma")},
+    };
+}
+
+// Made at its first use, after formFieldTable's rows.
+const std::vector<part> &parts()
+{
+    static const std::vector<part> all = [] {
+        std::vector<part> list = dataFileParts();
+        for (const formFieldTable::row *row : formFieldTable::typed())
+            if (row->field != formField::dataFile)
+                list.push_back(fieldPart(*row));
+        const std::vector<part> rest = choiceParts();
+        list.insert(list.end(), rest.begin(), rest.end());
+        return list;
+    }();
+    return all;
+}
 
 bool inScope(const part &p, formStore::scope which)
 {
@@ -436,7 +465,7 @@ bool inScope(const part &p, formStore::scope which)
 
 const part *partOf(const QString &key)
 {
-    for (const part &p : parts)
+    for (const part &p : parts())
         if (key == QLatin1String(p.key))
             return &p;
     return nullptr;
@@ -447,7 +476,7 @@ const part *partOf(const QString &key)
 formStore::record formStore::take(const taborMainData &form, scope which)
 {
     record entries;
-    for (const part &p : parts)
+    for (const part &p : parts())
         if (inScope(p, which))
             entries.append({QString::fromLatin1(p.key), p.read(form)});
     return entries;
@@ -456,7 +485,7 @@ formStore::record formStore::take(const taborMainData &form, scope which)
 QStringList formStore::keys(scope which)
 {
     QStringList all;
-    for (const part &p : parts)
+    for (const part &p : parts())
         if (inScope(p, which))
             all << QString::fromLatin1(p.key);
     return all;
@@ -482,7 +511,7 @@ QString formStore::takes(const QString &key)
 
 void formStore::put(taborMainData &form, const record &entries)
 {
-    for (const part &p : parts)
+    for (const part &p : parts())
         for (const entry &e : entries)
             if (e.key == QLatin1String(p.key) && p.accepts(form, e.value))
                 p.write(form, e.value);
@@ -505,7 +534,7 @@ formStore::record formStore::kept(const taborMainData &form, QStringList &unusab
     QSettings settings;
     settings.beginGroup("form");
     record entries;
-    for (const part &p : parts) {
+    for (const part &p : parts()) {
         const QString key = QString::fromLatin1(p.key);
         if (!settings.contains(key))
             continue;

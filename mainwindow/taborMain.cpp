@@ -176,40 +176,15 @@ void taborMain::stopGnuplot()
     bridge->stop();
 }
 
-void taborMain::takeForm()
+plotSettings taborMain::formSettings() const
 {
-    using field = std::pair<const QLineEdit *, void (gnuBridge::*)(std::string)>;
-    const field fields[] = {
-        {LineEdit_1, &gnuBridge::setPlotFunction},
-        {LineEdit_2, &gnuBridge::setXVariableName},
-        {LineEdit_8, &gnuBridge::setYVariableName},
-        {LineEdit_3, &gnuBridge::setXRangeStart},
-        {LineEdit_4, &gnuBridge::setXRangeEnd},
-        {LineEdit_9, &gnuBridge::setYRangeStart},
-        {LineEdit_10, &gnuBridge::setYRangeEnd},
-        {LineEdit_12, &gnuBridge::setZRangeStart},
-        {LineEdit_13, &gnuBridge::setZRangeEnd},
-        {LineEdit_7, &gnuBridge::setXLabel},
-        {LineEdit_15, &gnuBridge::setXLabelOffsetX},
-        {LineEdit_16, &gnuBridge::setXLabelOffsetY},
-        {LineEdit_6, &gnuBridge::setYLabel},
-        {LineEdit_17, &gnuBridge::setYLabelOffsetX},
-        {LineEdit_18, &gnuBridge::setYLabelOffsetY},
-        {LineEdit_5, &gnuBridge::setZLabel},
-        {LineEdit_19, &gnuBridge::setZLabelOffsetX},
-        {LineEdit_20, &gnuBridge::setZLabelOffsetY},
-        {LineEdit_14, &gnuBridge::setTitle},
-        {LineEdit_21, &gnuBridge::setTitleOffsetX},
-        {LineEdit_22, &gnuBridge::setTitleOffsetY},
-    };
-    // Whatever Label_2 shows is the file that gets plotted.
-    bridge->setPlotFilename(Label_2->text().toStdString());
-    for (const auto &[edit, setter] : fields)
-        std::invoke(setter, bridge, edit->text().toStdString());
-    bridge->setPlotFileFlag(CheckBox_1->isChecked() ? 1 : 0);
-    bridge->setPlotFuncFlag(CheckBox_2->isChecked() ? 1 : 0);
-    // The fitted curve's values and key entry, while the function is it.
     plotSettings s = bridge->settings();
+    // Whatever Label_2 shows is the file that gets plotted.
+    for (const formFieldTable::row *row : formFieldTable::typed())
+        s.*row->member = fieldText(*row).toStdString();
+    s.plotFileFlag = CheckBox_1->isChecked() ? 1 : 0;
+    s.plotFuncFlag = CheckBox_2->isChecked() ? 1 : 0;
+    // The fitted curve's values and key entry, while the function is it.
     s.functionValues.clear();
     s.functionTitle.clear();
     if (!fit.curve.isEmpty() && LineEdit_1->text() == fit.curve) {
@@ -218,8 +193,10 @@ void taborMain::takeForm()
                                           QLocale::c().toDouble(entry.section('=', 1)));
         s.functionTitle = tr("fit: %1").arg(fit.curve).toStdString();
     }
-    bridge->setSettings(s);
+    return s;
 }
+
+void taborMain::takeForm() { bridge->setSettings(formSettings()); }
 
 void taborMain::fitData()
 {
@@ -252,13 +229,12 @@ void taborMain::togglePreview(bool shown)
     if (!monitor)
         return;
     if (!preview) {
+        QList<QLineEdit *> ranges;
+        for (formField field : {formField::xStart, formField::xEnd, formField::yStart, formField::yEnd})
+            ranges << qobject_cast<QLineEdit *>(fieldWidget(field));
         preview = new previewWindow(
-            this, bridge, {LineEdit_3, LineEdit_4, LineEdit_9, LineEdit_10},
-            [this](const gnuBridge::layoutReader &read) {
-                takeForm();
-                return bridge->settingsToPlot(read);
-            },
-            this);
+            this, bridge, ranges,
+            [this](const gnuBridge::layoutReader &read) { return bridge->filesRead(formSettings(), read); }, this);
         connect(preview, &previewWindow::closed, this, [this] { previewAction->setChecked(false); });
         connect(preview, &previewWindow::unsandboxed, console, &messageConsole::tell);
         connect(preview, &previewWindow::y2RangeChosen, this, [this](const QString &low, const QString &high) {
@@ -308,7 +284,7 @@ void taborMain::chooseDataFileOptions()
 void taborMain::showChosenColumns(const dataFileLayout &file)
 {
     const plotSettings &s = bridge->settings();
-    const dataFilePlan plan = dataFilePlan::make(s.dataFile, file, s.filePlotType == "splot");
+    const dataFilePlan plan = dataFilePlan::make(s.dataFile, file, plotSettings::threeD(s.filePlotType));
     if (file.status != dataFileLayout::state::ok || plan.ys.empty()) {
         Label_2->setToolTip(QString());
         return;

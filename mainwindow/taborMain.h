@@ -39,6 +39,10 @@ public:
     void openSessionFile(const QString &path);
     void saveSessionFile(const QString &path);
 
+    // The settings Plot would take from the form now, the menus' and
+    // dialogs' with them; the bridge is not touched.
+    plotSettings formSettings() const;
+
     // Runs then once the window has painted its first frame.
     void afterFirstFrame(std::function<void()> then);
 
@@ -107,7 +111,7 @@ protected:
     void done(int result) override;
 
 private:
-    // Hands the form's line edits, data file and check boxes to the bridge.
+    // Hands formSettings() to the bridge.
     void takeForm();
     void restoreKeptForm();
 

@@ -145,11 +145,7 @@ taborMainData::taborMainData(QWidget *parent, const char *name)
     setModal(true);
 
     bridge = new gnuBridge;
-    bridge->setFilePlotType("plot");
-    bridge->setFuncPlotType("plot");
-    bridge->setFileStyleType("points");
-    bridge->setFuncStyleType("lines");
-    bridge->setTerminal("x11");
+    bridge->setSettings(plotSettings::defaults());
     // gnuplot starts beside the making of the form: waiting for its exec
     // is the longest single wait of start-up. The bridge is not touched
     // here until it has started.
@@ -163,6 +159,26 @@ taborMainData::taborMainData(QWidget *parent, const char *name)
         qDeleteAll(findChildren<QObject *>(Qt::FindDirectChildrenOnly));
         reportNoGnuplot();
     }
+}
+
+QWidget *taborMainData::fieldWidget(const formFieldTable::row &row) const
+{
+    return row.objectName ? findChild<QWidget *>(QLatin1String(row.objectName), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QWidget *taborMainData::fieldWidget(formField field) const
+{
+    const formFieldTable::row *row = formFieldTable::find(field);
+    return row ? fieldWidget(*row) : nullptr;
+}
+
+QString taborMainData::fieldText(const formFieldTable::row &row) const
+{
+    QWidget *widget = fieldWidget(row);
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text();
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    return label ? label->text() : QString();
 }
 
 // The bridge and its pipe outlive the window on purpose: only Quit

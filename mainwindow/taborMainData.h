@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fitState.h"
+#include "formFieldTable.h"
 
 #include <QDialog>
 
@@ -31,6 +32,13 @@ public:
     // False when gnuplot could not be started; the form then holds no
     // widgets and the program is to end.
     bool gnuplotStarted() const { return started; }
+
+    // The widget that shows a row of formFieldTable; null for a setting
+    // that no widget of the form holds.
+    QWidget *fieldWidget(const formFieldTable::row &row) const;
+    QWidget *fieldWidget(formField field) const;
+    // The text of a row's line edit, or of Label_2.
+    QString fieldText(const formFieldTable::row &row) const;
 
     gnuBridge *bridge = nullptr;
     QLabel *Label_2 = nullptr;

@@ -4,6 +4,7 @@
 #include "curveClause.h"
 #include "dataFileLine.h"
 #include "diagnosticWording.h"
+#include "formFieldTable.h"
 #include "gnuBridge.h"
 #include "markFrame.h"
 #include "messageConsole.h"
@@ -22,22 +23,13 @@ struct fieldWidget {
     const char *objectName;
 };
 
-// Every field of the form that one widget of the main window shows.
-const fieldWidget fieldWidgets[] = {
-    {formField::dataFile, "Label_2"},         {formField::function, "LineEdit_1"},
-    {formField::xVariable, "LineEdit_2"},     {formField::xStart, "LineEdit_3"},
-    {formField::xEnd, "LineEdit_4"},          {formField::yVariable, "LineEdit_8"},
-    {formField::yStart, "LineEdit_9"},        {formField::yEnd, "LineEdit_10"},
-    {formField::zStart, "LineEdit_12"},       {formField::zEnd, "LineEdit_13"},
-    {formField::xLabel, "LineEdit_7"},        {formField::xLabelOffsetX, "LineEdit_15"},
-    {formField::xLabelOffsetY, "LineEdit_16"}, {formField::yLabel, "LineEdit_6"},
-    {formField::yLabelOffsetX, "LineEdit_17"}, {formField::yLabelOffsetY, "LineEdit_18"},
-    {formField::zLabel, "LineEdit_5"},        {formField::zLabelOffsetX, "LineEdit_19"},
-    {formField::zLabelOffsetY, "LineEdit_20"}, {formField::title, "LineEdit_14"},
-    {formField::titleOffsetX, "LineEdit_21"}, {formField::titleOffsetY, "LineEdit_22"},
+// Choices of the menus and dialogs that a display label shows; the form's
+// own fields are formFieldTable's.
+const fieldWidget shownChoices[] = {
     {formField::terminal, "Label_20"},
     // The data file dialog's choices show in Label_2's tooltip.
-    {formField::dataSeparator, "Label_2"},    {formField::dataHeader, "Label_2"},
+    {formField::dataSeparator, "Label_2"},
+    {formField::dataHeader, "Label_2"},
     {formField::dataColumns, "Label_2"},
 };
 
@@ -55,7 +47,9 @@ fieldMarks::fieldMarks(QWidget *form, const gnuBridge *bridge, messageConsole *c
 
 QWidget *fieldMarks::widgetOf(QWidget *form, formField field)
 {
-    for (const fieldWidget &f : fieldWidgets)
+    if (const formFieldTable::row *row = formFieldTable::find(field); row && row->objectName)
+        return form->findChild<QWidget *>(row->objectName);
+    for (const fieldWidget &f : shownChoices)
         if (f.field == field)
             return form->findChild<QWidget *>(f.objectName);
     return nullptr;

@@ -508,7 +508,7 @@ void previewWindow::addHistoryActions()
 bool previewWindow::isZoomable() const
 {
     const plotSettings &s = shownSettings;
-    return shownMap && (s.plotFileFlag == 1 ? s.filePlotType : s.funcPlotType) != "splot";
+    return shownMap && !plotSettings::threeD(s.plotFileFlag == 1 ? s.filePlotType : s.funcPlotType);
 }
 
 previewWindow::axesDrawn previewWindow::axesOf(const std::string &commands) const

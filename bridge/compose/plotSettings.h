@@ -10,8 +10,17 @@
 #include <vector>
 
 // Everything the form says about the next plot, as the user gave it:
-// texts exactly as typed, the empty text meaning "not given".
+// texts exactly as typed, the empty text meaning "not given". A
+// plotSettings made by its constructor holds nothing at all, as a new
+// gnuplot holds nothing of ours; defaults() is the form as it starts.
 struct plotSettings {
+    // Both plot types "plot", "points" for the data file and "lines" for
+    // the function, the terminal x11; everything else not given.
+    static plotSettings defaults();
+    // Whether a plot type's word draws in 3D ("splot"); any other word is
+    // sent as the 2D plot command.
+    static bool threeD(const std::string &plotType);
+
     std::string plotFilename;
     std::string plotFunction;
     std::string filePlotType;

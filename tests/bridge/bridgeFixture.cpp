@@ -1,6 +1,7 @@
 #include "bridgeFixture.h"
 
-#include <map>
+#include "formFieldTable.h"
+
 #include <stdexcept>
 
 const char *const plainSettingLines = "set xlabel\n"
@@ -13,64 +14,30 @@ const char *const plainSettingLines = "set xlabel\n"
 
 void applySettings(gnuBridge &bridge, const settingList &settings)
 {
-    using setter = void (gnuBridge::*)(std::string);
-    static const std::map<std::string, setter> setters = {
-        {"setSaveFilename", &gnuBridge::setSaveFilename},
-        {"setLoadFilename", &gnuBridge::setLoadFilename},
-        {"setPlotFilename", &gnuBridge::setPlotFilename},
-        {"setPlotFunction", &gnuBridge::setPlotFunction},
-        {"setFilePlotType", &gnuBridge::setFilePlotType},
-        {"setFileStyleType", &gnuBridge::setFileStyleType},
-        {"setFuncPlotType", &gnuBridge::setFuncPlotType},
-        {"setFuncStyleType", &gnuBridge::setFuncStyleType},
-        {"setXVariableName", &gnuBridge::setXVariableName},
-        {"setXRangeStart", &gnuBridge::setXRangeStart},
-        {"setXRangeEnd", &gnuBridge::setXRangeEnd},
-        {"setYVariableName", &gnuBridge::setYVariableName},
-        {"setYRangeStart", &gnuBridge::setYRangeStart},
-        {"setYRangeEnd", &gnuBridge::setYRangeEnd},
-        {"setZRangeStart", &gnuBridge::setZRangeStart},
-        {"setZRangeEnd", &gnuBridge::setZRangeEnd},
-        {"setXLabel", &gnuBridge::setXLabel},
-        {"setXLabelOffsetX", &gnuBridge::setXLabelOffsetX},
-        {"setXLabelOffsetY", &gnuBridge::setXLabelOffsetY},
-        {"setYLabel", &gnuBridge::setYLabel},
-        {"setYLabelOffsetX", &gnuBridge::setYLabelOffsetX},
-        {"setYLabelOffsetY", &gnuBridge::setYLabelOffsetY},
-        {"setZLabel", &gnuBridge::setZLabel},
-        {"setZLabelOffsetX", &gnuBridge::setZLabelOffsetX},
-        {"setZLabelOffsetY", &gnuBridge::setZLabelOffsetY},
-        {"setTitle", &gnuBridge::setTitle},
-        {"setTitleOffsetX", &gnuBridge::setTitleOffsetX},
-        {"setTitleOffsetY", &gnuBridge::setTitleOffsetY},
-        {"setTerminal", &gnuBridge::setTerminal},
-        {"setOutput", &gnuBridge::setOutput},
-        {"setHorizSize", &gnuBridge::setHorizSize},
-        {"setVertSize", &gnuBridge::setVertSize},
-    };
     for (const auto &[name, value] : settings) {
         if (name == "setPlotFileFlag") {
             bridge.setPlotFileFlag(std::stoi(value));
         } else if (name == "setPlotFuncFlag") {
             bridge.setPlotFuncFlag(std::stoi(value));
+        } else if (name == "setSaveFilename") {
+            bridge.setSaveFilename(value);
+        } else if (name == "setLoadFilename") {
+            bridge.setLoadFilename(value);
         } else {
-            const auto found = setters.find(name);
-            if (found == setters.end())
+            const formFieldTable::row *row = formFieldTable::findSetter(name);
+            if (!row)
                 throw std::invalid_argument("no bridge setter " + name);
-            (bridge.*(found->second))(value);
+            plotSettings s = bridge.settings();
+            s.*row->member = value;
+            bridge.setSettings(s);
         }
     }
 }
 
 bridgeFixture::bridgeFixture(bool withDefaults)
 {
-    if (withDefaults) {
-        bridge.setFilePlotType("plot");
-        bridge.setFuncPlotType("plot");
-        bridge.setFileStyleType("points");
-        bridge.setFuncStyleType("lines");
-        bridge.setTerminal("x11");
-    }
+    if (withDefaults)
+        bridge.setSettings(plotSettings::defaults());
     bridge.setEchoStream(echo);
     bridge.openGnuPipe();
 }

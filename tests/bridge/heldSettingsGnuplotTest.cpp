@@ -21,9 +21,8 @@ protected:
     {
         ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
         bridge.setEchoStream(echo);
-        applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFileStyleType", "points"},
-                               {"setFuncPlotType", "plot"}, {"setFuncStyleType", "lines"}, {"setTerminal", "dumb"},
-                               {"setOutput", path("out")}, {"setPlotFileFlag", "1"}});
+        bridge.setSettings(plotSettings::defaults());
+        applySettings(bridge, {{"setTerminal", "dumb"}, {"setOutput", path("out")}, {"setPlotFileFlag", "1"}});
         ASSERT_TRUE(bridge.openGnuPipe());
     }
 

@@ -38,9 +38,8 @@ protected:
         gnuBridge bridge;
         std::ostringstream echo;
         bridge.setEchoStream(echo);
-        applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFuncPlotType", "plot"},
-                               {"setFileStyleType", "points"}, {"setFuncStyleType", "lines"},
-                               {"setTerminal", "pbm"}, {"setOutput", gnuplot.dir() + "/out.pbm"}});
+        bridge.setSettings(plotSettings::defaults());
+        applySettings(bridge, {{"setTerminal", "pbm"}, {"setOutput", gnuplot.dir() + "/out.pbm"}});
         applySettings(bridge, settings);
         const auto oldDir = std::filesystem::current_path();
         std::filesystem::current_path(gnuplot.dir());

@@ -34,9 +34,7 @@ struct gatedBridge {
         bridge.setEchoStream(echo);
         bridge.setReporter([this](gnuBridge::report kind, const std::string &text) { reports.emplace_back(kind, text); });
         bridge.openGnuPipe();
-        bridge.setFilePlotType("plot");
-        bridge.setFuncPlotType("plot");
-        bridge.setFuncStyleType("lines");
+        bridge.setSettings(plotSettings::defaults());
         bridge.setTerminal("dumb");
         bridge.setPlotFuncFlag(1);
     }

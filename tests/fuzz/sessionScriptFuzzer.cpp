@@ -36,13 +36,10 @@ std::string valueOf(const sessionScript &session, const std::string &key)
 // plot part holds the lines and diagnostics of hostile texts.
 composition plotOf(const sessionScript &session)
 {
-    plotSettings settings;
+    plotSettings settings = plotSettings::defaults();
     settings.plotFuncFlag = 1;
     settings.plotFunction = valueOf(session, "function");
     settings.title = valueOf(session, "title");
-    settings.funcPlotType = "plot";
-    settings.funcStyleType = "lines";
-    settings.terminal = "x11";
     return commandComposer::plot(settings);
 }
 

@@ -237,11 +237,9 @@ void languageTest::germanSizesTakeBothSignsAndSayWhy()
     d.widthBox->interpretText();
     QCOMPARE(d.widthBox->text(), shown);
     // What gnuplot gets has a point, and centimetres for millimetres.
-    plotSettings form;
+    plotSettings form = plotSettings::defaults();
     form.plotFuncFlag = 1;
     form.plotFunction = "sin(x)";
-    form.funcPlotType = "plot";
-    form.funcStyleType = "lines";
     const std::string line = exportComposer::compose(form, form, d.request(),
                                                      *exportFormat::driverFor(*exportFormat::byName("PDF"), {}),
                                                      "/tmp/t.pdf", 1)

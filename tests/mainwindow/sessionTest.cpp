@@ -572,6 +572,8 @@ void sessionTest::nothingOfASessionRunsBeforeTheAnswer()
     QCOMPARE(w.LineEdit_14->text(), QString(refused ? "" : "t"));
     if (!refused)
         QCOMPARE(w.bridge->rawCommands().size(), size_t(asksAbout.isEmpty() ? raw.size() : 0));
+    // The preview draws the form as Plot would take it; the bridge holds it once Plot does.
+    w.bridge->setSettings(w.formSettings());
     const std::string lastPlot = w.bridge->composeFirstPlot().commands();
     if (!plotted.isEmpty())
         QVERIFY2(QString::fromStdString(lastPlot).contains(plotted), lastPlot.c_str());

@@ -99,11 +99,9 @@ bool previewLoadTest::fixture::open()
 
 void previewLoadTest::fixture::setFunction(const std::string &function)
 {
-    plotSettings s;
+    plotSettings s = plotSettings::defaults();
     s.plotFunction = function;
     s.plotFuncFlag = 1;
-    s.funcPlotType = "plot";
-    s.funcStyleType = "lines";
     bridge.setSettings(s);
 }
 

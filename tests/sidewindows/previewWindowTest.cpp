@@ -9,6 +9,7 @@
 #include "dataFileHead.h"
 #include "dataFileSniffer.h"
 #include "fieldMarks.h"
+#include "formFieldTable.h"
 #include "formStore.h"
 #include "gnuBridge.h"
 #include "gnuplotConnection.h"
@@ -47,6 +48,7 @@ private slots:
     void thePictureIsTheExportOfItsSize();
     void rawCommandsReachThePreviewAndThoseLeftOutAreNamed();
     void aBrokenFunctionShowsInThePreviewOnly();
+    void typingDrawsWithoutTouchingTheUsersBridge();
     void aDraggedRectangleBecomesTheRanges();
     void asExportedDrawsAtTheExportsSize();
     void aGnuplotThatEndedIsReplaced();
@@ -217,6 +219,8 @@ void previewWindowTest::thePictureIsTheExportOfItsSize()
     request.file = f->dir.filePath("same.png").toStdString();
     request.width = seen.width();
     request.height = seen.height();
+    // Export takes the form first, as the preview did.
+    f->window.bridge->setSettings(f->window.formSettings());
     exporter->exportPlot(request);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     QVERIFY2(done.first().at(1).toBool(), qPrintable(f->window.findChild<messageConsole *>()->text()));
@@ -278,6 +282,29 @@ void previewWindowTest::aBrokenFunctionShowsInThePreviewOnly()
     f->settle(p);
     QCOMPARE(p->complaint(), QString());
     QVERIFY(p->picture() != good);
+}
+
+void previewWindowTest::typingDrawsWithoutTouchingTheUsersBridge()
+{
+    previewWindow *p = f->open();
+    QVERIFY(p);
+    const QImage before = p->picture();
+    const plotSettings held = f->window.bridge->settings();
+    QTest::keyClicks(f->window.LineEdit_14, "Damped");
+    QTest::keyClicks(f->window.LineEdit_3, "0");
+    QTest::keyClicks(f->window.LineEdit_4, "20");
+    f->settle(p);
+    QCOMPARE(p->complaint(), QString());
+    // The title and the wider X range are drawn.
+    QVERIFY(differingPixels(before, p->picture()) > 500);
+    QCOMPARE(f->window.formSettings().title, std::string("Damped"));
+    // The user's bridge still holds what it held: the form reaches it with the next Plot.
+    const plotSettings now = f->window.bridge->settings();
+    for (const formFieldTable::row &row : formFieldTable::rows())
+        QVERIFY2(now.*row.member == held.*row.member, row.key);
+    QCOMPARE(now.plotFuncFlag, held.plotFuncFlag);
+    QCOMPARE(now.plotFileFlag, held.plotFileFlag);
+    QCOMPARE(QString::fromStdString(f->echo.str()), QString());
 }
 
 void previewWindowTest::aDraggedRectangleBecomesTheRanges()
@@ -366,6 +393,8 @@ void previewWindowTest::asExportedDrawsAtTheExportsSize()
     request.height = 4;
     request.dpi = 150;
     request.fontPoints = 8;
+    // Export takes the form first, as the preview did.
+    f->window.bridge->setSettings(f->window.formSettings());
     exporter->exportPlot(request);
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
     const QImage exported(QString::fromStdString(request.file));

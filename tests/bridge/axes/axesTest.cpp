@@ -24,12 +24,7 @@ const std::string bothClauses = "plot 'data.dat' with points,  sin(x) with lines
 // chose the entries in the Axes and Key dialog.
 plotSettings formWith(const entries &choices)
 {
-    plotSettings s;
-    s.filePlotType = "plot";
-    s.funcPlotType = "plot";
-    s.fileStyleType = "points";
-    s.funcStyleType = "lines";
-    s.terminal = "x11";
+    plotSettings s = plotSettings::defaults();
     s.plotFileFlag = 1;
     s.plotFilename = "data.dat";
     s.plotFuncFlag = 1;

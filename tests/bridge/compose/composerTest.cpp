@@ -13,13 +13,9 @@ namespace {
 // Every field of the form given, with quotes and offsets that change lengths.
 plotSettings everyField()
 {
-    plotSettings s;
+    plotSettings s = plotSettings::defaults();
     s.plotFilename = "it's.dat";
     s.plotFunction = "sin(x)";
-    s.filePlotType = "plot";
-    s.fileStyleType = "points";
-    s.funcPlotType = "plot";
-    s.funcStyleType = "lines";
     s.xVariableName = "t";
     s.xRangeStart = "-pi";
     s.xRangeEnd = "pi";

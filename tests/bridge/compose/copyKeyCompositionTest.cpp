@@ -125,11 +125,7 @@ const keyCase keyCases[] = {
     {"nameReadAsAFileAfterDotSlash", [] { return copied("<odd.dat", "1 2\r2 4\r"); },
      "plot '" + copies + "<odd.dat' title \"'./<odd.dat'\" noenhanced with lines\n"},
     {"addedFileBesideAFunction", [] {
-         plotSettings s;
-         s.filePlotType = s.funcPlotType = "plot";
-         s.fileStyleType = "points";
-         s.funcStyleType = "lines";
-         s.terminal = "x11";
+         plotSettings s = plotSettings::defaults();
          s.plotFuncFlag = 1;
          s.plotFunction = "sin(x)";
          s.curves = {addedFile("b.dat", "1 2\r2 4\r", "/c/b.dat")};

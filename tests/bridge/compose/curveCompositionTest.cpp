@@ -14,12 +14,7 @@ const char *const commaFile = "t,p,pe\n1,1013,1\n2,1012,2\n";
 
 plotSettings form()
 {
-    plotSettings s;
-    s.filePlotType = "plot";
-    s.funcPlotType = "plot";
-    s.fileStyleType = "points";
-    s.funcStyleType = "lines";
-    s.terminal = "x11";
+    plotSettings s = plotSettings::defaults();
     s.plotFileFlag = 1;
     s.plotFilename = "a.dat";
     s.dataLayout = dataFileSniffer::sniff(blankFile, true);

@@ -54,11 +54,7 @@ public:
     // The settings of a form that plots into a file with the dumb terminal.
     plotSettings form() const
     {
-        plotSettings s;
-        s.filePlotType = "plot";
-        s.funcPlotType = "plot";
-        s.fileStyleType = "points";
-        s.funcStyleType = "lines";
+        plotSettings s = plotSettings::defaults();
         s.terminal = "dumb";
         s.output = path("out.txt");
         return s;

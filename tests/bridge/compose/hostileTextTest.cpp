@@ -69,10 +69,7 @@ protected:
         // Anything that ran would leave its file here.
         fs::current_path(work);
         bridge.setEchoStream(echo);
-        bridge.setFilePlotType("plot");
-        bridge.setFuncPlotType("plot");
-        bridge.setFileStyleType("points");
-        bridge.setFuncStyleType("lines");
+        bridge.setSettings(plotSettings::defaults());
         bridge.setTerminal("dumb");
         ASSERT_TRUE(bridge.openGnuPipe());
     }

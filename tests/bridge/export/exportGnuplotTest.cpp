@@ -28,8 +28,8 @@ TEST_P(realExport, isAcceptedAndMakesTheFile)
     gnuBridge bridge;
     std::ostringstream echo;
     bridge.setEchoStream(echo);
-    applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFuncPlotType", "plot"}, {"setFileStyleType", "points"},
-                           {"setFuncStyleType", "lines"}, {"setTerminal", "svg"}, {"setPlotFileFlag", "1"},
+    bridge.setSettings(plotSettings::defaults());
+    applySettings(bridge, {{"setTerminal", "svg"}, {"setPlotFileFlag", "1"},
                            {"setPlotFilename", gnuplot.dir() + "/data.dat"}, {"setPlotFuncFlag", "1"},
                            {"setPlotFunction", "x**2"}, {"setTitle", "Squares"}});
     ASSERT_TRUE(bridge.openGnuPipe());
@@ -197,8 +197,8 @@ TEST_P(realExportPoints, everyStyleTakesItsSizeSilently)
     gnuBridge bridge;
     std::ostringstream echo;
     bridge.setEchoStream(echo);
-    applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFuncPlotType", "plot"}, {"setFileStyleType", "points"},
-                           {"setFuncStyleType", "lines"}, {"setTerminal", "svg"}, {"setPlotFileFlag", "1"},
+    bridge.setSettings(plotSettings::defaults());
+    applySettings(bridge, {{"setTerminal", "svg"}, {"setPlotFileFlag", "1"},
                            {"setPlotFilename", gnuplot.dir() + "/data.dat"},
                            {"setPlotFuncFlag", style.dataOnly ? "0" : "1"}, {"setPlotFunction", "x+2"}});
     ASSERT_TRUE(bridge.openGnuPipe());

@@ -18,15 +18,11 @@ namespace {
 
 plotSettings sineOnScreen()
 {
-    plotSettings s;
+    plotSettings s = plotSettings::defaults();
     s.plotFunction = "sin(x)";
-    s.funcPlotType = "plot";
     s.funcStyleType = "linespoints";
-    s.filePlotType = "plot";
-    s.fileStyleType = "points";
     s.plotFuncFlag = 1;
     s.title = "Sine";
-    s.terminal = "x11";
     s.output = "screen.ps";
     return s;
 }

@@ -21,11 +21,7 @@ std::deque<composedLine> linesOf(const composition &c)
 // plot [t=0:1)]  'it''s.dat' with points,  sin( with lines
 std::deque<composedLine> faultyPlot()
 {
-    plotSettings s;
-    s.filePlotType = s.funcPlotType = "plot";
-    s.fileStyleType = "points";
-    s.funcStyleType = "lines";
-    s.terminal = "x11";
+    plotSettings s = plotSettings::defaults();
     s.xVariableName = "t";
     s.xRangeStart = "0";
     s.xRangeEnd = "1)";

@@ -10,14 +10,9 @@
 // A form as the main window starts it, with a function to draw.
 inline plotSettings functionForm(const std::string &function)
 {
-    plotSettings s;
+    plotSettings s = plotSettings::defaults();
     s.plotFunction = function;
     s.plotFuncFlag = 1;
-    s.funcPlotType = "plot";
-    s.funcStyleType = "lines";
-    s.filePlotType = "plot";
-    s.fileStyleType = "points";
-    s.terminal = "x11";
     return s;
 }
 
