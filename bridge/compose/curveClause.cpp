@@ -51,57 +51,81 @@ struct drawing {
     std::string columns;
 };
 
-// The style word with the error columns the curve names.
-drawing drawn(const std::string &base, bool own, const std::string &x, const std::string &y,
-              const errorColumns &xe, const errorColumns &ye, const dataFilePlan *plan)
+// The style word of a curve drawn without error columns.
+drawing plainDrawing(const std::string &base, bool own)
 {
-    auto text = [plan](int column) { return plan ? plan->columnText(column) : std::to_string(column); };
-    const bool xErr = plan && xe.what != kind::none;
-    const bool yErr = plan && ye.what != kind::none;
     drawing d;
-    if (!xErr && !yErr) {
-        d.word = base;
-        if (base == "errorlines")
-            d.word = "linespoints";
-        else if (base == "errorbars" && own)
-            d.word = "points";
-        else if (base == "filledcurves")
-            d.word = "filledcurves x1";
-        const curveStyle *row = curveClause::findStyle(base);
-        d.points = row && row->points;
-        return d;
+    d.word = base;
+    if (base == "errorlines")
+        d.word = "linespoints";
+    else if (base == "errorbars" && own)
+        d.word = "points";
+    else if (base == "filledcurves")
+        d.word = "filledcurves x1";
+    const curveStyle *row = curveClause::findStyle(base);
+    d.points = row && row->points;
+    return d;
+}
+
+// An error's using columns: its low and high, or value minus and plus its one column.
+std::string lowHigh(const std::string &value, const errorColumns &e, const dataFilePlan &plan)
+{
+    if (e.what == kind::one) {
+        const std::string delta = plan.columnText(e.column);
+        return plusMinus(value, delta, '-') + ":" + plusMinus(value, delta, '+');
     }
+    return plan.columnText(e.low) + ":" + plan.columnText(e.high);
+}
+
+// An error's using columns where its style takes one column as well as low and high.
+std::string oneOrLowHigh(const std::string &value, const errorColumns &e, const dataFilePlan &plan)
+{
+    return e.what == kind::one ? plan.columnText(e.column) : lowHigh(value, e, plan);
+}
+
+// The error-bar style of a curve with error columns, and its using text.
+drawing errorDrawing(const std::string &base, const std::string &x, const std::string &y, const errorColumns &xe,
+                     const errorColumns &ye, const dataFilePlan &plan)
+{
+    const bool xErr = xe.what != kind::none;
+    const bool yErr = ye.what != kind::none;
     const std::string xy = x + ":" + y;
-    auto lowHigh = [&text](const std::string &value, const errorColumns &e) {
-        if (e.what == kind::one)
-            return plusMinus(value, text(e.column), '-') + ":" + plusMinus(value, text(e.column), '+');
-        return text(e.low) + ":" + text(e.high);
-    };
-    auto single = [&text](const errorColumns &e) { return e.what == kind::one ? text(e.column) : std::string(); };
+    drawing d;
     if (base == "filledcurves" && yErr) {
         d.word = "filledcurves";
-        d.columns = x + ":" + lowHigh(y, ye);
+        d.columns = x + ":" + lowHigh(y, ye, plan);
         return d;
     }
     d.points = true;
     if (base == "boxes" && yErr && !xErr && ye.what == kind::one) {
         d.word = "boxerrorbars";
         d.points = false;
-        d.columns = xy + ":" + single(ye);
+        d.columns = xy + ":" + plan.columnText(ye.column);
         return d;
     }
     const std::string prefix = xErr && yErr ? "xy" : xErr ? "x" : "y";
     d.word = prefix + (joinsPoints(base) ? "errorlines" : "errorbars");
-    if (xErr && yErr) {
-        if (xe.what == kind::one && ye.what == kind::one)
-            d.columns = xy + ":" + single(xe) + ":" + single(ye);
-        else
-            d.columns = xy + ":" + lowHigh(x, xe) + ":" + lowHigh(y, ye);
-    } else if (xErr) {
-        d.columns = xy + ":" + (xe.what == kind::one ? single(xe) : lowHigh(x, xe));
-    } else {
-        d.columns = xy + ":" + (ye.what == kind::one ? single(ye) : lowHigh(y, ye));
-    }
+    // Both errors are one column each, or both are low and high.
+    if (xErr && yErr && xe.what == kind::one && ye.what == kind::one)
+        d.columns = xy + ":" + plan.columnText(xe.column) + ":" + plan.columnText(ye.column);
+    else if (xErr && yErr)
+        d.columns = xy + ":" + lowHigh(x, xe, plan) + ":" + lowHigh(y, ye, plan);
+    else
+        d.columns = xy + ":" + (xErr ? oneOrLowHigh(x, xe, plan) : oneOrLowHigh(y, ye, plan));
+    return d;
+}
+
+// A data curve's style word and using text, from X and Y as the using text reads them.
+drawing drawnData(const std::string &base, const curveLook &look, const std::string &x, const std::string &y,
+                  const dataFilePlan &plan)
+{
+    drawing d = look.xError.what == kind::none && look.yError.what == kind::none
+                    ? plainDrawing(base, !look.style.empty())
+                    : errorDrawing(base, x, y, look.xError, look.yError, plan);
+    if (d.columns.empty())
+        d.columns = x + ":" + y;
+    if (plan.xTicLabels > 0)
+        d.columns += ":xtic(" + std::to_string(plan.xTicLabels) + ")";
     return d;
 }
 
@@ -249,6 +273,77 @@ composition copied(const plotCurve &curve, const dataFilePlan &file, const dataF
     return lines;
 }
 
+// A function's key entry and style, from its text on.
+void appendFunctionLook(composedLine &clause, const std::string &formStyle, const curveLook &look, bool threeD,
+                        const axesOptions &axes, int index, curveClause::pointScale scale)
+{
+    const std::string base = styleOf(look, formStyle);
+    appendTitle(clause, look, std::string(), formField::none, index);
+    if (look.y2 && !threeD)
+        clause.append(" axes x1y2", formField::curve, index);
+    appendStyle(clause, plainDrawing(base, !look.style.empty()), base, true, look, axes, formField::funcStyle, index,
+                scale);
+}
+
+// What keys an added file's clause by the file: the name it is keyed by
+// where the clause reads another, and where the clause's modifiers start.
+struct fileKey
+{
+    std::string original;
+    std::size_t modifiersAt = 0;
+};
+
+// The file an added clause reads: its copy in a data block, written
+// before the plot line, or the file itself with its skip.
+fileKey appendFileRead(curveClause::added &result, const plotCurve &curve, const dataFilePlan &file,
+                       const dataFilePlan &plot, int index, bool ownBlock)
+{
+    fileKey key;
+    if (ownBlock) {
+        result.before = copied(curve, file, plot, index);
+        result.clause.append(curveClause::blockName(index), formField::curve, index);
+        // Keyed by the file, not by the block's name.
+        key.original = curve.text;
+        key.modifiersAt = result.clause.text.size();
+        return key;
+    }
+    const std::string read = dataSource::fileRead(curve);
+    result.clause.append(gnuplotString::quotedDataFile(read), formField::curve, index);
+    key.modifiersAt = result.clause.text.size();
+    if (read != curve.text)
+        key.original = curve.text;
+    if (file.skip > 0)
+        result.clause.append(" skip " + std::to_string(file.skip));
+    return key;
+}
+
+// An added file's clause, and what it sends before the plot line.
+curveClause::added addedFile(const plotCurve &curve, const dataFilePlan &plot, const plotSettings &s, int index,
+                             curveClause::pointScale scale)
+{
+    curveClause::added result;
+    const curveLook &look = curve.look;
+    const dataFilePlan file = curveClause::planOf(curve);
+    const bool ownBlock = needsCopy(curve, file, plot);
+    const fileKey key = appendFileRead(result, curve, file, plot, index, ownBlock);
+    const std::string base = styleOf(look, s.fileStyleType);
+    drawing d = plainDrawing(base, !look.style.empty());
+    if (!file.ys.empty()) {
+        // A copy holds its dates as seconds, which the curve reads through an expression.
+        const bool seconds = ownBlock && !file.timeFormat.empty();
+        const std::string x = seconds ? "($" + std::to_string(file.x) + ")" : file.columnText(file.x);
+        d = drawnData(base, look, x, broken(file.columnText(file.ys.front()), curve.breaksAtMissing), file);
+    }
+    if (!d.columns.empty())
+        result.clause.append(" using " + d.columns, formField::curve, index);
+    appendTitle(result.clause, look, file.titles.empty() ? std::string() : file.titles.front(), formField::curve,
+                index, key.original, key.modifiersAt);
+    if (look.y2)
+        result.clause.append(" axes x1y2", formField::curve, index);
+    appendStyle(result.clause, d, base, false, look, s.axes, formField::fileStyle, index, scale);
+    return result;
+}
+
 } // namespace
 
 const std::vector<curveStyle> &curveClause::styles()
@@ -394,21 +489,15 @@ composedLine curveClause::formSeries(const dataFilePlan &plan, std::size_t serie
         clause.append(std::to_string(plan.skip), formField::dataHeader);
     }
     const std::string base = styleOf(look, formStyle);
-    drawing d;
-    std::string columns = plan.usingText(series);
+    drawing d = plainDrawing(base, !look.style.empty());
+    d.columns = plan.usingText(series);
     if (!plan.threeD && !plan.ys.empty()) {
-        const std::string x = plan.columnText(plan.x);
         const std::string y = broken(plan.columnText(plan.ys[std::min(series, plan.ys.size() - 1)]), breaks);
-        d = drawn(base, !look.style.empty(), x, y, look.xError, look.yError, &plan);
-        columns = d.columns.empty() ? x + ":" + y : d.columns;
-        if (plan.xTicLabels > 0)
-            columns += ":xtic(" + std::to_string(plan.xTicLabels) + ")";
-    } else {
-        d = drawn(base, !look.style.empty(), "", "", {}, {}, nullptr);
+        d = drawnData(base, look, plan.columnText(plan.x), y, plan);
     }
-    if (!columns.empty()) {
+    if (!d.columns.empty()) {
         clause.append(" using ");
-        clause.append(columns, formField::dataColumns);
+        clause.append(d.columns, formField::dataColumns);
     }
     appendTitle(clause, look, series < plan.titles.size() ? plan.titles[series] : std::string(), formField::dataHeader,
                 index, original);
@@ -422,12 +511,7 @@ composedLine curveClause::formFunction(const std::string &formStyle, const curve
                                        const axesOptions &axes, int index, pointScale scale)
 {
     composedLine clause;
-    const std::string base = styleOf(look, formStyle);
-    appendTitle(clause, look, std::string(), formField::none, index);
-    if (look.y2 && !threeD)
-        clause.append(" axes x1y2", formField::curve, index);
-    appendStyle(clause, drawn(base, !look.style.empty(), "", "", {}, {}, nullptr), base, true, look, axes,
-                formField::funcStyle, index, scale);
+    appendFunctionLook(clause, formStyle, look, threeD, axes, index, scale);
     return clause;
 }
 
@@ -435,61 +519,16 @@ curveClause::added curveClause::addedCurve(const plotCurve &curve, const dataFil
                                            int index, pointScale scale)
 {
     added result;
-    const curveLook &look = curve.look;
     if (curve.text.empty() || curve.text.find_first_of("\n\r") != std::string::npos)
         return result;
     if (curve.kind == plotCurve::source::function) {
-        const std::string base = styleOf(look, s.funcStyleType);
         result.clause.append(curve.text, formField::curve, index);
-        appendTitle(result.clause, look, std::string(), formField::none, index);
-        if (look.y2)
-            result.clause.append(" axes x1y2", formField::curve, index);
-        appendStyle(result.clause, drawn(base, !look.style.empty(), "", "", {}, {}, nullptr), base, true, look,
-                    s.axes, formField::funcStyle, index, scale);
+        appendFunctionLook(result.clause, s.funcStyleType, curve.look, false, s.axes, index, scale);
         return result;
     }
     if (const auto refused = refusal(curve, plot)) {
         result.before.add(*refused);
         return result;
     }
-    const dataFilePlan file = planOf(curve);
-    const bool ownBlock = needsCopy(curve, file, plot);
-    std::string original;
-    std::size_t modifiersAt = 0;
-    if (ownBlock) {
-        result.before = copied(curve, file, plot, index);
-        result.clause.append(blockName(index), formField::curve, index);
-        // Keyed by the file, not by the block's name.
-        original = curve.text;
-        modifiersAt = result.clause.text.size();
-    } else {
-        result.clause.append(gnuplotString::quotedDataFile(dataSource::fileRead(curve)), formField::curve, index);
-        modifiersAt = result.clause.text.size();
-        if (dataSource::fileRead(curve) != curve.text)
-            original = curve.text;
-        if (file.skip > 0)
-            result.clause.append(" skip " + std::to_string(file.skip));
-    }
-    const std::string base = styleOf(look, s.fileStyleType);
-    drawing d;
-    std::string columns;
-    if (!file.ys.empty()) {
-        const bool seconds = ownBlock && !file.timeFormat.empty();
-        const std::string x = seconds ? "($" + std::to_string(file.x) + ")" : file.columnText(file.x);
-        const std::string y = broken(file.columnText(file.ys.front()), curve.breaksAtMissing);
-        d = drawn(base, !look.style.empty(), x, y, look.xError, look.yError, &file);
-        columns = d.columns.empty() ? x + ":" + y : d.columns;
-        if (file.xTicLabels > 0)
-            columns += ":xtic(" + std::to_string(file.xTicLabels) + ")";
-    } else {
-        d = drawn(base, !look.style.empty(), "", "", {}, {}, nullptr);
-    }
-    if (!columns.empty())
-        result.clause.append(" using " + columns, formField::curve, index);
-    appendTitle(result.clause, look, file.titles.empty() ? std::string() : file.titles.front(), formField::curve,
-                index, original, modifiersAt);
-    if (look.y2)
-        result.clause.append(" axes x1y2", formField::curve, index);
-    appendStyle(result.clause, d, base, false, look, s.axes, formField::fileStyle, index, scale);
-    return result;
+    return addedFile(curve, plot, s, index, scale);
 }

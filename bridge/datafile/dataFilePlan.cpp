@@ -45,46 +45,38 @@ std::string commaRead(int column)
            "+1:]):column(" + c + ")):NaN)";
 }
 
-} // namespace
-
-dataFilePlan dataFilePlan::make(const dataFileOptions &choices, const dataFileLayout &file, bool threeD)
+const layout::column *firstColumn(const layout &file)
 {
-    dataFilePlan plan;
-    plan.threeD = threeD;
-    if (file.status != layout::state::ok)
-        return plan;
-    plan.separator = file.split;
-    plan.decimalComma = file.decimalComma;
-    plan.skip = file.skipLines;
-    plan.commentMarks = file.commentMarks;
-    plan.namedColumns = file.emptyLastField || file.firstLineShort;
-    plan.byteOrderMark = file.byteOrderMark && file.skipLines == 0;
+    return file.columns.empty() ? nullptr : &file.columns.front();
+}
+
+// In 3D, the first three columns of numbers unless others are chosen.
+void pick3D(dataFilePlan &plan, const dataFileOptions &choices, const layout &file)
+{
+    std::vector<int> numbers;
     for (const layout::column &c : file.columns)
-        if (c.contents == layout::kind::number && file.decimalComma)
-            plan.commaColumns.push_back(c.number);
-
-    const layout::column *first = file.columns.empty() ? nullptr : &file.columns.front();
-    if (threeD) {
-        std::vector<int> numbers;
-        for (const layout::column &c : file.columns)
-            if (c.contents == layout::kind::number)
-                numbers.push_back(c.number);
-        auto pick = [&file](int chosen, int fallback) {
-            return chosen > 0 && isNumbers(file.find(chosen)) ? chosen : fallback;
-        };
-        if (numbers.size() >= 3) {
-            plan.x = pick(choices.xColumn, numbers[0]);
-            plan.ys = {pick(choices.yColumns.empty() ? 0 : choices.yColumns.front(), numbers[1])};
-            plan.z = pick(choices.zColumn, numbers[2]);
-            if (file.header)
-                plan.titles = {file.find(plan.z)->name};
-        } else if (file.header) {
-            plan.titles = {std::string()};
-        }
-        return plan;
+        if (c.contents == layout::kind::number)
+            numbers.push_back(c.number);
+    auto pick = [&file](int chosen, int fallback) {
+        return chosen > 0 && isNumbers(file.find(chosen)) ? chosen : fallback;
+    };
+    if (numbers.size() >= 3) {
+        plan.x = pick(choices.xColumn, numbers[0]);
+        plan.ys = {pick(choices.yColumns.empty() ? 0 : choices.yColumns.front(), numbers[1])};
+        plan.z = pick(choices.zColumn, numbers[2]);
+        if (file.header)
+            plan.titles = {file.find(plan.z)->name};
+    } else if (file.header) {
+        plan.titles = {std::string()};
     }
+}
 
-    int x = choices.xColumn;
+// X: the chosen column, the row number, or a column of texts that
+// labels the ticks; else what the file's first columns suggest.
+void pickX(dataFilePlan &plan, const dataFileOptions &choices, const layout &file)
+{
+    const layout::column *first = firstColumn(file);
+    const int x = choices.xColumn;
     const layout::column *xColumn = x > 0 ? file.find(x) : nullptr;
     if (x == dataFileOptions::rowNumber) {
         plan.x = 0;
@@ -109,26 +101,58 @@ dataFilePlan dataFilePlan::make(const dataFileOptions &choices, const dataFileLa
             !numbersAfter(file, date->number))
             plan.x = date->number;
     }
-    const layout::column *axis = file.find(plan.x);
-    if (axis && (axis->contents == layout::kind::date || axis->contents == layout::kind::dateTime))
-        plan.timeFormat = axis->timeFormat;
+}
 
+// Y: the chosen columns of numbers, else the first after X, else a
+// first column of numbers where X is a later column of dates.
+void pickYs(dataFilePlan &plan, const dataFileOptions &choices, const layout &file)
+{
     for (int y : choices.yColumns)
         if (isNumbers(file.find(y)))
             plan.ys.push_back(y);
-    if (plan.ys.empty()) {
-        const int after = std::max({plan.x, plan.xTicLabels});
-        if (const int y = numbersAfter(file, after))
-            plan.ys.push_back(y);
-        else if (axis && axis->number != first->number && axis->contents != layout::kind::number && isNumbers(first))
-            plan.ys.push_back(first->number);
+    if (!plan.ys.empty())
+        return;
+    const layout::column *first = firstColumn(file);
+    const layout::column *axis = file.find(plan.x);
+    const int after = std::max({plan.x, plan.xTicLabels});
+    if (const int y = numbersAfter(file, after))
+        plan.ys.push_back(y);
+    else if (axis && axis->number != first->number && axis->contents != layout::kind::number && isNumbers(first))
+        plan.ys.push_back(first->number);
+}
+
+} // namespace
+
+dataFilePlan dataFilePlan::make(const dataFileOptions &choices, const dataFileLayout &file, bool threeD)
+{
+    dataFilePlan plan;
+    plan.threeD = threeD;
+    if (file.status != layout::state::ok)
+        return plan;
+    plan.separator = file.split;
+    plan.decimalComma = file.decimalComma;
+    plan.skip = file.skipLines;
+    plan.commentMarks = file.commentMarks;
+    plan.namedColumns = file.emptyLastField || file.firstLineShort;
+    plan.byteOrderMark = file.byteOrderMark && file.skipLines == 0;
+    for (const layout::column &c : file.columns)
+        if (c.contents == layout::kind::number && file.decimalComma)
+            plan.commaColumns.push_back(c.number);
+    if (threeD) {
+        pick3D(plan, choices, file);
+        return plan;
     }
+    pickX(plan, choices, file);
+    const layout::column *axis = file.find(plan.x);
+    if (axis && (axis->contents == layout::kind::date || axis->contents == layout::kind::dateTime))
+        plan.timeFormat = axis->timeFormat;
+    pickYs(plan, choices, file);
     if (file.header) {
         for (int y : plan.ys)
             plan.titles.push_back(file.find(y)->name);
         // gnuplot's own default plots the first column.
-        if (plan.ys.empty() && first)
-            plan.titles.push_back(first->name);
+        if (plan.ys.empty() && !file.columns.empty())
+            plan.titles.push_back(file.columns.front().name);
     }
     return plan;
 }

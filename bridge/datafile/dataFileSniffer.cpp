@@ -335,6 +335,60 @@ std::string cell(std::string_view text, layout::encoding from)
     return std::string(dataFileText::utf8Start(text, cellLimit));
 }
 
+// The field in double quotes at at, up to its closing quote or the end of the line.
+void takeQuoted(std::string_view line, std::size_t &at, std::string &field)
+{
+    const std::size_t close = line.find('"', at + 1);
+    const std::size_t end = close == std::string_view::npos ? line.size() : close;
+    field.append(line.substr(at + 1, end - at - 1));
+    at = end == line.size() ? line.size() : end + 1;
+}
+
+std::vector<std::string> splitAtBlanks(std::string_view line)
+{
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    for (;;) {
+        while (at < line.size() && isBlank(line[at]))
+            ++at;
+        if (at >= line.size())
+            break;
+        std::string field;
+        if (line[at] == '"') {
+            takeQuoted(line, at, field);
+        } else {
+            const std::size_t begin = at;
+            while (at < line.size() && !isBlank(line[at]))
+                ++at;
+            field.assign(line.substr(begin, at - begin));
+        }
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+std::vector<std::string> splitAtMark(std::string_view line, char mark)
+{
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    for (;;) {
+        while (at < line.size() && line[at] == ' ')
+            ++at;
+        std::string field;
+        if (at < line.size() && line[at] == '"')
+            takeQuoted(line, at, field);
+        const std::size_t begin = at;
+        while (at < line.size() && line[at] != mark)
+            ++at;
+        field += line.substr(begin, at - begin);
+        fields.emplace_back(trimmed(field));
+        if (at >= line.size())
+            break;
+        ++at;
+    }
+    return fields;
+}
+
 // A line of head, with the number of lines of the file up to and including it.
 struct fileLine
 {
@@ -506,6 +560,15 @@ char markOf(layout::separator by)
     return ' ';
 }
 
+// The fields from index on, width of them, as one value with the joiner between them.
+std::string joined(const std::vector<std::string> &row, std::size_t index, std::size_t width, char joiner)
+{
+    std::string value = row[index];
+    for (std::size_t k = 1; k < width; ++k)
+        value += joiner + row[index + k];
+    return value;
+}
+
 struct columnSummary
 {
     layout::kind contents = layout::kind::empty;
@@ -520,65 +583,80 @@ struct columnSummary
     std::optional<std::size_t> otherForm;
 };
 
-// What the fields from index on, width of them joined, hold in rows from
-// the given one.
-columnSummary summarise(const rowList &rows, std::size_t from, std::size_t index, std::size_t width, char joiner)
+// How many of a column's fields hold what.
+struct fieldCounts
 {
     std::size_t filled = 0, numeric = 0, text = 0, times = 0, fractions = 0;
-    columnSummary summary;
+    // Every time is written in the form of the first.
     bool oneShape = true;
-    for (std::size_t r = from; r < rows.size(); ++r) {
-        if (index + width > rows[r].size())
-            continue;
-        std::string value = rows[r][index];
-        for (std::size_t k = 1; k < width; ++k)
-            value += joiner + rows[r][index + k];
-        const fieldKind kind = width == 1 ? kindOf(value) : fieldKind::text;
-        if (kind == fieldKind::empty || kind == fieldKind::missing)
-            continue;
-        ++filled;
-        numeric += isNumeric(kind) ? 1 : 0;
-        text += isNumeric(kind) ? 0 : 1;
-        if (kind == fieldKind::number && !isInteger(value))
-            ++fractions;
-        const auto time = timeOf(value, width == 1 ? ' ' : joiner);
-        if (!time)
-            continue;
-        ++times;
-        if (!summary.time) {
-            summary.time = time;
-            summary.sample = value;
-        }
-        const bool sameForm = summary.time->format == time->format && summary.time->kind == time->kind &&
-                              (time->kind != fieldKind::dateTime ||
-                               formatOf(value, width == 1 ? ' ' : joiner, *time, false) ==
-                                   formatOf(summary.sample, width == 1 ? ' ' : joiner, *summary.time, false));
-        if (!sameForm && oneShape)
-            summary.otherForm = r;
-        oneShape = oneShape && sameForm;
-        summary.firstMax = std::max(summary.firstMax, time->first);
-        summary.secondMax = std::max(summary.secondMax, time->second);
-    }
-    if (filled == 0)
-        return summary;
-    summary.filled = filled;
-    summary.fractions = fractions == filled;
-    const bool timeColumn = times == filled && oneShape;
+};
+
+// Two times written alike: in one format, and a date with its time with the same time.
+bool sameForm(const timeMatch &a, std::string_view aText, const timeMatch &b, std::string_view bText, char joiner)
+{
+    return a.format == b.format && a.kind == b.kind &&
+           (a.kind != fieldKind::dateTime || formatOf(aText, joiner, a, false) == formatOf(bText, joiner, b, false));
+}
+
+// What a column holds by how many of its fields hold what.
+void judge(columnSummary &summary, const fieldCounts &n, std::size_t width)
+{
+    summary.filled = n.filled;
+    summary.fractions = n.fractions == n.filled;
+    const bool timeColumn = n.times == n.filled && n.oneShape;
     if (timeColumn && summary.time->kind == fieldKind::date)
         summary.contents = layout::kind::date;
     // A time of day alone is a time too: gnuplot would read its hour.
     else if (timeColumn)
         summary.contents = layout::kind::dateTime;
     else if (width == 1)
-        summary.contents = numeric >= text ? layout::kind::number : layout::kind::text;
+        summary.contents = n.numeric >= n.text ? layout::kind::number : layout::kind::text;
     // Dates in more than one form: gnuplot would read their leading digits
     // as numbers (06/30/2000 as 6), so they are texts.
-    if (!oneShape && times * 2 > filled && width == 1)
+    if (!n.oneShape && n.times * 2 > n.filled && width == 1)
         summary.contents = layout::kind::text;
     else
         summary.otherForm.reset();
     if (!timeColumn)
         summary.time.reset();
+}
+
+// What the fields from index on, width of them joined, hold in rows from
+// the given one.
+columnSummary summarise(const rowList &rows, std::size_t from, std::size_t index, std::size_t width, char joiner)
+{
+    const char timeJoiner = width == 1 ? ' ' : joiner;
+    fieldCounts n;
+    columnSummary summary;
+    for (std::size_t r = from; r < rows.size(); ++r) {
+        if (index + width > rows[r].size())
+            continue;
+        const std::string value = joined(rows[r], index, width, joiner);
+        const fieldKind kind = width == 1 ? kindOf(value) : fieldKind::text;
+        if (kind == fieldKind::empty || kind == fieldKind::missing)
+            continue;
+        ++n.filled;
+        n.numeric += isNumeric(kind) ? 1 : 0;
+        n.text += isNumeric(kind) ? 0 : 1;
+        if (kind == fieldKind::number && !isInteger(value))
+            ++n.fractions;
+        const auto time = timeOf(value, timeJoiner);
+        if (!time)
+            continue;
+        ++n.times;
+        if (!summary.time) {
+            summary.time = time;
+            summary.sample = value;
+        }
+        const bool alike = sameForm(*time, value, *summary.time, summary.sample, timeJoiner);
+        if (!alike && n.oneShape)
+            summary.otherForm = r;
+        n.oneShape = n.oneShape && alike;
+        summary.firstMax = std::max(summary.firstMax, time->first);
+        summary.secondMax = std::max(summary.secondMax, time->second);
+    }
+    if (n.filled > 0)
+        judge(summary, n, width);
     return summary;
 }
 
@@ -744,6 +822,287 @@ void readsShortDates(std::vector<layout::column> &columns, const rowList &rows, 
     }
 }
 
+// The text as its lines read: without a byte-order mark, and with line
+// feeds where an old Mac file ends its lines in a carriage return alone.
+std::string_view plainText(std::string_view head, layout &result, std::string &unixLines)
+{
+    if (head.substr(0, byteOrderMark.size()) == byteOrderMark) {
+        result.byteOrderMark = true;
+        head.remove_prefix(byteOrderMark.size());
+    }
+    if (head.find('\n') == std::string_view::npos && head.find('\r') != std::string_view::npos) {
+        result.crOnly = true;
+        unixLines.assign(head);
+        std::replace(unixLines.begin(), unixLines.end(), '\r', '\n');
+        head = unixLines;
+    }
+    return head;
+}
+
+// Where the data start, and the line that names their columns.
+struct dataStart
+{
+    std::size_t first = 0;
+    std::optional<std::size_t> header;
+};
+
+// The data start at the first line of their shape; the lines before
+// are a preamble, and the last of them names the columns when it has
+// as many fields. A first line of the data's shape may name them too.
+dataStart startOf(const rowList &rows, const dataShape &shape, layout::separator split,
+                  dataFileOptions::headerChoice choice)
+{
+    dataStart start;
+    while (start.first < rows.size() &&
+           (!shape.fits(rows[start.first]) || isPreamble(rows, start.first, shape, split)))
+        ++start.first;
+    if (start.first == rows.size())
+        start.first = 0;
+    switch (choice) {
+    case dataFileOptions::headerChoice::yes:
+        start.header = start.first > 0 ? start.first - 1 : 0;
+        start.first = std::max<std::size_t>(start.first, 1);
+        break;
+    case dataFileOptions::headerChoice::no: start.first = 0; break;
+    case dataFileOptions::headerChoice::detect:
+        if (start.first + 1 < rows.size() && differsInKind(rows[start.first], rows, start.first + 1))
+            start.header = start.first++;
+        break;
+    }
+    return start;
+}
+
+// Before the data, a line with a name for each field or for each value
+// names the columns, and so does one with a name for the text that ends
+// the lines.
+bool namesColumns(const std::vector<std::string> &above, const dataShape &shape, std::size_t columns)
+{
+    return shape.has(above) || above.size() == columns ||
+           (shape.textFrom < shape.fields && above.size() == shape.textFrom + 1);
+}
+
+std::size_t widthOf(const rowList &rows, std::size_t from)
+{
+    std::size_t width = 0;
+    for (std::size_t r = from; r < rows.size(); ++r)
+        width = std::max(width, rows[r].size());
+    return width;
+}
+
+// The fields from one on that make one column, and what they hold.
+struct columnFields
+{
+    columnSummary summary;
+    std::size_t taken = 1;
+};
+
+// A date may take the fields after it: its time, or, between blanks, its
+// month and year. That is tried only where the first line's fields make a date.
+columnFields fieldsAt(const rowList &rows, std::size_t from, std::size_t index, std::size_t width,
+                      layout::separator split)
+{
+    const char joiner = markOf(split);
+    auto makeTime = [&](std::size_t fields) {
+        const auto &row = rows[from];
+        return index + fields <= row.size() && timeOf(joined(row, index, fields, joiner), joiner).has_value();
+    };
+    columnFields column{summarise(rows, from, index, 1, ' ')};
+    if (split == layout::separator::whitespace && index + 2 < width && makeTime(3)) {
+        columnSummary three = summarise(rows, from, index, 3, joiner);
+        if (three.time) {
+            column.summary = three;
+            column.taken = 3;
+        }
+    }
+    if (column.taken == 1 && column.summary.contents == layout::kind::date && index + 1 < width && makeTime(2)) {
+        columnSummary two = summarise(rows, from, index, 2, joiner);
+        if (two.contents == layout::kind::dateTime) {
+            column.summary = two;
+            column.taken = 2;
+        }
+    }
+    return column;
+}
+
+// A time column's format: day and month in the order its values tell,
+// else as chosen, else dashes day first and slashes month first.
+void readTimeFormat(layout::column &column, const columnSummary &summary, char joiner,
+                    dataFileOptions::dateOrderChoice order)
+{
+    const timeMatch &m = *summary.time;
+    const bool dayFirstByValues = m.dayFirstFormat && summary.firstMax > 12;
+    const bool monthFirstByValues = m.dayFirstFormat && summary.secondMax > 12;
+    column.orderOpen = m.dayFirstFormat && !dayFirstByValues && !monthFirstByValues;
+    bool dayFirst = dayFirstByValues;
+    if (column.orderOpen)
+        dayFirst = order == dataFileOptions::dateOrderChoice::dayFirst ||
+                   (order == dataFileOptions::dateOrderChoice::detect && m.dayFirstUnlessTold);
+    column.timeFormat = formatOf(summary.sample, joiner, m, dayFirst);
+}
+
+// The data's columns, each with the fields it takes, what it holds and
+// how its dates are written; the first column of dates in more than one
+// form is told of.
+void readColumns(layout &result, const rowList &rows, const std::vector<fileLine> &lines, std::size_t from,
+                 dataFileOptions::dateOrderChoice order)
+{
+    const std::size_t width = widthOf(rows, from);
+    const char joiner = markOf(result.split);
+    for (std::size_t i = 0; i < width;) {
+        const columnFields fields = fieldsAt(rows, from, i, width, result.split);
+        const std::optional<std::size_t> &other = fields.summary.otherForm;
+        if (other && !result.mixedDates)
+            result.mixedDates =
+                layout::doubt{int(i) + 1, lines[*other].lineNumber, cell(trimmed(lines[*other].text), result.text)};
+        layout::column column;
+        column.number = int(i) + 1;
+        column.width = int(fields.taken);
+        column.contents = fields.summary.contents;
+        if (fields.summary.time)
+            readTimeFormat(column, fields.summary, fields.taken == 1 ? ' ' : joiner, order);
+        result.columns.push_back(column);
+        i += fields.taken;
+    }
+}
+
+// The lines before the data in the file's order, as far as a preview
+// shows them: comments, a preamble and the header.
+std::vector<layout::skippedLine> skippedOf(const splitLines &lines, const dataStart &start, int skipLines,
+                                           layout::encoding text)
+{
+    using role = layout::skippedLine::role;
+    std::vector<std::pair<int, layout::skippedLine>> ordered;
+    for (const fileLine &line : lines.comments)
+        if (line.lineNumber <= skipLines)
+            ordered.push_back({line.lineNumber, {role::comment, cell(trimmed(line.text), text)}});
+    for (std::size_t r = 0; r < start.first; ++r) {
+        const role what = start.header && *start.header == r ? role::header : role::preamble;
+        ordered.push_back({lines.data[r].lineNumber, {what, cell(trimmed(lines.data[r].text), text)}});
+    }
+    std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<layout::skippedLine> skipped;
+    for (std::size_t i = 0; i < ordered.size() && i < dataFileSniffer::previewRows; ++i)
+        skipped.push_back(ordered[i].second);
+    return skipped;
+}
+
+// A header may name the merged columns once or each of their parts.
+void nameColumns(std::vector<layout::column> &columns, const std::vector<std::string> &names, std::size_t width,
+                 layout::encoding text)
+{
+    const bool byValue = columns.size() < width && names.size() == columns.size();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const std::size_t index = byValue ? c : std::size_t(columns[c].number - 1);
+        if (index < names.size())
+            columns[c].name = cell(names[index], text);
+    }
+}
+
+// A date whose values leave day and month open goes by what its
+// header's name says, else by slashes as month first and dashes as
+// day first.
+void readsDateOrderFromNames(std::vector<layout::column> &columns)
+{
+    for (layout::column &column : columns) {
+        if (!column.orderOpen)
+            continue;
+        const std::string name = lowered(column.name);
+        const bool saysDayFirst = name.find("dd/mm") != std::string::npos ||
+                                  name.find("dd.mm") != std::string::npos ||
+                                  name.find("dd-mm") != std::string::npos || name.find("tt.mm") != std::string::npos;
+        const bool saysMonthFirst = name.find("mm/dd") != std::string::npos || name.find("mm-dd") != std::string::npos;
+        const std::size_t m = column.timeFormat.find("%m"), d = column.timeFormat.find("%d");
+        if (m != std::string::npos && d != std::string::npos && ((saysDayFirst && m < d) || (saysMonthFirst && d < m)))
+            std::swap(column.timeFormat[m + 1], column.timeFormat[d + 1]);
+    }
+}
+
+// Numbers with a comma between their digits, and none with a point, are
+// written with a decimal comma.
+bool readsDecimalComma(const std::vector<layout::column> &columns, const rowList &rows, std::size_t from)
+{
+    bool commas = false, points = false;
+    for (const layout::column &column : columns) {
+        if (column.contents != layout::kind::number)
+            continue;
+        const std::size_t index = std::size_t(column.number - 1);
+        for (std::size_t r = from; r < rows.size(); ++r) {
+            if (index >= rows[r].size())
+                continue;
+            commas = commas || isDecimalComma(rows[r][index]);
+            points = points || rows[r][index].find('.') != std::string::npos;
+        }
+    }
+    return commas && !points;
+}
+
+// A last field that is empty in every line: each line ends in its separator.
+bool endsInSeparator(const rowList &rows, std::size_t from)
+{
+    std::size_t filled = 0, widest = 0;
+    for (std::size_t r = from; r < rows.size(); ++r) {
+        filled = std::max(filled, withoutTrailingEmpty(rows[r]));
+        widest = std::max(widest, rows[r].size());
+    }
+    return widest > filled;
+}
+
+// gnuplot's default columns count those of the first line up to one
+// that is not a number; an empty field between separators counts.
+bool lacksColumns(const std::vector<std::string> &first, std::size_t width)
+{
+    return first.size() < width || std::any_of(first.begin(), first.end(), [](const std::string &f) {
+               const fieldKind kind = kindOf(f);
+               return kind != fieldKind::empty && !isNumeric(kind);
+           });
+}
+
+rowList previewOf(const rowList &rows, std::size_t from, layout::encoding text)
+{
+    rowList preview;
+    for (std::size_t r = from; r < rows.size() && preview.size() < dataFileSniffer::previewRows; ++r) {
+        std::vector<std::string> cells;
+        for (const std::string &field : rows[r])
+            cells.push_back(cell(field, text));
+        preview.push_back(std::move(cells));
+    }
+    return preview;
+}
+
+// How the data lines are written: their separator, where they start
+// and what names their columns, what each column holds, the decimal
+// sign, and their first rows for a preview.
+void readData(layout &result, const splitLines &lines, const dataFileOptions &choices)
+{
+    result.split = choices.separator == dataFileOptions::separatorChoice::detect
+                       ? detectSeparator(lines.data)
+                       : chosenSeparator(choices.separator);
+    const rowList rows = splitAll(lines.data, result.split);
+    const dataShape shape = shapeOf(rows);
+    dataStart start = startOf(rows, shape, result.split, choices.header);
+    readColumns(result, rows, lines.data, start.first, choices.dateOrder);
+    if (!start.header && choices.header == dataFileOptions::headerChoice::detect && start.first > 0 &&
+        namesColumns(rows[start.first - 1], shape, result.columns.size()))
+        start.header = start.first - 1;
+    result.header = start.header.has_value();
+    if (start.first > 0)
+        result.skipLines = lines.data[start.first - 1].lineNumber;
+    result.skipped = skippedOf(lines, start, result.skipLines, result.text);
+    const std::size_t width = widthOf(rows, start.first);
+    if (start.header)
+        nameColumns(result.columns, rows[*start.header], width, result.text);
+    if (choices.dateOrder == dataFileOptions::dateOrderChoice::detect)
+        readsDateOrderFromNames(result.columns);
+    readsShortDates(result.columns, rows, start.first);
+    result.decimalComma = choices.decimal == dataFileOptions::decimalChoice::detect &&
+                                  result.split != layout::separator::comma
+                              ? readsDecimalComma(result.columns, rows, start.first)
+                              : choices.decimal == dataFileOptions::decimalChoice::comma;
+    result.emptyLastField = result.split != layout::separator::whitespace && endsInSeparator(rows, start.first);
+    result.firstLineShort = start.first < rows.size() && lacksColumns(rows[start.first], width);
+    result.rows = previewOf(rows, start.first, result.text);
+}
+
 } // namespace
 
 bool dataFileSniffer::isNumber(std::string_view field)
@@ -753,53 +1112,9 @@ bool dataFileSniffer::isNumber(std::string_view field)
 
 std::vector<std::string> dataFileSniffer::split(std::string_view line, dataFileLayout::separator by)
 {
-    std::vector<std::string> fields;
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    const char mark = markOf(by);
-    std::size_t at = 0;
-    const std::size_t size = line.size();
-    auto takeQuoted = [&](std::string &field) {
-        const std::size_t close = line.find('"', at + 1);
-        const std::size_t end = close == std::string_view::npos ? size : close;
-        field.append(line.substr(at + 1, end - at - 1));
-        at = end == size ? size : end + 1;
-    };
-    if (by == layout::separator::whitespace) {
-        for (;;) {
-            while (at < size && isBlank(line[at]))
-                ++at;
-            if (at >= size)
-                break;
-            std::string field;
-            if (line[at] == '"') {
-                takeQuoted(field);
-            } else {
-                const std::size_t begin = at;
-                while (at < size && !isBlank(line[at]))
-                    ++at;
-                field.assign(line.substr(begin, at - begin));
-            }
-            fields.push_back(std::move(field));
-        }
-        return fields;
-    }
-    for (;;) {
-        while (at < size && line[at] == ' ')
-            ++at;
-        std::string field;
-        if (at < size && line[at] == '"')
-            takeQuoted(field);
-        const std::size_t begin = at;
-        while (at < size && line[at] != mark)
-            ++at;
-        field += line.substr(begin, at - begin);
-        fields.emplace_back(trimmed(field));
-        if (at >= size)
-            break;
-        ++at;
-    }
-    return fields;
+    return by == layout::separator::whitespace ? splitAtBlanks(line) : splitAtMark(line, markOf(by));
 }
 
 dataFileLayout dataFileSniffer::sniffFile(const std::string &path, const dataFileOptions &choices)
@@ -830,201 +1145,14 @@ dataFileLayout dataFileSniffer::sniff(std::string_view head, bool complete, cons
         return result;
     }
     result.text = dataFileText::encodingOf(head, complete);
-    if (head.substr(0, byteOrderMark.size()) == byteOrderMark) {
-        result.byteOrderMark = true;
-        head.remove_prefix(byteOrderMark.size());
-    }
-    // Old Mac files end their lines in a carriage return alone.
     std::string unixLines;
-    if (head.find('\n') == std::string_view::npos && head.find('\r') != std::string_view::npos) {
-        result.crOnly = true;
-        unixLines.assign(head);
-        std::replace(unixLines.begin(), unixLines.end(), '\r', '\n');
-        head = unixLines;
-    }
-    const splitLines lines = linesOf(head, complete);
+    const splitLines lines = linesOf(plainText(head, result, unixLines), complete);
     result.commentMarks = lines.commentMarks;
     if (lines.data.empty()) {
         result.status = layout::state::empty;
         return result;
     }
     result.status = layout::state::ok;
-    result.split = choices.separator == dataFileOptions::separatorChoice::detect
-                       ? detectSeparator(lines.data)
-                       : chosenSeparator(choices.separator);
-    const rowList rows = splitAll(lines.data, result.split);
-
-    // The data start at the first line of their shape; the lines before
-    // are a preamble, and the last of them names the columns when it has
-    // as many fields. A first line of the data's shape may name them too.
-    const dataShape shape = shapeOf(rows);
-    std::size_t firstData = 0;
-    while (firstData < rows.size() &&
-           (!shape.fits(rows[firstData]) || isPreamble(rows, firstData, shape, result.split)))
-        ++firstData;
-    if (firstData == rows.size())
-        firstData = 0;
-    std::optional<std::size_t> header;
-    switch (choices.header) {
-    case dataFileOptions::headerChoice::yes:
-        header = firstData > 0 ? firstData - 1 : 0;
-        firstData = std::max<std::size_t>(firstData, 1);
-        break;
-    case dataFileOptions::headerChoice::no: firstData = 0; break;
-    case dataFileOptions::headerChoice::detect:
-        if (firstData + 1 < rows.size() && differsInKind(rows[firstData], rows, firstData + 1))
-            header = firstData++;
-        break;
-    }
-    std::size_t width = 0;
-    for (std::size_t r = firstData; r < rows.size(); ++r)
-        width = std::max(width, rows[r].size());
-    // A date may take the fields after it: its time, or, between blanks,
-    // its month and year.
-    const char joiner = markOf(result.split);
-    for (std::size_t i = 0; i < width;) {
-        columnSummary summary = summarise(rows, firstData, i, 1, ' ');
-        std::size_t taken = 1;
-        // Tried only where the first line's fields make a date.
-        auto joinedAt = [&](std::size_t fields) {
-            const auto &row = rows[firstData];
-            if (i + fields > row.size())
-                return false;
-            std::string value = row[i];
-            for (std::size_t k = 1; k < fields; ++k)
-                value += joiner + row[i + k];
-            return timeOf(value, joiner).has_value();
-        };
-        if (result.split == layout::separator::whitespace && i + 2 < width && joinedAt(3)) {
-            columnSummary three = summarise(rows, firstData, i, 3, joiner);
-            if (three.time) {
-                summary = three;
-                taken = 3;
-            }
-        }
-        if (taken == 1 && summary.contents == layout::kind::date && i + 1 < width && joinedAt(2)) {
-            columnSummary two = summarise(rows, firstData, i, 2, joiner);
-            if (two.contents == layout::kind::dateTime) {
-                summary = two;
-                taken = 2;
-            }
-        }
-        if (summary.otherForm && !result.mixedDates)
-            result.mixedDates = layout::doubt{int(i) + 1, lines.data[*summary.otherForm].lineNumber,
-                                              cell(trimmed(lines.data[*summary.otherForm].text), result.text)};
-        layout::column column;
-        column.number = int(i) + 1;
-        column.width = int(taken);
-        column.contents = summary.contents;
-        if (summary.time) {
-            const timeMatch &m = *summary.time;
-            const bool dayFirstByValues = m.dayFirstFormat && summary.firstMax > 12;
-            const bool monthFirstByValues = m.dayFirstFormat && summary.secondMax > 12;
-            column.orderOpen = m.dayFirstFormat && !dayFirstByValues && !monthFirstByValues;
-            bool dayFirst = dayFirstByValues;
-            if (column.orderOpen)
-                dayFirst = choices.dateOrder == dataFileOptions::dateOrderChoice::dayFirst ||
-                           (choices.dateOrder == dataFileOptions::dateOrderChoice::detect && m.dayFirstUnlessTold);
-            column.timeFormat = formatOf(summary.sample, taken == 1 ? ' ' : joiner, m, dayFirst);
-        }
-        result.columns.push_back(column);
-        i += taken;
-    }
-    // Before the data, a line with a name for each field or for each value
-    // names the columns, and so does one with a name for the text that ends
-    // the lines.
-    if (!header && choices.header == dataFileOptions::headerChoice::detect && firstData > 0 &&
-        (shape.has(rows[firstData - 1]) || rows[firstData - 1].size() == result.columns.size() ||
-         (shape.textFrom < shape.fields && rows[firstData - 1].size() == shape.textFrom + 1)))
-        header = firstData - 1;
-    result.header = header.has_value();
-    if (firstData > 0)
-        result.skipLines = lines.data[firstData - 1].lineNumber;
-    std::vector<std::pair<int, layout::skippedLine>> ordered;
-    for (const fileLine &line : lines.comments)
-        if (line.lineNumber <= result.skipLines)
-            ordered.push_back(
-                {line.lineNumber, {layout::skippedLine::role::comment, cell(trimmed(line.text), result.text)}});
-    for (std::size_t r = 0; r < firstData; ++r)
-        ordered.push_back({lines.data[r].lineNumber,
-                           {header && *header == r ? layout::skippedLine::role::header
-                                                   : layout::skippedLine::role::preamble,
-                            cell(trimmed(lines.data[r].text), result.text)}});
-    std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < ordered.size() && i < previewRows; ++i)
-        result.skipped.push_back(ordered[i].second);
-
-    if (header) {
-        // A header may name the merged columns once or each of their parts.
-        const auto &names = rows[*header];
-        const bool byValue = result.columns.size() < width && names.size() == result.columns.size();
-        for (std::size_t c = 0; c < result.columns.size(); ++c) {
-            const std::size_t index = byValue ? c : std::size_t(result.columns[c].number - 1);
-            if (index < names.size())
-                result.columns[c].name = cell(names[index], result.text);
-        }
-    }
-    // A date whose values leave day and month open goes by what its
-    // header's name says, else by slashes as month first and dashes as
-    // day first.
-    for (layout::column &column : result.columns) {
-        if (!column.orderOpen || choices.dateOrder != dataFileOptions::dateOrderChoice::detect)
-            continue;
-        const std::string name = lowered(column.name);
-        const bool saysDayFirst = name.find("dd/mm") != std::string::npos ||
-                                  name.find("dd.mm") != std::string::npos ||
-                                  name.find("dd-mm") != std::string::npos || name.find("tt.mm") != std::string::npos;
-        const bool saysMonthFirst = name.find("mm/dd") != std::string::npos || name.find("mm-dd") != std::string::npos;
-        const std::size_t m = column.timeFormat.find("%m"), d = column.timeFormat.find("%d");
-        if (m != std::string::npos && d != std::string::npos && ((saysDayFirst && m < d) || (saysMonthFirst && d < m)))
-            std::swap(column.timeFormat[m + 1], column.timeFormat[d + 1]);
-    }
-    readsShortDates(result.columns, rows, firstData);
-
-    const bool commaChosen = choices.decimal == dataFileOptions::decimalChoice::comma;
-    if (choices.decimal == dataFileOptions::decimalChoice::detect && result.split != layout::separator::comma) {
-        bool commas = false, points = false;
-        for (const layout::column &column : result.columns) {
-            if (column.contents != layout::kind::number)
-                continue;
-            for (std::size_t r = firstData; r < rows.size(); ++r) {
-                const std::size_t index = std::size_t(column.number - 1);
-                if (index >= rows[r].size())
-                    continue;
-                commas = commas || isDecimalComma(rows[r][index]);
-                points = points || rows[r][index].find('.') != std::string::npos;
-            }
-        }
-        result.decimalComma = commas && !points;
-    } else {
-        result.decimalComma = commaChosen;
-    }
-
-    // A last field that is empty in every line: each line ends in its separator.
-    if (result.split != layout::separator::whitespace) {
-        std::size_t filled = 0, widest = 0;
-        for (std::size_t r = firstData; r < rows.size(); ++r) {
-            filled = std::max(filled, withoutTrailingEmpty(rows[r]));
-            widest = std::max(widest, rows[r].size());
-        }
-        result.emptyLastField = widest > filled;
-    }
-
-    // gnuplot's default columns count those of the first line up to one
-    // that is not a number; an empty field between separators counts.
-    if (firstData < rows.size()) {
-        const auto &row = rows[firstData];
-        result.firstLineShort = row.size() < width || std::any_of(row.begin(), row.end(), [](const std::string &f) {
-                                    const fieldKind kind = kindOf(f);
-                                    return kind != fieldKind::empty && !isNumeric(kind);
-                                });
-    }
-
-    for (std::size_t r = firstData; r < rows.size() && result.rows.size() < previewRows; ++r) {
-        std::vector<std::string> cells;
-        for (const std::string &field : rows[r])
-            cells.push_back(cell(field, result.text));
-        result.rows.push_back(std::move(cells));
-    }
+    readData(result, lines, choices);
     return result;
 }
