@@ -489,7 +489,7 @@ private:
         funcClause.append(" ");
         funcClause.append(function, formField::function);
         if (s.functionLook != curveLook()) {
-            const bool threeD = (fileClause.text.empty() ? s.funcPlotType : s.filePlotType) == "splot";
+            const bool threeD = plotSettings::threeD(fileClause.text.empty() ? s.funcPlotType : s.filePlotType);
             const int index = fileClause.text.empty() ? 0 : int(plan.series());
             curveLook look = s.functionLook;
             // A fit's key entry, unless the curve has one of its own.
@@ -518,7 +518,7 @@ private:
         const std::string &word = !fileClause.text.empty()   ? s.filePlotType
                                   : !funcClause.text.empty() ? s.funcPlotType
                                                              : std::string("plot");
-        if (word == "splot") {
+        if (plotSettings::threeD(word)) {
             c.say({id::curvesOnlyIn2D, formField::none, {}});
             return;
         }

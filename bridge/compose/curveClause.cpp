@@ -370,14 +370,14 @@ composedLine curveClause::scaledPoints(const std::string &style, pointScale scal
 
 bool curveClause::usesY2(const plotSettings &s, const dataFilePlan &plan)
 {
-    if (plan.threeD || (s.filePlotType == "splot" && s.plotFileFlag == 1))
+    if (plan.threeD || (plotSettings::threeD(s.filePlotType) && s.plotFileFlag == 1))
         return false;
     if (s.plotFileFlag == 1 && plan.series() > 0)
         for (std::size_t i = 0; i < s.seriesLooks.size() && i < plan.series(); ++i)
             if (s.seriesLooks[i].y2)
                 return true;
     if (s.plotFuncFlag == 1 && !s.plotFunction.empty() && s.functionLook.y2 &&
-        !(s.plotFileFlag != 1 && s.funcPlotType == "splot"))
+        !(s.plotFileFlag != 1 && plotSettings::threeD(s.funcPlotType)))
         return true;
     for (const plotCurve &c : s.curves)
         if (c.look.y2)
@@ -402,7 +402,8 @@ dataFilePlan curveClause::plotPlan(const plotSettings &s)
     const bool plotted = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
                          s.plotFilename.find_first_of("\n\r") == std::string::npos;
     dataFilePlan plan =
-        dataFilePlan::make(s.dataFile, plotted ? s.dataLayout : dataFileLayout(), s.filePlotType == "splot");
+        dataFilePlan::make(s.dataFile, plotted ? s.dataLayout : dataFileLayout(),
+                            plotSettings::threeD(s.filePlotType));
     if (!plotted)
         fitPlan(plan, s);
     return plan;

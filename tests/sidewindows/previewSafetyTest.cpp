@@ -225,19 +225,21 @@ void previewSafetyTest::theFormAnswersWhileThePreviewDraws()
 {
     previewWindow *p = open();
     QVERIFY(p);
-    // A safe function that keeps the preview's gnuplot busy.
-    window->LineEdit_1->setText("sum [i=1:200000] sin(i*x)/i");
-    auto *pause = p->findChild<QTimer *>("previewPause");
-    QVERIFY(pause);
-    QSignalSpy rendered(p, &previewWindow::rendered);
-    QTRY_VERIFY_WITH_TIMEOUT(!pause->isActive(), 20000);
-    QVERIFY(rendered.isEmpty());
-    // A key posted to a field is taken before that render ends.
+    // A safe function that keeps the preview's gnuplot busy for a while,
+    // well within the watchdog's patience.
+    auto *watchdog = p->findChild<QTimer *>("previewWatchdog");
+    QVERIFY(watchdog);
+    window->LineEdit_1->setText("sum [i=1:100000] sin(i*x)/i");
+    QTRY_VERIFY_WITH_TIMEOUT(watchdog->isActive(), 20000);
+    // A key posted to a field is taken while that render is in flight.
     window->LineEdit_7->setFocus();
     const QString before = window->LineEdit_7->text();
+    bool takenWhileDrawing = false;
+    connect(window->LineEdit_7, &QLineEdit::textEdited, this,
+            [&takenWhileDrawing, watchdog] { takenWhileDrawing = watchdog->isActive(); });
     QCoreApplication::postEvent(window->LineEdit_7, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, {}, "a"));
     QTRY_COMPARE_WITH_TIMEOUT(window->LineEdit_7->text(), before + "a", 20000);
-    QVERIFY(rendered.isEmpty());
+    QVERIFY(takenWhileDrawing);
     settle(p);
     QVERIFY(!p->picture().isNull());
     QCOMPARE(p->complaint(), QString());
