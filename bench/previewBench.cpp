@@ -42,7 +42,12 @@
 
 namespace {
 
-QTemporaryDir *folder = nullptr;
+// The benchmarks' data files, written once a run and removed at its end.
+const QTemporaryDir &folder()
+{
+    static const QTemporaryDir dir;
+    return dir;
+}
 
 // Waits for the next render of p to end.
 void waitForPicture(previewWindow *p)
@@ -55,7 +60,7 @@ void waitForPicture(previewWindow *p)
 // 2 million rows of a saw tooth, 33 MB, written once.
 std::string bigData()
 {
-    const std::string data = folder->filePath("big.dat").toStdString();
+    std::string data = folder().filePath("big.dat").toStdString();
     if (!std::ifstream(data)) {
         std::FILE *out = std::fopen(data.c_str(), "w");
         for (int i = 0; i < 2000000; ++i)
@@ -68,7 +73,7 @@ std::string bigData()
 // 1.5 million rows, 30 MB, each line ended by a carriage return alone.
 QString crOnlyData()
 {
-    const QString data = folder->filePath("mac.dat");
+    QString data = folder().filePath("mac.dat");
     if (!QFile::exists(data)) {
         std::FILE *out = std::fopen(data.toLocal8Bit().constData(), "w");
         for (int i = 0; i < 1500000; ++i)
@@ -130,7 +135,7 @@ BENCHMARK(keystrokeToPicture)->UseManualTime()->Iterations(20)->Unit(benchmark::
 // The form's data file of 200 rows and, added in Curves, the file of 2 million.
 void besideABigCurve(taborMain &w)
 {
-    const QString small = folder->filePath("small.dat");
+    const QString small = folder().filePath("small.dat");
     {
         std::ofstream out(small.toStdString());
         for (int i = 0; i < 200; ++i)
@@ -261,7 +266,7 @@ void renderEach(benchmark::State &state, const plotSettings &form, const char *p
     int serial = 0;
     for (auto _ : state) {
         const previewComposer::render r{&form, {}, size, &exportFormat::byName("PNG")->drivers.front(),
-                                        folder->filePath(picture).toStdString(), ++serial, every, curveEvery};
+                                        folder().filePath(picture).toStdString(), ++serial, every, curveEvery};
         state.SetIterationTime(renderSeconds(gnuplot, r));
     }
 }
@@ -299,7 +304,7 @@ BENCHMARK(bigFile)->Arg(1)->Arg(0)->UseManualTime()->Iterations(3)->Unit(benchma
 void bigAddedCurve(benchmark::State &state)
 {
     fileHeadCache heads;
-    const QString small = folder->filePath("small.dat");
+    const QString small = folder().filePath("small.dat");
     {
         std::ofstream out(small.toStdString());
         for (int i = 0; i < 200; ++i)
@@ -325,7 +330,7 @@ BENCHMARK(bigAddedCurve)->Arg(1)->Arg(0)->UseManualTime()->Iterations(3)->Unit(b
 // A form's data file of rows rows of a saw tooth, drawn with lines.
 void sawTooth(taborMain &w, int rows)
 {
-    const QString data = folder->filePath(QString("saw%1.dat").arg(rows));
+    const QString data = folder().filePath(QString("saw%1.dat").arg(rows));
     {
         std::ofstream out(data.toStdString());
         for (int i = 0; i < rows; ++i)
@@ -369,8 +374,6 @@ int main(int argc, char **argv)
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    folder = &dir;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

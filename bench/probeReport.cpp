@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -55,14 +56,14 @@ long statusField(const char *field)
 
 } // namespace
 
-probeReport::probeReport(const QString &path)
-    : path(path)
+probeReport::probeReport(QString path)
+    : path(std::move(path))
 {
 }
 
 void probeReport::atFirstPaint(QWidget *window, std::function<void()> then)
 {
-    new firstPaint(window, [this, then](qint64 ns) {
+    new firstPaint(window, [this, then = std::move(then)](qint64 ns) {
         line(QString("paint_ns %1").arg(ns));
         memory("startup");
         then();

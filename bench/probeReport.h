@@ -12,7 +12,7 @@ class QWidget;
 class probeReport
 {
 public:
-    explicit probeReport(const QString &path);
+    explicit probeReport(QString path);
 
     // Calls then() once, right after the window's first paint.
     void atFirstPaint(QWidget *window, std::function<void()> then);

@@ -45,7 +45,7 @@ std::string keptConfig;
 std::string newHome(bool restored)
 {
     static int count = 0;
-    const std::string home = benchFolder + "/home" + std::to_string(++count);
+    std::string home = benchFolder + "/home" + std::to_string(++count);
     std::filesystem::create_directories(home);
     if (restored)
         std::filesystem::copy(keptConfig, home + "/.config", std::filesystem::copy_options::recursive);
@@ -60,7 +60,9 @@ std::map<std::string, long long> runProbe(const std::vector<std::string> &comman
 {
     const std::string results = "/tmp/tabor-probe-" + std::to_string(getpid());
     unlink(results.c_str());
+    // The wrapper's words, the probe and its results file, the probe's own words, the end.
     std::vector<char *> argv;
+    argv.reserve(wrapper.size() + command.size() + 2);
     for (const std::string &word : wrapper)
         argv.push_back(const_cast<char *>(word.c_str()));
     argv.push_back(const_cast<char *>(command[0].c_str()));
@@ -216,7 +218,7 @@ int main(int argc, char **argv)
         return 1;
     if (!startUp(" with a restored form beside the bare floor", true, {}))
         return 1;
-    phaseNames.push_back("first_paint");
+    phaseNames.emplace_back("first_paint");
     std::printf("| phase of Tabor's start-up, %-9s | first start | restored form | | | medians |\n", shown);
     for (const std::string &name : phaseNames)
         std::printf("| - %s | %6.2f ms | %6.2f ms | | | |\n", name.c_str(),

@@ -44,7 +44,7 @@ exportDialog::exportDialog(const QStringList &formats, QWidget *parent)
     fileEdit->setText(QString::fromStdString(last.file));
     fileEdit->selectAll();
     fileEdit->setFocus();
-    checkInput();
+    exportDialog::checkInput();
 }
 
 const exportFormat::row &exportDialog::format() const
@@ -138,7 +138,7 @@ QString exportDialog::withExtension(const QString &file) const
         return file;
     const QString extension = QString::fromUtf8(format().extension);
     if (exportFormat::byFileName(file.toStdString())) {
-        const int dot = file.lastIndexOf('.');
+        const qsizetype dot = file.lastIndexOf('.');
         return file.left(dot + 1) + extension;
     }
     return file + "." + extension;

@@ -13,7 +13,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <signal.h>
+#include <csignal>
 #include <cstdio>
 #include <limits>
 #include <sys/types.h>
@@ -139,7 +139,7 @@ bool plotExporter::isWhole(const job &done)
     QFile file(QString::fromStdString(done.temporary));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const qint64 room = qint64(exportFormat::endingRoom);
+    const auto room = qint64(exportFormat::endingRoom);
     if (file.size() > room && !file.seek(file.size() - room))
         return false;
     const QByteArray end = file.readAll();

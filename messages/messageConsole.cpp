@@ -184,7 +184,7 @@ void messageConsole::showWaiting()
         format.setFontItalic(l.what == gnuplotEvent);
         if (l.continues) {
             if (viewLastOmitted > 0) {
-                end.setPosition(end.block().position() + viewLastKept);
+                end.setPosition(end.block().position() + int(viewLastKept));
                 end.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
                 end.removeSelectedText();
             }

@@ -122,19 +122,20 @@ std::optional<diagnostic> axesLines::logRangeProblem(const axesOptions &options,
         const std::string &logScale;
     } axes[] = {{"X", "logscaleX", options.logScaleX}, {"Y", "logscaleY", options.logScaleY},
                 {"Z", "logscaleZ", options.logScaleZ}};
-    // gnuplot reads the brackets in order as x, y and z, whichever fields they came from.
+    // gnuplot reads the brackets in order as x, y and z, whichever fields they came from;
+    // axis counts the brackets sent, no more than there are axes.
     std::size_t axis = 0;
-    for (const auto &range : ranges) {
-        const std::string start = sentBound(range.start);
-        const std::string end = sentBound(range.end);
+    for (auto range = ranges.begin(); range != ranges.end() && axis < std::size(axes); ++range) {
+        const std::string start = sentBound(range->start);
+        const std::string end = sentBound(range->end);
         if (start.empty() && end.empty())
             continue;
         const table::row &option = *table::find(axes[axis].key);
         if (table::accepts(option, axes[axis].logScale) && !table::atDefault(option, axes[axis].logScale)) {
             if (notPositive(start))
-                return diagnostic{diagnostic::id::logScaleRangeNotPositive, range.startField, axes[axis].name};
+                return diagnostic{diagnostic::id::logScaleRangeNotPositive, range->startField, axes[axis].name};
             if (notPositive(end))
-                return diagnostic{diagnostic::id::logScaleRangeNotPositive, range.endField, axes[axis].name};
+                return diagnostic{diagnostic::id::logScaleRangeNotPositive, range->endField, axes[axis].name};
         }
         ++axis;
     }

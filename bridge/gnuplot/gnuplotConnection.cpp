@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <time.h>
+#include <ctime>
 #include <unistd.h>
 
 extern char **environ;
@@ -56,17 +56,18 @@ std::string onSearchPath(const std::string &program)
     std::string::size_type begin = 0;
     for (;;) {
         const std::string::size_type end = path.find(':', begin);
-        std::string dir = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-        if (dir.empty())
-            dir = ".";
-        if (isExecutableFile(dir + "/" + program)) {
+        std::string file = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (file.empty())
+            file = ".";
+        file.append("/").append(program);
+        if (isExecutableFile(file)) {
             // Started again later from the same program, wherever we are.
-            if (dir.front() != '/') {
+            if (file.front() != '/') {
                 std::string here(PATH_MAX, '\0');
                 if (getcwd(here.data(), here.size()))
-                    dir = here.c_str() + ("/" + dir);
+                    file.insert(0, "/").insert(0, here.c_str());
             }
-            return dir + "/" + program;
+            return file;
         }
         if (end == std::string::npos)
             return std::string();
@@ -296,7 +297,7 @@ int gnuplotConnection::errorChannel() const
     return pid > 0 ? err : -1;
 }
 
-void gnuplotConnection::report(happening h)
+void gnuplotConnection::report(const happening &h)
 {
     // A copy: the listener may set another listener while it runs.
     const listener current = onEvent;

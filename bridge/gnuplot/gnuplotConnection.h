@@ -132,7 +132,7 @@ public:
 
 private:
     static graces &defaultGraces();
-    void report(happening h);
+    void report(const happening &h);
     void closeInput();
     void closeErrors();
     // Reaps gnuplot when it has ended (without waiting); true if it had.

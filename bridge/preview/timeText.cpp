@@ -9,7 +9,7 @@ std::optional<std::string> timeText::written(double seconds, const std::string &
 {
     if (!std::isfinite(seconds) || std::fabs(seconds) > 1e15 || format.empty())
         return std::nullopt;
-    const std::time_t whole = std::time_t(std::floor(seconds));
+    const auto whole = std::time_t(std::floor(seconds));
     std::tm parts{};
     if (!gmtime_r(&whole, &parts))
         return std::nullopt;

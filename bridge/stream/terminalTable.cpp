@@ -144,8 +144,11 @@ std::string terminalTable::extensionsOf(std::string_view terminal, const std::st
     const row *found = find(terminal);
     std::istringstream written(found ? found->extensions : "");
     std::string joined;
-    for (std::string one; written >> one;)
-        joined += (joined.empty() ? "." : between + ".") + one;
+    for (std::string one; written >> one;) {
+        if (!joined.empty())
+            joined += between;
+        joined.append(".").append(one);
+    }
     return joined;
 }
 

@@ -67,7 +67,7 @@ private:
     QTemporaryDir folder;
     QString write(const QString &name, const QByteArray &contents)
     {
-        const QString path = folder.path() + "/" + name;
+        QString path = folder.path() + "/" + name;
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(contents);
@@ -76,7 +76,7 @@ private:
     // A file last written long before any copy of it.
     QString writeOld(const QString &name, const QByteArray &contents)
     {
-        const QString path = write(name, contents);
+        QString path = write(name, contents);
         setModified(path, 1600000000);
         return path;
     }
@@ -93,7 +93,7 @@ private:
     // A cache of its own, none of whose folders exist yet; its top.
     QString freshCache(const QString &name)
     {
-        const QString top = folder.path() + "/" + name;
+        QString top = folder.path() + "/" + name;
         qputenv("XDG_CACHE_HOME", QFile::encodeName(top + "/cache"));
         return top;
     }

@@ -35,7 +35,7 @@ QStringList answerOf(terminalProbe &probe)
 {
     QSignalSpy answered(&probe, &terminalProbe::answered);
     probe.start();
-    QProcess *process = probe.findChild<QProcess *>();
+    auto *process = probe.findChild<QProcess *>();
     if (!process || (process->state() != QProcess::NotRunning && !process->waitForFinished(20000)))
         return {};
     QCoreApplication::processEvents();

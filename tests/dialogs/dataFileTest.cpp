@@ -53,7 +53,7 @@ const QByteArray csv = "x,a,b\n1,2,3\n2,4,5\n3,6,4\n";
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &contents)
 {
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
         qFatal("cannot write %s", qPrintable(path));
@@ -318,7 +318,7 @@ void dataFileTest::everyControlHasAMnemonic()
                              "yColumnLabel", "zColumnLabel", "skippedLabel", "previewLabel"}) {
         auto *label = d.findChild<QLabel *>(name);
         QVERIFY2(label && label->buddy(), name);
-        const int amp = label->text().indexOf('&');
+        const qsizetype amp = label->text().indexOf('&');
         QVERIFY2(amp >= 0, name);
         keys.insert(label->text().at(amp + 1).toLower());
     }
@@ -543,7 +543,7 @@ void dataFileTest::everyPlottedFileIsFollowedOnce()
     want.sort();
     QCOMPARE(watched(w), want);
 
-    const QString path = files[changed];
+    const QString &path = files[changed];
     if (anew) {
         QVERIFY(QFile::remove(path));
         writeFile(changed == 2 ? elsewhere : dir, QFileInfo(path).fileName(), "0 1\n1 5\n");

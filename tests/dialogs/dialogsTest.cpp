@@ -537,7 +537,7 @@ void dialogsTest::secondOpeningStartsFromTheDefaults()
     auto snapshot = [](QWidget *dialog, const fieldList &fields) {
         QStringList values;
         for (const auto &field : fields) {
-            QWidget *widget = dialog->findChild<QWidget *>(field.first);
+            auto *widget = dialog->findChild<QWidget *>(field.first);
             auto *combo = qobject_cast<QComboBox *>(widget);
             values << (combo ? combo->currentText() : textOf(widget));
         }

@@ -478,7 +478,7 @@ void exportTest::exportsEachFormatAtItsSize()
     QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     realTabor t;
     taborMain &w = t.window;
-    QTRY_VERIFY(!w.findChild<plotExporter *>()->formats().isEmpty() && w.termOtherMenu->actions().size() > 0);
+    QTRY_VERIFY(!w.findChild<plotExporter *>()->formats().isEmpty() && !w.termOtherMenu->actions().isEmpty());
     if (!terminals.isEmpty())
         w.findChild<plotExporter *>()->setTerminals(terminals);
     if (dataFile) {
@@ -761,7 +761,7 @@ void exportTest::otherTerminalsOfTheInstalledGnuplot()
     QTRY_COMPARE(texts(), QStringList({"dumb", "png", "tikz", "xterm"}));
     QVERIFY(other->menuAction()->isVisible());
     QCOMPARE(f.window->termMenu->actions().last(), other->menuAction());
-    QAction *png = f.window->findChild<QAction *>("termPngAction");
+    auto *png = f.window->findChild<QAction *>("termPngAction");
     QVERIFY(png && png->isCheckable());
     png->trigger();
     QVERIFY(png->isChecked());

@@ -89,7 +89,7 @@ std::unique_ptr<QDialog> makeDialog(const QString &kind)
 // The letter after the & of a text, lower case; none for no mnemonic.
 QChar mnemonicOf(const QString &text)
 {
-    const int at = text.indexOf('&');
+    const qsizetype at = text.indexOf('&');
     return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
 }
 

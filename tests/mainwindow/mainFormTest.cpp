@@ -200,7 +200,7 @@ void mainFormTest::tabOrderFollowsTheTable()
     }
     QCOMPARE(focusable.size(), 2 + 2 + 21);
     QStringList chain;
-    QWidget *widget = w.findChild<QWidget *>(focusable.first());
+    auto *widget = w.findChild<QWidget *>(focusable.first());
     for (int i = 0; i < focusable.size(); ++i) {
         chain << widget->objectName();
         do

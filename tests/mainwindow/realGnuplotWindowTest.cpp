@@ -95,7 +95,7 @@ void realGnuplotWindowTest::fileAndFunctionToAFileTerminal()
     QVERIFY(item);
     if (!mode.isEmpty()) {
         whenModal([mode](QWidget *modal) {
-            QComboBox *modes = modal->findChild<QComboBox *>("ComboBox_1");
+            auto *modes = modal->findChild<QComboBox *>("ComboBox_1");
             QVERIFY(modes);
             modes->setCurrentIndex(modes->findText(mode));
             QCOMPARE(modes->currentText(), mode);

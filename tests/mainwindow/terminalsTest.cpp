@@ -50,7 +50,7 @@ QStringList terminalItems(const taborMain &w, bool enabled)
 
 void waitForTheProbe(taborMain &w)
 {
-    QProcess *probe = w.findChild<QProcess *>();
+    auto *probe = w.findChild<QProcess *>();
     QVERIFY(probe);
     // Asked once the window's event loop runs, answered when it ends.
     QTRY_VERIFY(!probe->program().isEmpty());

@@ -64,7 +64,7 @@ void busyTest::theWindowSaysSoWithoutMovingTheForm()
     taborMain w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QAction *stop = w.findChild<QAction *>("fileStopAction");
+    auto *stop = w.findChild<QAction *>("fileStopAction");
     QVERIFY(stop);
     QVERIFY(!stop->isEnabled());
     const QRect window = w.geometry();
@@ -78,7 +78,7 @@ void busyTest::theWindowSaysSoWithoutMovingTheForm()
     QVERIFY(!w.findChild<QLabel *>("busyLabel") || !w.findChild<QLabel *>("busyLabel")->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QLabel *>("busyLabel") && w.findChild<QLabel *>("busyLabel")->isVisible(),
                              busyIndicator::showAfterMs + 5000);
-    QLabel *label = w.findChild<QLabel *>("busyLabel");
+    auto *label = w.findChild<QLabel *>("busyLabel");
     QCOMPARE(label->text(), QString("gnuplot is working…"));
     QCOMPARE(label->parentWidget(), bar);
     QCOMPARE(bar->cornerWidget(Qt::TopRightCorner), label);
@@ -101,7 +101,7 @@ void busyTest::stopEndsTheWorkAndSaysSo()
     QCOMPARE(mkfifo((gnuplot.dir() + "/go").c_str(), 0600), 0);
     taborMain w;
     plotFunction(w, "x");
-    QAction *stop = w.findChild<QAction *>("fileStopAction");
+    auto *stop = w.findChild<QAction *>("fileStopAction");
     QVERIFY(stop->isEnabled());
     // A second Plot waits; Stop drops it with the one that runs.
     plotFunction(w, "y");

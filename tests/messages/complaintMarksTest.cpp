@@ -165,7 +165,7 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed_data()
     QTest::addColumn<QString>("terminal");
     QTest::addColumn<QString>("marked"); // empty: the field has no widget in the main window
     QTest::addColumn<QString>("named");
-    auto row = [](const char *name, fieldTexts fields, const char *marked, const char *named,
+    auto row = [](const char *name, const fieldTexts &fields, const char *marked, const char *named,
                   const char *terminal = "pbm") {
         QTest::newRow(name) << fields << QString(terminal) << QString(marked) << QString(named);
     };
@@ -248,7 +248,7 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed()
     QTRY_VERIFY2(console(*w).contains(named), qPrintable(console(*w)));
     QCOMPARE(marked.isEmpty() ? QStringList() : QStringList{marked}, this->marked(*w));
     if (!marked.isEmpty()) {
-        QWidget *widget = w->findChild<QWidget *>(marked);
+        auto *widget = w->findChild<QWidget *>(marked);
         const QString message = named.mid(named.indexOf(": ") + 2);
         QCOMPARE(fieldMarks::markOn(widget), message);
         QCOMPARE(widget->toolTip(), message);
@@ -256,7 +256,7 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed()
     QCOMPARE(w->focusWidget(), focused);
 
     // The next Plot takes every mark away before gnuplot answers it.
-    const int namedBefore = console(*w).count(named);
+    const qsizetype namedBefore = console(*w).count(named);
     plot(*w);
     QCOMPARE(this->marked(*w), QStringList());
     QTRY_COMPARE(console(*w).count(named), namedBefore + 1);

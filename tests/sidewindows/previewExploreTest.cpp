@@ -445,8 +445,8 @@ void previewExploreTest::theHistoryGoesBackAndForth()
     took();
     QCOMPARE(stepped.count(), 4);
 
-    QAction *back = p->findChild<QAction *>("previewBackAction");
-    QAction *forward = p->findChild<QAction *>("previewForwardAction");
+    auto *back = p->findChild<QAction *>("previewBackAction");
+    auto *forward = p->findChild<QAction *>("previewForwardAction");
     QVERIFY(back && forward);
     QCOMPARE(back->shortcut(), QKeySequence(Qt::AltModifier | Qt::Key_Left));
     QCOMPARE(forward->shortcut(), QKeySequence(Qt::AltModifier | Qt::Key_Right));

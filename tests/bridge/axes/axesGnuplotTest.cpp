@@ -80,7 +80,7 @@ protected:
 
     std::string picture(const std::string &png) const
     {
-        const std::string bytes = readFile(dir() + "/" + png);
+        std::string bytes = readFile(dir() + "/" + png);
         EXPECT_GT(bytes.size(), 100u) << png;
         return bytes;
     }

@@ -179,7 +179,7 @@ TEST_P(axesSequence, restoresOnceWhatLeftItsValue)
     for (std::size_t i = 0; i < GetParam().plots.size(); ++i) {
         f.bridge.setSettings(formWith(GetParam().plots[i]));
         f.bridge.doPlot();
-        expected += plain + GetParam().lines[i] + bothClauses;
+        expected.append(plain).append(GetParam().lines[i]).append(bothClauses);
     }
     EXPECT_EQ(f.piped(), expected);
 }

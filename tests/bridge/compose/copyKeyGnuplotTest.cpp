@@ -61,7 +61,7 @@ protected:
         const fs::path from = dir / folder;
         if (withCopies)
             bridge.setDataFileCopier([copies, from](const std::string &file, const dataFileLayout::conversion &what) {
-                const std::string copy = (copies / fs::path(file).filename()).string();
+                std::string copy = (copies / fs::path(file).filename()).string();
                 std::ofstream(copy, std::ios::binary) << dataFileText::converted(readFile((from / file).string()), what);
                 return copy;
             });

@@ -15,6 +15,7 @@
 #include <functional>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -179,7 +180,7 @@ errorColumns lowHigh(int low, int high) { return {errorColumns::kind::lowHigh, 0
 // The form's data file a.dat (x y e lo hi, blanks between) with a look of its own.
 std::function<void(const curveGnuplot &, plotSettings &)> formFile(curveLook look)
 {
-    return [look](const curveGnuplot &g, plotSettings &s) {
+    return [look = std::move(look)](const curveGnuplot &g, plotSettings &s) {
         s.plotFileFlag = 1;
         s.plotFilename = g.path("a.dat");
         s.seriesLooks = {look};

@@ -156,7 +156,7 @@ TEST(realPngPoints, aClausesSizeReplacesTheSettingAndPngTakesNoPointscale)
     bridge.setEchoStream(echo);
     ASSERT_TRUE(bridge.openGnuPipe());
     auto draw = [&](const std::string &name, const char *setting, const char *clause) {
-        const std::string file = gnuplot.dir() + "/" + name + ".png";
+        std::string file = gnuplot.dir() + "/" + name + ".png";
         bridge.doRawCommand("set terminal png size 160,120; set output " + gnuplotString::quoted(file) +
                             "; set pointsize " + setting + "; plot '+' using 1:1 with points pt 7" + clause +
                             "; set output");

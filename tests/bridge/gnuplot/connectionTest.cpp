@@ -77,7 +77,7 @@ TEST_F(gnuplotConnectionTest, bytesArriveExactAndInOrder)
     ASSERT_TRUE(connection.start());
     std::string all;
     for (int i = 0; i < 2000; ++i) {
-        std::string command = "print " + std::to_string(i) + " '" + std::string(std::size_t(i * 37 % 3000), 'a' + i % 26) + "'\n";
+        std::string command = "print " + std::to_string(i) + " '" + std::string(std::size_t(i * 37 % 3000), char('a' + i % 26)) + "'\n";
         if (i % 100 == 7) {
             // Every byte but a line feed, in a command without one.
             command.clear();
@@ -443,7 +443,7 @@ TEST_F(gnuplotConnectionTest, quitReturnsAtOnceAndTheReaperEndsGnuplotLater)
     EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0);
     EXPECT_GE(gnuplotReaper::unfinished(), 1u);
     go.pull();
-    const gnuplotConnection::ending ended = end.get();
+    const gnuplotConnection::ending &ended = end.get();
     EXPECT_EQ(ended.status, 0);
     EXPECT_EQ(ended.said, "bye\n");
     gnuplotConnection::finishQuits();
@@ -467,7 +467,7 @@ TEST_F(gnuplotConnectionTest, whatWaitsBehindARunningWorkGoesOnceItsMarkerCame)
     go.pull();
     // Each went once the work before it said its marker, and then the end
     // of its input ended it.
-    const gnuplotConnection::ending ended = end.get();
+    const gnuplotConnection::ending &ended = end.get();
     EXPECT_EQ(ended.status, 0);
     EXPECT_EQ(ended.dropped, 0u);
     EXPECT_EQ(ended.said, "tabor-done 1\ntabor-done 2\n");
@@ -523,7 +523,9 @@ TEST_F(gnuplotConnectionTest, startFindsGnuplotOnPathOrSaysItCannot)
     }
     standInGnuplot gnuplot;
     // An empty entry of PATH is the current folder.
-    const std::string path = std::getenv("PATH");
+    const char *standInPath = std::getenv("PATH");
+    ASSERT_NE(standInPath, nullptr);
+    const std::string path = standInPath;
     const auto oldDir = std::filesystem::current_path();
     std::filesystem::current_path(gnuplot.dir());
     // /bin holds the real gnuplot on a merged /usr: "." must come first.

@@ -30,7 +30,7 @@ protected:
 
     std::string file(const std::string &name, const std::string &contents) const
     {
-        const std::string path = dir + "/" + name;
+        std::string path = dir + "/" + name;
         std::ofstream(path, std::ios::binary) << contents;
         return path;
     }

@@ -108,7 +108,7 @@ plotSettings formWithCurves()
 // The render's lines from the first that sets the datafile separator to the plot line.
 std::string plotPart(const previewComposer::render &r)
 {
-    const std::string all = previewComposer::compose(r).commands();
+    std::string all = previewComposer::compose(r).commands();
     const std::size_t from = all.find("set datafile separator");
     const std::size_t plot = all.find("\nplot '/tmp/small.dat'");
     if (from == std::string::npos || plot == std::string::npos)

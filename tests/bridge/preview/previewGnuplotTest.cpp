@@ -461,11 +461,11 @@ TEST_P(hostileField, neverRunsInThePreview)
     ASSERT_EQ(base(dates).dataLayout.columns.size(), 2u);
     std::string screened, unscreened;
     int serial = 0;
-    for (std::size_t f = 0; f < fields.size(); ++f)
+    for (const everyField::field &field : fields)
         for (std::size_t p = 0; p < std::size(everyField::payloads); ++p) {
             plotSettings form = base(dates);
-            const std::string mark = "m_" + fields[f].name + "_" + std::to_string(p);
-            fields[f].set(form, everyField::replaced(everyField::payloads[p], mark));
+            const std::string mark = "m_" + field.name + "_" + std::to_string(p);
+            field.set(form, everyField::replaced(everyField::payloads[p], mark));
             const previewComposer::render raw{&form, {}, pixelsOf(40, 30), &pngDriver(), picture(), ++serial, 1};
             unscreened += previewComposer::compose(raw).commands();
             previewComposer::screen(form);
