@@ -117,7 +117,7 @@ void pickYs(dataFilePlan &plan, const dataFileOptions &choices, const layout &fi
     const int after = std::max({plan.x, plan.xTicLabels});
     if (const int y = numbersAfter(file, after))
         plan.ys.push_back(y);
-    else if (axis && axis->number != first->number && axis->contents != layout::kind::number && isNumbers(first))
+    else if (axis && isNumbers(first) && axis->number != first->number && axis->contents != layout::kind::number)
         plan.ys.push_back(first->number);
 }
 
