@@ -5,252 +5,17 @@
 #include "fitComposer.h"
 #include "outputFolder.h"
 #include "terminalTable.h"
-#include "workMarkers.h"
 
-#include <iostream>
-
-namespace {
-
-// Enough to match any complaint of gnuplot to the line it is about.
-constexpr std::size_t historyLength = 256;
-
-// The command's first line, or its first 80 characters, names it.
-std::string shortened(const std::string &command)
-{
-    std::string shown = command.substr(0, command.find('\n'));
-    if (shown.size() > 80 || shown.size() + 1 < command.size()) {
-        shown.resize(std::min<size_t>(shown.size(), 80));
-        shown += " ...";
-    }
-    return shown;
-}
-
-} // namespace
+#include <map>
 
 gnuBridge::gnuBridge()
-    : echo(&std::cout)
 {
-    gnuplot.setListener([this](const gnuplotConnection::happening &h) { heard(h); });
-}
-
-bool gnuBridge::openGnuPipe()
-{
-    open = gnuplot.running() || gnuplot.start("gnuplot");
-    return open;
-}
-
-void gnuBridge::closeGnuPipe()
-{
-    const gnuplotConnection::ending end = gnuplot.quit().get();
-    busyTracker::heard what;
-    if (const std::string shown = tracker.read(end.said, what); !shown.empty())
-        tell(report::gnuplotError, shown);
-    forgetGnuplot();
-}
-
-gnuplotConnection::endingHandle gnuBridge::endGnuplot()
-{
-    gnuplotConnection::endingHandle ending = gnuplot.quit();
-    forgetGnuplot();
-    return ending;
-}
-
-void gnuBridge::forgetGnuplot()
-{
-    open = false;
-    // Whatever was given to it is over; its end is what was asked for.
-    tracker.forget();
-    waitingPlot = 0;
-    interruptible.clear();
-    interrupted = false;
-    reportWorking();
-}
-
-void gnuBridge::setEchoStream(std::ostream &stream)
-{
-    echo = &stream;
-}
-
-void gnuBridge::setReporter(reporter newListener)
-{
-    if (!newListener) {
-        listener = nullptr;
-        return;
-    }
-    listener = [plain = std::move(newListener)](report kind, const std::string &text, const diagnostic *) {
-        plain(kind, text);
-    };
-}
-
-void gnuBridge::setDetailedReporter(detailedReporter newListener)
-{
-    listener = std::move(newListener);
-}
-
-int gnuBridge::gnuplotErrorChannel() const
-{
-    return gnuplot.errorChannel();
-}
-
-void gnuBridge::readGnuplotErrors()
-{
-    gnuplot.readErrors();
-}
-
-int gnuBridge::gnuplotInputChannel() const
-{
-    return gnuplot.pending() > 0 ? gnuplot.inputChannel() : -1;
-}
-
-void gnuBridge::writeToGnuplot()
-{
-    gnuplot.writeSome();
-    reportWaiting();
-}
-
-void gnuBridge::heard(const gnuplotConnection::happening &h)
-{
-    using event = gnuplotConnection::event;
-    switch (h.what) {
-    case event::errorText:
-        heardErrors(h.text);
-        break;
-    case event::ended:
-        // Whatever was given to it is over.
-        if (const std::string rest = tracker.forget(); !rest.empty())
-            tell(report::gnuplotError, rest);
-        waitingPlot = 0;
-        interruptible.clear();
-        if (interrupted) {
-            // The interrupt came as it went back to read, which ends it:
-            // the stop is done by a new gnuplot.
-            interrupted = false;
-            gnuplot.restart();
-            finishStop();
-            break;
-        }
-        interrupted = false;
-        reportWorking();
-        say({diagnostic::id::gnuplotEnded, formField::none, std::to_string(h.status)}, report::gnuplotEnded);
-        if (h.dropped > 0)
-            say({diagnostic::id::commandsDropped, formField::none, std::to_string(h.dropped)}, report::gnuplotEnded);
-        lastWaiting = 0;
-        break;
-    case event::started:
+    // A new gnuplot (with the user's own start-up file) holds nothing of
+    // ours, and may hold anything.
+    gnuplot.setRestartListener([this] {
         forgetSettingsInForce();
         settingsTouched = true;
-        say({diagnostic::id::gnuplotRestarted, formField::none, {}}, report::gnuplotStarted);
-        break;
-    case event::startFailed:
-        say({diagnostic::id::gnuplotRestartFailed, formField::none, {}}, report::gnuplotEnded);
-        break;
-    case event::refused:
-        say({diagnostic::id::commandRefused, formField::none, shortened(h.text)}, report::dropped);
-        break;
-    }
-}
-
-void gnuBridge::heardErrors(const std::string &text)
-{
-    busyTracker::heard what;
-    const int before = tracker.running();
-    const std::string shown = tracker.read(text, what);
-    if (!shown.empty())
-        tell(report::gnuplotError, shown);
-    if (what.rejected) {
-        // Its markers go unheard: it reads them as something else.
-        tracker.forget();
-        say({diagnostic::id::markerRejected, formField::none, {}}, report::diagnostic);
-    }
-    if (interrupted && what.stopped > 0) {
-        finishStop();
-        return;
-    }
-    if (!interrupted && tracker.running() != before) {
-        interruptible.erase(interruptible.begin(), interruptible.upper_bound(tracker.running() - 1));
-        if (!tracker.busy())
-            interruptible.clear();
-        gnuplot.resume();
-        reportWaiting();
-    }
-    reportWorking();
-}
-
-void gnuBridge::reportWorking()
-{
-    if (busy() == wasBusy)
-        return;
-    wasBusy = busy();
-    tell(report::working, wasBusy ? "1" : "0");
-    // What waited may go now.
-    if (!wasBusy)
-        reportWaiting();
-}
-
-bool gnuBridge::stop()
-{
-    if (!busy())
-        return false;
-    if (interrupted)
-        return true;
-    tell(report::stopping, std::string());
-    // Its word that it is done may be there already: then nothing is
-    // interrupted, since an interrupt while it reads would end it.
-    gnuplot.readErrors();
-    if (!busy()) {
-        say({diagnostic::id::stopped, formField::none, {}}, report::notice);
-        return true;
-    }
-    const int running = tracker.running();
-    waitingPlot = 0;
-    tracker.dropBeyond(running);
-    if (const std::size_t dropped = gnuplot.dropWaiting(); dropped > 0)
-        say({diagnostic::id::commandsDropped, formField::none, std::to_string(dropped)}, report::notice);
-    const auto found = interruptible.find(running);
-    if (found != interruptible.end() && found->second && gnuplot.interrupt(workMarkers::afterStop(running))) {
-        interrupted = true;
-        reportWaiting();
-        return true;
-    }
-    replaceGnuplot();
-    return true;
-}
-
-void gnuBridge::stopOverdue()
-{
-    if (interrupted)
-        replaceGnuplot();
-}
-
-void gnuBridge::replaceGnuplot()
-{
-    // Its end is part of the stop, not news of its own.
-    interrupted = false;
-    tracker.forget();
-    interruptible.clear();
-    gnuplot.restart();
-    finishStop();
-}
-
-void gnuBridge::finishStop()
-{
-    interrupted = false;
-    tracker.forget();
-    interruptible.clear();
-    gnuplot.resume();
-    say({diagnostic::id::stopped, formField::none, {}}, report::notice);
-    reportWorking();
-}
-
-void gnuBridge::reportWaiting()
-{
-    // Said when gnuplot starts to lag behind in reading and when it has
-    // caught up; what waits while it works is no lag.
-    const std::size_t waiting = gnuplot.holding() ? 0 : gnuplot.pending();
-    if ((waiting == 0) == (lastWaiting == 0))
-        return;
-    lastWaiting = waiting;
-    tell(report::waiting, std::to_string(waiting));
+    });
 }
 
 void gnuBridge::setSaveFilename(std::string name) { saveFilename = std::move(name); }
@@ -326,26 +91,17 @@ std::optional<plotSettings> gnuBridge::heldByGnuplot() const
     return inForce;
 }
 
-void gnuBridge::startIfEnded()
-{
-    // A plot is composed for what the gnuplot that gets it holds.
-    if (open)
-        gnuplot.send(std::string());
-}
-
 void gnuBridge::doPlot(bool replacesWaiting)
 {
-    startIfEnded();
+    // A plot is composed for what the gnuplot that gets it holds.
+    gnuplot.startIfEnded();
     const plotSettings s = filesRead(current);
     const bool window = terminalTable::opensWindow(s.terminal);
-    if (replacesWaiting && waitingPlot > 0 && waitingPlot == tracker.lastBegun() && gnuplot.lastWaiting()) {
-        // The Plot that waited has not begun: this one takes its place.
-        sendWork(commandComposer::plot(s, heldBeforeWaiting), !window, waitingPlot);
-    } else {
+    // The Plot that waited has not begun: this one takes its place.
+    const bool replacing = replacesWaiting && gnuplot.plotWaits();
+    if (!replacing)
         heldBeforeWaiting = heldByGnuplot();
-        const int serial = sendWork(commandComposer::plot(s, heldBeforeWaiting), !window);
-        waitingPlot = serial > 0 && tracker.running() != serial ? serial : 0;
-    }
+    gnuplot.sendPlot(commandComposer::plot(s, heldBeforeWaiting), !window, replacing);
     inForce = s;
     rawTookOver = false;
     settingsTouched = false;
@@ -354,7 +110,7 @@ void gnuBridge::doPlot(bool replacesWaiting)
 bool gnuBridge::doExport(const exportRequest &request, const exportFormat::driver &driver,
                          const std::string &temporary, int serial)
 {
-    startIfEnded();
+    gnuplot.startIfEnded();
     const plotSettings s = filesRead(current);
     const composition steps = exportComposer::compose(s, heldByGnuplot(), request, driver, temporary, serial);
     send(steps);
@@ -378,9 +134,7 @@ void gnuBridge::doLoad()
     // gnuplot's own save writes even its defaults, which a load sets again.
     if (!steps.commands().empty())
         settingsTouched = true;
-    for (const composition::step &step : steps.steps)
-        if (const auto *line = std::get_if<composedLine>(&step))
-            given.push_back(line->text.substr(0, line->text.size() - 1));
+    raws.sentLoad(steps);
 }
 
 void gnuBridge::doRawCommand(const std::string &text)
@@ -392,11 +146,7 @@ void gnuBridge::doRawCommand(const std::string &text)
     settingsTouched = true;
     if (commandComposer::takesOverOutput(text))
         rawTookOver = true;
-    const std::size_t before = raws.size();
-    for (const composition::step &step : steps.steps)
-        if (const auto *line = std::get_if<composedLine>(&step))
-            raws.push_back(line->text.substr(0, line->text.size() - 1));
-    given.insert(given.end(), raws.begin() + std::ptrdiff_t(before), raws.end());
+    raws.sentRaw(steps);
 }
 
 void gnuBridge::doReset()
@@ -404,7 +154,6 @@ void gnuBridge::doReset()
     send(commandComposer::reset());
     forgetSettingsInForce();
     raws.clear();
-    given.clear();
     rawTookOver = false;
     settingsTouched = false;
 }
@@ -418,72 +167,4 @@ bool gnuBridge::doFit(const fitRequest &request, std::string &why)
     // Its reading of the data file sets lines that the last plot may not have.
     settingsTouched = true;
     return true;
-}
-
-void gnuBridge::send(const composition &steps, bool canInterrupt)
-{
-    sendWork(steps, canInterrupt);
-}
-
-int gnuBridge::sendWork(const composition &steps, bool canInterrupt, int replacing)
-{
-    // A gnuplot that ended is replaced before anything is said of the work.
-    if (open && !steps.commands().empty())
-        gnuplot.send(std::string());
-    std::string work;
-    for (const composition::step &step : steps.steps) {
-        if (const auto *note = std::get_if<diagnostic>(&step)) {
-            say(*note, note->isComplaint() ? report::diagnostic : report::notice);
-            continue;
-        }
-        const auto &line = std::get<composedLine>(step);
-        work += line.text;
-        history.push_back(line);
-        if (history.size() > historyLength)
-            history.pop_front();
-        // Marker lines are Tabor's own business, not the conversation's.
-        if (line.echoed && !workMarkers::isMarkerLine(line.text))
-            say(line.text, report::sent);
-        else
-            tell(report::sent, line.text);
-    }
-    if (work.empty() || !open)
-        return 0;
-    if (replacing > 0) {
-        say({diagnostic::id::waitingPlotReplaced, formField::none, {}}, report::notice);
-        gnuplot.replaceLast(work + workMarkers::after(replacing));
-        interruptible[replacing] = canInterrupt;
-        reportWaiting();
-        return replacing;
-    }
-    // Numbered only once it is sure to go: a refused work has no marker.
-    const int serial = tracker.lastBegun() + 1;
-    if (!gnuplot.send(work + workMarkers::after(serial), true)) {
-        reportWaiting();
-        return 0;
-    }
-    tracker.begin();
-    interruptible[serial] = canInterrupt;
-    reportWorking();
-    reportWaiting();
-    return serial;
-}
-
-void gnuBridge::say(const std::string &text, report kind)
-{
-    *echo << text << std::flush;
-    tell(kind, text);
-}
-
-void gnuBridge::say(const diagnostic &note, report kind)
-{
-    const std::string text = note.english();
-    *echo << text << std::flush;
-    tell(kind, text, &note);
-}
-
-void gnuBridge::tell(report kind, const std::string &text, const diagnostic *note)
-{
-    if (listener)
-        listener(kind, text, note);
 }

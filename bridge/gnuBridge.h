@@ -1,26 +1,24 @@
 #pragma once
 
-#include "busyTracker.h"
 #include "commandComposer.h"
 #include "exportFormat.h"
 #include "exportRequest.h"
 #include "fitRequest.h"
-#include "gnuplotConnection.h"
+#include "gnuplotSession.h"
 #include "plotSettings.h"
+#include "rawHistory.h"
 
-#include <cstddef>
 #include <deque>
 #include <functional>
 #include <iosfwd>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-// Holds every plot setting and the one connection to gnuplot. Setters
+// Holds every plot setting and the one session with gnuplot. Setters
 // only store; each do...() operation is the composer's lines for the
-// settings, sent to gnuplot in order and echoed, with any diagnostics,
-// on the echo stream.
+// settings, handed to the session, which sends them in order and echoes
+// them, with any diagnostics, on the echo stream.
 class gnuBridge
 {
 public:
@@ -28,63 +26,40 @@ public:
 
     // Starts gnuplot; false when it cannot be started, which includes
     // no gnuplot on PATH.
-    bool openGnuPipe();
+    bool openGnuPipe() { return gnuplot.open(); }
     // Ends gnuplot's input and returns once gnuplot has ended, by itself
     // within its grace or ended then (see endGnuplot()); what it said
     // meanwhile is reported then.
-    void closeGnuPipe();
+    void closeGnuPipe() { gnuplot.close(); }
     // The same end without waiting for it: gnuplot gets what waits for it,
     // the end of its input, time to end, then SIGTERM and SIGKILL, all on
     // a thread of its reaper; its end is not told.
-    gnuplotConnection::endingHandle endGnuplot();
+    gnuplotConnection::endingHandle endGnuplot() { return gnuplot.end(); }
 
     // Where the echo and the diagnostics go; standard output by default.
-    void setEchoStream(std::ostream &stream);
+    void setEchoStream(std::ostream &stream) { gnuplot.setEchoStream(stream); }
 
-    // Everything of the conversation with gnuplot, as it happens: each
-    // line sent, each diagnostic (a complaint about the settings) and
-    // notice (what was done), what gnuplot writes to its standard
-    // error, gnuplot ending or being started again, a command refused,
-    // how much waits for gnuplot to read it, gnuplot starting or ending
-    // to work ("1" or "0") and a stop begun (whatever gnuplot still says
-    // of the work it stops is no result of it).
-    enum class report {
-        sent, diagnostic, notice, gnuplotError, gnuplotEnded, gnuplotStarted, dropped, waiting, working, stopping
-    };
-    using reporter = std::function<void(report, const std::string &)>;
-    void setReporter(reporter listener);
-    // The same reports with, where Tabor itself speaks, the diagnostic
-    // behind the English text, so that a window can word it in its own
-    // language; null for sent lines, gnuplot's words and waiting.
-    using detailedReporter = std::function<void(report, const std::string &, const diagnostic *)>;
-    void setDetailedReporter(detailedReporter listener);
+    // What the session reports (gnuplotSession::report).
+    using report = gnuplotSession::report;
+    using reporter = gnuplotSession::reporter;
+    void setReporter(reporter listener) { gnuplot.setReporter(std::move(listener)); }
+    using detailedReporter = gnuplotSession::detailedReporter;
+    void setDetailedReporter(detailedReporter listener) { gnuplot.setDetailedReporter(std::move(listener)); }
 
-    gnuplotConnection &connection() { return gnuplot; }
-    // gnuplot's standard error to watch for readGnuplotErrors(); -1 when
-    // no gnuplot runs or it closed that.
-    int gnuplotErrorChannel() const;
-    // Copies what gnuplot wrote to its standard error, unchanged, to ours
-    // and reports it; notices when gnuplot has ended.
-    void readGnuplotErrors();
-    // gnuplot's standard input while commands wait for it; -1 otherwise.
-    int gnuplotInputChannel() const;
-    // Hands gnuplot as much of what waits as it takes now.
-    void writeToGnuplot();
+    gnuplotConnection &connection() { return gnuplot.connection(); }
+    // The channels to watch and what to do when they are ready (see
+    // gnuplotSession).
+    int gnuplotErrorChannel() const { return gnuplot.errorChannel(); }
+    void readGnuplotErrors() { gnuplot.readErrors(); }
+    int gnuplotInputChannel() const { return gnuplot.inputChannel(); }
+    void writeToGnuplot() { gnuplot.writeSome(); }
 
-    // gnuplot works on something it was given: the marker that follows
-    // it has not come yet. What is sent meanwhile waits.
-    bool busy() const { return tracker.busy() || interrupted; }
-    // Stops what gnuplot works on and drops what waits for it; false when
-    // it was idle. An interrupt (SIGINT) where that is sound: every byte
-    // gnuplot was given ends a line, and no window terminal may still be
-    // drawing. Otherwise, and when an interrupt has not stopped gnuplot
-    // after stopPatienceMs (the owner then calls stopOverdue()), a new
-    // gnuplot takes the place of this one. A fit that is interrupted asks
-    // whether to stop; the lines after each work answer "s". Said
-    // "Stopped." when done.
-    bool stop();
-    static constexpr int stopPatienceMs = 2000;
-    void stopOverdue();
+    // gnuplot works on something it was given; stopping it (see
+    // gnuplotSession::stop()).
+    bool busy() const { return gnuplot.busy(); }
+    bool stop() { return gnuplot.stop(); }
+    static constexpr int stopPatienceMs = gnuplotSession::stopPatienceMs;
+    void stopOverdue() { gnuplot.stopOverdue(); }
 
     void setSaveFilename(std::string name);
     void setLoadFilename(std::string name);
@@ -174,19 +149,19 @@ public:
     bool doFit(const fitRequest &request, std::string &why);
     // Sends the lines of a composition in order and says its diagnostics;
     // interruptible: no window terminal draws it.
-    void send(const composition &steps, bool interruptible = true);
+    void send(const composition &steps, bool interruptible = true) { gnuplot.send(steps, interruptible); }
     // Tabor's own words on the echo stream, as a notice to the reporter.
-    void announce(const std::string &text) { say(text, report::notice); }
+    void announce(const std::string &text) { gnuplot.say(text, report::notice); }
 
     // Every raw command line sent since the start or the last reset, in
     // order, as gnuplot received it (without its line feed).
-    const std::vector<std::string> &rawCommands() const { return raws; }
+    const std::vector<std::string> &rawCommands() const { return raws.rawCommands(); }
     // The raw commands and loads sent since then, in order, as gnuplot
     // received them: what another gnuplot runs to hold the same settings.
-    const std::vector<std::string> &givenCommands() const { return given; }
+    const std::vector<std::string> &givenCommands() const { return raws.givenCommands(); }
 
     // The lines most recently sent, newest last, with their spans.
-    const std::deque<composedLine> &sentLines() const { return history; }
+    const std::deque<composedLine> &sentLines() const { return gnuplot.sentLines(); }
 
 private:
     static dataFileLayout sniffed(const std::string &path, const dataFileOptions &choices);
@@ -194,46 +169,16 @@ private:
     // What the last plot left in gnuplot, unless something else may have
     // changed it since.
     std::optional<plotSettings> heldByGnuplot() const;
-    // A gnuplot that has ended is started again now.
-    void startIfEnded();
-    void say(const std::string &text, report kind);
-    void say(const diagnostic &note, report kind);
-    void tell(report kind, const std::string &text, const diagnostic *note = nullptr);
-    void heard(const gnuplotConnection::happening &h);
-    void reportWaiting();
-    // The bytes of a composition's lines (echoed and told) and the marker
-    // after them, as one piece of work; its number, 0 when it had no line.
-    int sendWork(const composition &steps, bool interruptible, int replacing = 0);
-    void heardErrors(const std::string &text);
-    void finishStop();
-    // After its end was asked for: nothing given to gnuplot runs any more.
-    void forgetGnuplot();
-    void replaceGnuplot();
-    void reportWorking();
 
     plotSettings current;
     plotSettings inForce;
     std::string saveFilename;
     std::string loadFilename;
-    std::ostream *echo;
-    detailedReporter listener;
-    gnuplotConnection gnuplot;
-    std::deque<composedLine> history;
-    std::vector<std::string> raws;
-    std::vector<std::string> given;
-    std::size_t lastWaiting = 0;
-    busyTracker tracker;
-    // The works that an interrupt may stop, by number, until done.
-    std::map<int, bool> interruptible;
-    // A Plot that waits last behind what gnuplot works on, and what was in
-    // force before it: a new Plot takes its place.
-    int waitingPlot = 0;
+    gnuplotSession gnuplot;
+    rawHistory raws;
+    // What was in force before the Plot that waits behind what gnuplot
+    // works on: a Plot that takes its place is composed for it.
     std::optional<plotSettings> heldBeforeWaiting;
-    // An interrupt was sent; its own marker has not come.
-    bool interrupted = false;
-    bool wasBusy = false;
-    // Between openGnuPipe() and closeGnuPipe(): only then is anything sent.
-    bool open = false;
     // A raw command may have set the output since the last plot.
     bool rawTookOver = false;
     // A raw command, a loaded file or a new gnuplot (with the user's own

@@ -2,13 +2,19 @@
 
 #include "diagnosticWording.h"
 #include "gnuBridge.h"
+#include "gnuplotChannels.h"
 #include "messageConsole.h"
 
-#include <QSocketNotifier>
 #include <QTimer>
 
 gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObject *parent)
-    : QObject(parent), bridge(bridge), console(console), stopPatience(new QTimer(this))
+    : QObject(parent), bridge(bridge), console(console),
+      channels(new gnuplotChannels({[bridge] { return bridge->gnuplotErrorChannel(); },
+                                    [bridge] { bridge->readGnuplotErrors(); },
+                                    [bridge] { return bridge->gnuplotInputChannel(); },
+                                    [bridge] { bridge->writeToGnuplot(); }},
+                                   this)),
+      stopPatience(new QTimer(this))
 {
     stopPatience->setSingleShot(true);
     stopPatience->setInterval(gnuBridge::stopPatienceMs);
@@ -40,14 +46,14 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
             this->console->showQuietly();
             break;
         case gnuBridge::report::gnuplotEnded:
-            unwatch();
+            channels->unwatch();
             this->console->add(messageConsole::gnuplotEvent, shown);
             this->console->showQuietly();
             break;
         case gnuBridge::report::gnuplotStarted:
             this->console->add(messageConsole::gnuplotEvent, shown);
             this->console->showQuietly();
-            watch();
+            channels->watch();
             break;
         case gnuBridge::report::dropped:
             this->console->add(messageConsole::gnuplotEvent, shown);
@@ -57,12 +63,12 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
             this->console->add(messageConsole::gnuplotEvent,
                                text == "0" ? tr("gnuplot has read everything that waited for it.\n")
                                            : tr("%1 bytes wait for gnuplot to read them.\n").arg(shown));
-            followInput();
+            channels->followInput();
             break;
         case gnuBridge::report::working:
             if (text == "0")
                 stopPatience->stop();
-            followInput();
+            channels->followInput();
             emit busyChanged(text == "1");
             break;
         case gnuBridge::report::stopping:
@@ -70,7 +76,7 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
             break;
         }
     });
-    watch();
+    channels->watch();
 }
 
 gnuplotMonitor::~gnuplotMonitor()
@@ -86,47 +92,4 @@ void gnuplotMonitor::addReportFilter(reportFilter filter)
 void gnuplotMonitor::setErrorReader(std::function<void(const std::string &)> reader)
 {
     errorReader = std::move(reader);
-}
-
-void gnuplotMonitor::watch()
-{
-    drop(errors);
-    const int channel = bridge->gnuplotErrorChannel();
-    if (channel < 0)
-        return;
-    errors = new QSocketNotifier(channel, QSocketNotifier::Read, this);
-    connect(errors, &QSocketNotifier::activated, this, [this] {
-        bridge->readGnuplotErrors();
-        if (bridge->gnuplotErrorChannel() < 0)
-            drop(errors);
-    });
-}
-
-void gnuplotMonitor::unwatch()
-{
-    drop(errors);
-    drop(input);
-}
-
-void gnuplotMonitor::followInput()
-{
-    const int channel = bridge->gnuplotInputChannel();
-    if (input && int(input->socket()) == channel)
-        return;
-    drop(input);
-    if (channel < 0)
-        return;
-    input = new QSocketNotifier(channel, QSocketNotifier::Write, this);
-    connect(input, &QSocketNotifier::activated, this, [this] { bridge->writeToGnuplot(); });
-}
-
-void gnuplotMonitor::drop(QSocketNotifier *&notifier)
-{
-    if (!notifier)
-        return;
-    // The bridge is about to close the channel, maybe from inside the
-    // notifier's own signal.
-    notifier->setEnabled(false);
-    notifier->deleteLater();
-    notifier = nullptr;
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-class QSocketNotifier;
 class QTimer;
+class gnuplotChannels;
 class messageConsole;
 
 // Keeps the console in step with the bridge: every report goes to the
@@ -40,18 +40,11 @@ signals:
     void busyChanged(bool busy);
 
 private:
-    void watch();
-    void unwatch();
-    // Watches gnuplot's input while commands wait for it.
-    void followInput();
-    static void drop(QSocketNotifier *&notifier);
-
     gnuBridge *bridge;
     messageConsole *console;
     std::function<void(const std::string &)> errorReader;
     std::vector<reportFilter> filters;
-    QSocketNotifier *errors = nullptr;
-    QSocketNotifier *input = nullptr;
+    gnuplotChannels *channels;
     // Runs while an interrupt has time to stop gnuplot.
     QTimer *stopPatience;
 };

@@ -4,6 +4,7 @@
 #include "diagnosticWording.h"
 #include "exportSettings.h"
 #include "gnuBridge.h"
+#include "gnuplotChannels.h"
 #include "gnuplotSandbox.h"
 #include "loadedFile.h"
 #include "previewCanvas.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -88,6 +88,18 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
         if (std::exchange(again, false))
             render();
     });
+    gnuplotChannels::ends ends;
+    ends.errorChannel = [this] { return gnuplot ? gnuplot->errorChannel() : -1; };
+    ends.readErrors = [this] {
+        if (gnuplot)
+            gnuplot->readErrors();
+    };
+    ends.inputChannel = [this] { return gnuplot && gnuplot->pending() > 0 ? gnuplot->inputChannel() : -1; };
+    ends.writeSome = [this] {
+        if (gnuplot)
+            gnuplot->writeSome();
+    };
+    channels = new gnuplotChannels(std::move(ends), this);
 
     connect(asExported, &QCheckBox::toggled, this, &previewWindow::changed);
     connect(canvas, &previewCanvas::dragged, this, &previewWindow::zoom);
@@ -128,7 +140,7 @@ void previewWindow::end()
     ended = true;
     pause->stop();
     watchdog->stop();
-    unwatch();
+    channels->unwatch();
     if (gnuplot)
         gnuplot->setListener(nullptr);
     gnuplot.reset();
@@ -178,7 +190,7 @@ bool previewWindow::startGnuplot()
         gnuplot.reset();
         return false;
     }
-    watch();
+    channels->watch();
     return true;
 }
 
@@ -208,7 +220,7 @@ void previewWindow::sandboxGnuplot()
 
 void previewWindow::replaceGnuplot()
 {
-    unwatch();
+    channels->unwatch();
     if (gnuplot)
         gnuplot->setListener(nullptr);
     gnuplot.reset();
@@ -217,28 +229,6 @@ void previewWindow::replaceGnuplot()
     drawing = false;
     heardText.clear();
     folder.reset();
-}
-
-void previewWindow::watch()
-{
-    unwatch();
-    errors = new QSocketNotifier(gnuplot->errorChannel(), QSocketNotifier::Read, this);
-    connect(errors, &QSocketNotifier::activated, this, [this] {
-        if (gnuplot)
-            gnuplot->readErrors();
-    });
-}
-
-void previewWindow::unwatch()
-{
-    // The channels may close from inside a notifier's own signal.
-    for (QSocketNotifier **notifier : {&errors, &input}) {
-        if (!*notifier)
-            continue;
-        (*notifier)->setEnabled(false);
-        (*notifier)->deleteLater();
-        *notifier = nullptr;
-    }
 }
 
 exportRequest previewWindow::sizeToDraw() const
@@ -337,24 +327,7 @@ void previewWindow::draw(const previewReplay::outcome &replay)
         failed(tr("The preview's gnuplot could not be started."));
         return;
     }
-    followInput();
-}
-
-void previewWindow::followInput()
-{
-    if (gnuplot->pending() == 0 || input)
-        return;
-    // The rest is handed over whenever gnuplot's input has room.
-    input = new QSocketNotifier(gnuplot->inputChannel(), QSocketNotifier::Write, this);
-    connect(input, &QSocketNotifier::activated, this, [this] {
-        if (gnuplot)
-            gnuplot->writeSome();
-        if (!gnuplot || gnuplot->pending() == 0) {
-            input->setEnabled(false);
-            input->deleteLater();
-            input = nullptr;
-        }
-    });
+    channels->followInput();
 }
 
 void previewWindow::heard(const gnuplotConnection::happening &h)
@@ -680,7 +653,7 @@ QString previewWindow::snapped(const QPointF &pixels)
             const std::string table = folder->filePath("points.txt").toStdString();
             QFile::remove(QString::fromStdString(table));
             if (gnuplot->send(previewTable::request(table, tableAsked)))
-                followInput();
+                channels->followInput();
         }
         return {};
     }

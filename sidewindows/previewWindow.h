@@ -25,8 +25,8 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QSocketNotifier;
 class QTimer;
+class gnuplotChannels;
 class previewCanvas;
 struct exportRequest;
 
@@ -109,11 +109,8 @@ private:
     // Goes on with a render once the files its commands load were read.
     void draw(const previewReplay::outcome &replay);
     void sandboxGnuplot();
-    void followInput();
     bool startGnuplot();
     void replaceGnuplot();
-    void watch();
-    void unwatch();
     void heard(const gnuplotConnection::happening &h);
     void readLine(const std::string &line);
     void finish();
@@ -182,8 +179,7 @@ private:
     // The gnuplot that the preview runs, found on PATH.
     std::string program;
     std::unique_ptr<gnuplotConnection> gnuplot;
-    QSocketNotifier *errors = nullptr;
-    QSocketNotifier *input = nullptr;
+    gnuplotChannels *channels = nullptr;
     std::string heardText;
     QString complaints;
     int serial = 0;
