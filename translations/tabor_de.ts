@@ -1123,6 +1123,36 @@ Laden von %1
         <translation>Die Datei %1 ist nicht in UTF-8, sondern in Latin-1 (Windows-1252) geschrieben; sie ist größer als 64 MiB oder es ließ sich keine Kopie in UTF-8 schreiben, und sie wird gezeichnet, wie sie ist: Ihr Text jenseits von ASCII wird womöglich falsch gezeichnet.
 </translation>
     </message>
+    <message>
+        <source>Nothing is sent: the histogram of %1 needs numbers, and that column holds text.
+</source>
+        <translation>Nichts wird gesendet: das Histogramm von %1 braucht Zahlen, und diese Spalte enthält Text.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the box plot of %1 needs numbers, and that column holds text.
+</source>
+        <translation>Nichts wird gesendet: der Boxplot von %1 braucht Zahlen, und diese Spalte enthält Text.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the bar chart of %1 has no column of labels; choose one in its style options.
+</source>
+        <translation>Nichts wird gesendet: das Balkendiagramm von %1 hat keine Spalte mit Beschriftungen; wählen Sie eine in seinen Stiloptionen.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the bar chart of %1 stacks its bars, and gnuplot draws error bars on clustered bars only; choose clustered bars or no error column.
+</source>
+        <translation>Nichts wird gesendet: das Balkendiagramm von %1 stapelt seine Balken, und gnuplot zeichnet Fehlerbalken nur an gruppierten Balken; wählen Sie gruppierte Balken oder keine Fehlerspalte.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the filled band of %1 needs its edges, as Y error columns: low:high, or one column of deltas around Y.
+</source>
+        <translation>Nichts wird gesendet: das gefüllte Band von %1 braucht seine Ränder als Y-Fehlerspalten: unten:oben, oder eine Spalte mit Abweichungen um Y.
+</translation>
+    </message>
 </context>
 <context>
     <name>exportDialog</name>
