@@ -13,10 +13,10 @@ namespace {
 using id = diagnostic::id;
 
 const std::vector<figureKinds::row> kindTable = {
-    {figureKinds::kind::histogram, "histogram", "Histogram"},
-    {figureKinds::kind::bars, "barchart", "Bar chart"},
-    {figureKinds::kind::boxPlot, "boxplot", "Median box plot"},
-    {figureKinds::kind::band, "band", "Filled band"},
+    {figureKinds::kind::histogram, "histogram"},
+    {figureKinds::kind::bars, "barchart"},
+    {figureKinds::kind::boxPlot, "boxplot"},
+    {figureKinds::kind::band, "band"},
 };
 
 void join(composedLine &to, const composedLine &from)

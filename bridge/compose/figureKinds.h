@@ -24,8 +24,6 @@ public:
         kind what;
         // The style word a curve's look keeps.
         const char *word;
-        // The name the Curves dialog shows, in English.
-        const char *name;
     };
     static const std::vector<row> &kinds();
     static const row *find(const std::string &style);
