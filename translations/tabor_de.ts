@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Fi&amp;gure:</source>
-        <translation>Fi&amp;gur:</translation>
+        <translation>F&amp;igur:</translation>
     </message>
 </context>
 <context>
@@ -2334,7 +2334,7 @@ Das Programm wird jetzt beendet</translation>
     </message>
     <message>
         <source>&amp;Count:</source>
-        <translation>&amp;Anzahl:</translation>
+        <translation>An&amp;zahl:</translation>
     </message>
     <message>
         <source>not given</source>
@@ -2366,7 +2366,7 @@ Das Programm wird jetzt beendet</translation>
     </message>
     <message>
         <source>W&amp;eights column:</source>
-        <translation>&amp;Gewichtsspalte:</translation>
+        <translation>Gewichts&amp;spalte:</translation>
     </message>
     <message>
         <source>Boxes</source>
@@ -2378,7 +2378,7 @@ Das Programm wird jetzt beendet</translation>
     </message>
     <message>
         <source>&amp;Drawn as:</source>
-        <translation>&amp;Gezeichnet als:</translation>
+        <translation>Gezeichnet a&amp;ls:</translation>
     </message>
     <message>
         <source>Bar Chart Options</source>
@@ -2410,7 +2410,7 @@ Das Programm wird jetzt beendet</translation>
     </message>
     <message>
         <source>&amp;Arrangement:</source>
-        <translation>&amp;Anordnung:</translation>
+        <translation>Anor&amp;dnung:</translation>
     </message>
     <message>
         <source>none</source>
