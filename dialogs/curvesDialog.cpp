@@ -5,6 +5,7 @@
 #include "curveClause.h"
 #include "curveText.h"
 #include "dataFileSniffer.h"
+#include "figureOptionsDialog.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -63,6 +64,7 @@ curvesDialog::curvesDialog(QWidget *parent)
     connect(upButton, &QPushButton::clicked, this, [this] { move(-1); });
     connect(downButton, &QPushButton::clicked, this, [this] { move(1); });
     connect(colourCombo, &QComboBox::activated, this, &curvesDialog::colourChosen);
+    connect(figureButton, &QPushButton::clicked, this, &curvesDialog::editFigure);
     for (QLineEdit *edit : {functionEdit, titleEdit, yErrorEdit, xErrorEdit})
         connect(edit, &QLineEdit::textEdited, this, &curvesDialog::takeFields);
     for (QCheckBox *box : {outOfKeyCheck, breakCheck})
@@ -318,14 +320,16 @@ void curvesDialog::showRow(int index)
         const bool errors = look.yError.what != errorColumns::kind::none || look.xError.what != errorColumns::kind::none;
         for (int i = 1; i < styleCombo->count(); ++i) {
             const curveClause::style *s = curveClause::findStyle(styleCombo->itemData(i).toString().toStdString());
-            const bool errorStyle = s && s->dataOnly;
-            model->item(i)->setEnabled(!function && (!errorStyle || errors));
+            const bool figure = s && figureKinds::find(s->word);
+            const bool errorStyle = s && s->dataOnly && !figure;
+            model->item(i)->setEnabled(figure ? ownColumns : !function && (!errorStyle || errors));
         }
     }
     if (any)
         setColour(QString::fromStdString(lookOf(rows[std::size_t(index)]).colour));
     filling = false;
     updateButtons();
+    showFigure();
 }
 
 void curvesDialog::takeFields()
@@ -362,6 +366,46 @@ void curvesDialog::takeFields()
     look.pointSize = taken(pointSizeSpin->value(), 0);
     r.mark.clear();
     refreshItem(shown);
+    showFigure();
+}
+
+void curvesDialog::showFigure()
+{
+    const figureKinds::row *kind = figureKinds::find(styleCombo->currentData().toString().toStdString());
+    figureCaption->setVisible(kind);
+    figureLabel->setVisible(kind);
+    figureButton->setVisible(kind && kind->what != figureKinds::kind::band);
+    if (!kind)
+        return;
+    switch (kind->what) {
+    case figureKinds::kind::histogram:
+        figureLabel->setText(tr("Counts the Y column's values in bins; unless chosen otherwise, the "
+                                "Freedman\u2013Diaconis rule gives their width."));
+        break;
+    case figureKinds::kind::bars:
+        figureLabel->setText(tr("Bars of the Y column, or of the value columns chosen, under the labels of a "
+                                "column of text."));
+        break;
+    case figureKinds::kind::boxPlot:
+        figureLabel->setText(tr("The Y column's median and quartiles, whiskers to 1.5 interquartile ranges, the "
+                                "values beyond as points."));
+        break;
+    case figureKinds::kind::band:
+        figureLabel->setText(tr("Fills translucent between the Y error columns low:high, or Y minus and plus one "
+                                "column, under the curves."));
+        break;
+    }
+}
+
+void curvesDialog::editFigure()
+{
+    const figureKinds::row *kind = figureKinds::find(styleCombo->currentData().toString().toStdString());
+    if (!kind || shown < 0 || std::size_t(shown) >= rows.size())
+        return;
+    curveLook &look = lookOf(rows[std::size_t(shown)]);
+    figureOptionsDialog options(kind->what, look.figure, this);
+    if (options.exec() == QDialog::Accepted)
+        look.figure = options.chosen();
 }
 
 void curvesDialog::updateButtons()

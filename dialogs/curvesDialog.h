@@ -57,6 +57,9 @@ private:
     // The fields into the shown row, which loses its mark.
     void takeFields();
     void updateButtons();
+    // The figure's note and button, for a figure's style only.
+    void showFigure();
+    void editFigure();
     QString textOf(const row &r) const;
     void refreshItem(int index);
     curveLook &lookOf(row &r) { return r.from == row::origin::added ? r.curve.look : r.look; }

@@ -2,6 +2,7 @@
 
 #include "curveClause.h"
 #include "dialogWidgets.h"
+#include "figureKinds.h"
 #include "numberSpin.h"
 
 #include <QCheckBox>
@@ -42,6 +43,20 @@ QLineEdit *errorField(const char *name, QWidget *parent)
 }
 
 } // namespace
+
+QString curvesDialogData::figureName(const QString &word)
+{
+    const figureKinds::row *kind = figureKinds::find(word.toStdString());
+    if (!kind)
+        return QString();
+    switch (kind->what) {
+    case figureKinds::kind::histogram: return tr("Histogram");
+    case figureKinds::kind::bars: return tr("Bar chart");
+    case figureKinds::kind::boxPlot: return tr("Median box plot");
+    case figureKinds::kind::band: return tr("Filled band");
+    }
+    return QString();
+}
 
 curvesDialogData::curvesDialogData(QWidget *parent)
     : QDialog(parent)
@@ -90,9 +105,21 @@ curvesDialogData::curvesDialogData(QWidget *parent)
     form->addRow(QString(), outOfKeyCheck);
     styleCombo = dialogWidgets::named(new QComboBox(curveGroup), "styleCombo");
     styleCombo->addItem(tr("The form's style"), QString());
-    for (const curveClause::style &s : curveClause::styles())
-        styleCombo->addItem(QString::fromLatin1(s.word), QString::fromLatin1(s.word));
+    for (const curveClause::style &s : curveClause::styles()) {
+        const QString word = QString::fromLatin1(s.word);
+        const QString name = figureName(word);
+        styleCombo->addItem(name.isEmpty() ? word : name, word);
+    }
     row(tr("&Style:"), styleCombo, "styleLabel");
+    figureLabel = dialogWidgets::named(new QLabel(curveGroup), "figureLabel");
+    figureLabel->setWordWrap(true);
+    figureButton = dialogWidgets::named(new QPushButton(tr("Style options..."), curveGroup), "figureButton");
+    figureButton->setAutoDefault(false);
+    auto *figureRow = new QHBoxLayout;
+    figureRow->addWidget(figureLabel, 1);
+    figureRow->addWidget(figureButton);
+    figureCaption = dialogWidgets::buddyLabel(tr("Fi&gure:"), figureButton, "figureCaption", curveGroup);
+    form->addRow(figureCaption, figureRow);
     columnsLabel = dialogWidgets::named(new QLabel(curveGroup), "columnsLabel");
     columnsLabel->setWordWrap(true);
     form->addRow(QString(), columnsLabel);

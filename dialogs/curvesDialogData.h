@@ -21,6 +21,8 @@ class curvesDialogData : public QDialog
 
 public:
     explicit curvesDialogData(QWidget *parent = nullptr);
+    // The name the Style box shows for a figure's style word; empty for another word.
+    static QString figureName(const QString &word);
 
     QListWidget *curveList = nullptr;
     QPushButton *addFileButton = nullptr;
@@ -36,6 +38,11 @@ public:
     QLineEdit *titleEdit = nullptr;
     QCheckBox *outOfKeyCheck = nullptr;
     QComboBox *styleCombo = nullptr;
+    // What a figure style (a histogram, bars, a box plot, a band) draws,
+    // and the button to its own settings; shown only for those styles.
+    QLabel *figureCaption = nullptr;
+    QLabel *figureLabel = nullptr;
+    QPushButton *figureButton = nullptr;
     QLabel *columnsLabel = nullptr;
     QSpinBox *xColumnSpin = nullptr;
     QSpinBox *yColumnSpin = nullptr;

@@ -116,6 +116,16 @@ const wording wordings[] = {
     {id::curveDecimalComma, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording", "The file %1 is left out: it writes numbers with a decimal comma, and "
                                             "the plot's separator is the comma.\n")},
+    {id::histogramOfText, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the histogram of %1 needs numbers, and that column holds text.\n")},
+    {id::boxPlotOfText, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the box plot of %1 needs numbers, and that column holds text.\n")},
+    {id::barsWithoutLabels, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the bar chart of %1 has no column of labels; choose one in its style options.\n")},
+    {id::barErrorsOnStacked, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the bar chart of %1 stacks its bars, and gnuplot draws error bars on clustered bars only; choose clustered bars or no error column.\n")},
+    {id::bandWithoutEdges, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the filled band of %1 needs its edges, as Y error columns: low:high, or one column of deltas around Y.\n")},
 };
 
 struct fieldWording {

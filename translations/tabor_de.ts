@@ -291,6 +291,22 @@
         <source>A file of decimal commas always breaks its line at a missing value</source>
         <translation>Eine Datei mit Dezimalkommas unterbricht ihre Linie bei einem fehlenden Wert immer</translation>
     </message>
+    <message>
+        <source>Counts the Y column&apos;s values in bins; unless chosen otherwise, the Freedman–Diaconis rule gives their width.</source>
+        <translation>Zählt die Werte der Y-Spalte in Klassen; sofern nicht anders gewählt, gibt die Freedman–Diaconis-Regel ihre Breite.</translation>
+    </message>
+    <message>
+        <source>Bars of the Y column, or of the value columns chosen, under the labels of a column of text.</source>
+        <translation>Balken der Y-Spalte oder der gewählten Wertspalten, unter den Beschriftungen einer Textspalte.</translation>
+    </message>
+    <message>
+        <source>The Y column&apos;s median and quartiles, whiskers to 1.5 interquartile ranges, the values beyond as points.</source>
+        <translation>Median und Quartile der Y-Spalte, Whisker bis zum 1,5-fachen Interquartilsabstand, die Werte darüber hinaus als Punkte.</translation>
+    </message>
+    <message>
+        <source>Fills translucent between the Y error columns low:high, or Y minus and plus one column, under the curves.</source>
+        <translation>Füllt durchscheinend zwischen den Y-Fehlerspalten unten:oben, oder Y minus und plus einer Spalte, unter den Kurven.</translation>
+    </message>
 </context>
 <context>
     <name>curvesDialogData</name>
@@ -433,6 +449,30 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>Bar chart</source>
+        <translation>Balkendiagramm</translation>
+    </message>
+    <message>
+        <source>Median box plot</source>
+        <translation>Median-Boxplot</translation>
+    </message>
+    <message>
+        <source>Filled band</source>
+        <translation>Gefülltes Band</translation>
+    </message>
+    <message>
+        <source>Style options...</source>
+        <translation>Stiloptionen...</translation>
+    </message>
+    <message>
+        <source>Fi&amp;gure:</source>
+        <translation>F&amp;igur:</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1161,36 @@ Laden von %1
         <source>%1 is not written in UTF-8 but in Latin-1 (Windows-1252); it is larger than 64 MiB or no copy in UTF-8 could be written, and is plotted as it is: its text beyond ASCII may be drawn wrong.
 </source>
         <translation>Die Datei %1 ist nicht in UTF-8, sondern in Latin-1 (Windows-1252) geschrieben; sie ist größer als 64 MiB oder es ließ sich keine Kopie in UTF-8 schreiben, und sie wird gezeichnet, wie sie ist: Ihr Text jenseits von ASCII wird womöglich falsch gezeichnet.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the histogram of %1 needs numbers, and that column holds text.
+</source>
+        <translation>Nichts wird gesendet: das Histogramm von %1 braucht Zahlen, und diese Spalte enthält Text.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the box plot of %1 needs numbers, and that column holds text.
+</source>
+        <translation>Nichts wird gesendet: der Boxplot von %1 braucht Zahlen, und diese Spalte enthält Text.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the bar chart of %1 has no column of labels; choose one in its style options.
+</source>
+        <translation>Nichts wird gesendet: das Balkendiagramm von %1 hat keine Spalte mit Beschriftungen; wählen Sie eine in seinen Stiloptionen.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the bar chart of %1 stacks its bars, and gnuplot draws error bars on clustered bars only; choose clustered bars or no error column.
+</source>
+        <translation>Nichts wird gesendet: das Balkendiagramm von %1 stapelt seine Balken, und gnuplot zeichnet Fehlerbalken nur an gruppierten Balken; wählen Sie gruppierte Balken oder keine Fehlerspalte.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the filled band of %1 needs its edges, as Y error columns: low:high, or one column of deltas around Y.
+</source>
+        <translation>Nichts wird gesendet: das gefüllte Band von %1 braucht seine Ränder als Y-Fehlerspalten: unten:oben, oder eine Spalte mit Abweichungen um Y.
 </translation>
     </message>
 </context>
@@ -2238,6 +2308,145 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>&amp;Preview</source>
         <translation>&amp;Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>figureOptionsDialog</name>
+    <message>
+        <source>Histogram Options</source>
+        <translation>Histogramm-Optionen</translation>
+    </message>
+    <message>
+        <source>Freedman–Diaconis rule: width 2 IQR / n^(1/3), from gnuplot&apos;s statistics</source>
+        <translation>Freedman–Diaconis-Regel: Breite 2 IQR / n^(1/3), aus gnuplots Statistik</translation>
+    </message>
+    <message>
+        <source>By count</source>
+        <translation>Nach Anzahl</translation>
+    </message>
+    <message>
+        <source>By width</source>
+        <translation>Nach Breite</translation>
+    </message>
+    <message>
+        <source>&amp;Bins:</source>
+        <translation>&amp;Klassen:</translation>
+    </message>
+    <message>
+        <source>&amp;Count:</source>
+        <translation>An&amp;zahl:</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <translation>Anzahlen</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>&amp;Normalised as:</source>
+        <translation>&amp;Normiert als:</translation>
+    </message>
+    <message>
+        <source>none: each value counts once</source>
+        <translation>keine: jeder Wert zählt einmal</translation>
+    </message>
+    <message>
+        <source>W&amp;eights column:</source>
+        <translation>Gewichts&amp;spalte:</translation>
+    </message>
+    <message>
+        <source>Boxes</source>
+        <translation>Kästen</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>&amp;Drawn as:</source>
+        <translation>Gezeichnet a&amp;ls:</translation>
+    </message>
+    <message>
+        <source>Bar Chart Options</source>
+        <translation>Balkendiagramm-Optionen</translation>
+    </message>
+    <message>
+        <source>the file&apos;s column of text</source>
+        <translation>die Textspalte der Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Labels column:</source>
+        <translation>&amp;Beschriftungsspalte:</translation>
+    </message>
+    <message>
+        <source>the curve&apos;s Y column; or several: 2 3 4</source>
+        <translation>die Y-Spalte der Kurve; oder mehrere: 2 3 4</translation>
+    </message>
+    <message>
+        <source>&amp;Value columns:</source>
+        <translation>&amp;Wertspalten:</translation>
+    </message>
+    <message>
+        <source>Clustered</source>
+        <translation>Gruppiert</translation>
+    </message>
+    <message>
+        <source>Stacked</source>
+        <translation>Gestapelt</translation>
+    </message>
+    <message>
+        <source>&amp;Arrangement:</source>
+        <translation>Anor&amp;dnung:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Error bars are drawn on clustered bars only</source>
+        <translation>Fehlerbalken werden nur an gruppierten Balken gezeichnet</translation>
+    </message>
+    <message>
+        <source>&amp;Error column:</source>
+        <translation>&amp;Fehlerspalte:</translation>
+    </message>
+    <message>
+        <source>Box Plot Options</source>
+        <translation>Boxplot-Optionen</translation>
+    </message>
+    <message>
+        <source>none: one box of all values</source>
+        <translation>keine: eine Box aller Werte</translation>
+    </message>
+    <message>
+        <source>&amp;Groups from the labels of column:</source>
+        <translation>&amp;Gruppen aus den Beschriftungen der Spalte:</translation>
+    </message>
+    <message>
+        <source>Band Options</source>
+        <translation>Band-Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 </TS>

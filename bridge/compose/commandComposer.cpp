@@ -5,6 +5,7 @@
 #include "curveClause.h"
 #include "dataFilePlan.h"
 #include "dataSource.h"
+#include "figureKinds.h"
 #include "gnuplotString.h"
 #include "numberText.h"
 #include "outputFolder.h"
@@ -368,6 +369,12 @@ public:
 
     composition compose(const std::optional<plotSettings> &inForce)
     {
+        // A figure that lacks what it is drawn from stops everything.
+        for (const plotCurve &curve : s.curves)
+            if (const auto refused = figureKinds::refusal(curve, curveClause::planOf(curve))) {
+                c.say(*refused);
+                return c.result;
+            }
         ranges = rangeClauses();
         makeFileClause();
         makeFunctionClause();
@@ -381,7 +388,8 @@ public:
 private:
     bool plotsNothing() const
     {
-        return fileClause.text.empty() && funcClause.text.empty() && addedClauses.text.empty();
+        return fileClause.text.empty() && funcClause.text.empty() && addedClauses.text.empty() &&
+               underClauses.text.empty();
     }
 
     // The X, Y and Z ranges as the plot line gives them, blank between.
@@ -537,6 +545,12 @@ private:
                 sayCopy(c, copiesSaid, curve.text, curve.layout, curve.copy, formField::curve);
                 fileDrawsText = fileDrawsText || drawsFileText(curve.layout, curveClause::planOf(curve));
             }
+            if (part.under) {
+                if (!underClauses.text.empty())
+                    underClauses.append(", ");
+                appendLine(underClauses, part.clause);
+                continue;
+            }
             if (!addedClauses.text.empty() || !fileClause.text.empty() || !funcClause.text.empty())
                 addedClauses.append(", ");
             appendLine(addedClauses, part.clause);
@@ -599,7 +613,8 @@ private:
         // Text a data file holds is UTF-8 too: a Latin-1 file is read from its
         // copy in UTF-8.
         const bool unicode = !(isAscii(s.xLabel) && isAscii(s.yLabel) && isAscii(s.zLabel) && isAscii(s.title) &&
-                               isAscii(fileClause.text) && isAscii(funcClause.text) && isAscii(addedClauses.text)) ||
+                               isAscii(fileClause.text) && isAscii(funcClause.text) && isAscii(addedClauses.text) &&
+                               isAscii(underClauses.text)) ||
                              fileDrawsText;
         if (unicode)
             c.send(settingLine("set encoding utf8", formField::none));
@@ -650,6 +665,7 @@ private:
             plotLine.append(", ");
         appendLine(plotLine, funcClause);
         appendLine(plotLine, addedClauses);
+        putUnder(plotLine);
         endLine(plotLine);
         c.send(std::move(plotLine));
         if (!funcClause.text.empty())
@@ -662,6 +678,43 @@ private:
         }
     }
 
+    // The clauses drawn under the others go first, after the plot line's
+    // command word and ranges.
+    void putUnder(composedLine &plotLine) const
+    {
+        if (underClauses.text.empty())
+            return;
+        if (plotLine.text.empty()) {
+            plotLine.append("plot ");
+            if (!ranges.text.empty()) {
+                appendLine(plotLine, ranges);
+                plotLine.append(" ");
+            }
+            appendLine(plotLine, underClauses);
+            return;
+        }
+        const std::size_t head = plotLine.text.find(' ') + 1 + (ranges.text.empty() ? 0 : ranges.text.size() + 1);
+        composedLine line = piece(plotLine, 0, head);
+        appendLine(line, underClauses);
+        line.append(", ");
+        appendLine(line, piece(plotLine, head, plotLine.text.size()));
+        plotLine = line;
+    }
+
+    // The bytes of line from begin to end, with their fields.
+    static composedLine piece(const composedLine &line, std::size_t begin, std::size_t end)
+    {
+        composedLine part;
+        part.text = line.text.substr(begin, end - begin);
+        for (composedLine::span span : line.spans)
+            if (span.begin >= begin && span.end <= end) {
+                span.begin -= begin;
+                span.end -= begin;
+                part.spans.push_back(span);
+            }
+        return part;
+    }
+
     const plotSettings &s;
     const dataFilePlan plan;
     const std::optional<double> points;
@@ -670,6 +723,7 @@ private:
     composedLine fileClause;
     composedLine funcClause;
     composedLine addedClauses;
+    composedLine underClauses;
     composition dataBlocks;
     // The files whose copy was spoken of, once each.
     std::set<std::string> copiesSaid;

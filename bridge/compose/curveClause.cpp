@@ -3,6 +3,7 @@
 #include "axesLines.h"
 #include "axesOptionTable.h"
 #include "dataSource.h"
+#include "figureKinds.h"
 #include "gnuplotString.h"
 #include "numberText.h"
 
@@ -22,6 +23,9 @@ const std::vector<curveStyle> styleTable = {
     {"impulses", false, false},    {"dots", false, false},       {"steps", false, false},
     {"boxes", false, false},       {"errorbars", true, true},    {"errorlines", true, true},
     {"filledcurves", false, false}, {"fillsteps", false, false},
+    // The figures of figureKinds, for data files only.
+    {"histogram", false, true},    {"barchart", false, true},    {"boxplot", true, true},
+    {"band", false, true},
 };
 
 bool joinsPoints(const std::string &style)
@@ -200,7 +204,9 @@ void appendStyle(composedLine &clause, const drawing &d, const std::string &base
 
 std::string styleOf(const curveLook &look, const std::string &formStyle)
 {
-    return look.style.empty() || !curveClause::findStyle(look.style) ? formStyle : look.style;
+    // A figure is drawn only as an added file's (see figureKinds).
+    return look.style.empty() || !curveClause::findStyle(look.style) || figureKinds::find(look.style) ? formStyle
+                                                                                                      : look.style;
 }
 
 // gnuplot 5.4 skips a row whose column is empty, NA or - (the line goes on
@@ -219,6 +225,10 @@ int highestColumn(const plotCurve &curve, const dataFilePlan &plan)
     for (const errorColumns *e : {&curve.look.xError, &curve.look.yError})
         if (e->what != kind::none)
             high = std::max({high, e->column, e->low, e->high});
+    const figureOptions &f = curve.look.figure;
+    high = std::max({high, f.labels, f.weights, f.errors, f.groups});
+    for (int column : f.values)
+        high = std::max(high, column);
     return high;
 }
 
@@ -326,6 +336,13 @@ curveClause::added addedFile(const plotCurve &curve, const dataFilePlan &plot, c
     const dataFilePlan file = curveClause::planOf(curve);
     const bool ownBlock = needsCopy(curve, file, plot);
     const fileKey key = appendFileRead(result, curve, file, plot, index, ownBlock);
+    if (figureKinds::find(look.style)) {
+        figureKinds::drawn figure = figureKinds::compose(curve, result.clause, file, index);
+        result.before.steps.insert(result.before.steps.end(), figure.before.steps.begin(), figure.before.steps.end());
+        result.clause = figure.clause;
+        result.under = figure.under;
+        return result;
+    }
     const std::string base = styleOf(look, s.fileStyleType);
     drawing d = plainDrawing(base, !look.style.empty());
     if (!file.ys.empty()) {

@@ -59,6 +59,8 @@ public:
     struct added {
         composition before;
         composedLine clause;
+        // Drawn before every other curve of the plot, under them.
+        bool under = false;
     };
     static added addedCurve(const plotCurve &curve, const dataFilePlan &plot, const plotSettings &s, int index,
                             pointScale scale = std::nullopt);

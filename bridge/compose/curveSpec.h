@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataFileLayout.h"
+#include "figureOptions.h"
 
 #include <string>
 
@@ -33,12 +34,14 @@ struct curveLook {
     bool y2 = false;
     errorColumns yError;
     errorColumns xError;
+    // The settings of a histogram, a bar chart or a box plot.
+    figureOptions figure;
 
     bool operator==(const curveLook &o) const
     {
         return title == o.title && inKey == o.inKey && style == o.style && colour == o.colour &&
                lineWidth == o.lineWidth && dash == o.dash && pointType == o.pointType && pointSize == o.pointSize &&
-               y2 == o.y2 && yError == o.yError && xError == o.xError;
+               y2 == o.y2 && yError == o.yError && xError == o.xError && figure == o.figure;
     }
     bool operator!=(const curveLook &o) const { return !(*this == o); }
 };

@@ -2,6 +2,7 @@
 
 #include "axesOptionTable.h"
 #include "curveClause.h"
+#include "figureText.h"
 
 #include <cctype>
 #include <charconv>
@@ -99,17 +100,20 @@ constexpr int lastColumn = 1000;
 
 entries lookEntries(const curveLook &look)
 {
-    return {{"title", look.title},
-            {"key", look.inKey ? "1" : "0"},
-            {"style", look.style},
-            {"colour", look.colour},
-            {"width", look.lineWidth},
-            {"dash", look.dash},
-            {"pointType", look.pointType},
-            {"pointSize", look.pointSize},
-            {"axis", look.y2 ? "y2" : "y1"},
-            {"yError", curveText::ofErrors(look.yError)},
-            {"xError", curveText::ofErrors(look.xError)}};
+    entries list = {{"title", look.title},
+                    {"key", look.inKey ? "1" : "0"},
+                    {"style", look.style},
+                    {"colour", look.colour},
+                    {"width", look.lineWidth},
+                    {"dash", look.dash},
+                    {"pointType", look.pointType},
+                    {"pointSize", look.pointSize},
+                    {"axis", look.y2 ? "y2" : "y1"},
+                    {"yError", curveText::ofErrors(look.yError)},
+                    {"xError", curveText::ofErrors(look.xError)}};
+    const entries figure = figureText::of(look.figure);
+    list.insert(list.end(), figure.begin(), figure.end());
+    return list;
 }
 
 // One entry of a look; false for a key that is not a look's or a bad value.
@@ -138,7 +142,7 @@ bool takeLookEntry(curveLook &look, const std::string &key, const std::string &v
     else if (key == "xError")
         return curveText::toErrors(value, look.xError);
     else
-        return false;
+        return figureText::take(look.figure, key, value);
     return true;
 }
 

@@ -60,6 +60,16 @@ std::string diagnostic::english() const
     case id::outputDoesNotFitTerminal:
         return "The output's name does not end in " + terminalTable::extensionsOf(text, " or ") +
                ", the files terminal " + text + " writes; it is plotted as asked.\n";
+    case id::histogramOfText:
+        return "Nothing is sent: the histogram of " + text + " needs numbers, and that column holds text.\n";
+    case id::boxPlotOfText:
+        return "Nothing is sent: the box plot of " + text + " needs numbers, and that column holds text.\n";
+    case id::barsWithoutLabels:
+        return "Nothing is sent: the bar chart of " + text + " has no column of labels; choose one in its style options.\n";
+    case id::barErrorsOnStacked:
+        return "Nothing is sent: the bar chart of " + text + " stacks its bars, and gnuplot draws error bars on clustered bars only; choose clustered bars or no error column.\n";
+    case id::bandWithoutEdges:
+        return "Nothing is sent: the filled band of " + text + " needs its edges, as Y error columns: low:high, or one column of deltas around Y.\n";
     case id::stopped:
         return "Stopped.\n";
     case id::markerRejected:

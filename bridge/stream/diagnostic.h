@@ -44,6 +44,11 @@ struct diagnostic {
         dataFileReadAsLatin1,     // text: the data file
         dataFileLatin1NotConverted, // text: the data file
         dataFileMixedDates,       // text: the line's number and the line
+        histogramOfText, // text: the curve (its column and file, or its file)
+        boxPlotOfText, // text: the curve (its column and file, or its file)
+        barsWithoutLabels, // text: the curve (its column and file, or its file)
+        barErrorsOnStacked, // text: the curve (its column and file, or its file)
+        bandWithoutEdges, // text: the curve (its column and file, or its file)
         stopped,
         markerRejected,
         waitingPlotReplaced,

@@ -55,6 +55,8 @@ private slots:
     void numbersTakeAPointOrACommaInEveryLanguage();
     void anEmptiedNumberIsNotChosen_data();
     void anEmptiedNumberIsNotChosen();
+    void aFigureIsChosenByItsFirstLettersAndShowsItsSettings_data();
+    void aFigureIsChosenByItsFirstLettersAndShowsItsSettings();
 
 private:
     QTemporaryDir dir;
@@ -171,7 +173,7 @@ void curvesDialogTest::everyControlHasAMnemonicOfItsOwn()
         if (control && !qobject_cast<const QAbstractSpinBox *>(parent) && !qobject_cast<const QComboBox *>(parent))
             QVERIFY2(reached.contains(widget), qPrintable(widget->objectName()));
     }
-    QCOMPARE(reached.size(), 23);
+    QCOMPARE(reached.size(), 24);
 }
 
 void curvesDialogTest::addedCurvesReachThePlotAndExportInListOrder()
@@ -456,8 +458,6 @@ void curvesDialogTest::addedFilesGnuplotWouldReadWrongArePlottedFromCopies()
     QCOMPARE(said.count("its copy with line feeds is plotted"), 1);
 }
 
-QTEST_MAIN(curvesDialogTest)
-#include "curvesDialogTest.moc"
 
 namespace {
 
@@ -581,3 +581,78 @@ void curvesDialogTest::anEmptiedNumberIsNotChosen()
     QCOMPARE(none.xColumn, plotCurve().xColumn);
     QCOMPARE(none.yColumn, plotCurve().yColumn);
 }
+
+void curvesDialogTest::aFigureIsChosenByItsFirstLettersAndShowsItsSettings_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("histogram") << "hi" << "histogram" << "binsCombo";
+    QTest::newRow("bars past boxes") << "bar" << "barchart" << "valuesEdit";
+    QTest::newRow("box plot") << "med" << "boxplot" << "groupsSpin";
+}
+
+// Typed into the Style box, the first letters choose the figure; its note
+// and button show only for it, and the button's dialog keeps its choices.
+void curvesDialogTest::aFigureIsChosenByItsFirstLettersAndShowsItsSettings()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, style);
+    QFETCH(QString, field);
+    {
+        std::ofstream(path("groups.dat").toStdString()) << "name value other\nfirst 1 2\nsecond 3 4\n";
+    }
+    plotSettings s;
+    s.filePlotType = s.funcPlotType = "plot";
+    s.fileStyleType = "points";
+    s.funcStyleType = "lines";
+    curvesDialog dialog;
+    dialog.showCurves(s);
+    QVERIFY(dialog.addFile(path("groups.dat")));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!dialog.figureLabel->isVisible());
+    QVERIFY(!dialog.figureButton->isVisible());
+    dialog.styleCombo->setFocus();
+    QTest::keyClicks(dialog.styleCombo, typed);
+    QCOMPARE(dialog.styleCombo->currentData().toString(), style);
+    QVERIFY(dialog.figureLabel->isVisible());
+    QVERIFY(!dialog.figureLabel->text().isEmpty());
+    QCOMPARE(dialog.figureButton->isVisible(), !field.isEmpty());
+    if (!field.isEmpty()) {
+        bool seen = false;
+        whenModal([&seen, &field](QWidget *options) {
+            seen = options->findChild<QWidget *>(field) != nullptr;
+            // Only the chosen kind's fields are made.
+            for (const char *other : {"binsCombo", "valuesEdit", "groupsSpin"})
+                if (field != QLatin1String(other) && options->findChild<QWidget *>(QLatin1String(other)))
+                    seen = false;
+            if (auto *values = options->findChild<QLineEdit *>("valuesEdit"))
+                values->setText("2 3");
+            if (auto *groups = options->findChild<QSpinBox *>("groupsSpin"))
+                groups->setValue(1);
+            if (auto *bins = options->findChild<QComboBox *>("binsCombo"))
+                bins->setCurrentIndex(1);
+            options->findChild<QPushButton *>("okButton")->click();
+        });
+        dialog.figureButton->click();
+        QVERIFY(seen);
+    }
+    const plotSettings chosen = dialog.chosen(s);
+    QCOMPARE(chosen.curves.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(chosen.curves[0].look.style), style);
+    const figureOptions &f = chosen.curves[0].look.figure;
+    if (style == "barchart")
+        QCOMPARE(f.values, (std::vector<int>{2, 3}));
+    if (style == "boxplot")
+        QCOMPARE(f.groups, 1);
+    if (style == "histogram")
+        QCOMPARE(f.bins, figureOptions::binning::count);
+    // Another style hides them again.
+    dialog.styleCombo->setCurrentIndex(dialog.styleCombo->findData(QString("lines")));
+    QVERIFY(!dialog.figureLabel->isVisible());
+    QVERIFY(!dialog.figureButton->isVisible());
+}
+
+QTEST_MAIN(curvesDialogTest)
+#include "curvesDialogTest.moc"

@@ -4,6 +4,7 @@
 #include "bridgeFixture.h"
 #include "axesOptionTable.h"
 #include "curveClause.h"
+#include "figureKinds.h"
 #include "testGnuplot.h"
 
 #include <gtest/gtest.h>
@@ -379,7 +380,17 @@ TEST_P(curveStyles, takesEveryLookOptionSilently)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(gnuplot54, curveStyles, ::testing::ValuesIn(curveClause::styles()),
+// The figures, which draw from columns of their own, have tests of their own.
+std::vector<curveClause::style> lineStyles()
+{
+    std::vector<curveClause::style> styles;
+    for (const curveClause::style &style : curveClause::styles())
+        if (!figureKinds::find(style.word))
+            styles.push_back(style);
+    return styles;
+}
+
+INSTANTIATE_TEST_SUITE_P(gnuplot54, curveStyles, ::testing::ValuesIn(lineStyles()),
                          [](const auto &info) { return std::string(info.param.word); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // Every line form an export sends, read by Debian's gnuplot 5.4.
 #include "bridgeFixture.h"
 #include "curveClause.h"
+#include "figureKinds.h"
 #include "exportCases.h"
 #include "gnuplotString.h"
 #include "testGnuplot.h"
@@ -229,7 +230,17 @@ TEST_P(realExportPoints, everyStyleTakesItsSizeSilently)
     EXPECT_EQ(echo.str().find(" ps 6.25") != std::string::npos, style.points) << echo.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(export, realExportPoints, ::testing::ValuesIn(curveClause::styles()),
+// The figures, which draw from columns of their own, have tests of their own.
+std::vector<curveClause::style> lineStyles()
+{
+    std::vector<curveClause::style> styles;
+    for (const curveClause::style &style : curveClause::styles())
+        if (!figureKinds::find(style.word))
+            styles.push_back(style);
+    return styles;
+}
+
+INSTANTIATE_TEST_SUITE_P(export, realExportPoints, ::testing::ValuesIn(lineStyles()),
                          [](const auto &info) { return std::string(info.param.word); });
 
 // Why an export leaves the output closed rather than opening again the

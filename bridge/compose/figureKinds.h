@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "composition.h"
+#include "curveSpec.h"
+#include "dataFilePlan.h"
+#include "diagnostic.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The figures a data file's curve may be drawn as beside lines and
+// points, each with gnuplot's own styles: a histogram of one column, bars
+// of labelled values, a box plot, a band between two edges. What gnuplot
+// needs before the plot line (the statistics of a column, its bins, a
+// histogram style) goes before it.
+class figureKinds
+{
+public:
+    enum class kind { histogram, bars, boxPlot, band };
+    struct row {
+        kind what;
+        // The style word a curve's look keeps.
+        const char *word;
+    };
+    static const std::vector<row> &kinds();
+    static const row *find(const std::string &style);
+
+    // Why the curve cannot be drawn as its kind; none for a curve that can
+    // or has no kind. file: the curve's plan.
+    static std::optional<diagnostic> refusal(const plotCurve &curve, const dataFilePlan &file);
+
+    struct drawn {
+        composition before;
+        composedLine clause;
+        // Drawn under the other curves (a band).
+        bool under = false;
+    };
+    // The curve drawn as its kind: source is what reads its data (the
+    // quoted file or its copy's block, and the skip); file: its plan;
+    // index: its row in the Curves list.
+    static drawn compose(const plotCurve &curve, const composedLine &source, const dataFilePlan &file, int index);
+
+    // " with filledcurves" translucent in colour (#rrggbb; empty for
+    // gnuplot's sequence): the area between the using's second and third
+    // columns, for every band Tabor draws.
+    static composedLine bandStyle(const std::string &colour, int index);
+};
