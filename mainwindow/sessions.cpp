@@ -35,10 +35,7 @@ struct sessions::heldFile {
 
 namespace {
 
-QString mebibytes(qint64 bytes)
-{
-    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1);
-}
+QString mebibytes(qint64 bytes) { return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1); }
 
 // name from the session's folder when it lies there or below; else none.
 QString fromFolder(const QString &folder, const QString &name)
@@ -78,26 +75,18 @@ QString wordsFor(const sessionScript::problem &trouble)
     using id = sessionScript::problem::id;
     const QString text = QString::fromStdString(trouble.text);
     switch (trouble.what) {
-    case id::empty:
-        return sessions::tr("the file is empty");
-    case id::notASession:
-        return sessions::tr("this is not a Tabor session");
-    case id::badBlock:
-        return sessions::tr("a line of this data block begins with the word that ends it");
+    case id::empty: return sessions::tr("the file is empty");
+    case id::notASession: return sessions::tr("this is not a Tabor session");
+    case id::badBlock: return sessions::tr("a line of this data block begins with the word that ends it");
     case id::laterFormat:
         return sessions::tr("the session is written in format %1 of a later Tabor; this one reads format %2")
             .arg(text)
             .arg(sessionScript::format);
-    case id::malformed:
-        return sessions::tr("this line is not one of a Tabor session");
-    case id::badValue:
-        return sessions::tr("the text of %1 is not well formed").arg(text);
-    case id::repeatedSetting:
-        return sessions::tr("%1 is set a second time").arg(text);
-    case id::endsEarly:
-        return sessions::tr("the session ends before its end line; it is cut short");
-    case id::textAfterEnd:
-        return sessions::tr("something follows the end of the session");
+    case id::malformed: return sessions::tr("this line is not one of a Tabor session");
+    case id::badValue: return sessions::tr("the text of %1 is not well formed").arg(text);
+    case id::repeatedSetting: return sessions::tr("%1 is set a second time").arg(text);
+    case id::endsEarly: return sessions::tr("the session ends before its end line; it is cut short");
+    case id::textAfterEnd: return sessions::tr("something follows the end of the session");
     }
     return QString();
 }
@@ -122,8 +111,8 @@ void sessions::open()
 
 void sessions::save(bool withData)
 {
-    QString path = QFileDialog::getSaveFileName(
-        &form, withData ? tr("Save Session with Data") : tr("Save Session"), QString(), tr(sessionFilter));
+    QString path = QFileDialog::getSaveFileName(&form, withData ? tr("Save Session with Data") : tr("Save Session"),
+                                                QString(), tr(sessionFilter));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -159,8 +148,7 @@ QString sessions::readBlocks(const std::vector<heldFile> &files, std::vector<ses
             return tr("the data file %1 is not there").arg(QString::fromStdString(f.name));
         total += info.size();
         if (total > largest)
-            return tr("its data files take more than the %1 MiB that a session may hold")
-                .arg(mebibytes(largest));
+            return tr("its data files take more than the %1 MiB that a session may hold").arg(mebibytes(largest));
         QFile file(read);
         if (!file.open(QIODevice::ReadOnly))
             return tr("the data file %1 cannot be read: %2").arg(read, file.errorString());
@@ -278,7 +266,8 @@ void sessions::openFile(const QString &path)
             if (slot.key == e.key)
                 slot.value = e.value;
     }
-    if (sessionScript::isLaterVersion(reading.session.taborVersion, QCoreApplication::applicationVersion().toStdString()))
+    if (sessionScript::isLaterVersion(reading.session.taborVersion,
+                                      QCoreApplication::applicationVersion().toStdString()))
         console->tell(tr("%1 was written by Tabor %2, a later version than this one (%3): what this Tabor does not "
                          "know of it is left out and named.")
                           .arg(path, QString::fromStdString(reading.session.taborVersion),
@@ -428,4 +417,3 @@ void sessions::openRecent(const QString &path)
     }
     openFile(path);
 }
-

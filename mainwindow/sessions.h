@@ -55,8 +55,7 @@ private:
     QString readBlocks(const std::vector<heldFile> &files, std::vector<sessionScript::dataBlock> &blocks) const;
     // The files of a session's form where this Tabor finds them: a relative
     // name from the session's folder, a held file from its block.
-    void placeFiles(formStore::record &read, const QString &path, const sessionScript &session,
-                    QStringList &missing);
+    void placeFiles(formStore::record &read, const QString &path, const sessionScript &session, QStringList &missing);
     QString gnuplotVersion();
     void fillRecentMenu();
     void openRecent(const QString &path);

@@ -112,8 +112,7 @@ std::optional<std::string> unescaped(const std::string &text)
             i += 2;
             break;
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
         }
     }
     return value;
@@ -230,10 +229,7 @@ std::string sessionScript::text(const composition &plot) const
     return out;
 }
 
-std::string sessionScript::blockName(std::size_t i)
-{
-    return "$TaborData" + std::to_string(i + 1);
-}
+std::string sessionScript::blockName(std::size_t i) { return "$TaborData" + std::to_string(i + 1); }
 
 std::string sessionScript::blockEnd(const std::string &lines)
 {

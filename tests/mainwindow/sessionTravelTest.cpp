@@ -49,10 +49,7 @@ namespace {
 
 using points = std::vector<std::pair<double, double>>;
 
-messageConsole *consoleOf(const taborMain &w)
-{
-    return w.findChild<messageConsole *>("MessageConsole");
-}
+messageConsole *consoleOf(const taborMain &w) { return w.findChild<messageConsole *>("MessageConsole"); }
 
 QByteArray contentOf(const QString &path)
 {
@@ -140,10 +137,7 @@ const QByteArray squares = "0 0\n1 1\n2 4\n3 9\n";
 
 } // namespace
 
-void sessionTravelTest::init()
-{
-    QFile::remove(testHome::settingsFile());
-}
+void sessionTravelTest::init() { QFile::remove(testHome::settingsFile()); }
 
 void sessionTravelTest::aMovedSessionPlotsFromItsNewPlace()
 {
@@ -249,7 +243,8 @@ void sessionTravelTest::aMissingDataFileIsSaidOnceAndKept()
     const QString place = folder.path() + "/runs/gone.dat";
     QCOMPARE(f.window->Label_2->text(), place);
     const QString said = consoleOf(*f.window)->text();
-    QVERIFY2(said.contains("the data file runs/gone.dat is not there; it was looked for at " + place), qPrintable(said));
+    QVERIFY2(said.contains("the data file runs/gone.dat is not there; it was looked for at " + place),
+             qPrintable(said));
     QCOMPARE(said.count("it was looked for at"), 1);
     QVERIFY(said.contains("Its figure is not drawn again, since a data file is missing"));
     QCOMPARE(f.piped(), std::string());
