@@ -1,25 +1,72 @@
 #include "sessions.h"
 
+#include "curveText.h"
+#include "dataSource.h"
 #include "gnuBridge.h"
+#include "gnuplotConnection.h"
+#include "gnuplotString.h"
 #include "messageConsole.h"
 #include "recentSessions.h"
-#include "sessionScript.h"
+#include "sessionFiles.h"
 #include "shellReach.h"
 #include "taborMainData.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <map>
+
+// A data file that the plot reads: as the form names it, and the file
+// gnuplot reads for it (its converted copy, if it has one).
+struct sessions::heldFile {
+    std::string name;
+    std::string read;
+};
 
 namespace {
 
-// Far more than any form and the raw commands a person types.
-constexpr qint64 largestSession = qint64(64) * 1024 * 1024;
+QString mebibytes(qint64 bytes) { return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1); }
+
+// name from the session's folder when it lies there or below; else none.
+QString fromFolder(const QString &folder, const QString &name)
+{
+    if (name.isEmpty() || !QDir::isAbsolutePath(name))
+        return QString();
+    const QString relative = QDir(folder).relativeFilePath(QDir::cleanPath(name));
+    if (relative.isEmpty() || relative == ".." || relative.startsWith("../") || QDir::isAbsolutePath(relative))
+        return QString();
+    return relative;
+}
+
+// The data file names of the form's entries changed by rename; rename
+// gives the name unchanged where it changes nothing.
+template <class Rename>
+void renameFiles(formStore::record &entries, Rename rename)
+{
+    for (formStore::entry &e : entries) {
+        if (e.key == "dataFile") {
+            e.value = rename(e.value);
+        } else if (e.key == "curves") {
+            std::vector<plotCurve> curves;
+            if (!curveText::toCurves(e.value.toStdString(), curves))
+                continue;
+            for (plotCurve &c : curves)
+                if (c.kind == plotCurve::source::file)
+                    c.text = rename(QString::fromStdString(c.text)).toStdString();
+            e.value = QString::fromStdString(curveText::ofCurves(curves));
+        }
+    }
+}
 
 const char *const sessionFilter = QT_TRANSLATE_NOOP("sessions", "gnuplot scripts (*.gp);;All files (*)");
 
@@ -28,24 +75,18 @@ QString wordsFor(const sessionScript::problem &trouble)
     using id = sessionScript::problem::id;
     const QString text = QString::fromStdString(trouble.text);
     switch (trouble.what) {
-    case id::empty:
-        return sessions::tr("the file is empty");
-    case id::notASession:
-        return sessions::tr("this is not a Tabor session");
+    case id::empty: return sessions::tr("the file is empty");
+    case id::notASession: return sessions::tr("this is not a Tabor session");
+    case id::badBlock: return sessions::tr("a line of this data block begins with the word that ends it");
     case id::laterFormat:
         return sessions::tr("the session is written in format %1 of a later Tabor; this one reads format %2")
             .arg(text)
             .arg(sessionScript::format);
-    case id::malformed:
-        return sessions::tr("this line is not one of a Tabor session");
-    case id::badValue:
-        return sessions::tr("the text of %1 is not well formed").arg(text);
-    case id::repeatedSetting:
-        return sessions::tr("%1 is set a second time").arg(text);
-    case id::endsEarly:
-        return sessions::tr("the session ends before its end line; it is cut short");
-    case id::textAfterEnd:
-        return sessions::tr("something follows the end of the session");
+    case id::malformed: return sessions::tr("this line is not one of a Tabor session");
+    case id::badValue: return sessions::tr("the text of %1 is not well formed").arg(text);
+    case id::repeatedSetting: return sessions::tr("%1 is set a second time").arg(text);
+    case id::endsEarly: return sessions::tr("the session ends before its end line; it is cut short");
+    case id::textAfterEnd: return sessions::tr("something follows the end of the session");
     }
     return QString();
 }
@@ -59,6 +100,8 @@ sessions::sessions(taborMainData &form, const formStore::record &initial, gnuBri
     fillRecentMenu();
 }
 
+sessions::~sessions() = default;
+
 void sessions::open()
 {
     const QString path = QFileDialog::getOpenFileName(&form, tr("Open Session"), QString(), tr(sessionFilter));
@@ -66,24 +109,121 @@ void sessions::open()
         openFile(path);
 }
 
-void sessions::save()
+void sessions::save(bool withData)
 {
-    QString path = QFileDialog::getSaveFileName(&form, tr("Save Session"), QString(), tr(sessionFilter));
+    QString path = QFileDialog::getSaveFileName(&form, withData ? tr("Save Session with Data") : tr("Save Session"),
+                                                QString(), tr(sessionFilter));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += ".gp";
-    saveFile(path);
+    saveFile(path, withData);
 }
 
-void sessions::saveFile(const QString &path)
+std::vector<sessions::heldFile> sessions::filesPlotted() const
 {
+    const plotSettings s = bridge->filesRead(bridge->settings());
+    std::vector<heldFile> files;
+    auto add = [&files](const std::string &name, const std::string &read) {
+        for (const heldFile &f : files)
+            if (f.name == name)
+                return;
+        files.push_back({name, read});
+    };
+    if (s.plotFileFlag == 1 && !s.plotFilename.empty())
+        add(s.plotFilename, dataSource::fileRead(s.dataLayout, s.dataCopy, s.plotFilename));
+    for (const plotCurve &c : s.curves)
+        if (c.kind == plotCurve::source::file && !c.text.empty())
+            add(c.text, dataSource::fileRead(c));
+    return files;
+}
+
+QString sessions::readBlocks(const std::vector<heldFile> &files, std::vector<sessionScript::dataBlock> &blocks) const
+{
+    qint64 total = 0;
+    for (const heldFile &f : files) {
+        const QString read = QString::fromStdString(f.read);
+        const QFileInfo info(read);
+        if (!info.isFile())
+            return tr("the data file %1 is not there").arg(QString::fromStdString(f.name));
+        total += info.size();
+        if (total > largest)
+            return tr("its data files take more than the %1 MiB that a session may hold").arg(mebibytes(largest));
+        QFile file(read);
+        if (!file.open(QIODevice::ReadOnly))
+            return tr("the data file %1 cannot be read: %2").arg(read, file.errorString());
+        const QByteArray lines = file.read(largest + 1);
+        if (lines.contains('\0'))
+            return tr("the data file %1 is not text").arg(read);
+        blocks.push_back({f.name, lines.toStdString()});
+    }
+    return QString();
+}
+
+QString sessions::gnuplotVersion()
+{
+    // Asked once: the gnuplot Tabor starts says which it is.
+    if (knownGnuplotVersion.isEmpty()) {
+        const std::string program = gnuplotConnection::find("gnuplot");
+        QProcess version;
+        version.start(program.empty() ? QStringLiteral("gnuplot") : QString::fromStdString(program), {"--version"});
+        if (version.waitForFinished(5000) && version.exitCode() == 0)
+            knownGnuplotVersion = QString::fromLocal8Bit(version.readAllStandardOutput()).trimmed();
+        if (knownGnuplotVersion.startsWith("gnuplot "))
+            knownGnuplotVersion.remove(0, 8);
+    }
+    return knownGnuplotVersion;
+}
+
+void sessions::saveFile(const QString &path, bool withData)
+{
+    const QString folder = QFileInfo(path).absolutePath();
     sessionScript session;
-    for (const formStore::entry &e : formStore::take(form, formStore::scope::plot))
+    session.taborVersion = QCoreApplication::applicationVersion().toStdString();
+    session.gnuplotVersion = gnuplotVersion().toStdString();
+    const plotSettings &inForce = bridge->settingsInForce();
+    session.plotted = inForce.plotFileFlag == 1 || inForce.plotFuncFlag == 1 || !inForce.curves.empty();
+    formStore::record entries = formStore::take(form, formStore::scope::plot);
+    renameFiles(entries, [&folder](const QString &name) {
+        const QString relative = fromFolder(folder, name);
+        return relative.isEmpty() ? name : relative;
+    });
+    for (const formStore::entry &e : entries)
         session.form.push_back({e.key.toStdString(), e.value.toStdString()});
     session.rawCommands = bridge->rawCommands();
-    // The script runs in a gnuplot of its own.
-    const std::string text = session.text(bridge->composeFirstPlot());
+
+    // The script runs in a gnuplot of its own, which reads each file from
+    // its block or by its name from the session's folder.
+    const std::vector<heldFile> files = filesPlotted();
+    std::map<std::string, std::string> names;
+    if (withData) {
+        const QString refused = readBlocks(files, session.blocks);
+        if (!refused.isEmpty()) {
+            console->complain(tr("The session could not be saved with its data to %1: %2.").arg(path, refused));
+            return;
+        }
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            names[gnuplotString::quotedDataFile(files[i].read)] = sessionScript::blockName(i);
+            // Under the name the form gives it.
+            const QString relative = fromFolder(folder, QString::fromStdString(files[i].name));
+            if (!relative.isEmpty())
+                session.blocks[i].file = relative.toStdString();
+        }
+    } else {
+        for (const heldFile &f : files) {
+            const QString relative = fromFolder(folder, QString::fromStdString(f.read));
+            if (!relative.isEmpty())
+                names[gnuplotString::quotedDataFile(f.read)] = gnuplotString::quotedDataFile(relative.toStdString());
+        }
+        session.namesFromFolder = !names.empty();
+    }
+    const std::string text = session.text(sessionFiles::renamed(bridge->composeFirstPlot(), names));
+    if (qint64(text.size()) > largest) {
+        console->complain(tr("The session could not be saved to %1: it would take %2 MiB, and a session may take "
+                             "at most %3 MiB.")
+                              .arg(path, mebibytes(qint64(text.size())), mebibytes(largest)));
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
         !file.commit()) {
@@ -102,7 +242,7 @@ void sessions::openFile(const QString &path)
         console->complain(tr("The session %1 cannot be read: %2").arg(path, file.errorString()));
         return;
     }
-    if (file.size() > largestSession) {
+    if (file.size() > largest) {
         console->complain(tr("%1 is too large to be a Tabor session.").arg(path));
         return;
     }
@@ -126,6 +266,12 @@ void sessions::openFile(const QString &path)
             if (slot.key == e.key)
                 slot.value = e.value;
     }
+    if (sessionScript::isLaterVersion(reading.session.taborVersion,
+                                      QCoreApplication::applicationVersion().toStdString()))
+        console->tell(tr("%1 was written by Tabor %2, a later version than this one (%3): what this Tabor does not "
+                         "know of it is left out and named.")
+                          .arg(path, QString::fromStdString(reading.session.taborVersion),
+                               QCoreApplication::applicationVersion()));
     for (const sessionScript::setting &s : reading.leftOut)
         console->complain(tr("%1, line %2: %3 is not a setting of this Tabor's sessions (a later Tabor may have "
                              "written it); it is left out.")
@@ -158,6 +304,8 @@ void sessions::openFile(const QString &path)
                     if (start.key == e.key)
                         e.value = start.value;
     }
+    QStringList missing;
+    placeFiles(read, path, reading.session, missing);
     formStore::put(form, read);
     if (allowed)
         for (const std::string &command : reading.session.rawCommands)
@@ -165,10 +313,64 @@ void sessions::openFile(const QString &path)
     recentSessions::add(path);
     fillRecentMenu();
     console->tell(tr("The session %1 was opened.").arg(path));
+    for (const QString &file : missing)
+        console->complain(file);
     if (!allowed && reachingRaw)
         console->tell(tr("None of its raw commands was sent."));
     if (!allowed && !reachingKeys.isEmpty())
         console->tell(tr("These parts of its form start as new instead: %1.").arg(reachingKeys.join(", ")));
+    if (!reading.session.plotted)
+        return;
+    // Its figure again as it was saved: not without what was left out,
+    // nor from files that are not there.
+    if (!allowed)
+        console->tell(tr("Its figure is not drawn again, since part of the session was left out; Plot draws what "
+                         "was opened."));
+    else if (!missing.isEmpty())
+        console->tell(tr("Its figure is not drawn again, since a data file is missing; Plot draws it once the file "
+                         "is there."));
+    else
+        form.plot();
+}
+
+void sessions::placeFiles(formStore::record &read, const QString &path, const sessionScript &session,
+                          QStringList &missing)
+{
+    const QDir folder = QFileInfo(path).absoluteDir();
+    std::vector<QString> held;
+    if (!session.blocks.empty()) {
+        heldData = std::make_unique<QTemporaryDir>();
+        for (std::size_t i = 0; i < session.blocks.size() && heldData->isValid(); ++i) {
+            const QString name = QFileInfo(QString::fromStdString(session.blocks[i].file)).fileName();
+            const QString place = heldData->filePath(QString("%1/%2").arg(i + 1).arg(name.isEmpty() ? "data" : name));
+            QFile file(place);
+            const std::string &lines = session.blocks[i].lines;
+            if (!QDir().mkpath(QFileInfo(place).path()) || !file.open(QIODevice::WriteOnly) ||
+                !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+                file.write(lines.data(), qint64(lines.size())) != qint64(lines.size())) {
+                console->complain(tr("The data the session holds for %1 could not be written to %2: %3")
+                                      .arg(QString::fromStdString(session.blocks[i].file), place, file.errorString()));
+                held.push_back(QString());
+                continue;
+            }
+            held.push_back(place);
+        }
+    }
+    QStringList told;
+    renameFiles(read, [&](const QString &name) {
+        if (name.isEmpty())
+            return name;
+        for (std::size_t i = 0; i < held.size(); ++i)
+            if (!held[i].isEmpty() && session.blocks[i].file == name.toStdString())
+                return held[i];
+        const QString place = QDir::cleanPath(folder.absoluteFilePath(name));
+        if (!QFileInfo::exists(place) && !told.contains(place)) {
+            told << place;
+            missing << tr("%1: the data file %2 is not there; it was looked for at %3. The form keeps its name.")
+                           .arg(path, name, place);
+        }
+        return place;
+    });
 }
 
 void sessions::refuseValue(const QString &path, std::size_t line, const QString &key)
@@ -215,4 +417,3 @@ void sessions::openRecent(const QString &path)
     }
     openFile(path);
 }
-

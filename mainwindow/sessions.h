@@ -1,12 +1,17 @@
 #pragma once
 
 #include "formStore.h"
+#include "sessionScript.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <cstddef>
+#include <memory>
+#include <vector>
+
+class QTemporaryDir;
 
 class QMenu;
 class gnuBridge;
@@ -21,19 +26,37 @@ class sessions : public QObject
     Q_OBJECT
 
 public:
+    // Far more than any form and the raw commands a person types.
+    static constexpr qint64 defaultLargest = qint64(64) * 1024 * 1024;
+
     // The form a session's missing parts start from is initial.
     sessions(taborMainData &form, const formStore::record &initial, gnuBridge *bridge, messageConsole *console,
              QMenu *recentMenu);
+    ~sessions() override;
+
+    // The most a session may take, with the data it holds.
+    void setLargest(qint64 bytes) { largest = bytes; }
 
     // After the user's choice of a file in the platform's chooser.
     void open();
-    void save();
+    // withData: the session holds the data files it plots.
+    void save(bool withData = false);
     void openFile(const QString &path);
     // Saves the form with what the bridge would plot: the bridge is to
-    // hold the form already.
-    void saveFile(const QString &path);
+    // hold the form already. A data file in the session's folder or below
+    // it is named from there.
+    void saveFile(const QString &path, bool withData = false);
 
 private:
+    struct heldFile;
+    // The data files the bridge's plot reads, each once.
+    std::vector<heldFile> filesPlotted() const;
+    // The blocks of files, or why the session cannot hold them.
+    QString readBlocks(const std::vector<heldFile> &files, std::vector<sessionScript::dataBlock> &blocks) const;
+    // The files of a session's form where this Tabor finds them: a relative
+    // name from the session's folder, a held file from its block.
+    void placeFiles(formStore::record &read, const QString &path, const sessionScript &session, QStringList &missing);
+    QString gnuplotVersion();
     void fillRecentMenu();
     void openRecent(const QString &path);
     // Says that the session's line holds a value its key's part cannot take.
@@ -46,4 +69,8 @@ private:
     gnuBridge *bridge;
     messageConsole *console;
     QMenu *recentMenu;
+    qint64 largest = defaultLargest;
+    QString knownGnuplotVersion;
+    // Where the data blocks of the session last opened are read from.
+    std::unique_ptr<QTemporaryDir> heldData;
 };

@@ -444,12 +444,18 @@ void taborMain::saveSession()
     sessionFiles->save();
 }
 
-void taborMain::openSessionFile(const QString &path) { sessionFiles->openFile(path); }
-
-void taborMain::saveSessionFile(const QString &path)
+void taborMain::saveSessionWithData()
 {
     takeForm();
-    sessionFiles->saveFile(path);
+    sessionFiles->save(true);
+}
+
+void taborMain::openSessionFile(const QString &path) { sessionFiles->openFile(path); }
+
+void taborMain::saveSessionFile(const QString &path, bool withData)
+{
+    takeForm();
+    sessionFiles->saveFile(path, withData);
 }
 
 void taborMain::uncheckFileStyles() { uncheckAll(fileStyleMenu); }

@@ -37,7 +37,8 @@ public:
     // gnuplot as a Load would send them, after a question when they
     // could reach the shell.
     void openSessionFile(const QString &path);
-    void saveSessionFile(const QString &path);
+    // withData: the session holds the data files it plots.
+    void saveSessionFile(const QString &path, bool withData = false);
 
     // The settings Plot would take from the form now, the menus' and
     // dialogs' with them; the bridge is not touched.
@@ -98,6 +99,7 @@ public slots:
     void newForm() override;
     void openSession() override;
     void saveSession() override;
+    void saveSessionWithData() override;
     // Exports the plot that Plot would draw now, after the Export Plot
     // dialog; the screen plot stays.
     void exportPlot() override;

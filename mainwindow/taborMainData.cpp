@@ -258,6 +258,8 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
     addItem(fileMenu, "fileNewAction", tr("&New"), &taborMainData::newForm);
     addItem(fileMenu, "fileOpenSessionAction", tr("Open Sess&ion..."), &taborMainData::openSession);
     addItem(fileMenu, "fileSaveSessionAction", tr("Sa&ve Session..."), &taborMainData::saveSession);
+    addItem(fileMenu, "fileSaveSessionWithDataAction", tr("Save Session &with Data..."),
+            &taborMainData::saveSessionWithData);
     recentMenu = newMenu("fileRecentMenu");
     fileMenu->addMenu(titled(recentMenu, tr("Re&cent Sessions")));
     fileMenu->addSeparator()->setObjectName("fileQuitSeparator");

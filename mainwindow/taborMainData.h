@@ -178,6 +178,7 @@ public slots:
     virtual void newForm() {}
     virtual void openSession() {}
     virtual void saveSession() {}
+    virtual void saveSessionWithData() {}
     virtual void exportPlot() {}
     virtual void stopGnuplot() {}
 

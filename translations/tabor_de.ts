@@ -1882,6 +1882,58 @@ Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot si
 <context>
     <name>sessions</name>
     <message>
+        <source>a line of this data block begins with the word that ends it</source>
+        <translation>eine Zeile dieses Datenblocks beginnt mit dem Wort, das ihn beendet</translation>
+    </message>
+    <message>
+        <source>Save Session with Data</source>
+        <translation>Sitzung mit Daten speichern</translation>
+    </message>
+    <message>
+        <source>the data file %1 is not there</source>
+        <translation>die Datendatei %1 ist nicht da</translation>
+    </message>
+    <message>
+        <source>its data files take more than the %1 MiB that a session may hold</source>
+        <translation>ihre Datendateien belegen mehr als die %1 MiB, die eine Sitzung enthalten darf</translation>
+    </message>
+    <message>
+        <source>the data file %1 cannot be read: %2</source>
+        <translation>die Datendatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the data file %1 is not text</source>
+        <translation>die Datendatei %1 ist kein Text</translation>
+    </message>
+    <message>
+        <source>The session could not be saved with its data to %1: %2.</source>
+        <translation>Die Sitzung konnte nicht mit ihren Daten unter %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to %1: it would take %2 MiB, and a session may take at most %3 MiB.</source>
+        <translation>Die Sitzung konnte nicht unter %1 gespeichert werden: Sie würde %2 MiB belegen, und eine Sitzung darf höchstens %3 MiB belegen.</translation>
+    </message>
+    <message>
+        <source>%1 was written by Tabor %2, a later version than this one (%3): what this Tabor does not know of it is left out and named.</source>
+        <translation>%1 wurde von Tabor %2 geschrieben, einer neueren Version als dieser (%3): Was dieses Tabor davon nicht kennt, wird ausgelassen und genannt.</translation>
+    </message>
+    <message>
+        <source>Its figure is not drawn again, since part of the session was left out; Plot draws what was opened.</source>
+        <translation>Ihre Grafik wird nicht neu gezeichnet, da ein Teil der Sitzung ausgelassen wurde; Plot zeichnet, was geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>Its figure is not drawn again, since a data file is missing; Plot draws it once the file is there.</source>
+        <translation>Ihre Grafik wird nicht neu gezeichnet, da eine Datendatei fehlt; Plot zeichnet sie, sobald die Datei da ist.</translation>
+    </message>
+    <message>
+        <source>The data the session holds for %1 could not be written to %2: %3</source>
+        <translation>Die Daten, die die Sitzung für %1 enthält, konnten nicht nach %2 geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>%1: the data file %2 is not there; it was looked for at %3. The form keeps its name.</source>
+        <translation>%1: Die Datendatei %2 ist nicht da; sie wurde unter %3 gesucht. Das Formular behält ihren Namen.</translation>
+    </message>
+    <message>
         <source>Tabor</source>
         <translation>Tabor</translation>
     </message>
@@ -2059,6 +2111,10 @@ Y: %2</translation>
 </context>
 <context>
     <name>taborMainData</name>
+    <message>
+        <source>Save Session &amp;with Data...</source>
+        <translation>Sitzung mit &amp;Daten speichern...</translation>
+    </message>
     <message>
         <source>&amp;Points</source>
         <translation>&amp;Punkte</translation>

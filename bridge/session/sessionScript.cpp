@@ -13,9 +13,23 @@ constexpr const char *aboutLines[] = {
     "# gnuplot draws this plot: gnuplot -persist FILE. Tabor opens it: File, Open Session.",
     "# The form, one setting a line:",
 };
+constexpr std::string_view writtenPrefix = "# Written by Tabor ";
+constexpr std::string_view writtenMiddle = " with gnuplot ";
+constexpr std::string_view plottedLine = "# The figure was plotted when the session was saved.";
+constexpr std::string_view notPlottedLine = "# The figure was not plotted when the session was saved.";
 constexpr std::string_view formPrefix = "# form ";
 constexpr std::string_view rawHeading = "# The raw commands of the session, in the order they were sent:";
 constexpr std::string_view rawPrefix = "# raw command, ";
+constexpr std::string_view blocksHeading = "# The data files of the session, each as a data block:";
+constexpr std::string_view blockPrefix = "# data file = ";
+// Data files are named from the script's own folder: gnuplot holds the
+// script's path in ARG0 (run, loaded or called) and looks for a data file
+// that is not where it runs along the load path.
+constexpr const char *folderLines[] = {
+    "TaborSessionFolder = \"\"",
+    "do for [i = 1:strlen(ARG0)] { if (ARG0[i:i] eq \"/\") { TaborSessionFolder = ARG0[1:i] } }",
+    "if (strlen(TaborSessionFolder) > 0) { set loadpath TaborSessionFolder }",
+};
 constexpr std::string_view plotHeading = "# What Plot sends:";
 constexpr std::string_view saidPrefix = "# Tabor says: ";
 constexpr std::string_view endLine = "# End of the Tabor session.";
@@ -98,8 +112,7 @@ std::optional<std::string> unescaped(const std::string &text)
             i += 2;
             break;
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
         }
     }
     return value;
@@ -121,6 +134,20 @@ std::size_t rawLines(const std::string &line)
         return 0;
     const std::size_t count = std::stoul(rest.substr(0, blank));
     return count > 0 && rawCaption(count) == line ? count : 0;
+}
+
+bool isWord(const std::string &text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+// A version as the header writes it: printable, at least one byte.
+bool isVersion(const std::string &text)
+{
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return (unsigned char)c >= 0x20 && c != 0x7f; });
 }
 
 bool isKey(const std::string &key)
@@ -157,6 +184,9 @@ std::string sessionScript::text(const composition &plot) const
         out += '\n';
     };
     add({versionPrefix, std::to_string(format)});
+    add({writtenPrefix, isVersion(taborVersion) ? taborVersion : "0", writtenMiddle,
+         isVersion(gnuplotVersion) ? gnuplotVersion : "unknown", "."});
+    add({plotted ? plottedLine : notPlottedLine});
     for (const char *line : aboutLines)
         add({line});
     for (const setting &s : form)
@@ -166,7 +196,21 @@ std::string sessionScript::text(const composition &plot) const
         add({rawCaption(std::count(command.begin(), command.end(), '\n') + 1)});
         add({command});
     }
+    if (!blocks.empty())
+        add({blocksHeading});
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const std::string end = blockEnd(blocks[i].lines);
+        add({blockPrefix, escaped(blocks[i].file)});
+        add({blockName(i), " << ", end});
+        out += blocks[i].lines;
+        if (!blocks[i].lines.empty() && blocks[i].lines.back() != '\n')
+            out += '\n';
+        add({end});
+    }
     add({plotHeading});
+    if (namesFromFolder)
+        for (const char *line : folderLines)
+            add({line});
     for (const composition::step &step : plot.steps) {
         if (const auto *line = std::get_if<composedLine>(&step)) {
             out += line->text;
@@ -183,6 +227,44 @@ std::string sessionScript::text(const composition &plot) const
     }
     add({endLine});
     return out;
+}
+
+std::string sessionScript::blockName(std::size_t i) { return "$TaborData" + std::to_string(i + 1); }
+
+std::string sessionScript::blockEnd(const std::string &lines)
+{
+    auto begunBy = [&lines](const std::string &word) {
+        for (std::string::size_type at = 0; at < lines.size(); at = lines.find('\n', at) + 1) {
+            if (lines.compare(at, word.size(), word) == 0)
+                return true;
+            if (lines.find('\n', at) == std::string::npos)
+                break;
+        }
+        return false;
+    };
+    std::string word = "EOD";
+    for (int n = 1; begunBy(word); ++n)
+        word = "EOD_" + std::to_string(n);
+    return word;
+}
+
+bool sessionScript::isLaterVersion(const std::string &theirs, const std::string &ours)
+{
+    auto numbers = [](const std::string &version) {
+        std::vector<long> parts;
+        std::size_t at = 0;
+        while (at < version.size() && version[at] >= '0' && version[at] <= '9') {
+            std::size_t end = at;
+            while (end < version.size() && end - at < 9 && version[end] >= '0' && version[end] <= '9')
+                ++end;
+            parts.push_back(std::stol(version.substr(at, end - at)));
+            if (end >= version.size() || version[end] != '.')
+                break;
+            at = end + 1;
+        }
+        return parts;
+    };
+    return numbers(theirs) > numbers(ours);
 }
 
 sessionReading sessionScript::read(const std::string &text, const std::vector<std::string> &knownKeys)
@@ -208,6 +290,26 @@ sessionReading sessionScript::read(const std::string &text, const std::vector<st
     std::size_t at = 1;
     // The line at index at, which the message counts from 1.
     auto line = [&lines, &at]() -> const std::string * { return at < lines.size() ? &lines[at] : nullptr; };
+    sessionScript &session = result.session;
+    if (std::stoi(version) >= 2) {
+        if (!line())
+            return fail(id::endsEarly, cut);
+        const std::string::size_type middle = line()->find(writtenMiddle);
+        if (!startsWith(*line(), writtenPrefix) || middle == std::string::npos || line()->back() != '.')
+            return fail(id::malformed, at + 1);
+        session.taborVersion = line()->substr(writtenPrefix.size(), middle - writtenPrefix.size());
+        session.gnuplotVersion =
+            line()->substr(middle + writtenMiddle.size(), line()->size() - 1 - middle - writtenMiddle.size());
+        if (!isVersion(session.taborVersion) || !isVersion(session.gnuplotVersion))
+            return fail(id::malformed, at + 1);
+        ++at;
+        if (!line())
+            return fail(id::endsEarly, cut);
+        if (*line() != plottedLine && *line() != notPlottedLine)
+            return fail(id::malformed, at + 1);
+        session.plotted = *line() == plottedLine;
+        ++at;
+    }
     for (const char *about : aboutLines) {
         if (!line())
             return fail(id::endsEarly, cut);
@@ -248,6 +350,33 @@ sessionReading sessionScript::read(const std::string &text, const std::vector<st
             command += "\n" + lines[at + i];
         result.session.rawCommands.push_back(std::move(command));
         at += count;
+    }
+    if (line() && *line() == blocksHeading) {
+        ++at;
+        if (!line())
+            return fail(id::endsEarly, cut);
+    }
+    // Each block as gnuplot reads it: it ends at the first line that
+    // begins with its word, which must be that word alone.
+    for (; line() && startsWith(*line(), blockPrefix); ++at) {
+        const std::optional<std::string> file = unescaped(line()->substr(blockPrefix.size()));
+        if (!file)
+            return fail(id::malformed, at + 1);
+        ++at;
+        if (!line())
+            return fail(id::endsEarly, cut);
+        const std::string opening = blockName(session.blocks.size()) + " << ";
+        if (!startsWith(*line(), opening) || !isWord(line()->substr(opening.size())))
+            return fail(id::malformed, at + 1);
+        const std::string end = line()->substr(opening.size());
+        std::string data;
+        for (++at; line() && !startsWith(*line(), end); ++at)
+            data += *line() + '\n';
+        if (!line())
+            return fail(id::endsEarly, cut);
+        if (*line() != end)
+            return fail(id::badBlock, at + 1);
+        session.blocks.push_back({*file, std::move(data)});
     }
     if (!line())
         return fail(id::endsEarly, cut);

@@ -9,15 +9,16 @@
 
 struct sessionReading;
 
-// A session as a gnuplot script: comment lines at the top hold the form,
-// one setting a line; then the raw commands of the session, each under a
-// comment that counts its lines; then what Plot sends. gnuplot runs the
-// file as it is; Tabor reads back the form and the raw commands, and
-// nothing else, strictly.
+// A session as a gnuplot script: comment lines at the top say who wrote it
+// and hold the form, one setting a line; then the raw commands of the
+// session, each under a comment that counts its lines; then the data files
+// it holds, each as a data block under its name; then what Plot sends.
+// gnuplot runs the file as it is; Tabor reads back the form, the raw
+// commands and the blocks' lines as data, and nothing else, strictly.
 class sessionScript
 {
 public:
-    static constexpr int format = 1;
+    static constexpr int format = 2;
 
     struct setting {
         std::string key;
@@ -31,6 +32,7 @@ public:
             empty,
             notASession,
             laterFormat,     // text: the format the file names
+            badBlock,        // a data block's lines do not end as written
             malformed,       // the line fits no part of a session
             badValue,        // text: the key; the value is not a well-formed string
             repeatedSetting, // text: the key
@@ -42,12 +44,37 @@ public:
         std::string text;
     };
 
+    // A data file held in the session, which gnuplot reads as the block
+    // blockName(i) for the i-th of them.
+    struct dataBlock {
+        // The file as the form names it.
+        std::string file;
+        // Its lines, each ended by a line feed.
+        std::string lines;
+    };
+
+    // Who wrote the session; an older format does not say.
+    std::string taborVersion;
+    std::string gnuplotVersion;
+    // The figure was plotted when the session was saved.
+    bool plotted = false;
     std::vector<setting> form;
     // As gnuplot received them, without the final line feed.
     std::vector<std::string> rawCommands;
+    std::vector<dataBlock> blocks;
+    // What Plot sends names data files from the session's folder, wherever
+    // gnuplot runs the script from.
+    bool namesFromFolder = false;
 
     // The script; plot is what Plot would send to a new gnuplot.
     std::string text(const composition &plot) const;
+    // The name of the i-th block, from 0: $TaborData1 for the first.
+    static std::string blockName(std::size_t i);
+    // The word that ends a block of these lines: gnuplot ends a block at
+    // the first line that begins with it.
+    static std::string blockEnd(const std::string &lines);
+    // theirs is a later version than ours: numbers between points.
+    static bool isLaterVersion(const std::string &theirs, const std::string &ours);
 
     // Settings whose key is not among knownKeys (a later Tabor's) are left
     // out, each named in the reading; a missing one starts as new, so that

@@ -144,7 +144,8 @@ void languageTest::menusAndCaptionsAreGerman()
     QCOMPARE(actionTexts(w.fileMenu),
              QStringList({"&Öffnen", "&Speichern", "&Laden", "&Gnuplot-Befehl", "&Plotten", "gnuplot &anhalten", "&Meldungen",
                           "&Exportieren...", "&Neu",
-                          "Sitzung ö&ffnen...", "Sitzung spei&chern...", "Le&tzte Sitzungen", "&Beenden"}));
+                          "Sitzung ö&ffnen...", "Sitzung spei&chern...", "Sitzung mit &Daten speichern...",
+                          "Le&tzte Sitzungen", "&Beenden"}));
     QCOMPARE(actionTexts(w.findChild<QMenu *>("optionsMenu")),
              QStringList({"&Stil", "&Plotart", "&Terminal", "&Ausgabe", "Ausgabe &zurücksetzen", "Plot&größe",
                           "Größe zu&rücksetzen", "&Datendatei...", "Bei Dateiänderung &neu plotten",

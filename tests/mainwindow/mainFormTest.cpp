@@ -258,7 +258,7 @@ void mainFormTest::menus_data()
     fileStyles.replace("&Points", "&Points*");
     funcStyles.replace("&Lines", "&Lines*");
     QTest::newRow("file") << "fileMenu" << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,S&top gnuplot,&Messages,-,&Export...,"
-                                                   "&New,Open Sess&ion...,Sa&ve Session...,Re&cent Sessions[],-,&Quit";
+                                                   "&New,Open Sess&ion...,Sa&ve Session...,Save Session &with Data...,Re&cent Sessions[],-,&Quit";
     QTest::newRow("options") << "optionsMenu" << "&Options"
                              << "&Style[F&ile[" + fileStyles + "],F&unction[" + funcStyles + "]],"
                                 "&Plot Type[F&ile[&2D*,&3D],F&unction[&2D*,&3D]],"
@@ -302,7 +302,8 @@ void mainFormTest::itemNames_data()
                           << QStringList{"fileOpenAction", "fileSaveAction", "fileLoadAction", "fileRawGnuAction",
                                          "filePlotAction", "fileStopAction", "fileMessagesAction", "fileSeparator", "fileExportAction",
                                          "fileNewAction",
-                                         "fileOpenSessionAction", "fileSaveSessionAction", "fileRecentMenuAction",
+                                         "fileOpenSessionAction", "fileSaveSessionAction", "fileSaveSessionWithDataAction",
+                                         "fileRecentMenuAction",
                                          "fileQuitSeparator", "fileQuitAction"};
     QTest::newRow("options") << "optionsMenu"
                              << QStringList{"styleMenuAction", "plotTypeMenuAction", "termMenuAction",

@@ -132,7 +132,7 @@ void sessionTest::savedSessionDrawsInGnuplotAndOpensToTheSameStream()
         w.findChild<QAction *>("fileSaveSessionAction")->trigger();
     }
     const QByteArray script = contentOf(dir + "/plot.gp");
-    QVERIFY(script.startsWith("# Tabor session, format 1\n"));
+    QVERIFY(script.startsWith("# Tabor session, format 2\n"));
 
     QProcess gnuplot;
     gnuplot.setWorkingDirectory(dir);
@@ -149,14 +149,17 @@ void sessionTest::savedSessionDrawsInGnuplotAndOpensToTheSameStream()
     chooseFile(dir + "/plot.gp");
     w.findChild<QAction *>("fileOpenSessionAction")->trigger();
     QCOMPARE(plotPart(w), form);
-    QCOMPARE(second.piped(), std::string("set grid\nset key left\nset border 3\n"));
-    QCOMPARE(second.plotLines(), lastPlot);
-    // The whole stream is the script without its comments.
+    // It was plotted when it was saved: it is drawn again as it was.
+    QCOMPARE(second.piped(), "set grid\nset key left\nset border 3\n" + lastPlot);
+    // The whole stream is the script without its comments and the lines
+    // that find its data file in its folder, where it names it from.
     QByteArray commands;
     for (const QByteArray &line : script.split('\n'))
-        if (!line.isEmpty() && !line.startsWith('#'))
+        if (!line.isEmpty() && !line.startsWith('#') && !line.contains("TaborSessionFolder"))
             commands += line + '\n';
-    QCOMPARE(QByteArray::fromStdString(second.piped()), commands);
+    QCOMPARE(QByteArray::fromStdString(second.piped()).replace(QFile::encodeName("'" + dir + "/data.dat'"),
+                                                               "'data.dat'"),
+             commands);
     QCOMPARE(recentItems(w), QStringList{dir + "/plot.gp"});
 }
 
@@ -219,7 +222,8 @@ void sessionTest::dataThatLooksLikeCommandsOpensWithoutAQuestion_data()
     QTest::newRow("eva") << "dataFile" << "/home/eva/decay.dat" << "plot '/home/eva/decay.dat'";
     QTest::newRow("system") << "dataFile" << "/srv/system-id/a.csv" << "plot '/srv/system-id/a.csv'";
     QTest::newRow("import") << "dataFile" << "/data/import/b.csv" << "plot '/data/import/b.csv'";
-    QTest::newRow("pipe") << "dataFile" << "<touch x" << "plot './<touch x'";
+    // A relative name is the session folder's file.
+    QTest::newRow("pipe") << "dataFile" << "<touch x" << "/<touch x' ";
     QTest::newRow("title") << "title" << "`date` | system(\"ls\")" << "set title '`date` | system(\"ls\")'";
 }
 
@@ -262,11 +266,11 @@ void sessionTest::damagedSessionLeavesTheFormAsItWas_data()
     QTest::newRow("empty") << QByteArray() << "line 1: the file is empty";
     QTest::newRow("otherProgram") << QByteArray("#!/bin/sh\nrm -rf x\n") << "line 1: this is not a Tabor session";
     QTest::newRow("valueThePartRefuses") << QByteArray::fromStdString(good)
-                                         << "line 5: the form cannot take this value of fileStyle: it takes "
+                                         << "line 7: the form cannot take this value of fileStyle: it takes "
                                             "one of the words of its menu or dialog. Nothing of the session was "
                                             "opened.";
     QTest::newRow("truncated") << QByteArray::fromStdString(good.substr(0, good.size() - 10))
-                               << "line 8: the session ends before its end line";
+                               << "line 10: the session ends before its end line";
     QTest::newRow("laterFormat") << QByteArray::fromStdString("# Tabor session, format 7" + good.substr(good.find('\n')))
                                  << "line 1: the session is written in format 7 of a later Tabor";
 }
@@ -300,7 +304,7 @@ QStringList formRecord(const taborMain &w)
     return entries;
 }
 
-// A session of one setting after a title, so that the setting stands on line 5.
+// A session of one setting after a title, so that the setting stands on line 7.
 QString sessionOf(const QTemporaryDir &folder, const std::string &key, const std::string &value)
 {
     sessionScript session;
@@ -461,7 +465,7 @@ void sessionTest::valuesNoDialogGivesRefuseTheSessionNamingTheLine()
     QVERIFY(!asked);
     QCOMPARE(formRecord(*f.window), before);
     QVERIFY(consoleOf(*f.window)->isVisible());
-    const QString said = path + ", line 5: the form cannot take this value of " + key + ": it takes ";
+    const QString said = path + ", line 7: the form cannot take this value of " + key + ": it takes ";
     QVERIFY2(consoleOf(*f.window)->text().contains(said), qPrintable(consoleOf(*f.window)->text()));
     QVERIFY(consoleOf(*f.window)->text().contains("Nothing of the session was opened."));
     QCOMPARE(f.piped(), std::string());
@@ -482,7 +486,7 @@ void sessionTest::settingsOfALaterTaborAreLeftOutAndNamed()
     QCOMPARE(f.window->LineEdit_4->text(), QString("5"));
     QCOMPARE(f.window->bridge->rawCommands(), std::vector<std::string>{"set grid"});
     const QString text = consoleOf(*f.window)->text();
-    for (const QString &named : {QString("line 5: colour"), QString("line 7: windowPosition")})
+    for (const QString &named : {QString("line 7: colour"), QString("line 9: windowPosition")})
         QVERIFY2(text.contains(path + ", " + named + " is not a setting of this Tabor's sessions (a later Tabor may "
                                                      "have written it); it is left out."),
                  qPrintable(text));
@@ -564,7 +568,7 @@ void sessionTest::nothingOfASessionRunsBeforeTheAnswer()
     });
     w.openSessionFile(path);
     QCOMPARE(asked, !asksAbout.isEmpty());
-    QCOMPARE(consoleOf(w)->text().contains("line 6: the form cannot take this value of " + key), refused);
+    QCOMPARE(consoleOf(w)->text().contains("line 8: the form cannot take this value of " + key), refused);
     // Whatever the preview draws next, it draws from the form as it stands now.
     rendered.clear();
     w.LineEdit_10->setText("5");

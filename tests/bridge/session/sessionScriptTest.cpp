@@ -49,7 +49,7 @@ TEST(sessionScript, formAndRawCommandsComeBackExactly)
     for (std::size_t i = 0; i < hostileForm.size(); ++i) {
         EXPECT_EQ(back.session.form[i].key, hostileForm[i].first);
         EXPECT_EQ(back.session.form[i].value, hostileForm[i].second);
-        EXPECT_EQ(back.session.form[i].line, i + 4);
+        EXPECT_EQ(back.session.form[i].line, i + 6);
     }
     EXPECT_EQ(back.session.rawCommands, written.rawCommands);
 }
@@ -124,12 +124,12 @@ const damagedCase damagedCases[] = {
     {"empty", "", id::empty, 1, ""},
     {"shellScript", "#!/bin/sh\necho hello\n", id::notASession, 1, ""},
     {"plainGnuplotScript", "set grid\nplot sin(x)\n", id::notASession, 1, ""},
-    {"laterFormat", "# Tabor session, format 2\n" + head.substr(head.find('\n') + 1) + tail, id::laterFormat, 1, "2"},
+    {"laterFormat", "# Tabor session, format 3\n" + head.substr(head.find('\n') + 1) + tail, id::laterFormat, 1, "3"},
     {"formatNotANumber", "# Tabor session, format one\n", id::malformed, 1, ""},
     {"truncatedAfterVersion", head.substr(0, head.find('\n') + 1), id::endsEarly, 2, ""},
-    {"truncatedInTheForm", good.substr(0, good.find("# form title")), id::endsEarly, 5, ""},
-    {"truncatedInARawCommand", good.substr(0, good.find("set border 3")), id::endsEarly, 13, ""},
-    {"truncatedBeforeItsEnd", good.substr(0, good.find("# End of")), id::endsEarly, 19, ""},
+    {"truncatedInTheForm", good.substr(0, good.find("# form title")), id::endsEarly, 7, ""},
+    {"truncatedInARawCommand", good.substr(0, good.find("set border 3")), id::endsEarly, 15, ""},
+    {"truncatedBeforeItsEnd", good.substr(0, good.find("# End of")), id::endsEarly, 21, ""},
     {"unknownSettingTwice", head + "# form colour = \"red\"\n# form colour = \"blue\"\n" + tail,
      id::repeatedSetting, 5, "colour"},
     {"unknownSettingWithBadValue", head + "# form colour = red\n" + tail, id::badValue, 4, "colour"},
@@ -143,7 +143,7 @@ const damagedCase damagedCases[] = {
     {"rawCaptionWithoutCount", head + tail.substr(0, tail.find('\n') + 1) + "# raw command, lines:\nset grid\n" +
                                    tail.substr(tail.find('\n') + 1),
      id::malformed, 5, ""},
-    {"textAfterTheEnd", good + "plot x\n", id::textAfterEnd, 20, ""},
+    {"textAfterTheEnd", good + "plot x\n", id::textAfterEnd, 22, ""},
     {"editedHeading", head + "# The raw commands:\n" + tail.substr(tail.find('\n') + 1), id::malformed, 4, ""},
 };
 
