@@ -128,7 +128,7 @@ shots)
 tidy)
     # Every source of ours, the headers with them; the checks and
     # WarningsAsErrors are .clang-tidy's.
-    ours="$top/(app|bench|bridge|dialogs|formkit|mainwindow|messages|sidewindows|terminaldialogs|tests)/"
+    ours="$top/(app|bench|bridge|desktop|dialogs|formkit|mainwindow|messages|sidewindows|terminaldialogs|tests)/"
     run-clang-tidy-14 -p "$build" -j "$jobs" -quiet -header-filter="^$ours" "^$ours" || {
         echo "build.sh: FAILED: clang-tidy found the faults above" >&2
         exit 1
