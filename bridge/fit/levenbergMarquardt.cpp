@@ -32,10 +32,16 @@ using vector = std::vector<double>;
 
 } // namespace
 
-levenbergMarquardt::levenbergMarquardt(vector y, vector sigma, vector start, settings chosen)
-    : y(std::move(y)), sigma(std::move(sigma)), chosen(chosen), best(std::move(start))
+levenbergMarquardt::levenbergMarquardt(vector start, settings chosen)
+    : chosen(chosen), best(std::move(start))
 {
     askJacobianAt(best);
+}
+
+void levenbergMarquardt::observe(vector observed, vector errors)
+{
+    y = std::move(observed);
+    sigma = std::move(errors);
 }
 
 double levenbergMarquardt::sumAt(const vector &values) const
@@ -76,13 +82,23 @@ void levenbergMarquardt::takeJacobian(const std::vector<vector> &values)
     }
 }
 
-void levenbergMarquardt::give(const std::vector<vector> &values)
+void levenbergMarquardt::give(const std::vector<vector> &given)
 {
-    if (how != state::working || values.size() != asked.size())
+    if (how != state::working)
         return;
+    if (y.empty() || sigma.size() != y.size()) {
+        how = state::notFinite;
+        asked.clear();
+        return;
+    }
+    // Values missing, for a set or a point, are values the model does not
+    // have there: none of that answer is of use.
+    std::vector<vector> values = given;
+    bool whole = values.size() == asked.size();
     for (const vector &v : values)
-        if (v.size() != y.size())
-            return;
+        whole = whole && v.size() == y.size();
+    if (!whole)
+        values.assign(asked.size(), vector(y.size(), std::numeric_limits<double>::quiet_NaN()));
     const double sum = sumAt(values[0]);
     const bool refresh = jacobianAsked && started && asked[0] == best;
     if (!started) {

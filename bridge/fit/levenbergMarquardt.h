@@ -25,7 +25,7 @@ public:
         // the solution says the parameters should move: not a minimum.
         noDescent,
         iterationLimit,
-        // The model has no finite value at the start.
+        // No data, or the model has no finite value at the start.
         notFinite,
     };
 
@@ -36,15 +36,17 @@ public:
         double relativeStep = 1e-6;
     };
 
-    // y and sigma (1 each where unweighted) of the data points.
-    levenbergMarquardt(std::vector<double> y, std::vector<double> sigma, std::vector<double> start,
-                       settings chosen);
+    levenbergMarquardt(std::vector<double> start, settings chosen);
+    // y and sigma (1 each where unweighted) of the data points, before
+    // the first values are given: they may come with them.
+    void observe(std::vector<double> observed, std::vector<double> errors);
 
     // The parameter sets whose model values are wanted next; none once
     // it has ended.
     const std::vector<std::vector<double>> &wanted() const { return asked; }
-    // The model's values at every data point, one vector per wanted set.
-    void give(const std::vector<std::vector<double>> &values);
+    // The model's values at every data point, one vector per wanted set;
+    // an answer short of any is taken as the model having no value there.
+    void give(const std::vector<std::vector<double>> &given);
 
     state ended() const { return how; }
     int iterations() const { return steps; }

@@ -34,7 +34,8 @@ solved run(const model &f, const vector &x, const vector &y, const vector &sigma
     levenbergMarquardt::settings s;
     s.how = how;
     s.mostIterations = how == levenbergMarquardt::method::polish ? 40 : 500;
-    levenbergMarquardt solver(y, sigma, start, s);
+    levenbergMarquardt solver(start, s);
+    solver.observe(y, sigma);
     for (int round = 0; round < 10000 && !solver.wanted().empty(); ++round) {
         std::vector<vector> values;
         for (const vector &p : solver.wanted()) {

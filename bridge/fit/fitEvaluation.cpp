@@ -1,0 +1,189 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fitEvaluation.h"
+
+#include "commandComposer.h"
+#include "numberText.h"
+#include "plainText.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+// What the model is read through: a function of the X variable alone,
+// so that the X variable is its argument, while the parameters are the
+// variables gnuplot's fit itself sets.
+constexpr const char *function = "tabor_fit_model";
+constexpr const char *block = "$tabor_fit_eval";
+
+composedLine lineOf(const std::string &text)
+{
+    composedLine line;
+    line.append(text);
+    line.append("\n");
+    return line;
+}
+
+// A piece of a using text as a value: a column number or name read by
+// column(), an expression as it is.
+std::string valueOf(const std::string &piece)
+{
+    if (!piece.empty() && piece.find_first_not_of("0123456789") == std::string::npos)
+        return "column(" + piece + ")";
+    if (!piece.empty() && (piece.front() == '"' || piece.front() == '\''))
+        return "column(" + piece + ")";
+    return "(" + piece + ")";
+}
+
+bool parsed(const std::string &word, double &value)
+{
+    const char *end = word.data() + word.size();
+    const auto [stop, problem] = std::from_chars(word.data(), end, value);
+    if (problem == std::errc() && stop == end)
+        return true;
+    if (word == "nan" || word == "-nan" || word == "inf" || word == "-inf") {
+        value = word == "inf" ? HUGE_VAL : word == "-inf" ? -HUGE_VAL : std::nan("");
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> fitEvaluation::pieces(const std::string &columns)
+{
+    std::vector<std::string> found(1);
+    int depth = 0;
+    char quote = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const char c = columns[i];
+        if (quote) {
+            if (c == '\\' && quote == '"' && i + 1 < columns.size())
+                found.back() += columns[i++];
+            else if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ')' || c == ']' || c == '}') {
+            --depth;
+        } else if (c == ':' && depth == 0) {
+            found.emplace_back();
+            continue;
+        }
+        found.back() += c;
+    }
+    return found;
+}
+
+composition fitEvaluation::lines(const fitRequest &request, const std::vector<std::vector<double>> &sets, int serial)
+{
+    const std::string x = request.xVariable.empty() ? "x" : request.xVariable;
+    std::vector<std::string> columns = pieces(request.columns.empty() ? "1:2" : request.columns);
+    if (columns.size() == 1)
+        // One column is Y against the row number, as gnuplot reads it.
+        columns.insert(columns.begin(), "0");
+    const std::string xValue = valueOf(columns[0]);
+    const std::string yValue = valueOf(columns[1]);
+    const std::string sigma = request.yErrors && columns.size() > 2 ? valueOf(columns[2]) : "1";
+    std::vector<std::string> varied;
+    for (const fitRequest::parameter &p : request.parameters)
+        if (!p.fixed)
+            varied.push_back(p.name);
+
+    // Each point as one string: the serial operator sets the parameters
+    // of a set, then the model is read at the point's X.
+    std::string row = "sprintf(\"%.17g %.17g %.17g\", " + xValue + ", " + yValue + ", " + sigma + ")";
+    for (const std::vector<double> &set : sets) {
+        std::string assigned;
+        for (std::size_t k = 0; k < varied.size() && k < set.size(); ++k)
+            assigned += varied[k] + "=" + numberText::exact(set[k]) + ", ";
+        row += " . (" + assigned + "sprintf(\" %.17g\", " + std::string(function) + "(" + xValue + ")))";
+    }
+    // The fit's X range: between the bounds that are given, in either order.
+    std::string inside;
+    if (!request.xStart.empty() && !request.xEnd.empty())
+        inside = "(" + xValue + "-(" + request.xStart + "))*(" + xValue + "-(" + request.xEnd + ")) <= 0";
+    else if (!request.xStart.empty())
+        inside = xValue + " >= (" + request.xStart + ")";
+    else if (!request.xEnd.empty())
+        inside = xValue + " <= (" + request.xEnd + ")";
+    if (!inside.empty())
+        row = "(" + inside + ") ? " + row + " : \"-\"";
+
+    std::string plot = "plot " + commandComposer::quotedDataFile(request.dataFile);
+    if (request.skip > 0)
+        plot += " skip " + std::to_string(request.skip);
+    plot += " using (" + row + ") with table";
+
+    composition c;
+    c.add(lineOf(std::string(function) + "(" + x + ") = " + request.model));
+    c.add(lineOf("set table " + std::string(block)));
+    c.add(lineOf(plot));
+    c.add(lineOf("unset table"));
+    c.add(lineOf("printerr '" + std::string(beginMark) + " " + std::to_string(serial) + "'"));
+    c.add(lineOf("printerr " + std::string(block)));
+    c.add(lineOf("printerr '" + std::string(endMark) + " " + std::to_string(serial) + "'"));
+    c.add(lineOf("undefine " + std::string(block)));
+    return c;
+}
+
+fitEvaluation::fitEvaluation(int serial, std::size_t sets)
+    : serial(serial), sets(sets), modelValues(sets)
+{
+}
+
+std::string fitEvaluation::feed(const std::string &piece)
+{
+    std::size_t from = 0;
+    while (!finished) {
+        const std::size_t end = piece.find('\n', from);
+        if (end == std::string::npos) {
+            partial.append(piece, from, std::string::npos);
+            return std::string();
+        }
+        partial.append(piece, from, end - from);
+        line(partial);
+        partial.clear();
+        from = end + 1;
+    }
+    return piece.substr(from);
+}
+
+void fitEvaluation::line(const std::string &raw)
+{
+    const std::string text(plainText::trimmed(raw, " \t\r"));
+    const std::string serialText = " " + std::to_string(serial);
+    if (text == beginMark + serialText) {
+        begun = true;
+        return;
+    }
+    if (text == endMark + serialText) {
+        finished = true;
+        return;
+    }
+    if (!begun) {
+        // gnuplot's words against one of the lines before the table.
+        if (text.rfind("line ", 0) == 0 && text.find(": ") != std::string::npos && failureText.empty())
+            failureText = text.substr(text.find(": ") + 2);
+        return;
+    }
+    std::istringstream words(text);
+    std::vector<double> numbers;
+    std::string word;
+    double value = 0;
+    while (words >> word && parsed(word, value))
+        numbers.push_back(value);
+    // A point the fit reads: X, Y and the error are numbers.
+    if (!words.eof() || numbers.size() != 3 + sets || !std::isfinite(numbers[0]) || !std::isfinite(numbers[1]) ||
+        !std::isfinite(numbers[2]))
+        return;
+    xs.push_back(numbers[0]);
+    ys.push_back(numbers[1]);
+    sigmas.push_back(numbers[2]);
+    for (std::size_t k = 0; k < sets; ++k)
+        modelValues[k].push_back(numbers[3 + k]);
+}

@@ -1,0 +1,246 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Certified nonlinear least-squares problems fitted by the real gnuplot
+// as Tabor composes the fit, then polished (or searched and polished)
+// with the model evaluated by gnuplot: the digits of each coefficient and
+// standard error, as the log relative error against the certified ones.
+#include "fitComposer.h"
+#include "fitCovariance.h"
+#include "fitEvaluation.h"
+#include "fitPolish.h"
+#include "fitReport.h"
+#include "gnuplotConnection.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+
+namespace {
+
+const bool sigpipeIgnored = [] {
+    std::signal(SIGPIPE, SIG_IGN);
+    return true;
+}();
+
+const std::string folder = std::string(TABOR_TEST_SOURCE_DIR) + "/bridge/fit/nist/";
+
+struct certified {
+    std::vector<std::string> names;
+    std::vector<double> start[2];
+    std::vector<double> values;
+    std::vector<double> errors;
+    int observations = 0;
+};
+
+// The file's own header: each parameter's two starts, certified value and
+// standard deviation, and the number of observations.
+certified readCertified(const std::string &file)
+{
+    certified c;
+    std::ifstream in(folder + file);
+    const std::regex parameter(R"(^\s*(b\d+)\s*=\s*(\S+)\s+(\S+)\s+(\S+)\s+(\S+)\s*$)");
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::smatch m;
+        if (number < 61 && std::regex_match(line, m, parameter)) {
+            c.names.push_back(m[1]);
+            c.start[0].push_back(std::stod(m[2]));
+            c.start[1].push_back(std::stod(m[3]));
+            c.values.push_back(std::stod(m[4]));
+            c.errors.push_back(std::stod(m[5]));
+        }
+        if (number >= 61 && line.find_first_not_of(" \t") != std::string::npos)
+            ++c.observations;
+    }
+    return c;
+}
+
+double logRelativeError(double got, double wanted)
+{
+    if (got == wanted)
+        return 11;
+    return std::min(11.0, -std::log10(std::fabs(got - wanted) / std::fabs(wanted)));
+}
+
+class runner
+{
+public:
+    runner()
+    {
+        started = connection.start();
+        connection.setListener([this](const gnuplotConnection::happening &h) {
+            if (h.what == gnuplotConnection::event::errorText)
+                heard += h.text;
+        });
+    }
+    ~runner() { connection.quit(); }
+
+    bool started = false;
+
+    // Sends lines and hands what gnuplot says to take until it says done.
+    void exchange(const std::string &lines, const std::function<void(std::string &)> &take,
+                  const std::function<bool()> &done)
+    {
+        connection.send(lines);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!done() && connection.running() && std::chrono::steady_clock::now() < deadline) {
+            pollfd ready[2] = {{connection.errorChannel(), POLLIN, 0}, {connection.inputChannel(), POLLOUT, 0}};
+            const nfds_t count = connection.pending() > 0 && connection.inputChannel() >= 0 ? 2 : 1;
+            if (poll(ready, count, 1000) <= 0)
+                continue;
+            if (ready[0].revents)
+                connection.readErrors();
+            if (count == 2 && ready[1].revents)
+                connection.writeSome();
+            take(heard);
+        }
+    }
+
+    gnuplotConnection connection;
+    std::string heard;
+};
+
+struct problem {
+    const char *file;
+    const char *model;
+};
+
+void PrintTo(const problem &p, std::ostream *out) { *out << p.file; }
+
+struct digits {
+    double values = 11;
+    double errors = 11;
+    std::string said;
+};
+
+// gnuplot's fit from a start, then Tabor's polish, or its search and
+// polish where gnuplot's fit did not converge.
+digits fitted(const problem &p, int which, bool ownSearch)
+{
+    const certified c = readCertified(p.file);
+    EXPECT_EQ(c.names.size(), c.values.size());
+    runner gnuplot;
+    EXPECT_TRUE(gnuplot.started) << "gnuplot could not be started";
+    if (!gnuplot.started)
+        return {0, 0, "no gnuplot"};
+    fitRequest request;
+    request.model = p.model;
+    request.dataFile = folder + p.file;
+    request.columns = "2:1";
+    request.skip = 60;
+    request.serial = 1;
+    for (std::size_t k = 0; k < c.names.size(); ++k)
+        request.parameters.push_back({c.names[k], c.start[which][k], false});
+    std::string why;
+    fitReport report(1);
+    bool asked = false;
+    gnuplot.exchange(
+        fitComposer::fit(request, why).commands(),
+        [&](std::string &heard) {
+            report.feed(heard);
+            heard.clear();
+            if (!asked && report.ended() != fitReport::outcome::running) {
+                gnuplot.connection.send(fitComposer::results(request).commands());
+                asked = true;
+            }
+        },
+        [&] { return report.done(); });
+    EXPECT_TRUE(report.done());
+    const bool converged = report.ended() == fitReport::outcome::converged && !ownSearch;
+    std::vector<double> from;
+    for (std::size_t k = 0; k < c.names.size(); ++k) {
+        double v = c.start[which][k];
+        if (converged)
+            for (const auto &[name, value] : report.values())
+                if (name == c.names[k])
+                    v = value.fitted;
+        from.push_back(v);
+    }
+    fitPolish polish(request, from, !converged, 100);
+    while (polish.now() != fitPolish::stage::ended) {
+        const composition lines = polish.next();
+        if (lines.steps.empty())
+            break;
+        gnuplot.exchange(
+            lines.commands(), [&](std::string &heard) { heard = polish.feed(heard); },
+            [&] { return !polish.waiting(); });
+        EXPECT_FALSE(polish.waiting());
+        if (polish.waiting())
+            break;
+    }
+    EXPECT_EQ(polish.failure(), "");
+    const levenbergMarquardt *solver = polish.solver();
+    EXPECT_EQ(int(solver->observations().size()), c.observations);
+    std::vector<double> weighted = solver->jacobian();
+    const std::size_t n = solver->observations().size(), params = c.names.size();
+    const fitCovariance covariance(weighted, n, solver->sumOfSquares() / double(n - params));
+    digits d;
+    std::ostringstream said;
+    said << p.file << " from start " << which + 1 << ": gnuplot " << (converged ? "converged" : "did not converge")
+         << ", search " << int(polish.searchEnded()) << ", polish " << int(polish.polishEnded()) << " after "
+         << polish.polishIterations() << " steps;";
+    for (std::size_t k = 0; k < params; ++k) {
+        const double v = logRelativeError(solver->parameters()[k], c.values[k]);
+        const double e = logRelativeError(covariance.error(k), c.errors[k]);
+        d.values = std::min(d.values, v);
+        d.errors = std::min(d.errors, e);
+        said << ' ' << c.names[k] << ' ' << v << '/' << e;
+    }
+    d.said = said.str();
+    return d;
+}
+
+class nist : public ::testing::TestWithParam<problem>
+{
+};
+
+// Each from both starts.
+TEST_P(nist, coefficientsToSixDigitsAndErrorsToFour)
+{
+    const problem &p = GetParam();
+    for (int which = 0; which < 2; ++which) {
+        const digits d = fitted(p, which, false);
+        std::cout << d.said << '\n';
+        EXPECT_GE(d.values, 6) << d.said;
+        EXPECT_GE(d.errors, 4) << d.said;
+    }
+}
+
+// Where gnuplot's fit does not converge Tabor searches from the start
+// itself: the same problems by that search alone.
+TEST_P(nist, taborsOwnSearchFromTheStartReachesTheSameDigits)
+{
+    const problem &p = GetParam();
+    for (int which = 0; which < 2; ++which) {
+        const digits d = fitted(p, which, true);
+        std::cout << d.said << '\n';
+        EXPECT_GE(d.values, 6) << d.said;
+        EXPECT_GE(d.errors, 4) << d.said;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    certifiedProblems, nist,
+    ::testing::Values(problem{"Misra1a.dat", "b1*(1-exp(-b2*x))"}, problem{"Misra1b.dat", "b1*(1-(1+b2*x/2)**(-2))"},
+                      problem{"Chwirut1.dat", "exp(-b1*x)/(b2+b3*x)"}, problem{"Chwirut2.dat", "exp(-b1*x)/(b2+b3*x)"},
+                      problem{"DanWood.dat", "b1*x**b2"},
+                      problem{"Gauss1.dat", "b1*exp(-b2*x) + b3*exp(-(x-b4)**2/b5**2) + b6*exp(-(x-b7)**2/b8**2)"},
+                      problem{"Gauss2.dat", "b1*exp(-b2*x) + b3*exp(-(x-b4)**2/b5**2) + b6*exp(-(x-b7)**2/b8**2)"},
+                      problem{"Lanczos3.dat", "b1*exp(-b2*x) + b3*exp(-b4*x) + b5*exp(-b6*x)"},
+                      problem{"Rat42.dat", "b1/(1+exp(b2-b3*x))"}, problem{"BoxBOD.dat", "b1*(1-exp(-b2*x))"}),
+    [](const ::testing::TestParamInfo<problem> &info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+} // namespace
