@@ -16,6 +16,7 @@ fitEnding fitEnding::judge(const facts &f, const fitResult &result)
     fitEnding e;
     e.steps = f.searched ? f.searchIterations : f.gnuplotIterations;
     e.said = f.gnuplotFailure;
+    e.stoppedInPolish = f.stoppedInPolish;
     if (f.stopped) {
         e.how = kind::stoppedByUser;
         return e;
@@ -58,7 +59,7 @@ std::string fitEnding::line() const
     case kind::trusted: return "converged" + after;
     case kind::stoppedWithError: return "stopped with an error: " + said + "; Tabor's own fit did not converge either";
     case kind::notConverged: return "did not converge";
-    case kind::stoppedByUser: return "stopped by the user";
+    case kind::stoppedByUser: return stoppedInPolish ? "stopped by the user during the polish" : "stopped by the user" + after;
     case kind::notMinimum:
         return "not trusted: the polish could not lower the sum of squares, yet it moved the parameters: "
                "not a minimum";

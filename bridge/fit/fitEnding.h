@@ -59,6 +59,7 @@ public:
     int iterations() const { return steps; }
     // gnuplot's words, for stoppedWithError and polishFailed.
     const std::string &words() const { return said; }
+    bool duringPolish() const { return stoppedInPolish; }
     // The end of the result block's first line: "converged after N
     // iterations" for a trusted result, "not trusted: REASON" for one
     // that is not, what happened otherwise.
@@ -75,4 +76,5 @@ private:
     int steps = 0;
     std::vector<std::string> undetermined;
     std::string said;
+    bool stoppedInPolish = false;
 };

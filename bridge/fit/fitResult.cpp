@@ -74,8 +74,8 @@ std::string fitResult::block(const std::string &model, const std::string &data, 
     if (!withValues)
         return text;
     for (const parameter &q : parameters)
-        text += q.name + " = " + ten(q.value) + " +/- " + ten(q.error) + " (" + ten(100 * q.relative()) +
-                " %), 95 % interval " + ten(q.low) + " to " + ten(q.high) + "\n";
+        text += q.name + " = " + ten(q.value) + " +/- " + ten(q.error) + "\n  relative error " +
+                ten(100 * q.relative()) + " %, 95 % interval " + ten(q.low) + " to " + ten(q.high) + "\n";
     text += "WSSR = " + ten(sumOfSquares) + ", NDF = " + ten(degreesOfFreedom) +
             ", reduced chi-square = " + ten(reducedChiSquare) + "\n";
     text += std::string(weighted ? "chi-square = " + ten(sumOfSquares) + ", chi-square per degree of freedom = " +

@@ -219,14 +219,18 @@ void fitWindowTest::aFailedFitRestoresTheStartValues()
 {
     fitWindow *w = f->open();
     QTRY_VERIFY(w->isVisible());
-    w->findChild<QLineEdit *>("fitModelEdit")->setText("a + 0*b");
+    // Undefined at every point: gnuplot's fit and Tabor's own both fail.
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("a/(x-x) + b");
     QTest::keyClick(w->findChild<QLineEdit *>("fitModelEdit"), Qt::Key_End);
     QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
     setStart(w, 0, "2");
     setStart(w, 1, "3.5");
     w->findChild<QPushButton *>("fitButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
-    QVERIFY(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("The fit failed: Singular matrix"));
+    QVERIFY(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith(
+        "The fit failed: Undefined value during function evaluation"));
+    QVERIFY(QString::fromStdString(f->echo.str())
+                .contains(": stopped with an error: Undefined value during function evaluation; "));
     QVERIFY(cell(w, 0, 3).isEmpty());
     QVERIFY(!w->findChild<QPushButton *>("fitUseButton")->isEnabled());
     f->window.bridge->doRawCommand("printerr 'starts ', a, b");
@@ -396,7 +400,10 @@ void fitWindowTest::aFileOfCarriageReturnsIsFittedFromItsCopy()
     w->findChild<QPushButton *>("fitButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
     const QString echo = QString::fromStdString(f->echo.str());
-    QVERIFY2(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("The fit converged"), qPrintable(echo));
+    // On the line exactly: a result, whose errors are rounding and said so.
+    QVERIFY2(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("Not trusted: the residuals are at the "
+                                                                           "rounding level"),
+             qPrintable(echo));
     QCOMPARE(cell(w, 0, 3).toDouble(), 2.0);
     QCOMPARE(cell(w, 1, 3).toDouble(), 1.0);
     // gnuplot read the copy; the Messages window names it once, however
@@ -407,7 +414,9 @@ void fitWindowTest::aFileOfCarriageReturnsIsFittedFromItsCopy()
     const QString copy = copyLine.match(messages).captured(1);
     QVERIFY2(copy != mac && QFileInfo(copy).isFile(), qPrintable(copy));
     QVERIFY2(echo.contains(" m*x + q  '" + copy + "' skip 1 using 1:2 via m,q\n"), qPrintable(echo));
-    QVERIFY2(messages.contains("Fit of m*x + q  to '" + mac + "' using 1:2: converged after"), qPrintable(messages));
+    QVERIFY2(messages.contains("Fit of m*x + q  to '" + mac + "' using 1:2: not trusted: the residuals are at the "
+                               "rounding level"),
+             qPrintable(messages));
     QVERIFY(!messages.contains("Fit of m*x + q  to '" + copy));
 }
 
