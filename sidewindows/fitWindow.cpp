@@ -468,11 +468,16 @@ void fitWindow::setRunning(bool now)
 std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
 {
     if (abandoned) {
-        // What a stopped polish still prints, until the stop is done.
-        const bool over = kind == gnuBridge::report::notice || kind == gnuBridge::report::gnuplotEnded ||
-                          kind == gnuBridge::report::gnuplotStarted;
-        std::string rest = kind == gnuBridge::report::gnuplotError ? abandoned->feed(text) : text;
-        if (over || !abandoned->waiting())
+        // A stopped polish: the evaluation that gnuplot had begun is left
+        // to finish, and its table is taken out.
+        if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
+            abandoned.reset();
+            return text;
+        }
+        if (kind != gnuBridge::report::gnuplotError)
+            return text;
+        std::string rest = abandoned->feed(text);
+        if (!abandoned->waiting())
             abandoned.reset();
         return rest;
     }
@@ -519,10 +524,10 @@ void fitWindow::stop()
     if (polishing) {
         stopAsked = true;
         polishFacts.stopped = polishFacts.stoppedInPolish = true;
-        if (polishing->waiting()) {
+        // One evaluation is short: it is let finish rather than interrupted
+        // between its lines, and nothing follows it.
+        if (polishing->waiting())
             abandoned = std::move(polishing);
-            bridge->stop();
-        }
         polishing.reset();
         concluded();
         return;
@@ -645,13 +650,6 @@ void fitWindow::concluded()
     polishing.reset();
     const fitEnding ending = fitEnding::judge(polishFacts, figures);
     composition after;
-    if (polishFacts.stoppedInPolish)
-        // A stop may have come between the table's start and its end.
-        after.add([] {
-            composedLine l;
-            l.append("unset table\n");
-            return l;
-        }());
     std::vector<fitRequest::parameter> values = userStarts;
     for (parameterRow &row : rows)
         row.fitted.reset();
