@@ -21,6 +21,8 @@ if command -v Xvfb >/dev/null; then
 fi
 
 QT_QPA_PLATFORM=offscreen "$bench/fitProbe" 100000
+echo
+"$bench/fitPolishBench"
 
 echo
 if [ -x "$bench/plotBench" ]; then

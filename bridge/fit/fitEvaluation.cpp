@@ -6,9 +6,9 @@
 #include "numberText.h"
 #include "plainText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <sstream>
 
 namespace {
 
@@ -171,14 +171,20 @@ void fitEvaluation::line(const std::string &raw)
             failureText = text.substr(text.find(": ") + 2);
         return;
     }
-    std::istringstream words(text);
     std::vector<double> numbers;
-    std::string word;
-    double value = 0;
-    while (words >> word && parsed(word, value))
-        numbers.push_back(value);
+    numbers.reserve(3 + sets);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        double value = 0;
+        if (end > at) {
+            if (!parsed(text.substr(at, end - at), value))
+                return;
+            numbers.push_back(value);
+        }
+        at = end + 1;
+    }
     // A point the fit reads: X, Y and the error are numbers.
-    if (!words.eof() || numbers.size() != 3 + sets || !std::isfinite(numbers[0]) || !std::isfinite(numbers[1]) ||
+    if (numbers.size() != 3 + sets || !std::isfinite(numbers[0]) || !std::isfinite(numbers[1]) ||
         !std::isfinite(numbers[2]))
         return;
     xs.push_back(numbers[0]);

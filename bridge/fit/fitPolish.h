@@ -7,6 +7,7 @@
 #include "fitRequest.h"
 #include "levenbergMarquardt.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ class fitPolish
 {
 public:
     enum class stage { search, polish, ended };
+    // Beyond so many points the polish is not begun: each evaluation
+    // would pass tens of megabytes through gnuplot's standard error.
+    static constexpr std::size_t mostPoints = 200000;
 
     // from: the varied parameters' values, in the request's order.
     fitPolish(fitRequest request, std::vector<double> from, bool search, int firstSerial);

@@ -21,6 +21,9 @@ constexpr double errorDone = 1e-9;
 // is not a minimum when it moves no parameter by more than this part of
 // its standard error: the sum is then flat to rounding there.
 constexpr double errorFlat = 1e-3;
+// A last step this small beside every error is taken with the Jacobian
+// where it starts.
+constexpr double errorLast = 1e-7;
 constexpr int mostHalvings = 30;
 // Steps below what the sum of squares resolves are taken while the sum
 // stays within its rounding, a few times, for the digits beyond it.
@@ -100,6 +103,17 @@ void levenbergMarquardt::give(const std::vector<vector> &given)
     if (!whole)
         values.assign(asked.size(), vector(y.size(), std::numeric_limits<double>::quiet_NaN()));
     const double sum = sumAt(values[0]);
+    if (finalStep) {
+        if (sum <= bestSum * (1 + flatRise)) {
+            best = asked[0];
+            bestSum = std::min(sum, bestSum);
+            bestValues = values[0];
+            ++steps;
+        }
+        how = state::converged;
+        asked.clear();
+        return;
+    }
     const bool refresh = jacobianAsked && started && asked[0] == best;
     if (!started) {
         if (!std::isfinite(sum)) {
@@ -193,6 +207,21 @@ void levenbergMarquardt::tryStep()
         return;
     }
     negligible = flat;
+    bool last = steps > 0 && chosen.how == method::polish;
+    for (std::size_t k = 0; k < p && last; ++k)
+        last = std::fabs(gaussNewton[Eigen::Index(k)]) <= errorLast * covariance.error(k);
+    if (last) {
+        // So small a step after one that was taken changes the Jacobian by
+        // less than the errors resolve: only the sum of squares at its end
+        // is wanted, and the polish ends there.
+        finalStep = true;
+        vector trial = best;
+        for (std::size_t k = 0; k < p; ++k)
+            trial[k] += gaussNewton[Eigen::Index(k)];
+        asked.assign(1, std::move(trial));
+        jacobianAsked = false;
+        return;
+    }
     Eigen::VectorXd chosenStep = gaussNewton;
     if (chosen.how == method::levenbergMarquardt) {
         Eigen::MatrixXd augmented(Eigen::Index(n + p), Eigen::Index(p));

@@ -88,4 +88,6 @@ private:
     // sum of squares with it is no failure.
     bool negligible = false;
     int flatSteps = 0;
+    // Only the sum of squares at the end of the last step is asked for.
+    bool finalStep = false;
 };
