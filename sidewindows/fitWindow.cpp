@@ -611,6 +611,15 @@ void fitWindow::beginPolish(std::unique_ptr<fitReport> result, bool restartLower
         from.push_back(v);
     }
     polishFacts.searched = !converged;
+    if (lastResult->ndf() + double(from.size()) > double(fitPolish::mostPoints) && polishFacts.gnuplot !=
+        fitReport::outcome::failed) {
+        // So many points: gnuplot's answer as it is, said so; no search of
+        // Tabor's where it did not converge.
+        polishFacts.searched = !converged;
+        polishFacts.polish = converged ? levenbergMarquardt::state::converged : levenbergMarquardt::state::working;
+        concludeWith(converged ? fitResult::of(*lastResult, runningRequest.yErrors) : fitResult());
+        return;
+    }
     fitRequest request = runningRequest;
     request.parameters = userStarts;
     polishing = std::make_unique<fitPolish>(request, from, !converged, evaluations);
@@ -648,6 +657,11 @@ void fitWindow::concluded()
         figures = fitResult::of(*polishing, runningRequest.yErrors);
     }
     polishing.reset();
+    concludeWith(figures);
+}
+
+void fitWindow::concludeWith(const fitResult &figures)
+{
     const fitEnding ending = fitEnding::judge(polishFacts, figures);
     composition after;
     std::vector<fitRequest::parameter> values = userStarts;

@@ -85,6 +85,7 @@ private:
     void beginPolish(std::unique_ptr<fitReport> result, bool restartLower);
     void polishStep();
     void concluded();
+    void concludeWith(const fitResult &figures);
     void showResult(const fitResult &figures, const fitEnding &ending);
     QString endingText(const fitEnding &ending) const;
     // A number of the result in the window's language.

@@ -4,6 +4,7 @@
 
 #include "fitCovariance.h"
 #include "fitPolish.h"
+#include "fitReport.h"
 #include "fitStatistics.h"
 #include "numberText.h"
 
@@ -67,6 +68,33 @@ fitResult fitResult::of(const fitPolish &polish, bool weighted)
     return r;
 }
 
+fitResult fitResult::of(const fitReport &report, bool weighted)
+{
+    fitResult r;
+    r.weighted = weighted;
+    r.unpolished = true;
+    const std::size_t p = report.values().size();
+    r.degreesOfFreedom = report.ndf();
+    r.points = std::size_t(r.degreesOfFreedom) + p;
+    r.sumOfSquares = report.finalSumOfSquares();
+    r.reducedChiSquare = report.reducedChiSquare();
+    r.pValue = weighted ? fitStatistics::chiSquareUpperTail(r.sumOfSquares, r.degreesOfFreedom)
+                        : std::numeric_limits<double>::quiet_NaN();
+    // Without weights the residuals' RMS follows from their sum; with
+    // them gnuplot gives only the weighted sum.
+    r.residualRms = weighted || r.points == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                              : std::sqrt(r.sumOfSquares / double(r.points));
+    r.dataRms = 0;
+    r.t = r.degreesOfFreedom > 0 ? fitStatistics::studentQuantile(0.5 + confidence / 2, r.degreesOfFreedom)
+                                 : std::numeric_limits<double>::quiet_NaN();
+    for (const auto &[name, v] : report.values()) {
+        r.parameters.push_back({name, v.fitted, v.error, v.fitted - r.t * v.error, v.fitted + r.t * v.error});
+        for (const auto &[other, w] : report.values())
+            r.correlations.push_back(report.correlation(name, other));
+    }
+    return r;
+}
+
 std::string fitResult::block(const std::string &model, const std::string &data, const std::string &ending,
                              bool withValues) const
 {
@@ -83,6 +111,8 @@ std::string fitResult::block(const std::string &model, const std::string &data, 
                                  : "sum of squares = " + ten(sumOfSquares)) +
             ", residuals' RMS = " + ten(residualRms) + ", points = " + std::to_string(points) + "\n";
     text += "standard errors scaled by the reduced chi-square, as gnuplot scales them\n";
+    if (unpolished)
+        text += "not polished: " + std::to_string(points) + " points; the figures are gnuplot's own\n";
     if (parameters.size() > 1) {
         text += "correlations:";
         for (std::size_t i = 0; i < parameters.size(); ++i)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class fitPolish;
+class fitReport;
 
 // The figures of a fit's result: each parameter with its standard error,
 // relative error and 95 % confidence interval from Student's t, the sum
@@ -41,9 +42,13 @@ struct fitResult {
     double t = 0;
     // The parameters beyond the Jacobian's numerical rank.
     std::vector<std::string> undetermined;
+    // gnuplot's figures, not polished (too many points).
+    bool unpolished = false;
 
     // From where a polish ended.
     static fitResult of(const fitPolish &polish, bool weighted);
+    // From gnuplot's own report, where the polish was skipped.
+    static fitResult of(const fitReport &report, bool weighted);
     double correlation(std::size_t i, std::size_t j) const { return correlations[i * parameters.size() + j]; }
 
     // The block for standard output and the Messages window, in the C
