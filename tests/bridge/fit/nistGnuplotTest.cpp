@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <csignal>
 #include <fstream>
@@ -261,5 +262,115 @@ INSTANTIATE_TEST_SUITE_P(
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));
     });
+
+// A weighted straight line through gnuplot and the polish: every figure
+// of the report against the closed form worked out here.
+TEST(weightedReport, figuresAreTheClosedForms)
+{
+    const int n = 22;
+    std::vector<double> x, y, sigma;
+    const std::string file = std::string(::testing::TempDir()) + "/taborWeighted.dat";
+    {
+        std::ofstream out(file);
+        out.precision(17);
+        for (int i = 0; i < n; ++i) {
+            x.push_back(0.5 * i);
+            y.push_back(1.5 + 0.8 * x.back() + 0.2 * std::sin(3.3 * i));
+            sigma.push_back(0.1 + 0.05 * (i % 4));
+            out << x.back() << ' ' << y.back() << ' ' << sigma.back() << '\n';
+        }
+    }
+    double sw = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int i = 0; i < n; ++i) {
+        const double w = 1 / (sigma[i] * sigma[i]);
+        sw += w, sx += w * x[i], sy += w * y[i], sxx += w * x[i] * x[i], sxy += w * x[i] * y[i];
+    }
+    const double d = sw * sxx - sx * sx;
+    const double slope = (sw * sxy - sx * sy) / d, intercept = (sxx * sy - sx * sxy) / d;
+    double chi = 0, squares = 0;
+    for (int i = 0; i < n; ++i) {
+        const double r = y[i] - intercept - slope * x[i];
+        chi += r * r / (sigma[i] * sigma[i]);
+        squares += r * r;
+    }
+    const double dof = n - 2, reduced = chi / dof;
+    const double slopeError = std::sqrt(reduced * sw / d), interceptError = std::sqrt(reduced * sxx / d);
+    // Chi-square's upper tail for an even number of degrees of freedom.
+    double term = 1, tail = 0;
+    for (int j = 0; j < int(dof) / 2; ++j) {
+        tail += term;
+        term *= chi / 2 / (j + 1);
+    }
+    tail *= std::exp(-chi / 2);
+    // t for 95 % by bisection on the t density integrated by Simpson's rule.
+    const double norm = std::exp(std::lgamma((dof + 1) / 2) - std::lgamma(dof / 2)) / std::sqrt(dof * std::acos(-1.0));
+    const auto share = [&](double t) {
+        const int steps = 4000;
+        double sum = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const double u = t * i / steps;
+            sum += (i == 0 || i == steps ? 1 : i % 2 ? 4 : 2) * norm * std::pow(1 + u * u / dof, -(dof + 1) / 2);
+        }
+        return 0.5 + sum * t / steps / 3;
+    };
+    double low = 0, high = 10;
+    for (int i = 0; i < 60; ++i)
+        (share((low + high) / 2) < 0.975 ? low : high) = (low + high) / 2;
+    const double t = (low + high) / 2;
+
+    runner gnuplot;
+    ASSERT_TRUE(gnuplot.started) << "gnuplot could not be started";
+    fitRequest request;
+    request.model = "q + m*x";
+    request.dataFile = file;
+    request.columns = "1:2:3";
+    request.yErrors = true;
+    request.serial = 1;
+    request.parameters = {{"q", 1, false}, {"m", 1, false}};
+    std::string why;
+    fitReport report(1);
+    bool asked = false;
+    gnuplot.exchange(
+        fitComposer::fit(request, why).commands(),
+        [&](std::string &heard) {
+            report.feed(heard);
+            heard.clear();
+            if (!asked && report.ended() != fitReport::outcome::running) {
+                gnuplot.connection.send(fitComposer::results(request).commands());
+                asked = true;
+            }
+        },
+        [&] { return report.done(); });
+    ASSERT_EQ(report.ended(), fitReport::outcome::converged);
+    std::vector<double> from;
+    for (const auto &[name, v] : report.values())
+        from.push_back(v.fitted);
+    fitPolish polish(request, from, false, 10);
+    while (polish.now() != fitPolish::stage::ended) {
+        const composition lines = polish.next();
+        if (lines.steps.empty())
+            break;
+        gnuplot.exchange(
+            lines.commands(), [&](std::string &heard) { heard = polish.feed(heard); },
+            [&] { return !polish.waiting(); });
+    }
+    const fitResult r = fitResult::of(polish, true);
+    ASSERT_EQ(r.parameters.size(), 2u);
+    const auto near = [](double got, double wanted, double digits) {
+        return std::fabs(got - wanted) <= std::pow(10.0, -digits) * std::fabs(wanted);
+    };
+    EXPECT_TRUE(near(r.parameters[0].value, intercept, 9)) << r.parameters[0].value << " " << intercept;
+    EXPECT_TRUE(near(r.parameters[1].value, slope, 9)) << r.parameters[1].value << " " << slope;
+    EXPECT_TRUE(near(r.parameters[0].error, interceptError, 6));
+    EXPECT_TRUE(near(r.parameters[1].error, slopeError, 6));
+    EXPECT_EQ(r.points, std::size_t(n));
+    EXPECT_TRUE(near(r.sumOfSquares, chi, 9));
+    EXPECT_TRUE(near(r.reducedChiSquare, reduced, 9));
+    EXPECT_TRUE(near(r.pValue, tail, 8)) << r.pValue << " " << tail;
+    EXPECT_TRUE(near(r.residualRms, std::sqrt(squares / n), 8));
+    EXPECT_TRUE(near(r.t, t, 8)) << r.t << " " << t;
+    EXPECT_TRUE(near(r.parameters[1].high - r.parameters[1].low, 2 * t * slopeError, 6));
+    std::remove(file.c_str());
+}
 
 } // namespace
