@@ -16,7 +16,11 @@ namespace {
 // so that the X variable is its argument, while the parameters are the
 // variables gnuplot's fit itself sets.
 constexpr const char *function = "tabor_fit_model";
-constexpr const char *block = "$tabor_fit_eval";
+// What the evaluation leaves in gnuplot while it runs, all undefined after.
+constexpr const char *prefix = "tabor_fit_";
+constexpr const char *rows = "tabor_fit_rows";
+constexpr const char *count = "tabor_fit_count";
+constexpr const char *loopVariable = "tabor_fit_index";
 
 composedLine lineOf(const std::string &text)
 {
@@ -103,6 +107,7 @@ composition fitEvaluation::lines(const fitRequest &request, const std::vector<st
             assigned += varied[k] + "=" + numberText::exact(set[k]) + ", ";
         row += " . (" + assigned + "sprintf(\" %.17g\", " + std::string(function) + "(" + xValue + ")))";
     }
+    std::string kept = std::string(count) + " = " + count + " + 1, " + rows + "[" + count + "] = " + row + ", 0";
     // The fit's X range: between the bounds that are given, in either order.
     std::string inside;
     if (!request.xStart.empty() && !request.xEnd.empty())
@@ -112,22 +117,29 @@ composition fitEvaluation::lines(const fitRequest &request, const std::vector<st
     else if (!request.xEnd.empty())
         inside = xValue + " <= (" + request.xEnd + ")";
     if (!inside.empty())
-        row = "(" + inside + ") ? " + row + " : \"-\"";
+        kept = "(" + inside + ") ? (" + kept + ") : 0";
 
-    std::string plot = "plot " + commandComposer::quotedDataFile(request.dataFile);
+    // stats, unlike a plot into a table, leaves the user's last plot for
+    // replot; its own ranges keep the user's out of it, its name prefix
+    // keeps the user's STATS_ variables.
+    std::string source = "stats [*:*][*:*] " + commandComposer::quotedDataFile(request.dataFile);
     if (request.skip > 0)
-        plot += " skip " + std::to_string(request.skip);
-    plot += " using (" + row + ") with table";
+        source += " skip " + std::to_string(request.skip);
+    const std::string sized = std::string(prefix) + "size";
+    const std::string size = sized + "_records + " + sized + "_invalid";
 
     composition c;
     c.add(lineOf(std::string(function) + "(" + x + ") = " + request.model));
-    c.add(lineOf("set table " + std::string(block)));
-    c.add(lineOf(plot));
-    c.add(lineOf("unset table"));
+    c.add(lineOf(source + " using (0) name \"" + sized + "\" nooutput"));
+    c.add(lineOf("array " + std::string(rows) + "[" + size + " > 0 ? " + size + " : 1]"));
+    c.add(lineOf(std::string(count) + " = 0"));
+    c.add(lineOf(source + " using (" + kept + ") name \"" + prefix + "stats\" nooutput"));
     c.add(lineOf("printerr '" + std::string(beginMark) + " " + std::to_string(serial) + "'"));
-    c.add(lineOf("printerr " + std::string(block)));
+    c.add(lineOf("do for [" + std::string(loopVariable) + " = 1:" + count + "] { printerr '" + valueMark + "', " + rows + "[" +
+                 loopVariable + "] }"));
     c.add(lineOf("printerr '" + std::string(endMark) + " " + std::to_string(serial) + "'"));
-    c.add(lineOf("undefine " + std::string(block)));
+    c.add(lineOf("undefine " + std::string(rows) + " " + count + " " + loopVariable + " " + prefix + "size_* " + prefix +
+                 "stats_*"));
     return c;
 }
 
@@ -171,9 +183,13 @@ void fitEvaluation::line(const std::string &raw)
             failureText = text.substr(text.find(": ") + 2);
         return;
     }
+    // A value line, and nothing else between the markers, is a point's.
+    const std::string valueStart = valueMark + std::string(" ");
+    if (text.compare(0, valueStart.size(), valueStart) != 0)
+        return;
     std::vector<double> numbers;
     numbers.reserve(3 + sets);
-    for (std::size_t at = 0; at < text.size();) {
+    for (std::size_t at = valueStart.size(); at < text.size();) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         double value = 0;
         if (end > at) {

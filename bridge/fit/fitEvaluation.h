@@ -12,7 +12,8 @@
 // gnuplot at parameter sets of Tabor's, so that the model is gnuplot's
 // whatever it calls: the lines that have gnuplot print, for each point,
 // X, Y, its error and the model at each set, to full precision between
-// markers, and the reading of what it prints. Points outside the fit's X
+// markers, and the reading of what it prints. The values are gathered
+// by stats, so that the user's last plot stays the one replot repeats. Points outside the fit's X
 // range or without a number gnuplot's fit would read are left out as
 // the fit leaves them out.
 class fitEvaluation
@@ -42,6 +43,10 @@ public:
 
     static constexpr const char *beginMark = "tabor-fit-eval";
     static constexpr const char *endMark = "tabor-fit-eval-done";
+    // Each point's line starts so; like the markers, it is one of the
+    // lines Tabor has gnuplot print for itself, kept off the copy of
+    // gnuplot's standard error.
+    static constexpr const char *valueMark = "tabor-fit-value";
 
 private:
     void line(const std::string &text);

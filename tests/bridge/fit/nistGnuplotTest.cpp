@@ -22,12 +22,16 @@
 #include <functional>
 #include <iomanip>
 #include <iostream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -263,6 +267,43 @@ INSTANTIATE_TEST_SUITE_P(
         return name.substr(0, name.find('.'));
     });
 
+// gnuplot's fit of a request that converges, then Tabor's polish of it;
+// what gnuplot says besides is left in the runner's heard.
+std::unique_ptr<fitPolish> fitAndPolish(runner &gnuplot, const fitRequest &request)
+{
+    std::string why;
+    fitReport report(1);
+    bool asked = false;
+    gnuplot.exchange(
+        fitComposer::fit(request, why).commands(),
+        [&](std::string &heard) {
+            report.feed(heard);
+            heard.clear();
+            if (!asked && report.ended() != fitReport::outcome::running) {
+                gnuplot.connection.send(fitComposer::results(request).commands());
+                asked = true;
+            }
+        },
+        [&] { return report.done(); });
+    EXPECT_EQ(report.ended(), fitReport::outcome::converged);
+    if (report.ended() != fitReport::outcome::converged)
+        return nullptr;
+    std::vector<double> from;
+    for (const auto &[name, v] : report.values())
+        from.push_back(v.fitted);
+    auto polish = std::make_unique<fitPolish>(request, from, false, 10);
+    while (polish->now() != fitPolish::stage::ended) {
+        const composition lines = polish->next();
+        if (lines.steps.empty())
+            break;
+        gnuplot.exchange(
+            lines.commands(), [&](std::string &heard) { heard = polish->feed(heard); },
+            [&] { return !polish->waiting(); });
+    }
+    EXPECT_EQ(polish->failure(), "");
+    return polish->now() == fitPolish::stage::ended ? std::move(polish) : nullptr;
+}
+
 // A weighted straight line through gnuplot and the polish: every figure
 // of the report against the closed form worked out here.
 TEST(weightedReport, figuresAreTheClosedForms)
@@ -327,33 +368,9 @@ TEST(weightedReport, figuresAreTheClosedForms)
     request.yErrors = true;
     request.serial = 1;
     request.parameters = {{"q", 1, false}, {"m", 1, false}};
-    std::string why;
-    fitReport report(1);
-    bool asked = false;
-    gnuplot.exchange(
-        fitComposer::fit(request, why).commands(),
-        [&](std::string &heard) {
-            report.feed(heard);
-            heard.clear();
-            if (!asked && report.ended() != fitReport::outcome::running) {
-                gnuplot.connection.send(fitComposer::results(request).commands());
-                asked = true;
-            }
-        },
-        [&] { return report.done(); });
-    ASSERT_EQ(report.ended(), fitReport::outcome::converged);
-    std::vector<double> from;
-    for (const auto &[name, v] : report.values())
-        from.push_back(v.fitted);
-    fitPolish polish(request, from, false, 10);
-    while (polish.now() != fitPolish::stage::ended) {
-        const composition lines = polish.next();
-        if (lines.steps.empty())
-            break;
-        gnuplot.exchange(
-            lines.commands(), [&](std::string &heard) { heard = polish.feed(heard); },
-            [&] { return !polish.waiting(); });
-    }
+    const std::unique_ptr<fitPolish> polished = fitAndPolish(gnuplot, request);
+    ASSERT_TRUE(polished);
+    const fitPolish &polish = *polished;
     const fitResult r = fitResult::of(polish, true);
     ASSERT_EQ(r.parameters.size(), 2u);
     const auto near = [](double got, double wanted, double digits) {
@@ -370,6 +387,82 @@ TEST(weightedReport, figuresAreTheClosedForms)
     EXPECT_TRUE(near(r.residualRms, std::sqrt(squares / n), 8));
     EXPECT_TRUE(near(r.t, t, 8)) << r.t << " " << t;
     EXPECT_TRUE(near(r.parameters[1].high - r.parameters[1].low, 2 * t * slopeError, 6));
+    std::remove(file.c_str());
+}
+
+// After a polished fit gnuplot still holds the user's own: replot repeats
+// the user's last plot, the user's STATS_ variables stand, nothing of the
+// evaluation is left defined, and none of its lines reach the copy of
+// gnuplot's standard error, which still shows what the user had printed.
+TEST(polishedFit, leavesTheUsersPlotAndKeepsItsLinesOffTheErrorCopy)
+{
+    const std::string file = std::string(::testing::TempDir()) + "/taborReplot.dat";
+    std::vector<std::pair<double, double>> points;
+    {
+        std::ofstream out(file);
+        out.precision(17);
+        for (int i = 0; i < 30; ++i) {
+            points.emplace_back(0.5 * i, 2 - 0.3 * 0.5 * i + 0.1 * std::sin(1.7 * i));
+            out << points.back().first << ' ' << points.back().second << '\n';
+        }
+    }
+    runner gnuplot;
+    ASSERT_TRUE(gnuplot.started) << "gnuplot could not be started";
+    int copy[2];
+    ASSERT_EQ(::pipe(copy), 0);
+    // Room for all of it, so that nothing is lost for want of a reader.
+    ASSERT_GT(::fcntl(copy[0], F_SETPIPE_SZ, 1 << 20), 0);
+    ASSERT_EQ(::fcntl(copy[0], F_SETFL, O_NONBLOCK), 0);
+    gnuplot.connection.setErrorCopy(copy[1]);
+    const auto said = [&](const std::string &lines, const std::string &last) {
+        gnuplot.exchange(lines, [](std::string &) {}, [&] { return gnuplot.heard.find(last) != std::string::npos; });
+    };
+    const std::string plotted = "plot '" + file + "' using 1:2 title 'mine'";
+    said("set term unknown\n" + plotted + "\nSTATS_records = 7\nprinterr 'user ready'\n", "user ready\n");
+
+    fitRequest request;
+    request.model = "a + b*x";
+    request.dataFile = file;
+    request.columns = "1:2";
+    request.xStart = "1";
+    request.xEnd = "12";
+    request.serial = 1;
+    request.parameters = {{"a", 1, false}, {"b", 1, false}};
+    const std::unique_ptr<fitPolish> polish = fitAndPolish(gnuplot, request);
+    ASSERT_TRUE(polish);
+    EXPECT_EQ(fitResult::of(*polish, false).points, 23u);
+
+    gnuplot.heard.clear();
+    said("show plot\nprint STATS_records, exists('tabor_fit_rows') + exists('tabor_fit_count') + "
+         "exists('tabor_fit_index') + exists('tabor_fit_size_records') + exists('tabor_fit_stats_records')\n"
+         "set table $check\nreplot\nunset table\nprint |$check|\nprinterr 'checked'\n",
+         "checked\n");
+    EXPECT_NE(gnuplot.heard.find("last plot command was: " + plotted + "\n"), std::string::npos) << gnuplot.heard;
+    EXPECT_NE(gnuplot.heard.find("\n7 0\n"), std::string::npos) << gnuplot.heard;
+    // The user's 30 points as a table: a header of 4 lines, the points
+    // and a blank line after them.
+    EXPECT_NE(gnuplot.heard.find("\n35\nchecked\n"), std::string::npos) << gnuplot.heard;
+
+    std::string copied;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(copy[0], buffer, sizeof buffer)) > 0;)
+        copied.append(buffer, std::size_t(n));
+    EXPECT_EQ(gnuplot.connection.errorBytesNotCopied(), 0u);
+    EXPECT_NE(copied.find("user ready\n"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("last plot command was: " + plotted + "\n"), std::string::npos) << copied;
+    // An evaluation's line holds a point's X and Y to full precision.
+    std::istringstream lines(copied);
+    int rows = 0;
+    for (std::string line; std::getline(lines, line);)
+        for (const auto &[x, y] : points) {
+            char key[64];
+            std::snprintf(key, sizeof key, "%.17g %.17g ", x, y);
+            rows += line.rfind("tabor-", 0) == 0 || line.find(key) != std::string::npos;
+        }
+    EXPECT_EQ(rows, 0) << copied;
+    gnuplot.connection.setErrorCopy(-1);
+    ::close(copy[0]);
+    ::close(copy[1]);
     std::remove(file.c_str());
 }
 
