@@ -108,6 +108,10 @@ composition fitEvaluation::lines(const fitRequest &request, const std::vector<st
         row += " . (" + assigned + "sprintf(\" %.17g\", " + std::string(function) + "(" + xValue + ")))";
     }
     std::string kept = std::string(count) + " = " + count + " + 1, " + rows + "[" + count + "] = " + row + ", 0";
+    // The same points' data without the model: a row stats finds invalid
+    // here is the data's, one invalid only with the model is a point where
+    // the model is undefined, which gnuplot would have printed as 0.
+    std::string data = "(" + xValue + ", " + yValue + ", " + sigma + ", 0)";
     // The fit's X range: between the bounds that are given, in either order.
     std::string inside;
     if (!request.xStart.empty() && !request.xEnd.empty())
@@ -116,8 +120,10 @@ composition fitEvaluation::lines(const fitRequest &request, const std::vector<st
         inside = xValue + " >= (" + request.xStart + ")";
     else if (!request.xEnd.empty())
         inside = xValue + " <= (" + request.xEnd + ")";
-    if (!inside.empty())
+    if (!inside.empty()) {
         kept = "(" + inside + ") ? (" + kept + ") : 0";
+        data = "(" + inside + ") ? " + data + " : 0";
+    }
 
     // stats, unlike a plot into a table, leaves the user's last plot for
     // replot; its own ranges keep the user's out of it, its name prefix
@@ -127,19 +133,26 @@ composition fitEvaluation::lines(const fitRequest &request, const std::vector<st
         source += " skip " + std::to_string(request.skip);
     const std::string sized = std::string(prefix) + "size";
     const std::string size = sized + "_records + " + sized + "_invalid";
+    // Where no row is valid stats defines nothing: then all are invalid.
+    const auto invalid = [&](const std::string &name) {
+        const std::string v = prefix + name + "_invalid";
+        return "(exists(\"" + v + "\") ? " + v + " : " + size + ")";
+    };
 
     composition c;
     c.add(lineOf(std::string(function) + "(" + x + ") = " + request.model));
     c.add(lineOf(source + " using (0) name \"" + sized + "\" nooutput"));
     c.add(lineOf("array " + std::string(rows) + "[" + size + " > 0 ? " + size + " : 1]"));
     c.add(lineOf(std::string(count) + " = 0"));
+    c.add(lineOf(source + " using (" + data + ") name \"" + prefix + "data\" nooutput"));
     c.add(lineOf(source + " using (" + kept + ") name \"" + prefix + "stats\" nooutput"));
     c.add(lineOf("printerr '" + std::string(beginMark) + " " + std::to_string(serial) + "'"));
+    c.add(lineOf("printerr '" + std::string(undefinedMark) + "', " + invalid("stats") + " - " + invalid("data")));
     c.add(lineOf("do for [" + std::string(loopVariable) + " = 1:" + count + "] { printerr '" + valueMark + "', " + rows + "[" +
                  loopVariable + "] }"));
     c.add(lineOf("printerr '" + std::string(endMark) + " " + std::to_string(serial) + "'"));
     c.add(lineOf("undefine " + std::string(rows) + " " + count + " " + loopVariable + " " + prefix + "size_* " + prefix +
-                 "stats_*"));
+                 "data_* " + prefix + "stats_*"));
     return c;
 }
 
@@ -175,12 +188,24 @@ void fitEvaluation::line(const std::string &raw)
     }
     if (text == endMark + serialText) {
         finished = true;
+        // No set's values are of use then: the answer is short of all.
+        if (undefinedPoints)
+            for (std::vector<double> &v : modelValues)
+                v.clear();
         return;
     }
     if (!begun) {
-        // gnuplot's words against one of the lines before the table.
-        if (text.rfind("line ", 0) == 0 && text.find(": ") != std::string::npos && failureText.empty())
-            failureText = text.substr(text.find(": ") + 2);
+        // gnuplot's words against one of the lines before the table; a
+        // warning (stats finding no valid row) is none: gnuplot went on.
+        const std::size_t words = text.find(": ");
+        if (text.rfind("line ", 0) == 0 && words != std::string::npos && failureText.empty() &&
+            text.compare(words + 2, 8, "warning:") != 0)
+            failureText = text.substr(words + 2);
+        return;
+    }
+    const std::string undefinedStart = undefinedMark + std::string(" ");
+    if (text.compare(0, undefinedStart.size(), undefinedStart) == 0) {
+        undefinedPoints = text != undefinedStart + "0";
         return;
     }
     // A value line, and nothing else between the markers, is a point's.

@@ -13,9 +13,10 @@
 // whatever it calls: the lines that have gnuplot print, for each point,
 // X, Y, its error and the model at each set, to full precision between
 // markers, and the reading of what it prints. The values are gathered
-// by stats, so that the user's last plot stays the one replot repeats. Points outside the fit's X
-// range or without a number gnuplot's fit would read are left out as
-// the fit leaves them out.
+// by stats, so that the user's last plot stays the one replot repeats.
+// Points outside the fit's X range or without a number gnuplot's fit
+// would read are left out as the fit leaves them out; a point where the
+// model is undefined makes the whole answer one without values.
 class fitEvaluation
 {
 public:
@@ -38,8 +39,10 @@ public:
     const std::vector<double> &x() const { return xs; }
     const std::vector<double> &y() const { return ys; }
     const std::vector<double> &sigma() const { return sigmas; }
-    // One vector a set, one value a point.
+    // One vector a set, one value a point; every vector empty where the
+    // model is undefined at any point at any of the sets.
     const std::vector<std::vector<double>> &values() const { return modelValues; }
+    bool undefined() const { return undefinedPoints; }
 
     static constexpr const char *beginMark = "tabor-fit-eval";
     static constexpr const char *endMark = "tabor-fit-eval-done";
@@ -47,6 +50,8 @@ public:
     // lines Tabor has gnuplot print for itself, kept off the copy of
     // gnuplot's standard error.
     static constexpr const char *valueMark = "tabor-fit-value";
+    // Followed by the number of points where the model is undefined.
+    static constexpr const char *undefinedMark = "tabor-fit-undefined";
 
 private:
     void line(const std::string &text);
@@ -56,6 +61,7 @@ private:
     std::string partial;
     bool begun = false;
     bool finished = false;
+    bool undefinedPoints = false;
     std::string failureText;
     std::vector<double> xs, ys, sigmas;
     std::vector<std::vector<double>> modelValues;

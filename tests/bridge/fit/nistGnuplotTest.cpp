@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cmath>
@@ -434,7 +435,8 @@ TEST(polishedFit, leavesTheUsersPlotAndKeepsItsLinesOffTheErrorCopy)
 
     gnuplot.heard.clear();
     said("show plot\nprint STATS_records, exists('tabor_fit_rows') + exists('tabor_fit_count') + "
-         "exists('tabor_fit_index') + exists('tabor_fit_size_records') + exists('tabor_fit_stats_records')\n"
+         "exists('tabor_fit_index') + exists('tabor_fit_size_records') + exists('tabor_fit_data_records') + "
+         "exists('tabor_fit_stats_records')\n"
          "set table $check\nreplot\nunset table\nprint |$check|\nprinterr 'checked'\n",
          "checked\n");
     EXPECT_NE(gnuplot.heard.find("last plot command was: " + plotted + "\n"), std::string::npos) << gnuplot.heard;
@@ -464,6 +466,111 @@ TEST(polishedFit, leavesTheUsersPlotAndKeepsItsLinesOffTheErrorCopy)
     ::close(copy[0]);
     ::close(copy[1]);
     std::remove(file.c_str());
+}
+
+// Points 1 to 5 that a fit to X 6 reads; a point beyond it, one without
+// an X and one without a Y, which it does not.
+std::string undefinedData()
+{
+    // One file a test, as tests run side by side.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    const std::string file = std::string(::testing::TempDir()) + "/taborUndefined-" + name + ".dat";
+    std::ofstream(file) << "1 2\n2 4\n3 6\nfoo 7\n2.5 foo\n4 8\n8 16\n5 10\n";
+    return file;
+}
+
+fitRequest undefinedRequest(const std::string &model)
+{
+    fitRequest request;
+    request.model = model;
+    request.dataFile = undefinedData();
+    request.columns = "1:2";
+    request.xEnd = "6";
+    request.parameters = {{"a", 1, false}, {"b", 1, false}};
+    return request;
+}
+
+struct undefinedCase {
+    const char *name;
+    const char *model;
+    std::vector<std::vector<double>> sets;
+    // The model as computed here; none where it is undefined at a point
+    // the fit reads for one of the sets.
+    std::function<double(double, const std::vector<double> &)> value;
+};
+
+void PrintTo(const undefinedCase &c, std::ostream *out) { *out << c.name; }
+
+class undefinedFitModel : public ::testing::TestWithParam<undefinedCase>
+{
+};
+
+// The model's values where gnuplot has them, and an answer without any
+// where gnuplot finds the model undefined at a point the fit reads at any
+// set, never its placeholder 0 for that point.
+TEST_P(undefinedFitModel, isNoValueNeverZero)
+{
+    const undefinedCase &c = GetParam();
+    runner gnuplot;
+    ASSERT_TRUE(gnuplot.started) << "gnuplot could not be started";
+    const fitRequest request = undefinedRequest(c.model);
+    fitEvaluation evaluation(3, c.sets.size());
+    gnuplot.exchange(fitEvaluation::lines(request, c.sets, 3).commands(),
+                     [&](std::string &heard) { heard = evaluation.feed(heard); }, [&] { return evaluation.done(); });
+    ASSERT_TRUE(evaluation.done());
+    EXPECT_EQ(evaluation.failure(), "");
+    EXPECT_EQ(evaluation.x(), (std::vector<double>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(evaluation.y(), (std::vector<double>{2, 4, 6, 8, 10}));
+    ASSERT_EQ(evaluation.values().size(), c.sets.size());
+    EXPECT_EQ(evaluation.undefined(), !c.value);
+    for (std::size_t k = 0; k < c.sets.size(); ++k) {
+        if (!c.value) {
+            EXPECT_TRUE(evaluation.values()[k].empty()) << k;
+            continue;
+        }
+        ASSERT_EQ(evaluation.values()[k].size(), evaluation.x().size()) << k;
+        for (std::size_t i = 0; i < evaluation.x().size(); ++i)
+            EXPECT_DOUBLE_EQ(evaluation.values()[k][i], c.value(evaluation.x()[i], c.sets[k])) << k << ' ' << i;
+    }
+    std::remove(request.dataFile.c_str());
+}
+
+const auto quotient = [](double x, const std::vector<double> &p) { return p[0] / (x - p[1]); };
+
+INSTANTIATE_TEST_SUITE_P(
+    gnuplot, undefinedFitModel,
+    ::testing::Values(
+        undefinedCase{"defined", "a/(x-b)", {{1, 0.5}, {2, -1}}, quotient},
+        undefinedCase{"atAPointForOneSet", "a/(x-b)", {{1, 0.5}, {1, 2}}, nullptr},
+        undefinedCase{"parameterBelowX", "1/(b-x)", {{1, 3}}, nullptr},
+        undefinedCase{"logOfZero", "a*log(x-b)", {{1, 0}, {1, 1}}, nullptr},
+        undefinedCase{"everywhere", "x/(a-1)", {{1, 0}}, nullptr},
+        // Undefined only where the fit reads nothing: beyond its range, or
+        // where the data have no Y.
+        undefinedCase{"beyondTheRange", "a/(x-b)", {{1, 8}}, quotient},
+        undefinedCase{"whereYIsMissing", "a/(x-b)", {{3, 2.5}}, quotient}),
+    [](const ::testing::TestParamInfo<undefinedCase> &info) { return std::string(info.param.name); });
+
+// A polish from where the model is undefined at a point ends there,
+// honestly, without gnuplot's words: the model has no value at the start.
+TEST(polishedFit, fromWhereTheModelIsUndefinedEndsWithoutValue)
+{
+    runner gnuplot;
+    ASSERT_TRUE(gnuplot.started) << "gnuplot could not be started";
+    const fitRequest request = undefinedRequest("a/(x-b)");
+    fitPolish polish(request, {1, 2}, false, 20);
+    while (polish.now() != fitPolish::stage::ended) {
+        const composition lines = polish.next();
+        ASSERT_FALSE(lines.steps.empty());
+        gnuplot.exchange(
+            lines.commands(), [&](std::string &heard) { heard = polish.feed(heard); },
+            [&] { return !polish.waiting(); });
+        ASSERT_FALSE(polish.waiting());
+    }
+    EXPECT_EQ(polish.failure(), "");
+    EXPECT_EQ(polish.polishEnded(), levenbergMarquardt::state::notFinite);
+    std::remove(request.dataFile.c_str());
 }
 
 } // namespace
