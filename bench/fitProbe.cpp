@@ -1,6 +1,7 @@
 // How long a fit of 100000 points takes through the Fit window, and the
 // longest the window's event loop waited meanwhile: the window must stay
-// usable while gnuplot fits.
+// usable while gnuplot fits and Tabor polishes. fitProbe [POINTS [PICTURE]]
+// saves a picture of the window with the result.
 #include "fitWindow.h"
 #include "taborMain.h"
 
@@ -53,6 +54,9 @@ int main(int argc, char **argv)
         if (fitButton->isEnabled() && sinceStart.elapsed() > 100) {
             std::printf("| fit of %d points through the Fit window | %lld ms | longest wait of the event loop | %lld ms |\n",
                         points, sinceStart.elapsed(), longest);
+            // A picture of the window with its result, when asked for.
+            if (argc > 2)
+                fit->grab().save(QString::fromLocal8Bit(argv[2]));
             window.endRun();
             QApplication::exit(0);
         }

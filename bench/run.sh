@@ -22,6 +22,8 @@ fi
 
 QT_QPA_PLATFORM=offscreen "$bench/fitProbe" 100000
 QT_QPA_PLATFORM=offscreen "$bench/stopQuitBench" "${STOP_RUNS:-3}"
+echo
+"$bench/fitPolishBench"
 
 echo
 if [ -x "$bench/plotBench" ]; then

@@ -52,7 +52,9 @@ const preset presets[] = {
     {QT_TRANSLATE_NOOP("fitWindow", "Logistic"), "L/(1 + exp(-k*(%1-c)))"},
 };
 
-enum column { nameColumn, startColumn, fixedColumn, fittedColumn, errorColumn, relativeColumn, columns };
+enum column {
+    nameColumn, startColumn, fixedColumn, fittedColumn, errorColumn, relativeColumn, intervalColumn, columns
+};
 
 // A sum of squares that falls by more than this part in a second fit from
 // the result was not at a minimum.
@@ -181,7 +183,8 @@ void fitWindow::build()
 
     table = dialogWidgets::named(new QTableWidget(0, columns), "fitParameterTable");
     table->setHorizontalHeaderLabels(
-        {tr("Name"), tr("Start"), tr("Fixed"), tr("Fitted"), tr("Standard error"), tr("Relative error")});
+        {tr("Name"), tr("Start"), tr("Fixed"), tr("Fitted"), tr("Standard error"), tr("Relative error"),
+         tr("95 % interval")});
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -343,21 +346,26 @@ void fitWindow::fillTable()
         fixed->setFlags(fixed->flags() | Qt::ItemIsUserCheckable);
         fixed->setCheckState(row.fixed ? Qt::Checked : Qt::Unchecked);
         table->setItem(r, fixedColumn, fixed);
-        QString value, error, relative;
+        QString value, error, relative, interval;
         if (row.fitted) {
-            const auto shown = fitReport::rounded(row.fitted->fitted, row.fitted->error);
-            value = QString::fromStdString(shown.first);
-            error = QString::fromStdString(shown.second);
-            if (row.fitted->fitted != 0 && std::isfinite(row.fitted->error)) {
-                const double percent = 100 * row.fitted->error / std::fabs(row.fitted->fitted);
-                relative = (percent < 100 ? QString::fromStdString(numberText::significant(percent, 2))
-                                          : QString::number(std::round(percent), 'f', 0)) +
+            const fitResult::parameter &q = *row.fitted;
+            const auto pair = fitReport::rounded(q.value, q.error);
+            value = shown(pair.first);
+            error = shown(pair.second);
+            if (q.value != 0 && std::isfinite(q.error)) {
+                const double percent = 100 * q.relative();
+                relative = (percent < 100 ? shown(numberText::significant(percent, 2))
+                                          : QLocale().toString(std::round(percent), 'f', 0)) +
                            " %";
             }
+            if (std::isfinite(q.low) && std::isfinite(q.high))
+                interval = tr("%1 to %2").arg(shown(fitReport::rounded(q.low, q.error).first),
+                                              shown(fitReport::rounded(q.high, q.error).first));
         }
         table->setItem(r, fittedColumn, readOnly(value));
         table->setItem(r, errorColumn, readOnly(error));
         table->setItem(r, relativeColumn, readOnly(relative));
+        table->setItem(r, intervalColumn, readOnly(interval));
     }
 }
 
@@ -453,12 +461,40 @@ void fitWindow::setRunning(bool now)
 {
     fitButton->setEnabled(!now);
     stopButton->setEnabled(now);
-    correlationsButton->setEnabled(!now && lastResult && lastResult->values().size() > 1);
-    useButton->setEnabled(!now && lastResult && lastResult->ended() != fitReport::outcome::failed);
+    correlationsButton->setEnabled(!now && lastFigures && lastEnding && lastEnding->isResult() &&
+                                   lastFigures->parameters.size() > 1);
+    useButton->setEnabled(!now && lastEnding && lastEnding->isResult());
 }
 
 std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
 {
+    if (abandoned) {
+        // A stopped polish: the evaluation that gnuplot had begun is left
+        // to finish, and its table is taken out.
+        if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
+            abandoned.reset();
+            return text;
+        }
+        if (kind != gnuBridge::report::gnuplotError)
+            return text;
+        std::string rest = abandoned->feed(text);
+        if (!abandoned->waiting())
+            abandoned.reset();
+        return rest;
+    }
+    if (polishing) {
+        if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
+            polishFacts.polishFailure = "gnuplot ended";
+            QTimer::singleShot(0, this, &fitWindow::concluded);
+            return text;
+        }
+        if (kind != gnuBridge::report::gnuplotError)
+            return text;
+        std::string rest = polishing->feed(text);
+        if (!polishing->waiting())
+            QTimer::singleShot(0, this, &fitWindow::polishStep);
+        return rest;
+    }
     if (!running)
         return text;
     // A stop that had to start a new gnuplot ends the fit too.
@@ -492,6 +528,17 @@ std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
 
 void fitWindow::stop()
 {
+    if (polishing) {
+        stopAsked = true;
+        polishFacts.stopped = polishFacts.stoppedInPolish = true;
+        // One evaluation is short: it is let finish rather than interrupted
+        // between its lines, and nothing follows it.
+        if (polishing->waiting())
+            abandoned = std::move(polishing);
+        polishing.reset();
+        concluded();
+        return;
+    }
     if (!running)
         return;
     stopAsked = true;
@@ -543,88 +590,207 @@ void fitWindow::finished()
             result = std::move(firstPass);
     }
     firstPass.reset();
-    const bool failed = !result->done() || result->ended() == fitReport::outcome::failed ||
-                        (result->ended() == fitReport::outcome::running);
-    if (failed) {
-        bridge->send(fitComposer::assign(userStarts));
-        for (parameterRow &row : rows)
-            row.fitted.reset();
-    } else {
-        for (const auto &[name, v] : result->values()) {
-            lastFitted[name] = v.fitted;
+    beginPolish(std::move(result), !note.isEmpty());
+}
+
+void fitWindow::beginPolish(std::unique_ptr<fitReport> result, bool restartLower)
+{
+    polishFacts = fitEnding::facts();
+    polishFacts.gnuplot = result->done() ? result->ended() : fitReport::outcome::running;
+    polishFacts.gnuplotFailure = result->failure();
+    polishFacts.gnuplotIterations = result->iteration();
+    polishFacts.restartLower = restartLower;
+    polishFacts.stopped = stopAsked;
+    lastResult = std::move(result);
+    if (stopAsked) {
+        concluded();
+        return;
+    }
+    const bool converged = polishFacts.gnuplot == fitReport::outcome::converged;
+    std::vector<double> from;
+    for (const fitRequest::parameter &p : userStarts) {
+        if (p.fixed)
+            continue;
+        double v = p.start;
+        if (converged)
+            for (const auto &[name, value] : lastResult->values())
+                if (name == p.name)
+                    v = value.fitted;
+        from.push_back(v);
+    }
+    polishFacts.searched = !converged;
+    if (lastResult->ndf() + double(from.size()) > double(fitPolish::mostPoints) && polishFacts.gnuplot !=
+        fitReport::outcome::failed) {
+        // So many points: gnuplot's answer as it is, said so; no search of
+        // Tabor's where it did not converge.
+        polishFacts.searched = !converged;
+        polishFacts.polish = converged ? levenbergMarquardt::state::converged : levenbergMarquardt::state::working;
+        concludeWith(converged ? fitResult::of(*lastResult, runningRequest.yErrors) : fitResult());
+        return;
+    }
+    fitRequest request = runningRequest;
+    request.parameters = userStarts;
+    polishing = std::make_unique<fitPolish>(request, from, !converged, evaluations);
+    setRunning(true);
+    progressLabel->setText(converged ? tr("Polishing gnuplot's answer...")
+                                     : tr("gnuplot's fit did not converge; Tabor fits from the start values..."));
+    polishStep();
+}
+
+void fitWindow::polishStep()
+{
+    if (!polishing || polishing->waiting())
+        return;
+    const composition lines = polishing->next();
+    if (lines.steps.empty()) {
+        concluded();
+        return;
+    }
+    ++evaluations;
+    progressLabel->setText(polishing->now() == fitPolish::stage::search
+                               ? tr("Tabor's own fit from the start values, step %1...").arg(evaluations)
+                               : tr("Polishing, step %1...").arg(evaluations));
+    bridge->send(lines);
+}
+
+void fitWindow::concluded()
+{
+    fitResult figures;
+    if (polishing) {
+        polishFacts.search = polishing->searchEnded();
+        polishFacts.searchIterations = polishing->searchIterations();
+        polishFacts.polish = polishing->polishEnded();
+        if (polishFacts.polishFailure.empty())
+            polishFacts.polishFailure = polishing->failure();
+        figures = fitResult::of(*polishing, runningRequest.yErrors);
+    }
+    polishing.reset();
+    concludeWith(figures);
+}
+
+void fitWindow::concludeWith(const fitResult &figures)
+{
+    const fitEnding ending = fitEnding::judge(polishFacts, figures);
+    composition after;
+    std::vector<fitRequest::parameter> values = userStarts;
+    for (parameterRow &row : rows)
+        row.fitted.reset();
+    if (ending.isResult()) {
+        for (const fitResult::parameter &q : figures.parameters) {
+            lastFitted[q.name] = q.value;
             for (parameterRow &row : rows)
-                if (row.name == name)
-                    row.fitted = v;
+                if (row.name == q.name)
+                    row.fitted = q;
+            for (fitRequest::parameter &p : values)
+                if (p.name == q.name)
+                    p.start = q.value;
         }
     }
+    // The polish left the parameters at its last evaluation's values.
+    for (composition::step &line : fitComposer::assign(values).steps)
+        after.steps.push_back(std::move(line));
+    bridge->send(after);
+    lastFigures = figures;
+    lastEnding = ending;
     fillTable();
-    lastResult = std::move(result);
-    showResult(*lastResult, failed, note);
+    showResult(figures, ending);
     setRunning(false);
 }
 
-void fitWindow::showResult(const fitReport &result, bool failed, const QString &note)
+QString fitWindow::shown(const std::string &number) const
 {
-    QString ending;
-    switch (result.ended()) {
-    case fitReport::outcome::converged:
-        ending = tr("The fit converged after %1 iterations.").arg(result.iteration());
-        break;
-    case fitReport::outcome::maxIterations:
-        ending = tr("The fit stopped at its most iterations (%1); the result may not be a minimum.")
-                     .arg(result.iteration());
-        break;
-    case fitReport::outcome::stoppedByUser:
-        ending = tr("The fit was stopped after %1 iterations.").arg(result.iteration());
-        break;
-    case fitReport::outcome::failed:
-    case fitReport::outcome::running:
-        break;
+    QString text = QString::fromStdString(number);
+    return text.replace('.', locale().decimalPoint());
+}
+
+QString fitWindow::endingText(const fitEnding &ending) const
+{
+    switch (ending.what()) {
+    case fitEnding::kind::trusted: return tr("The fit converged after %1 iterations.").arg(ending.iterations());
+    case fitEnding::kind::stoppedWithError:
+        return tr("The fit failed: %1. Tabor's own fit from the start values did not converge either. The parameters "
+                  "are back at their start values.")
+            .arg(QString::fromStdString(ending.words()));
+    case fitEnding::kind::notConverged:
+        return tr("The fit did not converge, nor did Tabor's own fit from the start values. The parameters are back "
+                  "at their start values.");
+    case fitEnding::kind::stoppedByUser:
+        if (ending.duringPolish())
+            return tr("The fit was stopped during the polish. The parameters are back at their start values.");
+        if (ending.iterations() == 0)
+            return tr("The fit was stopped before its first iteration. The parameters are back at their start values.");
+        return tr("The fit was stopped after %1 iterations. The parameters are back at their start values.")
+            .arg(ending.iterations());
+    case fitEnding::kind::notMinimum:
+        return tr("Not trusted: the polish could not lower the sum of squares from gnuplot's answer, yet it would "
+                  "move the parameters. This is not a minimum.");
+    case fitEnding::kind::undetermined: {
+        QStringList names;
+        for (const std::string &name : ending.names())
+            names << QString::fromStdString(name);
+        return tr("Not trusted: the data do not determine %1.").arg(names.join(QLatin1String(", ")));
     }
-    if (failed) {
-        const QString why = result.failure().empty() ? (stopAsked ? tr("it was stopped before its first iteration")
-                                                                  : tr("gnuplot did not finish it"))
-                                                     : QString::fromStdString(result.failure());
-        progressLabel->setText(tr("The fit failed: %1. The parameters are back at their start values.").arg(why));
-        resultView->setPlainText(progressLabel->text());
+    case fitEnding::kind::restartElsewhere:
+        return tr("Not trusted: a fit restarted from the result lands elsewhere.");
+    case fitEnding::kind::roundingLevel:
+        return tr("Not trusted: the residuals are at the rounding level; the standard errors cannot be trusted.");
+    case fitEnding::kind::polishFailed:
+        return tr("Not trusted: the polish could not evaluate the model: %1.")
+            .arg(QString::fromStdString(ending.words()));
+    }
+    return QString();
+}
+
+void fitWindow::showResult(const fitResult &figures, const fitEnding &ending)
+{
+    const QString said = endingText(ending);
+    progressLabel->setText(said);
+    if (!ending.isResult()) {
+        resultView->setPlainText(said);
     } else {
-        progressLabel->setText(ending);
-        QString text = tr("Sum of squares: %1\nDegrees of freedom: %2\nReduced chi-square: %3\nIterations: %4\n"
-                          "The standard errors are scaled by the reduced chi-square, as gnuplot gives them.")
-                           .arg(QString::fromStdString(numberText::significant(result.finalSumOfSquares(), 6)))
-                           .arg(result.ndf())
-                           .arg(QString::fromStdString(numberText::significant(result.reducedChiSquare(), 6)))
-                           .arg(result.iteration());
-        if (!note.isEmpty())
-            text += "\n\n" + note;
+        const auto number = [this](double v, int digits) { return shown(numberText::significant(v, digits)); };
+        QString text = figures.weighted
+                           ? tr("Chi-square: %1\nChi-square per degree of freedom: %2\np-value: %3")
+                                 .arg(number(figures.sumOfSquares, 6), number(figures.reducedChiSquare, 6),
+                                      number(figures.pValue, 3))
+                           : tr("Sum of squares: %1").arg(number(figures.sumOfSquares, 6));
+        text += "\n" + tr("Residuals' RMS: %1\nPoints: %2\nDegrees of freedom: %3\nIterations: %4")
+                          .arg(number(figures.residualRms, 6))
+                          .arg(figures.points)
+                          .arg(figures.degreesOfFreedom)
+                          .arg(ending.iterations());
+        text += "\n" + tr("The intervals are 95 % from Student's t (t = %1). The standard errors are scaled by the "
+                          "reduced chi-square, as gnuplot gives them, and come from Tabor's polish of the answer.")
+                          .arg(number(figures.t, 4));
+        if (ending.what() != fitEnding::kind::trusted)
+            text = said + "\n\n" + text;
         resultView->setPlainText(text);
     }
-    std::string block = result.summary(lastModel, lastData);
-    if (failed && result.ended() != fitReport::outcome::failed)
-        block = "Fit of " + lastModel + " to " + lastData + ": failed: " + progressLabel->text().toStdString() + "\n";
-    bridge->announce(block);
+    bridge->announce(figures.block(lastModel, lastData, ending.line(), ending.isResult()));
 }
+
+
 
 void fitWindow::showCorrelations()
 {
-    if (!lastResult)
+    if (!lastFigures)
         return;
     auto *dialog = new QDialog(this);
     dialog->setObjectName("fitCorrelationsDialog");
     dialog->setWindowTitle(tr("Correlations"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    const auto &values = lastResult->values();
+    const auto &values = lastFigures->parameters;
     auto *matrix = dialogWidgets::named(new QTableWidget(int(values.size()), int(values.size())), "fitCorrelationTable");
     QStringList names;
-    for (const auto &[name, v] : values)
-        names << QString::fromStdString(name);
+    for (const fitResult::parameter &q : values)
+        names << QString::fromStdString(q.name);
     matrix->setHorizontalHeaderLabels(names);
     matrix->setVerticalHeaderLabels(names);
     matrix->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int i = 0; i < int(values.size()); ++i)
         for (int j = 0; j < int(values.size()); ++j) {
-            const double r = lastResult->correlation(values[std::size_t(i)].first, values[std::size_t(j)].first);
-            matrix->setItem(i, j, readOnly(QString::fromStdString(numberText::exact(std::round(r * 1000) / 1000))));
+            const double r = lastFigures->correlation(std::size_t(i), std::size_t(j));
+            matrix->setItem(i, j, readOnly(shown(numberText::exact(std::round(r * 1000) / 1000))));
         }
     auto *layout = new QVBoxLayout(dialog);
     layout->addWidget(matrix);
@@ -638,7 +804,7 @@ void fitWindow::use()
         double v = p.start;
         for (const parameterRow &row : rows)
             if (row.name == p.name && row.fitted)
-                v = row.fitted->fitted;
+                v = row.fitted->value;
         values << QString::fromStdString(p.name + "=" + numberText::exact(v));
     }
     kept.curve = QString::fromStdString(lastModel);

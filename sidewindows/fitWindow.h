@@ -1,6 +1,9 @@
 #pragma once
 
+#include "fitEnding.h"
+#include "fitPolish.h"
 #include "fitReport.h"
+#include "fitResult.h"
 #include "fitState.h"
 #include "gnuBridge.h"
 
@@ -56,7 +59,7 @@ private:
         std::string name;
         QString start;
         bool fixed = false;
-        std::optional<fitReport::value> fitted;
+        std::optional<fitResult::parameter> fitted;
     };
 
     void build();
@@ -75,7 +78,17 @@ private:
     bool sendFit(fitRequest request);
     void stop();
     void finished();
-    void showResult(const fitReport &result, bool failed, const QString &note);
+    // After gnuplot's fit: Tabor's polish of its answer, or its own search
+    // from the start values and then the polish, the model evaluated by
+    // gnuplot one set of evaluations at a time.
+    void beginPolish(std::unique_ptr<fitReport> result, bool restartLower);
+    void polishStep();
+    void concluded();
+    void concludeWith(const fitResult &figures);
+    void showResult(const fitResult &figures, const fitEnding &ending);
+    QString endingText(const fitEnding &ending) const;
+    // A number of the result in the window's language.
+    QString shown(const std::string &number) const;
     void showCorrelations();
     void use();
     void setRunning(bool running);
@@ -110,6 +123,14 @@ private:
     // A converged fit is fitted once more from its result.
     std::unique_ptr<fitReport> firstPass;
     std::unique_ptr<fitReport> lastResult;
+    std::unique_ptr<fitPolish> polishing;
+    fitEnding::facts polishFacts;
+    // A polish that was stopped: what gnuplot still prints of its
+    // evaluation is taken out until the stop is done.
+    std::unique_ptr<fitPolish> abandoned;
+    std::optional<fitResult> lastFigures;
+    std::optional<fitEnding> lastEnding;
+    int evaluations = 0;
     std::string lastModel;
     std::string lastData;
     int serial = 0;

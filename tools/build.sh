@@ -20,7 +20,7 @@ mode=${1:-run}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${TABOR_BUILD_DIR:-$top/build}
 
-packages="g++ cmake make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6
+packages="g++ cmake make pkg-config libeigen3-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6
           gnuplot-x11 fonts-dejavu-core"
 # xfonts-base: the X fonts with ISO 10646 encodings that gnuplot's x11 window draws text beyond ASCII with.
 screen="xvfb xauth xdotool x11-utils imagemagick xfonts-base"

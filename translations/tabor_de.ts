@@ -1472,40 +1472,98 @@ Erste Antwort:
         <translation>Die Anpassung konvergierte nach %1 Iterationen.</translation>
     </message>
     <message>
-        <source>The fit stopped at its most iterations (%1); the result may not be a minimum.</source>
-        <translation>Die Anpassung endete bei der Höchstzahl an Iterationen (%1); das Ergebnis ist womöglich kein Minimum.</translation>
-    </message>
-    <message>
-        <source>The fit was stopped after %1 iterations.</source>
-        <translation>Die Anpassung wurde nach %1 Iterationen abgebrochen.</translation>
-    </message>
-    <message>
-        <source>it was stopped before its first iteration</source>
-        <translation>sie wurde vor ihrer ersten Iteration abgebrochen</translation>
-    </message>
-    <message>
-        <source>gnuplot did not finish it</source>
-        <translation>gnuplot hat sie nicht beendet</translation>
-    </message>
-    <message>
-        <source>The fit failed: %1. The parameters are back at their start values.</source>
-        <translation>Die Anpassung schlug fehl: %1. Die Parameter haben wieder ihre Startwerte.</translation>
-    </message>
-    <message>
-        <source>Sum of squares: %1
-Degrees of freedom: %2
-Reduced chi-square: %3
-Iterations: %4
-The standard errors are scaled by the reduced chi-square, as gnuplot gives them.</source>
-        <translation>Quadratsumme: %1
-Freiheitsgrade: %2
-Reduziertes Chi-Quadrat: %3
-Iterationen: %4
-Die Standardfehler sind mit dem reduzierten Chi-Quadrat skaliert, wie gnuplot sie angibt.</translation>
-    </message>
-    <message>
         <source>Correlations</source>
         <translation>Korrelationen</translation>
+    </message>
+    <message>
+        <source>95 % interval</source>
+        <translation>95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Polishing gnuplot&apos;s answer...</source>
+        <translation>gnuplots Antwort wird verfeinert...</translation>
+    </message>
+    <message>
+        <source>gnuplot&apos;s fit did not converge; Tabor fits from the start values...</source>
+        <translation>gnuplots Anpassung konvergierte nicht; Tabor passt von den Startwerten aus an...</translation>
+    </message>
+    <message>
+        <source>Tabor&apos;s own fit from the start values, step %1...</source>
+        <translation>Tabors eigene Anpassung von den Startwerten aus, Schritt %1...</translation>
+    </message>
+    <message>
+        <source>Polishing, step %1...</source>
+        <translation>Verfeinerung, Schritt %1...</translation>
+    </message>
+    <message>
+        <source>The fit failed: %1. Tabor&apos;s own fit from the start values did not converge either. The parameters are back at their start values.</source>
+        <translation>Die Anpassung schlug fehl: %1. Auch Tabors eigene Anpassung von den Startwerten aus konvergierte nicht. Die Parameter haben wieder ihre Startwerte.</translation>
+    </message>
+    <message>
+        <source>The fit did not converge, nor did Tabor&apos;s own fit from the start values. The parameters are back at their start values.</source>
+        <translation>Die Anpassung konvergierte nicht, und auch Tabors eigene Anpassung von den Startwerten aus nicht. Die Parameter haben wieder ihre Startwerte.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped during the polish. The parameters are back at their start values.</source>
+        <translation>Die Anpassung wurde während der Verfeinerung angehalten. Die Parameter haben wieder ihre Startwerte.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped after %1 iterations. The parameters are back at their start values.</source>
+        <translation>Die Anpassung wurde nach %1 Iterationen angehalten. Die Parameter haben wieder ihre Startwerte.</translation>
+    </message>
+    <message>
+        <source>The fit was stopped before its first iteration. The parameters are back at their start values.</source>
+        <translation>Die Anpassung wurde vor ihrer ersten Iteration angehalten. Die Parameter haben wieder ihre Startwerte.</translation>
+    </message>
+    <message>
+        <source>Not trusted: the polish could not lower the sum of squares from gnuplot&apos;s answer, yet it would move the parameters. This is not a minimum.</source>
+        <translation>Nicht vertrauenswürdig: Die Verfeinerung konnte die Quadratsumme von gnuplots Antwort aus nicht senken, würde die Parameter aber verschieben. Das ist kein Minimum.</translation>
+    </message>
+    <message>
+        <source>Not trusted: the data do not determine %1.</source>
+        <translation>Nicht vertrauenswürdig: Die Daten bestimmen %1 nicht.</translation>
+    </message>
+    <message>
+        <source>Not trusted: a fit restarted from the result lands elsewhere.</source>
+        <translation>Nicht vertrauenswürdig: Eine vom Ergebnis aus neu gestartete Anpassung endet anderswo.</translation>
+    </message>
+    <message>
+        <source>Not trusted: the residuals are at the rounding level; the standard errors cannot be trusted.</source>
+        <translation>Nicht vertrauenswürdig: Die Residuen liegen auf der Höhe der Rundungsfehler; den Standardfehlern ist nicht zu trauen.</translation>
+    </message>
+    <message>
+        <source>Not trusted: the polish could not evaluate the model: %1.</source>
+        <translation>Nicht vertrauenswürdig: Die Verfeinerung konnte das Modell nicht auswerten: %1.</translation>
+    </message>
+    <message>
+        <source>Chi-square: %1
+Chi-square per degree of freedom: %2
+p-value: %3</source>
+        <translation>Chi-Quadrat: %1
+Chi-Quadrat je Freiheitsgrad: %2
+p-Wert: %3</translation>
+    </message>
+    <message>
+        <source>Sum of squares: %1</source>
+        <translation>Quadratsumme: %1</translation>
+    </message>
+    <message>
+        <source>Residuals&apos; RMS: %1
+Points: %2
+Degrees of freedom: %3
+Iterations: %4</source>
+        <translation>Effektivwert der Residuen: %1
+Punkte: %2
+Freiheitsgrade: %3
+Iterationen: %4</translation>
+    </message>
+    <message>
+        <source>The intervals are 95 % from Student&apos;s t (t = %1). The standard errors are scaled by the reduced chi-square, as gnuplot gives them, and come from Tabor&apos;s polish of the answer.</source>
+        <translation>Die Intervalle sind 95-%-Intervalle nach Students t (t = %1). Die Standardfehler sind wie bei gnuplot mit dem reduzierten Chi-Quadrat skaliert und stammen aus Tabors Verfeinerung der Antwort.</translation>
     </message>
 </context>
 <context>

@@ -66,8 +66,11 @@ composition fitComposer::fit(const fitRequest &request, std::string &why)
         return c;
 
     // No fit.log in the user's folder; the errors and covariances as
-    // variables, read back below.
-    c.add(lineOf("set fit nologfile errorvariables covariancevariables"));
+    // variables, read back below. A tight limit: gnuplot's one-sided
+    // differences cap its digits, but the closer it ends, the fewer steps
+    // Tabor's polish takes after it. Its iteration cap stays the user's
+    // (none by default).
+    c.add(lineOf("set fit nologfile errorvariables covariancevariables limit 1e-14"));
     for (const composition::step &line : request.setup.steps)
         c.steps.push_back(line);
     composition starts = assign(request.parameters);

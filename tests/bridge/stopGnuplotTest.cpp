@@ -156,6 +156,15 @@ TEST_F(stopGnuplot, aFitStillReadingItsDataIsInterruptedAtOnce)
     ASSERT_TRUE(bridge.stop());
     ASSERT_TRUE(readUntil([this] { return !bridge.busy(); }));
     EXPECT_TRUE(reported(gnuBridge::report::notice, "Stopped.\n"));
+    if (bridge.connection().processId() != before) {
+        // gnuplot's interrupt jumps out of whatever it does; now and then
+        // that is its allocator, and glibc ends it ("corrupted size vs.
+        // prev_size", seen on 5.4 under load). Then a new gnuplot takes the
+        // next command, and says what is gone.
+        EXPECT_TRUE(replaced(before));
+        goesOnWhole();
+        return;
+    }
     // No iteration, no question: it never got past the data. It read the
     // file (no complaint) and was cut short: 5.4 says nothing but the
     // line feed it ends an interrupted command with, 6.0 its fit error.

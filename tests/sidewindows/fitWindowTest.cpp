@@ -44,6 +44,9 @@ private slots:
     void anAddedDataCurveIsFittedAsItIsRead();
     void aFileOfCarriageReturnsIsFittedFromItsCopy_data();
     void aFileOfCarriageReturnsIsFittedFromItsCopy();
+    void eachEndingSaysWhatHappened_data();
+    void eachEndingSaysWhatHappened();
+    void germanNumbersHaveTheDecimalComma();
 
 private:
     // A window on the real gnuplot (first on PATH), with a data file of
@@ -230,14 +233,18 @@ void fitWindowTest::aFailedFitRestoresTheStartValues()
 {
     fitWindow *w = f->open();
     QTRY_VERIFY(w->isVisible());
-    w->findChild<QLineEdit *>("fitModelEdit")->setText("a + 0*b");
+    // Undefined at every point: gnuplot's fit and Tabor's own both fail.
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("a/(x-x) + b");
     QTest::keyClick(w->findChild<QLineEdit *>("fitModelEdit"), Qt::Key_End);
     QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
     setStart(w, 0, "2");
     setStart(w, 1, "3.5");
     w->findChild<QPushButton *>("fitButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
-    QVERIFY(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("The fit failed: Singular matrix"));
+    QVERIFY(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith(
+        "The fit failed: Undefined value during function evaluation"));
+    QVERIFY(QString::fromStdString(f->echo.str())
+                .contains(": stopped with an error: Undefined value during function evaluation; "));
     QVERIFY(cell(w, 0, 3).isEmpty());
     QVERIFY(!w->findChild<QPushButton *>("fitUseButton")->isEnabled());
     f->window.bridge->doRawCommand("printerr 'starts ', a, b");
@@ -323,8 +330,8 @@ void fitWindowTest::stopWhileTheDataIsReadEndsTheFitAtOnce()
     w->findChild<QPushButton *>("fitStopButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 20000);
     QCOMPARE(w->findChild<QLabel *>("fitProgressLabel")->text(),
-             QString("The fit failed: it was stopped before its first iteration. The parameters are back at their "
-                     "start values."));
+             QString("The fit was stopped before its first iteration. The parameters are back at their start "
+                     "values."));
     // The interrupt did it: the same gnuplot goes on with the next command.
     QCOMPARE(f->window.bridge->connection().processId(), gnuplot);
     f->window.bridge->doRawCommand("printerr 'after the stop'");
@@ -438,7 +445,10 @@ void fitWindowTest::aFileOfCarriageReturnsIsFittedFromItsCopy()
     w->findChild<QPushButton *>("fitButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
     const QString echo = QString::fromStdString(f->echo.str());
-    QVERIFY2(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("The fit converged"), qPrintable(echo));
+    // On the line exactly: a result, whose errors are rounding and said so.
+    QVERIFY2(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("Not trusted: the residuals are at the "
+                                                                           "rounding level"),
+             qPrintable(echo));
     QCOMPARE(cell(w, 0, 3).toDouble(), 2.0);
     QCOMPARE(cell(w, 1, 3).toDouble(), 1.0);
     // gnuplot read the copy; the Messages window names it once, however
@@ -449,8 +459,118 @@ void fitWindowTest::aFileOfCarriageReturnsIsFittedFromItsCopy()
     const QString copy = copyLine.match(messages).captured(1);
     QVERIFY2(copy != mac && QFileInfo(copy).isFile(), qPrintable(copy));
     QVERIFY2(echo.contains(" m*x + q  '" + copy + "' skip 1 using 1:2 via m,q\n"), qPrintable(echo));
-    QVERIFY2(messages.contains("Fit of m*x + q  to '" + mac + "' using 1:2: converged after"), qPrintable(messages));
+    QVERIFY2(messages.contains("Fit of m*x + q  to '" + mac + "' using 1:2: not trusted: the residuals are at the "
+                               "rounding level"),
+             qPrintable(messages));
     QVERIFY(!messages.contains("Fit of m*x + q  to '" + copy));
+}
+
+void fitWindowTest::eachEndingSaysWhatHappened_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("starts");
+    // Points of y = 3.7 x - 1.2 plus a wobble: the form's 40, or so many
+    // that the polish takes long enough to be stopped.
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("stopInPolish");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("trusted") << "m*x + q" << "1 1" << 0 << false << "The fit converged after"
+                             << ": converged after \\d+ iterations\n" << true;
+    QTest::newRow("stopped with an error")
+        << "m/(x-x) + q" << "2 3.5" << 0 << false << "The fit failed: Undefined value during function evaluation"
+        << ": stopped with an error: Undefined value during function evaluation; "
+           "Tabor's own fit did not converge either\n"
+        << false;
+    // gnuplot's fit stops at a singular matrix; Tabor's own fit finds m but
+    // names q, which the model does not depend on.
+    QTest::newRow("undetermined parameter") << "m*x + 0*q" << "2 3.5" << 0 << false
+                                            << "Not trusted: the data do not determine q."
+                                            << ": not trusted: the data do not determine q\n" << true;
+    QTest::newRow("stop during the polish") << "m*x + q" << "3.7 -1.2" << 50000 << true
+                                            << "The fit was stopped during the polish."
+                                            << ": stopped by the user during the polish\n" << false;
+}
+
+void fitWindowTest::eachEndingSaysWhatHappened()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, starts);
+    QFETCH(int, points);
+    QFETCH(bool, stopInPolish);
+    QFETCH(QString, said);
+    QFETCH(QString, line);
+    QFETCH(bool, result);
+    if (points > 0) {
+        QFile file(f->dir.filePath("many.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < points; ++i) {
+            const double x = i * 0.001;
+            file.write(QByteArray::number(x, 'g', 17) + ' ' + QByteArray::number(3.7 * x - 1.2 + (i % 5 - 2) * 0.3, 'g', 17) +
+                       '\n');
+        }
+        file.close();
+        f->window.Label_2->setText(file.fileName());
+    }
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    w->findChild<QLineEdit *>("fitModelEdit")->setText(model);
+    QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
+    QCOMPARE(tableOf(w)->rowCount(), 2);
+    const QStringList given = starts.split(' ');
+    setStart(w, 0, given[0]);
+    setStart(w, 1, given[1]);
+    w->findChild<QPushButton *>("fitButton")->click();
+    if (stopInPolish) {
+        QTRY_VERIFY_WITH_TIMEOUT(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("Polishing, step"),
+                                 60000);
+        w->findChild<QPushButton *>("fitStopButton")->click();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 60000);
+    const QString shown = w->findChild<QLabel *>("fitProgressLabel")->text();
+    QVERIFY2(shown.startsWith(said), qPrintable(shown));
+    const QString echo = QString::fromStdString(f->echo.str());
+    QVERIFY2(echo.contains(QRegularExpression("\nFit of " + QRegularExpression::escape(model) + "  to '[^']*' using "
+                                              "1:2" + line)),
+             qPrintable(echo.right(3000)));
+    QCOMPARE(!cell(w, 0, 3).isEmpty(), result);
+    QCOMPARE(w->findChild<QPushButton *>("fitUseButton")->isEnabled(), result);
+    // gnuplot holds the result, or the starts again.
+    f->window.bridge->doRawCommand("printerr sprintf('held %.10g %.10g', m, q)");
+    QString held = "held " + given[0] + " " + given[1];
+    if (result) {
+        const QRegularExpressionMatch m = QRegularExpression("\nm = ([-0-9.e+]+) ").match(echo);
+        const QRegularExpressionMatch q = QRegularExpression("\nq = ([-0-9.e+]+) ").match(echo);
+        QVERIFY(m.hasMatch() && q.hasMatch());
+        held = "held " + m.captured(1) + " " + q.captured(1);
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(f->window.findChild<messageConsole *>()->text().contains(held),
+                              qPrintable(held + f->window.findChild<messageConsole *>()->text().right(3000)), 20000);
+}
+
+// German: the result's numbers with the decimal comma, start values typed
+// with either sign.
+void fitWindowTest::germanNumbersHaveTheDecimalComma()
+{
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    w->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    w->findChild<QLineEdit *>("fitModelEdit")->setText("m*x + q");
+    QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
+    setStart(w, 0, "3,5");
+    setStart(w, 1, "-1.5");
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    for (const int column : {3, 4, 6}) {
+        QVERIFY2(cell(w, 0, column).contains(','), qPrintable(cell(w, 0, column)));
+        QVERIFY2(!cell(w, 0, column).contains('.'), qPrintable(cell(w, 0, column)));
+    }
+    QVERIFY2(cell(w, 0, 5).contains(',') && cell(w, 0, 5).endsWith(" %"), qPrintable(cell(w, 0, 5)));
+    const QString view = w->findChild<QPlainTextEdit *>("fitResultView")->toPlainText();
+    QVERIFY2(!view.contains(QRegularExpression("\\d\\.\\d")), qPrintable(view));
+    // Standard output keeps the C locale.
+    QVERIFY(QString::fromStdString(f->echo.str()).contains(QRegularExpression("\nm = 3\\.\\d+ \\+/- 0\\.\\d+\n")));
 }
 
 TABOR_TEST_MAIN(fitWindowTest)

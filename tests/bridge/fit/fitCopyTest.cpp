@@ -47,7 +47,7 @@ std::size_t occurrences(const std::string &text, const std::string &part)
     return n;
 }
 
-const std::string fitHead = "set fit nologfile errorvariables covariancevariables\n"
+const std::string fitHead = "set fit nologfile errorvariables covariancevariables limit 1e-14\n"
                             "set datafile separator whitespace\n"
                             "set xdata\n"
                             "m = 1\n"
@@ -62,7 +62,7 @@ const copyCase copyCases[] = {
      "<dir>/gewicht.dat is not written in UTF-8: its text is read as Latin-1 (Windows-1252) and drawn from a copy "
      "in UTF-8"},
     {"latin1WithCarriageReturnsAlone", "alt.csv", "Gr\xf6\xdf" "e,v\r0,1\r1,3\r2,5\r", false, {true, true},
-     "set fit nologfile errorvariables covariancevariables\n"
+     "set fit nologfile errorvariables covariancevariables limit 1e-14\n"
      "set datafile separator comma\n"
      "set xdata\n"
      "m = 1\n"

@@ -68,7 +68,7 @@ TEST(fitComposer, fitsWithoutALogAndPrintsTheResultsToFullPrecision)
     request.serial = 7;
     std::string why;
     EXPECT_EQ(fitComposer::fit(request, why).commands(),
-              "set fit nologfile errorvariables covariancevariables\n"
+              "set fit nologfile errorvariables covariancevariables limit 1e-14\n"
               "a = 4000\n"
               "b = 0.1\n"
               "c = 2\n"
