@@ -1,5 +1,6 @@
 #include "sessions.h"
 
+#include "formUndo.h"
 #include "gnuBridge.h"
 #include "messageConsole.h"
 #include "recentSessions.h"
@@ -158,7 +159,7 @@ void sessions::openFile(const QString &path)
                     if (start.key == e.key)
                         e.value = start.value;
     }
-    formStore::put(form, read);
+    form.undo->step(tr("Open Session"), [this, &read] { formStore::put(form, read); });
     if (allowed)
         for (const std::string &command : reading.session.rawCommands)
             bridge->doRawCommand(command);
