@@ -88,14 +88,15 @@ void formUndo::step(const QString &name, const std::function<void()> &change)
     push(name, before);
 }
 
-void formUndo::changed(const QString &name, const QStringList &keys)
+void formUndo::changed(const QString &name, const formStore::record &was)
 {
     if (busy)
         return;
     formStore::record before = now();
     for (formStore::entry &e : before)
-        if (keys.contains(e.key))
-            e.value = valueOf(last, e.key);
+        for (const formStore::entry &old : was)
+            if (old.key == e.key)
+                e.value = old.value;
     push(name, before);
 }
 

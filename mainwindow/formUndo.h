@@ -5,7 +5,6 @@
 #include "formStore.h"
 
 #include <QObject>
-#include <QStringList>
 
 #include <functional>
 
@@ -32,9 +31,9 @@ public:
     // Runs change as one step of that name; within another step or while
     // a step is put back, change is a part of it.
     void step(const QString &name, const std::function<void()> &change);
-    // Keys were changed by someone else already, as one step: what they
-    // held before is what they held after the last step.
-    void changed(const QString &name, const QStringList &keys);
+    // Someone else has changed the form already, as one step; was holds
+    // what the changed parts held before.
+    void changed(const QString &name, const formStore::record &was);
     // The form as it stands is where the next step starts.
     void settle();
 

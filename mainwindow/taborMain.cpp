@@ -247,13 +247,9 @@ void taborMain::togglePreview(bool shown)
             s.axes.y2High = high.toStdString();
             bridge->setSettings(s);
         });
-        // The preview has written the ranges, Y2's among the axes' choices.
-        connect(preview, &previewWindow::zoomStepped, this, [this] {
-            QStringList keys{"axes"};
-            for (formField field : {formField::xStart, formField::xEnd, formField::yStart, formField::yEnd})
-                keys << QString::fromLatin1(formFieldTable::find(field)->key);
-            undo->changed(tr("Zoom"), keys);
-        });
+        // The preview has written the ranges, and Y2's among the axes' choices.
+        connect(preview, &previewWindow::zoomStepped, this,
+                [this](const QStringList &before) { undo->changed(tr("Zoom"), rangesOf(before)); });
     }
     if (shown && !isVisible())
         // A kept form checks it before the main window is placed.
@@ -262,6 +258,25 @@ void taborMain::togglePreview(bool shown)
         preview->open();
     else
         preview->hide();
+}
+
+formStore::record taborMain::rangesOf(const QStringList &texts)
+{
+    formStore::record was;
+    const formField fields[] = {formField::xStart, formField::xEnd, formField::yStart, formField::yEnd};
+    for (int i = 0; i < 4; ++i)
+        was.append({QString::fromLatin1(formFieldTable::find(fields[i])->key), texts.value(i)});
+    // The axes' choices as they are, with Y2's range of texts.
+    const plotSettings now = bridge->settings();
+    plotSettings then = now;
+    then.axes.y2Low = texts.value(4).toStdString();
+    then.axes.y2High = texts.value(5).toStdString();
+    bridge->setSettings(then);
+    for (const formStore::entry &e : formStore::take(*this, formStore::scope::plot))
+        if (e.key == "axes")
+            was.append(e);
+    bridge->setSettings(now);
+    return was;
 }
 
 void taborMain::dataFileOpen()

@@ -133,6 +133,9 @@ private:
     // terminalTable names one.
     void chooseTerminal(QAction *item) override;
     void setTerminalOf(QAction *item);
+    // The range fields and the axes' choices as the preview's texts of
+    // the ranges (X start, X end, Y start, Y end, Y2 low, Y2 high) give them.
+    formStore::record rangesOf(const QStringList &texts);
     // Shows the file, checks it and starts its choices afresh.
     void openDataFile(const QString &path);
     // Runs a terminal's options dialog; when it is accepted the item
