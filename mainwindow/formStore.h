@@ -17,6 +17,7 @@ public:
     struct entry {
         QString key;
         QString value;
+        bool operator==(const entry &other) const { return key == other.key && value == other.value; }
     };
     using record = QList<entry>;
     // A session holds the plot: everything but the window's place.

@@ -2,6 +2,7 @@
 
 #include "curveText.h"
 #include "dataSource.h"
+#include "formUndo.h"
 #include "gnuBridge.h"
 #include "gnuplotConnection.h"
 #include "gnuplotString.h"
@@ -306,7 +307,7 @@ void sessions::openFile(const QString &path)
     }
     QStringList missing;
     placeFiles(read, path, reading.session, missing);
-    formStore::put(form, read);
+    form.undo->step(tr("Open Session"), [this, &read] { formStore::put(form, read); });
     if (allowed)
         for (const std::string &command : reading.session.rawCommands)
             bridge->doRawCommand(command);

@@ -15,6 +15,7 @@
 #include "firstFrame.h"
 #include "fitWindow.h"
 #include "formBuilder.h"
+#include "formUndo.h"
 #include "gnuplotMonitor.h"
 #include "gnuBridge.h"
 #include "latexEmtexOp.h"
@@ -81,6 +82,7 @@ taborMain::taborMain(QWidget *parent, const char *name)
     startupClock::mark("terminal probe and watchers");
     initialForm = formStore::take(*this, formStore::scope::plot);
     restoreKeptForm();
+    undo->settle();
     startupClock::mark("kept form");
     sessionFiles = new sessions(*this, initialForm, bridge, console, recentMenu);
     startupClock::mark("recent sessions");
@@ -207,8 +209,10 @@ void taborMain::fitData()
         monitor->addReportFilter(
             [this](gnuBridge::report kind, const std::string &text) { return fitter->filter(kind, text); });
         connect(fitter, &fitWindow::useInPlot, this, [this](const QString &model) {
-            LineEdit_1->setText(model);
-            CheckBox_2->setChecked(true);
+            undo->step(tr("Use in Plot"), [this, &model] {
+                LineEdit_1->setText(model);
+                CheckBox_2->setChecked(true);
+            });
             if (marks)
                 marks->clear(formField::function);
         });
@@ -243,6 +247,9 @@ void taborMain::togglePreview(bool shown)
             s.axes.y2High = high.toStdString();
             bridge->setSettings(s);
         });
+        // The preview has written the ranges, and Y2's among the axes' choices.
+        connect(preview, &previewWindow::zoomStepped, this,
+                [this](const QStringList &before) { undo->changed(tr("Zoom"), rangesOf(before)); });
     }
     if (shown && !isVisible())
         // A kept form checks it before the main window is placed.
@@ -253,11 +260,35 @@ void taborMain::togglePreview(bool shown)
         preview->hide();
 }
 
+formStore::record taborMain::rangesOf(const QStringList &texts)
+{
+    formStore::record was;
+    const formField fields[] = {formField::xStart, formField::xEnd, formField::yStart, formField::yEnd};
+    for (int i = 0; i < 4; ++i)
+        was.append({QString::fromLatin1(formFieldTable::find(fields[i])->key), texts.value(i)});
+    // The axes' choices as they are, with Y2's range of texts.
+    const plotSettings now = bridge->settings();
+    plotSettings then = now;
+    then.axes.y2Low = texts.value(4).toStdString();
+    then.axes.y2High = texts.value(5).toStdString();
+    bridge->setSettings(then);
+    for (const formStore::entry &e : formStore::take(*this, formStore::scope::plot))
+        if (e.key == "axes")
+            was.append(e);
+    bridge->setSettings(now);
+    return was;
+}
+
 void taborMain::dataFileOpen()
 {
     const QString path = QFileDialog::getOpenFileName();
     if (path.isEmpty())
         return;
+    undo->step(tr("Open"), [this, &path] { openDataFile(path); });
+}
+
+void taborMain::openDataFile(const QString &path)
+{
     formBuilder::showInDisplayLabel(Label_2, path);
     if (marks)
         marks->clear(formField::dataFile);
@@ -277,7 +308,9 @@ void taborMain::chooseDataFileOptions()
     dataFileDialog dialog(this);
     dialog.setGnuBridge(bridge);
     dialog.start();
-    if (dialog.exec() == QDialog::Accepted)
+    bool accepted = false;
+    undo->step(tr("Data File"), [&dialog, &accepted] { accepted = dialog.exec() == QDialog::Accepted; });
+    if (accepted)
         showChosenColumns(dataFileSniffer::sniffFile(bridge->settings().plotFilename, bridge->getDataFileOptions()));
 }
 
@@ -307,7 +340,7 @@ void taborMain::showChosenColumns(const dataFileLayout &file)
 
 void taborMain::replotWhenFileChanges()
 {
-    replotAction->setChecked(!replotAction->isChecked());
+    undo->step(tr("Replot When File Changes"), [this] { replotAction->setChecked(!replotAction->isChecked()); });
     watchPlottedFiles();
 }
 
@@ -385,8 +418,12 @@ void taborMain::setPlotSize()
 {
     sizeOp dialog;
     dialog.setGnuBridge(bridge);
-    dialog.exec();
+    undo->step(tr("Plot Size"), [&dialog] { dialog.exec(); });
 }
+
+void taborMain::resetSize() { undo->step(tr("Reset Size"), [this] { taborMainData::resetSize(); }); }
+void taborMain::getOutput() { undo->step(tr("Output"), [this] { taborMainData::getOutput(); }); }
+void taborMain::resetOutput() { undo->step(tr("Reset Output"), [this] { taborMainData::resetOutput(); }); }
 
 void taborMain::setAxesAndKey()
 {
@@ -394,9 +431,11 @@ void taborMain::setAxesAndKey()
     dialog.showOptions(bridge->settings().axes);
     if (!dialog.exec())
         return;
-    plotSettings settings = bridge->settings();
-    settings.axes = dialog.chosen();
-    bridge->setSettings(settings);
+    undo->step(tr("Axes and Key"), [this, &dialog] {
+        plotSettings settings = bridge->settings();
+        settings.axes = dialog.chosen();
+        bridge->setSettings(settings);
+    });
 }
 
 void taborMain::chooseCurves()
@@ -412,7 +451,7 @@ void taborMain::chooseCurves()
         return;
     if (marks)
         marks->setCurveComplaints(dialog.stillMarked());
-    bridge->setSettings(dialog.chosen(bridge->settings()));
+    undo->step(tr("Curves"), [this, &dialog] { bridge->setSettings(dialog.chosen(bridge->settings())); });
 }
 
 void taborMain::rawGnuInput()
@@ -432,7 +471,7 @@ void taborMain::showMessages()
 
 void taborMain::newForm()
 {
-    formStore::put(*this, initialForm);
+    undo->step(tr("New"), [this] { formStore::put(*this, initialForm); });
     bridge->doReset();
 }
 
@@ -468,26 +507,38 @@ void taborMain::uncheckTerminals()
 
 void taborMain::chooseFileStyle(QAction *item)
 {
-    bridge->setFileStyleType(wordOf(item));
-    uncheckFileStyles();
-    item->setChecked(true);
+    undo->step(diagnosticWording::fieldName(formField::fileStyle), [this, item] {
+        bridge->setFileStyleType(wordOf(item));
+        uncheckFileStyles();
+        item->setChecked(true);
+    });
 }
 
 void taborMain::chooseFuncStyle(QAction *item)
 {
-    bridge->setFuncStyleType(wordOf(item));
-    uncheckFuncStyles();
-    item->setChecked(true);
+    undo->step(diagnosticWording::fieldName(formField::funcStyle), [this, item] {
+        bridge->setFuncStyleType(wordOf(item));
+        uncheckFuncStyles();
+        item->setChecked(true);
+    });
 }
 
 void taborMain::choosePlotType(QMenu *popup, QAction *item, void (gnuBridge::*setter)(std::string))
 {
-    std::invoke(setter, bridge, wordOf(item));
-    uncheckAll(popup);
-    item->setChecked(true);
+    const formField field = popup == filePlotTypeMenu ? formField::filePlotType : formField::funcPlotType;
+    undo->step(diagnosticWording::fieldName(field), [this, popup, item, setter] {
+        std::invoke(setter, bridge, wordOf(item));
+        uncheckAll(popup);
+        item->setChecked(true);
+    });
 }
 
 void taborMain::chooseTerminal(QAction *item)
+{
+    undo->step(diagnosticWording::fieldName(formField::terminal), [this, item] { setTerminalOf(item); });
+}
+
+void taborMain::setTerminalOf(QAction *item)
 {
     const std::string word = wordOf(item);
     // The items of Other have no row of the table, and no options.

@@ -90,6 +90,9 @@ public slots:
     void setTermTpic() override;
     void setTermX11() override;
     void setPlotSize() override;
+    void getOutput() override;
+    void resetOutput() override;
+    void resetSize() override;
     void rawGnuInput() override;
     void showMessages() override;
     void chooseDataFileOptions() override;
@@ -131,6 +134,12 @@ private:
     // Sets the item's terminal, through its options dialog if its row of
     // terminalTable names one.
     void chooseTerminal(QAction *item) override;
+    void setTerminalOf(QAction *item);
+    // The range fields and the axes' choices as the preview's texts of
+    // the ranges (X start, X end, Y start, Y end, Y2 low, Y2 high) give them.
+    formStore::record rangesOf(const QStringList &texts);
+    // Shows the file, checks it and starts its choices afresh.
+    void openDataFile(const QString &path);
     // Runs a terminal's options dialog; when it is accepted the item
     // takes the mark and Label_20 shows the whole terminal string.
     template <class Dialog>

@@ -1,6 +1,7 @@
 #include "taborMainData.h"
 
 #include "formBuilder.h"
+#include "formUndo.h"
 #include "startupClock.h"
 #include "gnuBridge.h"
 #include "terminalTable.h"
@@ -236,6 +237,7 @@ void taborMainData::buildWidgets()
     form.label("Label_19", {10, 450, 60, 30}, tr("Terminal:"));
     Label_20 = form.displayLabel("Label_20", {70, 460, 23, 30}, "x11");
 
+    undo = new formUndo(*this, editMenu);
     connect(plotButton, &QPushButton::clicked, this, &taborMainData::plot);
     connect(quitButton, &QPushButton::clicked, this, &taborMainData::taborQuit);
     startupClock::mark("widgets");
@@ -310,6 +312,9 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
     addItem(optionsMenu, "optionsAxesAction", tr("A&xes and Key..."), &taborMainData::setAxesAndKey);
     addItem(optionsMenu, "optionsCurvesAction", tr("C&urves..."), &taborMainData::chooseCurves);
 
+    // Undo and Redo, added once the fields are there.
+    editMenu = newMenu("editMenu");
+
     toolsMenu = newMenu("toolsMenu");
     addItem(toolsMenu, "toolsFitAction", tr("&Fit..."), &taborMainData::fitData);
     // Its mark is the window's state, toggled by Qt; a kept form sets it too.
@@ -319,6 +324,7 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
     connect(previewAction, &QAction::toggled, this, &taborMainData::togglePreview);
 
     menuBar->addMenu(titled(fileMenu, tr("&File")));
+    menuBar->addMenu(titled(editMenu, tr("&Edit")));
     menuBar->addMenu(titled(optionsMenu, tr("&Options")));
     menuBar->addMenu(titled(toolsMenu, tr("&Tools")));
 }

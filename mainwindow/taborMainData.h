@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class formUndo;
 class gnuBridge;
 
 // Form of Tabor's main window. It creates the one gnuBridge and starts
@@ -47,6 +48,8 @@ public:
 
     // The Fit window's choices, kept with the form and in sessions.
     fitState fit;
+    // Every change to the form is a step of it, which Edit undoes.
+    formUndo *undo = nullptr;
     // Options > Replot When File Changes, off until chosen.
     QAction *replotAction = nullptr;
     // File > Stop gnuplot, enabled while gnuplot works.
@@ -78,6 +81,7 @@ public:
     QLineEdit *LineEdit_22 = nullptr;
     QMenu *fileMenu = nullptr;
     QMenu *recentMenu = nullptr;
+    QMenu *editMenu = nullptr;
     QMenu *fileStyleMenu = nullptr;
     QMenu *funcStyleMenu = nullptr;
     QMenu *filePlotTypeMenu = nullptr;
@@ -182,9 +186,9 @@ public slots:
     virtual void exportPlot() {}
     virtual void stopGnuplot() {}
 
-    void getOutput();
-    void resetOutput();
-    void resetSize();
+    virtual void getOutput();
+    virtual void resetOutput();
+    virtual void resetSize();
 
 protected:
     using slot = void (taborMainData::*)();

@@ -1641,6 +1641,17 @@ Iterationen: %4</translation>
     </message>
 </context>
 <context>
+    <name>formUndo</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+</context>
+<context>
     <name>gnuplotMonitor</name>
     <message>
         <source>gnuplot has read everything that waited for it.
@@ -2166,6 +2177,54 @@ Y: %2</translation>
         <source>fit: %1</source>
         <translation>Anpassung: %1</translation>
     </message>
+    <message>
+        <source>Use in Plot</source>
+        <translation>Im Plot verwenden</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Data File</source>
+        <translation>Datendatei</translation>
+    </message>
+    <message>
+        <source>Replot When File Changes</source>
+        <translation>Bei Dateiänderung neu plotten</translation>
+    </message>
+    <message>
+        <source>Plot Size</source>
+        <translation>Plotgröße</translation>
+    </message>
+    <message>
+        <source>Reset Size</source>
+        <translation>Größe zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Reset Output</source>
+        <translation>Ausgabe zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Axes and Key</source>
+        <translation>Achsen und Legende</translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation>Kurven</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
 </context>
 <context>
     <name>taborMainData</name>
@@ -2422,6 +2481,10 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>&amp;Preview</source>
         <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
 </context>
 <context>

@@ -140,7 +140,8 @@ void languageTest::menusAndCaptionsAreGerman()
 {
     windowFixture f;
     taborMain &w = *f.window;
-    QCOMPARE(actionTexts(w.findChild<QMenuBar *>("MenuBar_2")), QStringList({"&Datei", "&Optionen", "&Werkzeuge"}));
+    QCOMPARE(actionTexts(w.findChild<QMenuBar *>("MenuBar_2")), QStringList({"&Datei", "&Bearbeiten", "&Optionen", "&Werkzeuge"}));
+    QCOMPARE(actionTexts(w.editMenu), QStringList({"&Rückgängig", "&Wiederholen"}));
     QCOMPARE(actionTexts(w.fileMenu),
              QStringList({"&Öffnen", "&Speichern", "&Laden", "&Gnuplot-Befehl", "&Plotten", "gnuplot &anhalten", "&Meldungen",
                           "&Exportieren...", "&Neu",
@@ -160,6 +161,9 @@ void languageTest::menusAndCaptionsAreGerman()
     QCOMPARE(w.Label_18->text(), QString("stdout"));
     QCOMPARE(w.Label_20->text(), QString("x11"));
     QCOMPARE(w.termX11Id->text(), QString("x11"));
+    // A step is named in the window's language too.
+    QTest::keyClicks(w.LineEdit_14, "Wellen");
+    QCOMPARE(w.findChild<QAction *>("editUndoAction")->text(), QString("&Rückgängig Titel"));
 }
 
 void languageTest::dialogsAreGerman_data()

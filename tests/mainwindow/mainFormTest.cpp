@@ -259,6 +259,8 @@ void mainFormTest::menus_data()
     funcStyles.replace("&Lines", "&Lines*");
     QTest::newRow("file") << "fileMenu" << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,S&top gnuplot,&Messages,-,&Export...,"
                                                    "&New,Open Sess&ion...,Sa&ve Session...,Save Session &with Data...,Re&cent Sessions[],-,&Quit";
+    // Nothing to undo yet: the items name no step.
+    QTest::newRow("edit") << "editMenu" << "&Edit" << "&Undo!,&Redo!";
     QTest::newRow("options") << "optionsMenu" << "&Options"
                              << "&Style[F&ile[" + fileStyles + "],F&unction[" + funcStyles + "]],"
                                 "&Plot Type[F&ile[&2D*,&3D],F&unction[&2D*,&3D]],"
@@ -280,7 +282,7 @@ void mainFormTest::menus()
     QStringList titles;
     for (const QAction *action : bar->actions())
         titles << action->text();
-    QCOMPARE(titles, QStringList({"&File", "&Options", "&Tools"}));
+    QCOMPARE(titles, QStringList({"&File", "&Edit", "&Options", "&Tools"}));
     auto *popup = f.window->findChild<QMenu *>(menu);
     QVERIFY(popup);
     QVERIFY(bar->actions().contains(popup->menuAction()));
@@ -305,6 +307,7 @@ void mainFormTest::itemNames_data()
                                          "fileOpenSessionAction", "fileSaveSessionAction", "fileSaveSessionWithDataAction",
                                          "fileRecentMenuAction",
                                          "fileQuitSeparator", "fileQuitAction"};
+    QTest::newRow("edit") << "editMenu" << QStringList{"editUndoAction", "editRedoAction"};
     QTest::newRow("options") << "optionsMenu"
                              << QStringList{"styleMenuAction", "plotTypeMenuAction", "termMenuAction",
                                             "optionsOutputAction", "optionsResetOutputAction",
@@ -349,7 +352,7 @@ void mainFormTest::everyItemHasItsOwnName()
 {
     windowFixture f;
     const QList<QMenu *> popups = f.window->findChildren<QMenu *>();
-    QCOMPARE(popups.size(), 12);
+    QCOMPARE(popups.size(), 13);
     QSet<QString> names;
     int items = 0;
     for (const QAction *action : f.window->findChild<QMenuBar *>("MenuBar_2")->actions()) {

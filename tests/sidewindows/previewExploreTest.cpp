@@ -10,6 +10,8 @@
 #include "previewCanvas.h"
 #include "previewMap.h"
 #include "previewWindow.h"
+#include "formStore.h"
+#include "formUndo.h"
 #include "taborMain.h"
 #include "testGnuplot.h"
 #include "testHome.h"
@@ -24,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -44,6 +47,7 @@ private slots:
     void aDateAxisReadsAsDates();
     void controlSnapsToTheNearestPointDrawn();
     void theHistoryGoesBackAndForth();
+    void aZoomIsOneUndoStep();
 
 private:
     struct fixture {
@@ -498,6 +502,34 @@ void previewExploreTest::theHistoryGoesBackAndForth()
     QCOMPARE(stepped.count(), 0);
     back->trigger();
     QCOMPARE(f->fields(), first);
+    f->drawn();
+}
+
+void previewExploreTest::aZoomIsOneUndoStep()
+{
+    previewWindow *p = f->open();
+    QVERIFY(p);
+    previewCanvas *canvas = f->canvas();
+    QUndoStack *stack = f->window.undo->stack();
+    const int depth = stack->count();
+    const QStringList first = f->fields();
+    const formStore::record before = formStore::take(f->window, formStore::scope::plot);
+    const std::size_t sent = f->window.bridge->connection().written();
+    // Four fields written by one notch: one step.
+    turnWheel(canvas, QPoint(canvas->width() / 3, canvas->height() / 2), 1);
+    const QStringList zoomed = f->fields();
+    QVERIFY(zoomed != first);
+    QCOMPARE(stack->count(), depth + 1);
+    QCOMPARE(f->window.findChild<QAction *>("editUndoAction")->text(), QString("&Undo Zoom"));
+    const formStore::record after = formStore::take(f->window, formStore::scope::plot);
+    stack->undo();
+    QCOMPARE(f->fields(), first);
+    QCOMPARE(formStore::take(f->window, formStore::scope::plot), before);
+    stack->redo();
+    QCOMPARE(f->fields(), zoomed);
+    QCOMPARE(formStore::take(f->window, formStore::scope::plot), after);
+    // The main gnuplot hears nothing of it until Plot.
+    QCOMPARE(f->window.bridge->connection().written(), sent);
     f->drawn();
 }
 

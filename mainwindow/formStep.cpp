@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formStep.h"
+
+#include <utility>
+
+formStep::formStep(const QString &name, formStore::record before, formStore::record after, putter put, int field,
+                   int stretch)
+    : QUndoCommand(name), before(std::move(before)), after(std::move(after)), put(std::move(put)), field(field),
+      stretch(stretch)
+{
+}
+
+void formStep::undo() { put(before); }
+
+void formStep::redo()
+{
+    // The first redo is the stack's push of a step already done.
+    if (done) {
+        done = false;
+        return;
+    }
+    put(after);
+}
+
+bool formStep::mergeWith(const QUndoCommand *other)
+{
+    const auto *next = static_cast<const formStep *>(other);
+    if (next->stretch != stretch)
+        return false;
+    after = next->after;
+    // Typed back to what it was: no step at all.
+    setObsolete(after == before);
+    return true;
+}
