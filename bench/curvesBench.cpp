@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of many curves: composing a Plot of 20 curves with looks of
 // their own (their files already read), and opening the Curves dialog on
 // them, the files read by it.

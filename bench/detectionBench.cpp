@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the start of a data file costs no more for a file of 1 GiB than
 // for its first 64 KiB, which is all that is ever read, and stays within
 // a few times the cost of a file of 1 kB. The big one is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a fit of 100000 points takes through the Fit window, and the
 // longest the window's event loop waited meanwhile: the window must stay
 // usable while gnuplot fits and Tabor polishes. fitProbe [POINTS [PICTURE]]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that Qt sets for Tabor's start-up: a bare modal QDialog with
 // as many widgets of the same kinds as Tabor's main window, and a menu bar
 // with as many menus and items, that starts no process; with TEXT, each

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plot's cost: composing the worked example alone ("what would Plot send
 // now?"), the whole doPlot(), and the Plot slot from the form to the last
 // byte of the plot line handed to a gnuplot that reads and discards.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's cost on the real gnuplot (first on PATH): from the last
 // keystroke in the function field to the new picture at 800 x 600 (the
 // pause included) and the longest stall of the main window's event loop

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2027 the Tabor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures Tabor: start-up and memory beside Qt's floor (offscreen, and
 # under xcb where Xvfb is there), then the cost of one Plot and of the preview.
 #   run.sh BUILD_DIR

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and memory of Tabor beside the floor that Qt sets, on the
 // platform that QT_QPA_PLATFORM names.
 //   startupBench PROBE_DIR [RUNS]

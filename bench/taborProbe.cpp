@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tabor as its main() starts it, with a probe for the first paint (and the
 // moments of start-up's phases before it) and,
 // on demand, a thousand Plots or a thousand dialogs after it.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 the Tabor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build directory, or
 # `sh tools/build.sh deb`, makes tabor_<version>_<arch>.deb.
 set(TABOR_MAINTAINER "The Tabor developers <maintainers@tabor.example.org>")

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2027 the Tabor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for Tabor, builds it and then either starts
 # it (run), runs every test (test), runs the gnuplot-labelled tests against
 # gnuplot 6.0 (test6, as root, in build-gnuplot6/), runs every test in a

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2027 the Tabor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers of what Tabor reads with clang, in build-fuzz/, and
 # runs each for TABOR_FUZZ_SECONDS (60 by default) from its seeds in
 # tests/fuzz/corpus/. What a run adds to a corpus stays in the build; an

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2027 the Tabor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes gnuplot 6.0 runnable beside the system's 5.4, so that the tests can
 # run against both: a minimal Debian 13 root with gnuplot in it, kept under
 # /var/cache/tabor (TABOR_GNUPLOT6_ROOT) and reused while it works, and a

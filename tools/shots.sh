@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2027 the Tabor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's picture from the real program: Tabor plots a function
 # under Xvfb with the real gnuplot, and the screen is cropped to Tabor's
 # window and gnuplot's plot window beside it.

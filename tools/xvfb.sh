@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 the Tabor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that drive Tabor under a real X server.
 
 # start_xvfb FOLDER GEOMETRY: Xvfb on a display it picks itself (it tells

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plainText.h"
 
 std::string_view plainText::trimmed(std::string_view text, std::string_view blanks)

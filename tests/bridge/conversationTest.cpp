@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bridge's side of the conversation with gnuplot: its standard error,
 // its end, a new gnuplot, and a gnuplot that stops reading.
 #include "gnuBridge.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every data file of a plot that gnuplot would read wrong, the form's and
 // each added curve's, is read from one converted copy: asked for once a
 // file and Plot with what it changes, named in the plot line wherever the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's gnuplot 5.4 after a raw command or a loaded file undid what
 // Tabor had set: the next Plot must set it again, as gnuplot's own show
 // commands read back. And text beyond ASCII in every terminal.

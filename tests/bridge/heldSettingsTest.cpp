@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Plot sends after something other than a plot may have changed
 // gnuplot's settings: a raw command, a loaded file, a new gnuplot.
 #include "bridgeFixture.h"

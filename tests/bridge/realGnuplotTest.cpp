@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composed stream fed to Debian's gnuplot 5.4: it must accept every
 // kind of line the bridge writes.
 #include "bridgeFixture.h"

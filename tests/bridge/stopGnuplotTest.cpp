@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stopping the real gnuplot: a long plot into a file, a fit, and what
 // waits meanwhile; the conversation goes on whole after each stop.
 #include "gnuBridge.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of work the bridge gives gnuplot, each followed by its
 // marker, against stand-ins: what waits while gnuplot works, the echo,
 // a Plot that takes a waiting one's place, and the ways a work can end.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data files that gnuplot would read wrong are plotted from a converted
 // copy in the cache location (line feeds for carriage returns alone,
 // Latin-1 text in UTF-8), one per file and conversion, kept while the file

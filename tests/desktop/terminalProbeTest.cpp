@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal probe asks gnuplot so that nothing of its start reaches
 // the answer: not the user's start-up files, not GNUTERM, not a locale.
 #include "noisyStart.h"

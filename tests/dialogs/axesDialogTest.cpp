@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Axes and Key dialog: its controls and mnemonics, what it shows and
 // gives back, and Options > Axes and Key in the main window, whose OK
 // changes the next Plot and whose Cancel changes nothing.

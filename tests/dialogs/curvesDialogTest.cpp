@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Curves dialog: opened from Options, its list and mnemonics, adding,
 // removing and moving curves, a file it refuses, the marks of gnuplot's
 // complaints, and what OK and Cancel leave for the next Plot, Export and

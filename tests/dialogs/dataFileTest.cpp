@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file dialog and the replot on change, on real widgets against
 // a recording gnuplot.
 #include "dataFileDialog.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The option dialogs: their forms, what OK stores in the bridge, Cancel,
 // and the main window actions that open them.
 #include "gnuBridge.h"

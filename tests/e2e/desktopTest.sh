@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2027 the Tabor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tabor as a user starts it: a real X server (Xvfb), the real gnuplot and
 # its x11 terminal, keys and clicks from xdotool. Screenshots of what was
 # seen go to $SHOTS (the build's e2e folder by default).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows beside the main window never cover it where the screen has
 // room, and every window stays wholly on the screen: the rule as numbers,
 // then applied to the real windows on offscreen screens of the sizes the

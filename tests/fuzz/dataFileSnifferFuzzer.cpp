@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start of a data file as the sniffer reads it, under every choice of
 // separator, header and decimal sign. Tabor reads only the first 64 KiB
 // of a file: what it makes of a file on disk must be the answer for the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export markers read out of gnuplot's standard error, in pieces cut
 // anywhere: what is shown and which exports finish how are the same
 // however the text is cut.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a fit says on gnuplot's standard error, fed in pieces cut
 // anywhere: the report is the same however the text is cut, and its
 // values are rounded and correlated without fault.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form kept in the settings file, read as a start reads it: whatever
 // the file holds, only what the form can take is put into it, each key
 // once, and the form put from it is kept and read back whole.

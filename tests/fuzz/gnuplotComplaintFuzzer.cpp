@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gnuplot's standard error read into complaints, in pieces cut anywhere:
 // the complaints are the same however the text is cut. Each complaint is
 // then led to a field through a sent line that gnuplot echoed.

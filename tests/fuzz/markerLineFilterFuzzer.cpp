@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gnuplot's standard error as Tabor's shows it: the same bytes however
 // they are cut into pieces, and exactly the lines that do not start with
 // the marker prefix, as a plain reading of whole lines finds them.

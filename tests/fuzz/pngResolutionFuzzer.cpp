@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PNG's resolution chunk set in any file, and in valid PNGs made of
 // any chunks: the result of a valid PNG is a valid PNG (signature, header
 // first, end last, every chunk's CRC, one pHYs before the image data)

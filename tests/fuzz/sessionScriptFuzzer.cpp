@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Session scripts: any file read back strictly and checked for what could
 // reach the shell, and a session made of any texts written and read back.
 // What Tabor writes it reads back the same.

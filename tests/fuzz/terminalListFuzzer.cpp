@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gnuplot's answer to the terminal probe read into names: none empty or
 // holding anything but a name's characters; the same names however the
 // list is cut into lines and blanks; and nothing said before the answer

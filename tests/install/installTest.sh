@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2027 the Tabor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop
 # gets: the program, its menu entry, its icon, its AppStream metadata, its
 # translation and its manual page; then builds the Debian package and

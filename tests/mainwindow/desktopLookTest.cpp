@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed-geometry windows at the user's font and in the user's
 // language: scaled by one factor, nothing overlaps, every caption fits;
 // and a dark colour scheme leaves every text readable.

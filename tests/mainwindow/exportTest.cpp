@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export as a user meets it: the dialog, and the finished files that
 // Debian's gnuplot writes behind it.
 #include "exportDialog.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form kept in the settings at the end of a run and restored at the
 // next start, and File > New.
 #include "formFiller.h"

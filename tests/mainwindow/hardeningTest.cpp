@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window stays the user's while gnuplot lags, ends or restarts, and
 // what Tabor has to say is shown, not only written to standard output.
 #include "gnuBridge.h"

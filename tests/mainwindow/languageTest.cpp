@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tabor in the user's language: run under LANG=de_DE.UTF-8 with the C
 // library's German locale, the translation found from the user's locale
 // speaks German in menus, dialogs and the console, while what reaches

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu actions: what each hands to the bridge, and the
 // marks and labels it keeps in step.
 #include "gnuBridge.h"

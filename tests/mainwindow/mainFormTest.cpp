@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new main window: its widgets, their places and order, its menus.
 #include "gnuBridge.h"
 #include "modalHelper.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quit, from the button and from the File menu. Once an application has
 // been told to exit, Qt runs no further event loop, so CTest runs each
 // data row in a process of its own. Quit hands gnuplot to its reaper and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window driven as a user would, with Debian's gnuplot behind it.
 #include "gnuBridge.h"
 #include "modalHelper.h"

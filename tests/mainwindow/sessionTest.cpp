@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sessions from the File menu: saved as a script gnuplot runs, opened
 // back into the form, asked about when they could reach the shell,
 // refused when damaged, and remembered under Recent Sessions.

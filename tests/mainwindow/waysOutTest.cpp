@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each way out keeps the form: the next start shows it again and its
 // first Plot sends what the last Plot before the end sent. After Quit
 // and SIGTERM Qt runs no further event loop in the process, so CTest runs

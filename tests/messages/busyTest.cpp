@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window while gnuplot works: the corner label after a second,
 // the Stop item, and what a stop leaves behind.
 #include "busyIndicator.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gnuplot's complaints lead back to the field that caused them: with
 // Debian's gnuplot for the faulty forms, with a stand-in that says what
 // a test wants for what gnuplot could say but the form cannot provoke.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tools > Fit on the real gnuplot: the window beside the form, the
 // parameters found in the model, results that agree with the least-squares
 // answer, a failure that restores the starts, the fitted curve in the next

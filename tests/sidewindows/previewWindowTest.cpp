@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tools > Preview on the real gnuplot: beside the form, the same picture
 // as an export of that size, raw commands replayed, complaints kept in
 // the preview, zoom into the form's ranges, big files (the form's and the

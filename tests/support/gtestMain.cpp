@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GoogleTest tests' main: each test runs with a HOME and an
 // XDG_CONFIG_HOME of its own, emptied when it starts, so that neither
 // gnuplot nor anything a test starts reads or keeps a user's settings.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Axes and Key choices fed to Debian's gnuplot 5.4: each is taken
 // without a word on standard error and changes the picture, and its
 // restoring lines give back exactly the picture of gnuplot's defaults.

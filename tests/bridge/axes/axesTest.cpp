@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Axes and Key choices against the stream: the lines each sends, the
 // restoring lines once after a choice goes back to gnuplot's default,
 // the line width in the clauses and the log scale over a range that

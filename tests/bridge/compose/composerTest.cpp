@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composer on its own: what a plot would send, without sending it,
 // and which bytes of each line came from which field.
 #include "bridgeFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A curve read from a converted copy is keyed as gnuplot keys the
 // original: the original's name with the clause's skip and using, in
 // plain text; a title of its own, the header's or none is left as it is.

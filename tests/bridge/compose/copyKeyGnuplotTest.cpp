@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key the real gnuplot draws for a curve read from a converted copy:
 // the texts of an svg picture are those of the same plot of the file
 // written right (which needs no copy), with the original's name drawn

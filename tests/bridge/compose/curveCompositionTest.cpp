@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Curves dialog's choices add to the stream, byte for byte.
 #include "commandComposer.h"
 #include "curveClause.h"

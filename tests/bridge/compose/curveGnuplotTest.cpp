@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves of the Curves dialog fed to Debian's gnuplot 5.4: every
 // combination is taken without a word on standard error, and through
 // set table each curve plots the columns it names.

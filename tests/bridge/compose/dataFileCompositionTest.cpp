@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a plot of a data file sends for what the file holds and what the
 // user chose, and which bytes of it came from which choice.
 #include "bridgeFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a user types into a quoted field reaches gnuplot as text:
 // gnuplot reads it back exactly as typed, and nothing of it runs.
 #include "gnuBridge.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text beyond ASCII: the encoding line and x11's font, only where a text
 // that gnuplot draws holds such a character.
 #include "bridgeFixture.h"

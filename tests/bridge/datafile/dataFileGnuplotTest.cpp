@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data files as people keep them, plotted by the real gnuplot with
 // what Tabor detects and sends: gnuplot must read every line without a
 // word on its standard error, and read the values that are in the file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copy of a data file that gnuplot would read wrong: line feeds for
 // carriage returns alone and Latin-1 text in UTF-8, in one pass, and
 // nothing else changed, so that the copy reads as the original does.

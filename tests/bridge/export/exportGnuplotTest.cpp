@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every line form an export sends, read by Debian's gnuplot 5.4.
 #include "bridgeFixture.h"
 #include "curveClause.h"

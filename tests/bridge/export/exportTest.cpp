@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export composed, watched and finished without Qt: the lines gnuplot
 // gets, the markers it prints back, and the PNG's resolution.
 #include "bridgeFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fit reads a data file exactly as Plot reads it: a file whose lines end
 // in a carriage return alone, or whose text is Latin-1, from the copy that
 // the bridge's copier makes, asked for once a fit, and said as Plot says

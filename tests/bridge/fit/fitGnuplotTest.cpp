@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fits run by the real gnuplot as Tabor composes them: the results of
 // problems whose least-squares answer the test computes itself, weights,
 // fixed parameters, each way a fit fails, and no fit.log left behind.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pure parts of fitting: the parameters found in a model, the lines
 // of a fit, and gnuplot's report read back in pieces of any size.
 #include "fitCases.h"

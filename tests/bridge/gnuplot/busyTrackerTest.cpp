@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines after each piece of work and the reading of gnuplot's word
 // that it got there, however its standard error is cut into pieces.
 #include "busyTracker.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A complaint led back to the field that made the bytes under its caret.
 #include "commandComposer.h"
 #include "complaintOrigin.h"

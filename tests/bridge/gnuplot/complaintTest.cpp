@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gnuplot's complaints read back from its standard error. The texts are
 // gnuplot's own, the same in 5.4 and 6.0 but where a case is one
 // version's: complaintsOfRealGnuplot writes them (with

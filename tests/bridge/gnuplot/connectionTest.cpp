@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gnuplot connection against stand-ins that misbehave in the ways a
 // real gnuplot was measured to.
 #include "connectionFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gnuplot connection against the real gnuplot.
 #include "connectionFixture.h"
 #include "testGnuplot.h"

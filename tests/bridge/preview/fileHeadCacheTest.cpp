@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The starts of a render's data files: each read once while its file stays
 // as it was, read again once it changed, forgotten once no render asks.
 #include "dataFileSniffer.h"

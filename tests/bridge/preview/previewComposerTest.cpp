@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A render: gnuplot's defaults, the replayed commands, the export's
 // lines into the picture, the mapping and the marker, in that order.
 #include "dataFileSniffer.h"

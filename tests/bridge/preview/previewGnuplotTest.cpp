@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A render, the replayed commands and the mapping, read by the real
 // gnuplot: nothing on its standard error but the render's own lines.
 #include "axesOptionTable.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gnuplot's mapping of the last picture read back, and a picture's pixel
 // in the plot's coordinates.
 #include "previewMap.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which raw commands and loads the preview's gnuplot runs again.
 #include "previewReplay.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sessions and New as the real gnuplot 5.4 takes them: the script runs
 // quietly and draws, and reset is accepted.
 #include "bridgeFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A session as a gnuplot script: what gnuplot runs, and what Tabor reads back.
 #include "bridgeFixture.h"
 #include "outputFolder.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the real gnuplot 5.4 runs of the commands and form settings that
 // Tabor asks about before a session's commands reach it: each row is run
 // in a folder of its own, where touch x leaves its trace.

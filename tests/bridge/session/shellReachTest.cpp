@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which raw commands and form settings of a session Tabor asks about
 // before gnuplot gets them.
 #include "shellCases.h"
