@@ -60,8 +60,7 @@ int main()
             out.precision(17);
             for (int i = 0; i < points; ++i) {
                 const double x = 10.0 * i / points;
-                out << x << ' ' << 5 * std::exp(-x / 2) + 1 + 0.3 * x - 0.02 * x * x + 0.05 * std::sin(7.7 * i)
-                    << '\n';
+                out << x << ' ' << 5 * std::exp(-x / 2) + 1 + 0.3 * x - 0.02 * x * x + 0.05 * std::sin(7.7 * i) << '\n';
             }
         }
         fitRequest request;
@@ -69,8 +68,8 @@ int main()
         request.dataFile = file;
         request.columns = "1:2";
         request.serial = 1;
-        request.parameters = {{"a", 4, false}, {"b", 1.5, false}, {"c", 0.5, false}, {"d", 0.1, false},
-                              {"e", -0.01, false}};
+        request.parameters = {
+            {"a", 4, false}, {"b", 1.5, false}, {"c", 0.5, false}, {"d", 0.1, false}, {"e", -0.01, false}};
         gnuplotConnection g;
         if (!g.start()) {
             std::fprintf(stderr, "fitPolishBench: gnuplot could not be started\n");
@@ -90,14 +89,13 @@ int main()
         std::string why;
         bool asked = false;
         const auto fitStart = clock_type::now();
-        exchange(
-            g, fitComposer::fit(request, why).commands(), [&] {
-                if (!asked && report.ended() != fitReport::outcome::running) {
-                    g.send(fitComposer::results(request).commands());
-                    asked = true;
-                }
-                return report.done();
-            });
+        exchange(g, fitComposer::fit(request, why).commands(), [&] {
+            if (!asked && report.ended() != fitReport::outcome::running) {
+                g.send(fitComposer::results(request).commands());
+                asked = true;
+            }
+            return report.done();
+        });
         const double fitTime = seconds(fitStart);
         std::vector<double> from;
         for (const auto &[name, v] : report.values())

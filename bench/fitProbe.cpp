@@ -44,7 +44,8 @@ int main(int argc, char **argv)
     auto *fit = window.findChild<fitWindow *>("fitWindow");
     fit->findChild<QLineEdit *>("fitModelEdit")->setText("a*exp(-x/b) + c");
     // The model's parameters are found as it is edited.
-    QMetaObject::invokeMethod(fit->findChild<QLineEdit *>("fitModelEdit"), "textEdited", Q_ARG(QString, "a*exp(-x/b) + c"));
+    QMetaObject::invokeMethod(fit->findChild<QLineEdit *>("fitModelEdit"), "textEdited",
+                              Q_ARG(QString, "a*exp(-x/b) + c"));
     auto *fitButton = fit->findChild<QPushButton *>("fitButton");
 
     QElapsedTimer sinceStart, sinceTick;
@@ -54,8 +55,9 @@ int main(int argc, char **argv)
     QObject::connect(&ticks, &QTimer::timeout, [&] {
         longest = std::max(longest, sinceTick.restart());
         if (fitButton->isEnabled() && sinceStart.elapsed() > 100) {
-            std::printf("| fit of %d points through the Fit window | %lld ms | longest wait of the event loop | %lld ms |\n",
-                        points, sinceStart.elapsed(), longest);
+            std::printf(
+                "| fit of %d points through the Fit window | %lld ms | longest wait of the event loop | %lld ms |\n",
+                points, sinceStart.elapsed(), longest);
             // A picture of the window with its result, when asked for.
             if (argc > 2)
                 fit->grab().save(QString::fromLocal8Bit(argv[2]));

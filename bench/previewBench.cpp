@@ -267,8 +267,14 @@ void renderEach(benchmark::State &state, const plotSettings &form, const char *p
     size.height = 600;
     int serial = 0;
     for (auto _ : state) {
-        const previewComposer::render r{&form, {}, size, &exportFormat::byName("PNG")->drivers.front(),
-                                        folder().filePath(picture).toStdString(), ++serial, every, curveEvery};
+        const previewComposer::render r{&form,
+                                        {},
+                                        size,
+                                        &exportFormat::byName("PNG")->drivers.front(),
+                                        folder().filePath(picture).toStdString(),
+                                        ++serial,
+                                        every,
+                                        curveEvery};
         state.SetIterationTime(renderSeconds(gnuplot, r));
     }
 }

@@ -17,8 +17,7 @@ namespace {
 class firstPaint : public QObject
 {
 public:
-    firstPaint(QWidget *window, std::function<void(qint64)> seen)
-        : QObject(window), seen(std::move(seen))
+    firstPaint(QWidget *window, std::function<void(qint64)> seen) : QObject(window), seen(std::move(seen))
     {
         window->installEventFilter(this);
     }
@@ -58,10 +57,7 @@ long statusField(const char *field)
 
 } // namespace
 
-probeReport::probeReport(QString path)
-    : path(std::move(path))
-{
-}
+probeReport::probeReport(QString path) : path(std::move(path)) {}
 
 void probeReport::atFirstPaint(QWidget *window, std::function<void()> then)
 {

@@ -103,7 +103,8 @@ std::map<std::string, long long> runProbe(const std::vector<std::string> &comman
 double instructionsToFirstPaint(const std::vector<std::string> &command, const std::string &home)
 {
     const std::string log = benchFolder + "/callgrind.log";
-    runProbe(command, "", home, {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", "--log-file=" + log});
+    runProbe(command, "", home,
+             {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", "--log-file=" + log});
     std::ifstream in(log);
     std::string line;
     while (std::getline(in, line)) {
@@ -193,18 +194,20 @@ int main(int argc, char **argv)
             notePhases(what, t);
         }
         const double t = median(taborMs), f = median(floorMs);
-        std::printf("| start-up%s, %-9s | %8.1f ms | %8.1f ms | %5.2f | pairs' median %.2f; min %.1f / %.1f, max %.1f / "
-                    "%.1f ms | %d runs each |\n",
-                    what, shown, t, f, t / f, median(ratios), *std::min_element(taborMs.begin(), taborMs.end()),
-                    *std::min_element(floorMs.begin(), floorMs.end()), *std::max_element(taborMs.begin(), taborMs.end()),
-                    *std::max_element(floorMs.begin(), floorMs.end()), runs);
+        std::printf(
+            "| start-up%s, %-9s | %8.1f ms | %8.1f ms | %5.2f | pairs' median %.2f; min %.1f / %.1f, max %.1f / "
+            "%.1f ms | %d runs each |\n",
+            what, shown, t, f, t / f, median(ratios), *std::min_element(taborMs.begin(), taborMs.end()),
+            *std::min_element(floorMs.begin(), floorMs.end()), *std::max_element(taborMs.begin(), taborMs.end()),
+            *std::max_element(floorMs.begin(), floorMs.end()), runs);
         std::printf("| peak memory after start-up%s, %-9s | %8.0f kB | %8.0f kB | %5.2f | | |\n", what, shown,
                     median(taborHwm), median(floorHwm), median(taborHwm) / median(floorHwm));
         const double taborIr = instructionsToFirstPaint({tabor, "startup"}, newHome(restored));
         const double floorIr = instructionsToFirstPaint(floorCommand, newHome(false));
         if (taborIr > 0 && floorIr > 0)
-            std::printf("| instructions to the first paint%s, %-9s | %8.1f M | %8.1f M | %5.2f | callgrind | once each |\n",
-                        what, shown, taborIr / 1e6, floorIr / 1e6, taborIr / floorIr);
+            std::printf(
+                "| instructions to the first paint%s, %-9s | %8.1f M | %8.1f M | %5.2f | callgrind | once each |\n",
+                what, shown, taborIr / 1e6, floorIr / 1e6, taborIr / floorIr);
         return true;
     };
     if (!startUp(" at a first start", false, {}))
@@ -223,15 +226,15 @@ int main(int argc, char **argv)
     phaseNames.emplace_back("first_paint");
     std::printf("| phase of Tabor's start-up, %-9s | first start | restored form | | | medians |\n", shown);
     for (const std::string &name : phaseNames)
-        std::printf("| - %s | %6.2f ms | %6.2f ms | | | |\n", name.c_str(),
-                    median(phaseMs[" at a first start"][name]), median(phaseMs[" with a restored form"][name]));
+        std::printf("| - %s | %6.2f ms | %6.2f ms | | | |\n", name.c_str(), median(phaseMs[" at a first start"][name]),
+                    median(phaseMs[" with a restored form"][name]));
 
     const std::string quietGnuplot = discardingGnuplot();
     for (const char *mode : {"plots", "dialogs"}) {
         auto m = runProbe({tabor, mode, "1000"}, quietGnuplot, newHome(false));
-        std::printf("| resident memory over 1000 %-7s | %8lld kB before | %8lld kB after | %+lld kB | peak %lld kB | |\n",
-                    mode, m["warm_rss_kb"], m["after_rss_kb"], m["after_rss_kb"] - m["warm_rss_kb"],
-                    m["after_hwm_kb"]);
+        std::printf(
+            "| resident memory over 1000 %-7s | %8lld kB before | %8lld kB after | %+lld kB | peak %lld kB | |\n", mode,
+            m["warm_rss_kb"], m["after_rss_kb"], m["after_rss_kb"] - m["warm_rss_kb"], m["after_hwm_kb"]);
     }
     std::filesystem::remove_all(benchFolder);
     return 0;

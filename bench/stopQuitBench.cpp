@@ -62,18 +62,15 @@ bool gone(pid_t pid)
     return pid <= 0 || stat(("/proc/" + std::to_string(pid)).c_str(), &info) != 0;
 }
 
-QString consoleText(taborMain &w)
-{
-    return w.findChild<messageConsole *>()->text();
-}
+QString consoleText(taborMain &w) { return w.findChild<messageConsole *>()->text(); }
 
 // From the stop to the answer of the command sent right after it, which
 // gnuplot writes to a file of its own.
 double nextAnswer(taborMain &w, const std::function<void()> &stop)
 {
     static int serial = 0;
-    const std::string answer = QDir::temp().filePath(QString("stopQuitBench-%1-%2").arg(getpid()).arg(++serial))
-                                   .toStdString();
+    const std::string answer =
+        QDir::temp().filePath(QString("stopQuitBench-%1-%2").arg(getpid()).arg(++serial)).toStdString();
     stop();
     w.bridge->doRawCommand("set print '" + answer + "'; print 6*7; unset print");
     const double ms = runUntil([&answer] {

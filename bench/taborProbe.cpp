@@ -90,9 +90,8 @@ int main(int argc, char **argv)
         } else if (mode == "dialogs") {
             // Open and close each kind of option dialog in turn.
             using opener = void (taborMain::*)();
-            const opener openers[] = {&taborMain::setTermPbm, &taborMain::setTermPostscript,
-                                      &taborMain::setTermLatex, &taborMain::setPlotSize,
-                                      &taborMain::rawGnuInput};
+            const opener openers[] = {&taborMain::setTermPbm, &taborMain::setTermPostscript, &taborMain::setTermLatex,
+                                      &taborMain::setPlotSize, &taborMain::rawGnuInput};
             auto openAll = [&](int times) {
                 for (int i = 0; i < times; ++i) {
                     pressInNextDialog(i % 2 ? "PushButton_1" : "PushButton_2");

@@ -109,8 +109,8 @@ void gnuBridge::doPlot(bool replacesWaiting)
     settingsTouched = false;
 }
 
-bool gnuBridge::doExport(const exportRequest &request, const exportFormat::driver &driver,
-                         const std::string &temporary, int serial)
+bool gnuBridge::doExport(const exportRequest &request, const exportFormat::driver &driver, const std::string &temporary,
+                         int serial)
 {
     gnuplot.startIfEnded();
     const plotSettings s = filesRead(current);
@@ -124,10 +124,7 @@ bool gnuBridge::doExport(const exportRequest &request, const exportFormat::drive
     return true;
 }
 
-void gnuBridge::doSave()
-{
-    send(commandComposer::save(saveFilename));
-}
+void gnuBridge::doSave() { send(commandComposer::save(saveFilename)); }
 
 void gnuBridge::doLoad()
 {

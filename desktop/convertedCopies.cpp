@@ -23,15 +23,9 @@
 
 namespace {
 
-int bitsOf(const dataFileLayout::conversion &what)
-{
-    return (what.lineFeeds ? 1 : 0) | (what.toUtf8 ? 2 : 0);
-}
+int bitsOf(const dataFileLayout::conversion &what) { return (what.lineFeeds ? 1 : 0) | (what.toUtf8 ? 2 : 0); }
 
-QByteArray encoded(const QString &path)
-{
-    return QFile::encodeName(path);
-}
+QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
 
 // A copy's name: twelve hex digits, then the original's file name.
 bool isCopyName(const QString &name)
@@ -46,8 +40,7 @@ bool makePrivatePath(const QString &path)
 {
     QStringList missing;
     struct stat info;
-    for (QString at = QDir::cleanPath(path); ::lstat(encoded(at).constData(), &info) != 0;
-         at = QFileInfo(at).path()) {
+    for (QString at = QDir::cleanPath(path); ::lstat(encoded(at).constData(), &info) != 0; at = QFileInfo(at).path()) {
         if (errno != ENOENT)
             return false;
         missing.prepend(at);
@@ -79,11 +72,7 @@ bool runEnded(const QString &path, int &fd)
 
 } // namespace
 
-convertedCopies::convertedCopies(QObject *parent, qint64 noticeSize)
-    : QObject(parent)
-    , noticeSize(noticeSize)
-{
-}
+convertedCopies::convertedCopies(QObject *parent, qint64 noticeSize) : QObject(parent), noticeSize(noticeSize) {}
 
 convertedCopies::~convertedCopies()
 {
@@ -137,8 +126,8 @@ std::string convertedCopies::copyOf(const std::string &path, const dataFileLayou
     lastRefusal.clear();
     // One copy for each file and conversion and each Tabor, named so that
     // two files of one name differ.
-    const QString hash = QCryptographicHash::hash(original.toUtf8() + '\0' + QByteArray::number(asked.second) +
-                                                      '\0' + runName.toLatin1(),
+    const QString hash = QCryptographicHash::hash(original.toUtf8() + '\0' + QByteArray::number(asked.second) + '\0' +
+                                                      runName.toLatin1(),
                                                   QCryptographicHash::Sha1)
                              .toHex()
                              .left(12);

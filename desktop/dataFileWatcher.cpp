@@ -91,7 +91,8 @@ void dataFileWatcher::replot()
 {
     // While a file that was there is being replaced, its folder's next
     // change brings it back.
-    fileGone = !std::all_of(present.begin(), present.end(), [](const QString &path) { return QFileInfo::exists(path); });
+    fileGone =
+        !std::all_of(present.begin(), present.end(), [](const QString &path) { return QFileInfo::exists(path); });
     if (fileGone)
         return;
     sinceReplot.start();

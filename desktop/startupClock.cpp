@@ -16,10 +16,7 @@ std::vector<std::pair<const char *, long long>> &kept()
 
 } // namespace
 
-void startupClock::switchOn()
-{
-    on = true;
-}
+void startupClock::switchOn() { on = true; }
 
 void startupClock::mark(const char *phase)
 {
@@ -30,7 +27,4 @@ void startupClock::mark(const char *phase)
     kept().emplace_back(phase, (long long)now.tv_sec * 1000000000 + now.tv_nsec);
 }
 
-const std::vector<std::pair<const char *, long long>> &startupClock::marks()
-{
-    return kept();
-}
+const std::vector<std::pair<const char *, long long>> &startupClock::marks() { return kept(); }

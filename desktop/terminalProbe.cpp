@@ -20,8 +20,7 @@ constexpr int patience = 10000;
 
 } // namespace
 
-terminalProbe::terminalProbe(QObject *parent)
-    : QObject(parent), process(new QProcess(this))
+terminalProbe::terminalProbe(QObject *parent) : QObject(parent), process(new QProcess(this))
 {
     // The list comes on standard error; standard output holds nothing
     // of it.

@@ -24,8 +24,7 @@ void onSignal(int)
 
 } // namespace
 
-terminationWatcher::terminationWatcher(QObject *parent)
-    : QObject(parent)
+terminationWatcher::terminationWatcher(QObject *parent) : QObject(parent)
 {
     if (wakeUp[0] < 0 && pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK) != 0)
         return;

@@ -91,15 +91,9 @@ std::string formatOf(const QComboBox *combo)
 }
 
 // A number of the table's or "auto": 0 in the field.
-std::string autoOr(double value)
-{
-    return value == 0 ? std::string("auto") : axesOptionTable::formatted(value);
-}
+std::string autoOr(double value) { return value == 0 ? std::string("auto") : axesOptionTable::formatted(value); }
 
-QString boundText(const std::string &bound)
-{
-    return bound == "auto" ? QString() : QString::fromStdString(bound);
-}
+QString boundText(const std::string &bound) { return bound == "auto" ? QString() : QString::fromStdString(bound); }
 
 std::string boundOf(const QLineEdit *edit)
 {
@@ -107,20 +101,13 @@ std::string boundOf(const QLineEdit *edit)
     return axesOptionTable::parsed(text) ? text : std::string("auto");
 }
 
-double numberOf(const std::string &text, double otherwise)
-{
-    return axesOptionTable::parsed(text).value_or(otherwise);
-}
+double numberOf(const std::string &text, double otherwise) { return axesOptionTable::parsed(text).value_or(otherwise); }
 
-std::string textOf(double value)
-{
-    return axesOptionTable::formatted(value);
-}
+std::string textOf(double value) { return axesOptionTable::formatted(value); }
 
 } // namespace
 
-axesDialog::axesDialog(QWidget *parent)
-    : axesDialogData(parent)
+axesDialog::axesDialog(QWidget *parent) : axesDialogData(parent)
 {
     setWindowTitle(tr("Axes and Key"));
     for (const logChoice &choice : logChoices) {

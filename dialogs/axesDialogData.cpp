@@ -40,8 +40,7 @@ Spin *numberField(const char *name, const char *key, QWidget *parent)
 
 } // namespace
 
-axesDialogData::axesDialogData(QWidget *parent)
-    : QDialog(parent)
+axesDialogData::axesDialogData(QWidget *parent) : QDialog(parent)
 {
     setObjectName("axesDialog");
     setModal(true);
@@ -94,10 +93,13 @@ axesDialogData::axesDialogData(QWidget *parent)
             t.format->addItem(tr("automatic"), QString("auto"));
             for (const char *f : {"%g", "%.1f", "%.2f", "10^{%L}"})
                 t.format->addItem(QString::fromLatin1(f), QString::fromLatin1(f));
-            form->addRow(dialogWidgets::buddyLabel(tr("Ma&jor tick step:"), t.step, name("ticStepLabel"), page), t.step);
-            form->addRow(dialogWidgets::buddyLabel(tr("Minor inter&vals per step:"), t.minor, name("minorTicsLabel"), page),
+            form->addRow(dialogWidgets::buddyLabel(tr("Ma&jor tick step:"), t.step, name("ticStepLabel"), page),
+                         t.step);
+            form->addRow(dialogWidgets::buddyLabel(tr("Minor inter&vals per step:"), t.minor, name("minorTicsLabel"),
+                                                   page),
                          t.minor);
-            form->addRow(dialogWidgets::buddyLabel(tr("Number &format:"), t.format, name("formatLabel"), page), t.format);
+            form->addRow(dialogWidgets::buddyLabel(tr("Number &format:"), t.format, name("formatLabel"), page),
+                         t.format);
         }
         if (&a.axis == &logX) {
             dateFormatX = dialogWidgets::named(new QComboBox(page), "dateFormatX");
@@ -109,8 +111,10 @@ axesDialogData::axesDialogData(QWidget *parent)
             rotateX = dialogWidgets::named(new QComboBox(page), "rotateX");
             for (const char *degrees : {"0", "45", "90"})
                 rotateX->addItem(tr("%1\u00b0").arg(QString::fromLatin1(degrees)), QString::fromLatin1(degrees));
-            form->addRow(dialogWidgets::buddyLabel(tr("D&ate format:"), dateFormatX, "dateFormatXLabel", page), dateFormatX);
-            form->addRow(dialogWidgets::buddyLabel(tr("Rotate tick labels b&y:"), rotateX, "rotateXLabel", page), rotateX);
+            form->addRow(dialogWidgets::buddyLabel(tr("D&ate format:"), dateFormatX, "dateFormatXLabel", page),
+                         dateFormatX);
+            form->addRow(dialogWidgets::buddyLabel(tr("Rotate tick labels b&y:"), rotateX, "rotateXLabel", page),
+                         rotateX);
         }
         if (&a.axis == &logY2) {
             auto bound = [page](const char *objectName) {
@@ -127,7 +131,8 @@ axesDialogData::axesDialogData(QWidget *parent)
             form->addRow(dialogWidgets::buddyLabel(tr("Range st&art:"), y2Low, "y2LowLabel", page), y2Low);
             form->addRow(dialogWidgets::buddyLabel(tr("Range end (ma&x):"), y2High, "y2HighLabel", page), y2High);
             form->addRow(dialogWidgets::buddyLabel(tr("&Y2 label:"), y2Label, "y2LabelLabel", page), y2Label);
-            form->addRow(dialogWidgets::named(new QLabel(tr("Shown once a curve uses Y2 (Options, Curves)."), page), "y2Note"));
+            form->addRow(
+                dialogWidgets::named(new QLabel(tr("Shown once a curve uses Y2 (Options, Curves)."), page), "y2Note"));
         }
         axisPages->addTab(page, a.title);
     }
@@ -147,9 +152,12 @@ axesDialogData::axesDialogData(QWidget *parent)
     keyShown = dialogWidgets::named(new QCheckBox(tr("Show the &key"), keyGroup), "keyShownCheck");
     keyPlace = dialogWidgets::named(new QComboBox(keyGroup), "keyPlaceCombo");
     const std::pair<QString, const char *> places[] = {
-        {tr("Top right"), "topRight"},       {tr("Top left"), "topLeft"},
-        {tr("Bottom left"), "bottomLeft"},   {tr("Bottom right"), "bottomRight"},
-        {tr("Outside on the right"), "outsideRight"}, {tr("Below"), "below"},
+        {tr("Top right"), "topRight"},
+        {tr("Top left"), "topLeft"},
+        {tr("Bottom left"), "bottomLeft"},
+        {tr("Bottom right"), "bottomRight"},
+        {tr("Outside on the right"), "outsideRight"},
+        {tr("Below"), "below"},
     };
     for (const auto &[text, word] : places)
         keyPlace->addItem(text, QString::fromLatin1(word));
@@ -164,7 +172,8 @@ axesDialogData::axesDialogData(QWidget *parent)
     samples = numberField<QSpinBox>("samplesSpin", "samples", functionGroup);
     isosamples = numberField<QSpinBox>("isosamplesSpin", "isosamples", functionGroup);
     functionForm->addRow(dialogWidgets::buddyLabel(tr("&Samples:"), samples, "samplesLabel", functionGroup), samples);
-    functionForm->addRow(dialogWidgets::buddyLabel(tr("&Isosamples (3D):"), isosamples, "isosamplesLabel", functionGroup),
+    functionForm->addRow(dialogWidgets::buddyLabel(tr("&Isosamples (3D):"), isosamples, "isosamplesLabel",
+                                                   functionGroup),
                          isosamples);
     layout->addWidget(functionGroup);
 
@@ -189,7 +198,8 @@ axesDialogData::axesDialogData(QWidget *parent)
 
     auto *buttons = dialogWidgets::named(new QDialogButtonBox(this), "buttonBox");
     okButton = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
-    cancelButton = dialogWidgets::named(buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole), "cancelButton");
+    cancelButton =
+        dialogWidgets::named(buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole), "cancelButton");
     okButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

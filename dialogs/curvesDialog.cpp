@@ -32,10 +32,7 @@ constexpr int sequenceItem = 0;
 constexpr int chooseItem = 1;
 
 // A look's number as its field shows it; the lowest value means none.
-double fieldValue(const std::string &text, double none)
-{
-    return axesOptionTable::parsed(text).value_or(none);
-}
+double fieldValue(const std::string &text, double none) { return axesOptionTable::parsed(text).value_or(none); }
 
 std::string taken(double value, double none)
 {
@@ -52,8 +49,7 @@ QString columnList(const dataFileLayout &file)
 
 } // namespace
 
-curvesDialog::curvesDialog(QWidget *parent)
-    : curvesDialogData(parent)
+curvesDialog::curvesDialog(QWidget *parent) : curvesDialogData(parent)
 {
     setWindowTitle(tr("Curves"));
     missingTip = breakCheck->toolTip();
@@ -80,10 +76,7 @@ curvesDialog::curvesDialog(QWidget *parent)
     updateButtons();
 }
 
-void curvesDialog::setWording(std::function<QString(const diagnostic &)> wording)
-{
-    words = std::move(wording);
-}
+void curvesDialog::setWording(std::function<QString(const diagnostic &)> wording) { words = std::move(wording); }
 
 void curvesDialog::showCurves(const plotSettings &settings, const std::map<int, QString> &marked)
 {
@@ -143,9 +136,7 @@ plotSettings curvesDialog::chosen(plotSettings base) const
             base.seriesLooks.resize(r.series + 1);
             base.seriesLooks[r.series] = r.look;
             break;
-        case row::origin::function:
-            base.functionLook = r.look;
-            break;
+        case row::origin::function: base.functionLook = r.look; break;
         case row::origin::added:
             base.curves.push_back(r.curve);
             base.curves.back().layout = dataFileLayout();
@@ -255,7 +246,8 @@ void curvesDialog::colourChosen(int index)
     if (index != chooseItem)
         return;
     const QString now = shown >= 0 ? QString::fromStdString(lookOf(rows[std::size_t(shown)]).colour) : QString();
-    const QColor picked = QColorDialog::getColor(now.isEmpty() ? QColor(Qt::black) : QColor(now), this, tr("Curve Colour"));
+    const QColor picked =
+        QColorDialog::getColor(now.isEmpty() ? QColor(Qt::black) : QColor(now), this, tr("Curve Colour"));
     setColour(picked.isValid() ? picked.name() : now);
 }
 
@@ -288,8 +280,8 @@ void curvesDialog::showRow(int index)
         const bool function = r.from == row::origin::function || (added && r.curve.kind == plotCurve::source::function);
         functionEdit->setEnabled(added && function);
         functionEdit->setText(r.from == row::origin::function ? QString::fromStdString(form.plotFunction)
-                              : added && function               ? QString::fromStdString(r.curve.text)
-                                                                : QString());
+                              : added && function             ? QString::fromStdString(r.curve.text)
+                                                              : QString());
         titleEdit->setText(QString::fromStdString(look.title));
         outOfKeyCheck->setChecked(!look.inKey);
         styleCombo->setCurrentIndex(std::max(0, styleCombo->findData(QString::fromStdString(look.style))));
@@ -302,10 +294,10 @@ void curvesDialog::showRow(int index)
         xErrorEdit->setEnabled(!function);
         yErrorEdit->setText(QString::fromStdString(curveText::ofErrors(look.yError)));
         xErrorEdit->setText(QString::fromStdString(curveText::ofErrors(look.xError)));
-        columnsLabel->setText(ownColumns ? tr("Columns: %1").arg(columnList(r.curve.layout))
-                              : function ? QString()
-                                         : tr("Columns as the Data File dialog chose them: %1")
-                                               .arg(columnList(form.dataLayout)));
+        columnsLabel->setText(
+            ownColumns ? tr("Columns: %1").arg(columnList(r.curve.layout))
+            : function ? QString()
+                       : tr("Columns as the Data File dialog chose them: %1").arg(columnList(form.dataLayout)));
         axisCombo->setCurrentIndex(look.y2 ? 1 : 0);
         widthSpin->setValue(fieldValue(look.lineWidth, 0));
         dashSpin->setValue(int(fieldValue(look.dash, 0)));
@@ -319,7 +311,8 @@ void curvesDialog::showRow(int index)
                                       : missingTip);
         // Data-only styles for data, error-bar styles for error columns.
         auto *model = qobject_cast<QStandardItemModel *>(styleCombo->model());
-        const bool errors = look.yError.what != errorColumns::kind::none || look.xError.what != errorColumns::kind::none;
+        const bool errors =
+            look.yError.what != errorColumns::kind::none || look.xError.what != errorColumns::kind::none;
         for (int i = 1; i < styleCombo->count(); ++i) {
             const curveClause::style *s = curveClause::findStyle(styleCombo->itemData(i).toString().toStdString());
             const bool figure = s && figureKinds::find(s->word);
@@ -360,8 +353,8 @@ void curvesDialog::takeFields()
         curveText::toErrors(xErrorEdit->text().toStdString(), look.xError);
     }
     look.y2 = axisCombo->currentIndex() == 1;
-    look.colour = colourCombo->currentIndex() > chooseItem ? colourCombo->currentData().toString().toStdString()
-                                                           : std::string();
+    look.colour =
+        colourCombo->currentIndex() > chooseItem ? colourCombo->currentData().toString().toStdString() : std::string();
     look.lineWidth = taken(widthSpin->value(), 0);
     look.dash = taken(dashSpin->value(), 0);
     look.pointType = taken(pointTypeSpin->value(), -1);
@@ -412,8 +405,8 @@ void curvesDialog::editFigure()
 
 void curvesDialog::updateButtons()
 {
-    const bool added = shown >= 0 && std::size_t(shown) < rows.size() &&
-                       rows[std::size_t(shown)].from == row::origin::added;
+    const bool added =
+        shown >= 0 && std::size_t(shown) < rows.size() && rows[std::size_t(shown)].from == row::origin::added;
     auto addedAt = [this](int i) {
         return i >= 0 && std::size_t(i) < rows.size() && rows[std::size_t(i)].from == row::origin::added;
     };
@@ -429,10 +422,8 @@ QString curvesDialog::textOf(const row &r) const
     case row::origin::series: {
         const dataFilePlan plan = curveClause::plotPlan(form);
         const QString file = QFileInfo(QString::fromStdString(form.plotFilename)).fileName();
-        const dataFileLayout::column *y =
-            r.series < plan.ys.size() ? form.dataLayout.find(plan.ys[r.series]) : nullptr;
-        text = y ? tr("%1: %2 (the form's file)").arg(file, columnWords::of(*y))
-                 : tr("%1 (the form's file)").arg(file);
+        const dataFileLayout::column *y = r.series < plan.ys.size() ? form.dataLayout.find(plan.ys[r.series]) : nullptr;
+        text = y ? tr("%1: %2 (the form's file)").arg(file, columnWords::of(*y)) : tr("%1 (the form's file)").arg(file);
         break;
     }
     case row::origin::function:

@@ -39,7 +39,8 @@ Spin *optionalNumber(const char *name, double low, double high, const QString &u
 QLineEdit *errorField(const char *name, QWidget *parent)
 {
     auto *edit = dialogWidgets::named(new QLineEdit(parent), name);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("([1-9][0-9]{0,2}(:[1-9][0-9]{0,2})?)?"), edit));
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("([1-9][0-9]{0,2}(:[1-9][0-9]{0,2})?)?"), edit));
     edit->setPlaceholderText(curvesDialogData::tr("none, 3, or low:high 3:4"));
     return edit;
 }
@@ -60,8 +61,7 @@ QString curvesDialogData::figureName(const QString &word)
     return QString();
 }
 
-curvesDialogData::curvesDialogData(QWidget *parent)
-    : QDialog(parent)
+curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
 {
     setObjectName("curvesDialog");
     setModal(true);
@@ -160,7 +160,8 @@ curvesDialogData::curvesDialogData(QWidget *parent)
 
     auto *buttons = dialogWidgets::named(new QDialogButtonBox(this), "buttonBox");
     okButton = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
-    cancelButton = dialogWidgets::named(buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole), "cancelButton");
+    cancelButton =
+        dialogWidgets::named(buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole), "cancelButton");
     okButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

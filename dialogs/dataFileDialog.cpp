@@ -19,8 +19,7 @@ namespace {
 using options = dataFileOptions;
 
 template <class Choice>
-struct choiceRow
-{
+struct choiceRow {
     Choice choice;
     const char *text;
 };
@@ -79,15 +78,11 @@ void select(QComboBox *box, int value)
 }
 
 // The X the plan plots: a column of labels stands for the row number with them.
-int shownX(const dataFilePlan &plan)
-{
-    return plan.xTicLabels > 0 ? plan.xTicLabels : plan.x;
-}
+int shownX(const dataFilePlan &plan) { return plan.xTicLabels > 0 ? plan.xTicLabels : plan.x; }
 
 } // namespace
 
-dataFileDialog::dataFileDialog(QWidget *parent)
-    : dataFileDialogData(parent)
+dataFileDialog::dataFileDialog(QWidget *parent) : dataFileDialogData(parent)
 {
     setWindowTitle(tr("Data File Options"));
 }
@@ -142,8 +137,7 @@ void dataFileDialog::fillColumns(const dataFileOptions &choices)
     const bool readable = file.status == dataFileLayout::state::ok;
     for (QWidget *control : {static_cast<QWidget *>(separatorBox), static_cast<QWidget *>(headerBox),
                              static_cast<QWidget *>(decimalBox), static_cast<QWidget *>(dateOrderBox),
-                             static_cast<QWidget *>(xColumnBox),
-                             static_cast<QWidget *>(yColumnList)})
+                             static_cast<QWidget *>(xColumnBox), static_cast<QWidget *>(yColumnList)})
         control->setEnabled(readable);
     zColumnBox->setEnabled(readable && threeD);
     fileStatusLabel->setText(statusText());
@@ -210,12 +204,9 @@ QString dataFileDialog::statusText() const
         return said.join("\n");
     }
     case dataFileLayout::state::missing: return tr("%1 does not exist. Plot will use gnuplot's defaults.").arg(name);
-    case dataFileLayout::state::unreadable:
-        return tr("%1 cannot be read. Plot will use gnuplot's defaults.").arg(name);
-    case dataFileLayout::state::empty:
-        return tr("%1 holds no data lines. Plot will use gnuplot's defaults.").arg(name);
-    case dataFileLayout::state::binary:
-        return tr("%1 is not a text file. Plot will use gnuplot's defaults.").arg(name);
+    case dataFileLayout::state::unreadable: return tr("%1 cannot be read. Plot will use gnuplot's defaults.").arg(name);
+    case dataFileLayout::state::empty: return tr("%1 holds no data lines. Plot will use gnuplot's defaults.").arg(name);
+    case dataFileLayout::state::binary: return tr("%1 is not a text file. Plot will use gnuplot's defaults.").arg(name);
     }
     return QString();
 }

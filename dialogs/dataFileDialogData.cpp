@@ -14,8 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-dataFileDialogData::dataFileDialogData(QWidget *parent)
-    : QDialog(parent)
+dataFileDialogData::dataFileDialogData(QWidget *parent) : QDialog(parent)
 {
     setObjectName("dataFileDialog");
     fileStatusLabel = dialogWidgets::named(new QLabel(this), "fileStatusLabel");
@@ -55,7 +54,8 @@ dataFileDialogData::dataFileDialogData(QWidget *parent)
     row(tr("Lines &before the data:"), skippedList, "skippedLabel");
     row(tr("&Preview:"), previewTable, "previewLabel");
 
-    buttons = dialogWidgets::named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "buttons");
+    buttons =
+        dialogWidgets::named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "buttons");
     buttons->button(QDialogButtonBox::Ok)->setObjectName("okButton");
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName("cancelButton");

@@ -18,14 +18,14 @@
 namespace {
 
 // The units' names of exportFormat, for the translation.
-[[maybe_unused]] const char *const unitNames[] = {
-    QT_TRANSLATE_NOOP("exportDialog", "pixels"), QT_TRANSLATE_NOOP("exportDialog", "mm"),
-    QT_TRANSLATE_NOOP("exportDialog", "cm"), QT_TRANSLATE_NOOP("exportDialog", "in")};
+[[maybe_unused]] const char *const unitNames[] = {QT_TRANSLATE_NOOP("exportDialog", "pixels"),
+                                                  QT_TRANSLATE_NOOP("exportDialog", "mm"),
+                                                  QT_TRANSLATE_NOOP("exportDialog", "cm"),
+                                                  QT_TRANSLATE_NOOP("exportDialog", "in")};
 
 } // namespace
 
-exportDialog::exportDialog(const QStringList &formats, QWidget *parent)
-    : exportDialogData(parent)
+exportDialog::exportDialog(const QStringList &formats, QWidget *parent) : exportDialogData(parent)
 {
     setWindowTitle(tr("Export Plot"));
     for (const exportFormat::row &row : exportFormat::rows())
@@ -152,7 +152,8 @@ void exportDialog::checkInput()
     QString dpi = resolutionBox->currentText();
     const bool resolutionFits =
         !resolutionBox->isEnabled() || resolutionBox->validator()->validate(dpi, position) == QValidator::Acceptable;
-    bool sizeFits = widthBox->hasAcceptableInput() && heightBox->hasAcceptableInput() && fontSizeBox->hasAcceptableInput();
+    bool sizeFits =
+        widthBox->hasAcceptableInput() && heightBox->hasAcceptableInput() && fontSizeBox->hasAcceptableInput();
     QString problem;
     // A length at a resolution may still come to more pixels than a figure has.
     if (resolutionBox->isEnabled() && resolutionFits && sizeFits) {
@@ -196,8 +197,8 @@ void exportDialog::accept()
         return;
     const QString target = QString::fromStdString(request().file);
     if (QFileInfo::exists(target) && target != confirmed) {
-        const auto answer =
-            QMessageBox::question(this, tr("Export Plot"), tr("%1 already exists.\nDo you want to replace it?").arg(target));
+        const auto answer = QMessageBox::question(this, tr("Export Plot"),
+                                                  tr("%1 already exists.\nDo you want to replace it?").arg(target));
         if (answer != QMessageBox::Yes)
             return;
     }

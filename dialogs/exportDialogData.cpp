@@ -17,8 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-exportDialogData::exportDialogData(QWidget *parent)
-    : QDialog(parent)
+exportDialogData::exportDialogData(QWidget *parent) : QDialog(parent)
 {
     setObjectName("exportDialog");
     setModal(true);
@@ -74,7 +73,8 @@ exportDialogData::exportDialogData(QWidget *parent)
     problemLabel->hide();
 
     auto *buttons = dialogWidgets::named(new QDialogButtonBox, "exportButtons");
-    exportButton = dialogWidgets::named(buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole), "exportButton");
+    exportButton =
+        dialogWidgets::named(buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole), "exportButton");
     exportButton->setDefault(true);
     cancelButton = dialogWidgets::named(buttons->addButton(QDialogButtonBox::Cancel), "exportCancelButton");
 

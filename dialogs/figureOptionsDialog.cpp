@@ -99,9 +99,7 @@ figureOptionsDialog::figureOptionsDialog(figureKinds::kind kind, const figureOpt
         groupsSpin = columnSpin("groupsSpin", given.groups, tr("none: one box of all values"), this);
         row(tr("&Groups from the labels of column:"), groupsSpin, "groupsLabel");
         break;
-    case figureKinds::kind::band:
-        setWindowTitle(tr("Band Options"));
-        break;
+    case figureKinds::kind::band: setWindowTitle(tr("Band Options")); break;
     }
     auto *buttons = dialogWidgets::named(new QDialogButtonBox(this), "buttonBox");
     auto *ok = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
@@ -137,11 +135,8 @@ figureOptions figureOptionsDialog::chosen() const
         f.stacked = arrangementCombo->currentIndex() == 1;
         f.errors = errorsSpin->value();
         break;
-    case figureKinds::kind::boxPlot:
-        f.groups = groupsSpin->value();
-        break;
-    case figureKinds::kind::band:
-        break;
+    case figureKinds::kind::boxPlot: f.groups = groupsSpin->value(); break;
+    case figureKinds::kind::band: break;
     }
     return f;
 }

@@ -6,8 +6,7 @@
 
 #include <QPlainTextEdit>
 
-rawGnu::rawGnu(QWidget *parent, const char *name)
-    : rawGnuData(parent, name)
+rawGnu::rawGnu(QWidget *parent, const char *name) : rawGnuData(parent, name)
 {
     setWindowTitle(tr("Raw Gnuplot Command"));
 }

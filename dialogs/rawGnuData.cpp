@@ -6,8 +6,7 @@
 
 #include <QPushButton>
 
-rawGnuData::rawGnuData(QWidget *parent, const char *name)
-    : QDialog(parent, formBuilder::titleBarOnly)
+rawGnuData::rawGnuData(QWidget *parent, const char *name) : QDialog(parent, formBuilder::titleBarOnly)
 {
     formBuilder form(this, name);
     MultiLineEdit_1 = form.textEditor("MultiLineEdit_1", {10, 10, 380, 180});

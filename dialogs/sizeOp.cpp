@@ -7,11 +7,7 @@
 
 #include <QLineEdit>
 
-sizeOp::sizeOp(QWidget *parent, const char *name)
-    : sizeOpData(parent, name)
-{
-    setWindowTitle(tr("Plot Size"));
-}
+sizeOp::sizeOp(QWidget *parent, const char *name) : sizeOpData(parent, name) { setWindowTitle(tr("Plot Size")); }
 
 sizeOp::~sizeOp() = default;
 

@@ -7,8 +7,7 @@
 
 #include <QPushButton>
 
-sizeOpData::sizeOpData(QWidget *parent, const char *name)
-    : QDialog(parent, formBuilder::titleBarOnly)
+sizeOpData::sizeOpData(QWidget *parent, const char *name) : QDialog(parent, formBuilder::titleBarOnly)
 {
     formBuilder form(this, name);
     form.label("Label_1", {10, 10, 95, 30}, tr("Horizontal Size:"));

@@ -45,15 +45,9 @@ QPalette displayPalette(const QPalette &base)
     return palette;
 }
 
-bool isDark(const QPalette &palette)
-{
-    return palette.color(QPalette::Active, QPalette::Window).lightness() < 128;
-}
+bool isDark(const QPalette &palette) { return palette.color(QPalette::Active, QPalette::Window).lightness() < 128; }
 
-int scaled(int design, double factor)
-{
-    return int(std::lround(design * factor));
-}
+int scaled(int design, double factor) { return int(std::lround(design * factor)); }
 
 // Edges are scaled rather than sizes, so that widgets that touch in the
 // design still touch and never overlap by a rounding.
@@ -76,8 +70,7 @@ int captionWidth(const QPushButton *button)
 
 } // namespace
 
-formBuilder::formBuilder(QDialog *form, const char *name)
-    : form(form)
+formBuilder::formBuilder(QDialog *form, const char *name) : form(form)
 {
     if (name)
         form->setObjectName(QString::fromLatin1(name));
@@ -136,8 +129,7 @@ QLineEdit *formBuilder::lineEdit(const char *name, const QRect &geometry, const 
     return edit;
 }
 
-QComboBox *formBuilder::comboBox(const char *name, const QRect &geometry, const QStringList &items,
-                                 int maxVisibleItems)
+QComboBox *formBuilder::comboBox(const char *name, const QRect &geometry, const QStringList &items, int maxVisibleItems)
 {
     // Like a caption, a combo box shows its longest item whole.
     QComboBox *combo = place(new QComboBox(form), name, geometry, sizing::widens);

@@ -14,10 +14,7 @@ namespace numericField {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("numericField", text);
-}
+QString tr(const char *text) { return QCoreApplication::translate("numericField", text); }
 
 // A bound as the window's language writes it, without thousands separators.
 QString shown(double value)
@@ -27,15 +24,9 @@ QString shown(double value)
     return locale.toString(value, 'g', 6);
 }
 
-reading refused(const QString &why)
-{
-    return {QValidator::Invalid, why, QString()};
-}
+reading refused(const QString &why) { return {QValidator::Invalid, why, QString()}; }
 
-reading notYet(const QString &plain, const QString &why = QString())
-{
-    return {QValidator::Intermediate, why, plain};
-}
+reading notYet(const QString &plain, const QString &why = QString()) { return {QValidator::Intermediate, why, plain}; }
 
 QString onlyDigits(kind what)
 {
@@ -98,10 +89,7 @@ void acceptOnly(QLineEdit *edit, kind what, const limits &bounds)
     edit->setValidator(new numberValidator(what, bounds, edit));
 }
 
-std::string sent(const QLineEdit *edit)
-{
-    return QString(edit->text()).replace(',', '.').toStdString();
-}
+std::string sent(const QLineEdit *edit) { return QString(edit->text()).replace(',', '.').toStdString(); }
 
 void showWhy(QWidget *field, const reading &r, const QString &input, const QString &current)
 {

@@ -17,15 +17,9 @@ namespace {
 // Marks the windows that showBeside() placed.
 constexpr char sideWindowProperty[] = "taborSideWindow";
 
-qint64 area(const QRect &r)
-{
-    return r.isEmpty() ? 0 : qint64(r.width()) * r.height();
-}
+qint64 area(const QRect &r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
 
-int clamped(int at, int first, int lastStart)
-{
-    return std::clamp(at, first, std::max(first, lastStart));
-}
+int clamped(int at, int first, int lastStart) { return std::clamp(at, first, std::max(first, lastStart)); }
 
 // The window first, moved along the band beside (vertical) or below and
 // above the main window to the place nearest to where it stands that is
@@ -149,7 +143,8 @@ QRect sideWindowPlacement::place(const QRect &main, const QSize &wanted, const Q
         if (height < size.height() && height < lowest)
             continue;
         const int y = isBelow ? main.bottom() + 1 + gap : main.top() - gap - height;
-        if (const auto at = clearPlaceInBand(main, available, shown, QRect(main.left(), y, size.width(), height), false))
+        if (const auto at =
+                clearPlaceInBand(main, available, shown, QRect(main.left(), y, size.width(), height), false))
             return *at;
     }
     // No room anywhere: the place, of those at the main window's sides and
@@ -162,7 +157,8 @@ QRect sideWindowPlacement::place(const QRect &main, const QSize &wanted, const Q
     qint64 leastCovered = -1;
     for (int y : ys) {
         for (int x : xs) {
-            const QRect candidate(QPoint(clamped(x, available.left(), lastX), clamped(y, available.top(), lastY)), size);
+            const QRect candidate(QPoint(clamped(x, available.left(), lastX), clamped(y, available.top(), lastY)),
+                                  size);
             qint64 covered = area(candidate & main);
             for (const QRect &other : shown)
                 covered += area(candidate & other);

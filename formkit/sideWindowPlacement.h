@@ -30,8 +30,7 @@ public:
     // side (right or left) with more room; below or above, the one with
     // more room; else where it covers least of the main window and the
     // others. Wholly on available, never larger than it.
-    static QRect place(const QRect &main, const QSize &wanted, const QRect &available,
-                       const QList<QRect> &shown = {});
+    static QRect place(const QRect &main, const QSize &wanted, const QRect &available, const QList<QRect> &shown = {});
     // The frame moved, and cut where it is larger, to lie wholly on
     // available.
     static QRect onto(const QRect &frame, const QRect &available);

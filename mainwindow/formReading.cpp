@@ -76,8 +76,7 @@ bool hasDialogOptions(terminalTable::dialog options, const QString &rest)
 {
     const QStringList words = rest.split(' ');
     switch (options) {
-    case terminalTable::dialog::none:
-        return false;
+    case terminalTable::dialog::none: return false;
     case terminalTable::dialog::latex:
     case terminalTable::dialog::emtex:
         return rest == QLatin1String("default") ||
@@ -99,10 +98,7 @@ bool hasDialogOptions(terminalTable::dialog options, const QString &rest)
 
 } // namespace
 
-bool isSize(const QString &value)
-{
-    return value.isEmpty() || isNumber(value, kind::number);
-}
+bool isSize(const QString &value) { return value.isEmpty() || isNumber(value, kind::number); }
 
 bool isTerminal(const QString &value)
 {
@@ -114,14 +110,8 @@ bool isTerminal(const QString &value)
     return row && hasDialogOptions(row->options, value.mid(word.size() + 1));
 }
 
-bool isExpression(const QString &value)
-{
-    return formCode::isOneExpression(value.toStdString());
-}
+bool isExpression(const QString &value) { return formCode::isOneExpression(value.toStdString()); }
 
-bool isVariable(const QString &value)
-{
-    return value.isEmpty() || fitModel::isName(value.toStdString());
-}
+bool isVariable(const QString &value) { return value.isEmpty() || fitModel::isName(value.toStdString()); }
 
 } // namespace formReading

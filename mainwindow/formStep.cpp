@@ -6,7 +6,11 @@
 
 formStep::formStep(const QString &name, formStore::record before, formStore::record after, putter put, int field,
                    int stretch)
-    : QUndoCommand(name), before(std::move(before)), after(std::move(after)), put(std::move(put)), field(field),
+    : QUndoCommand(name),
+      before(std::move(before)),
+      after(std::move(after)),
+      put(std::move(put)),
+      field(field),
       stretch(stretch)
 {
 }

@@ -22,7 +22,6 @@
 
 #include <functional>
 
-
 namespace {
 
 struct part {
@@ -89,7 +88,6 @@ bool oneLookText(const QString &v)
     return curveText::toLooks(v.toStdString(), looks) && looks.size() <= 1;
 }
 
-
 void changeSettings(taborMainData &f, void (*change)(plotSettings &, const std::string &), const QString &v)
 {
     plotSettings settings = f.bridge->settings();
@@ -114,7 +112,9 @@ part fieldPart(const formFieldTable::row &row)
     bool (*reads)(const QString &) = row.what == holds::expression ? formReading::isExpression
                                      : row.what == holds::variable ? formReading::isVariable
                                                                    : nullptr;
-    return {row.key, true, [&row](const taborMainData &f) { return f.fieldText(row); },
+    return {row.key,
+            true,
+            [&row](const taborMainData &f) { return f.fieldText(row); },
             [&row](const taborMainData &f, const QString &v) {
                 const auto *edit = qobject_cast<const QLineEdit *>(f.fieldWidget(row));
                 return !edit || v.size() <= edit->maxLength();
@@ -130,7 +130,8 @@ part fieldPart(const formFieldTable::row &row)
                 settings.*row.member = v.toStdString();
                 f.bridge->setSettings(settings);
             },
-            takes, reads};
+            takes,
+            reads};
 }
 
 part fieldPart(formField field) { return fieldPart(*formFieldTable::find(field)); }
@@ -140,9 +141,12 @@ const char *keyOf(formField field) { return formFieldTable::find(field)->key; }
 template <QCheckBox *taborMainData::*box>
 part flagPart(const char *key)
 {
-    return {key, true, [](const taborMainData &f) { return QString((f.*box)->isChecked() ? "1" : "0"); },
+    return {key,
+            true,
+            [](const taborMainData &f) { return QString((f.*box)->isChecked() ? "1" : "0"); },
             [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
-            [](taborMainData &f, const QString &v) { (f.*box)->setChecked(v == "1"); }, takesFlag};
+            [](taborMainData &f, const QString &v) { (f.*box)->setChecked(v == "1"); },
+            takesFlag};
 }
 
 int wordIndex(const char *const *words, int count, const QString &word)
@@ -173,9 +177,12 @@ QString checkedWord(const QMenu *popup)
 template <QMenu *taborMainData::*popup>
 part choicePart(const char *key)
 {
-    return {key, true, [](const taborMainData &f) { return checkedWord(f.*popup); },
+    return {key,
+            true,
+            [](const taborMainData &f) { return checkedWord(f.*popup); },
             [](const taborMainData &f, const QString &v) { return itemFor(f.*popup, v) != nullptr; },
-            [](taborMainData &f, const QString &v) { itemFor(f.*popup, v)->trigger(); }, takesWord};
+            [](taborMainData &f, const QString &v) { itemFor(f.*popup, v)->trigger(); },
+            takesWord};
 }
 
 // Only the mark: the terminal string is a part of its own, so that no
@@ -199,13 +206,15 @@ void showOutput(taborMainData &f, const QString &name)
     formBuilder::showInDisplayLabel(f.Label_18, name.isEmpty() ? QString("stdout") : name);
 }
 
-
 // One choice of the data-file options, by its word.
 template <class Choice, Choice dataFileOptions::*member, const char *const *words, int count>
 part optionWordPart(const char *key)
 {
-    return {key, true,
-            [](const taborMainData &f) { return QString::fromLatin1(words[int(f.bridge->getDataFileOptions().*member)]); },
+    return {key,
+            true,
+            [](const taborMainData &f) {
+                return QString::fromLatin1(words[int(f.bridge->getDataFileOptions().*member)]);
+            },
             [](const taborMainData &, const QString &v) { return wordIndex(words, count, v) >= 0; },
             [](taborMainData &f, const QString &v) {
                 dataFileOptions options = f.bridge->getDataFileOptions();
@@ -242,7 +251,9 @@ QString columnsText(const std::vector<int> &columns)
 template <int dataFileOptions::*member>
 part columnPart(const char *key)
 {
-    return {key, true, [](const taborMainData &f) { return QString::number(f.bridge->getDataFileOptions().*member); },
+    return {key,
+            true,
+            [](const taborMainData &f) { return QString::number(f.bridge->getDataFileOptions().*member); },
             [](const taborMainData &, const QString &v) {
                 std::vector<int> one;
                 return parseColumns(v, one) && one.size() == 1;
@@ -290,8 +301,13 @@ template <QString fitState::*member>
 part fitPart(const char *key, bool (*accepts)(const taborMainData &, const QString &), const char *takes,
              bool (*reads)(const QString &) = nullptr)
 {
-    return {key, true, [](const taborMainData &f) { return f.fit.*member; }, accepts,
-            [](taborMainData &f, const QString &v) { f.fit.*member = v; }, takes, reads};
+    return {key,
+            true,
+            [](const taborMainData &f) { return f.fit.*member; },
+            accepts,
+            [](taborMainData &f, const QString &v) { f.fit.*member = v; },
+            takes,
+            reads};
 }
 
 bool curvesText(const taborMainData &, const QString &v)
@@ -356,20 +372,19 @@ std::vector<part> choiceParts()
         {"terminalItem", true, [](const taborMainData &f) { return checkedWord(f.termMenu); },
          [](const taborMainData &f, const QString &v) { return itemFor(f.termMenu, v) != nullptr; }, markTerminalItem,
          takesWord},
-        {keyOf(formField::terminal), true, [](const taborMainData &f) { return f.Label_20->text(); },
-         anyText, showTerminal,
+        {keyOf(formField::terminal), true, [](const taborMainData &f) { return f.Label_20->text(); }, anyText,
+         showTerminal,
          QT_TRANSLATE_NOOP("formStore", "a terminal of the Terminal menu with the options its dialog gives"),
          formReading::isTerminal},
-        {keyOf(formField::output), true,
-         [](const taborMainData &f) { return fromBridge(f.bridge->settings().output); }, anyText,
-         showOutput, nullptr},
+        {keyOf(formField::output), true, [](const taborMainData &f) { return fromBridge(f.bridge->settings().output); },
+         anyText, showOutput, nullptr},
         {keyOf(formField::horizSize), true,
-         [](const taborMainData &f) { return fromBridge(f.bridge->settings().horizSize); },
-         anyText, [](taborMainData &f, const QString &v) { f.bridge->setHorizSize(v.toStdString()); }, takesSize,
+         [](const taborMainData &f) { return fromBridge(f.bridge->settings().horizSize); }, anyText,
+         [](taborMainData &f, const QString &v) { f.bridge->setHorizSize(v.toStdString()); }, takesSize,
          formReading::isSize},
         {keyOf(formField::vertSize), true,
-         [](const taborMainData &f) { return fromBridge(f.bridge->settings().vertSize); },
-         anyText, [](taborMainData &f, const QString &v) { f.bridge->setVertSize(v.toStdString()); }, takesSize,
+         [](const taborMainData &f) { return fromBridge(f.bridge->settings().vertSize); }, anyText,
+         [](taborMainData &f, const QString &v) { f.bridge->setVertSize(v.toStdString()); }, takesSize,
          formReading::isSize},
         // The Axes and Key choices, as key=value entries between commas.
         {"axes", true, [](const taborMainData &f) { return axesText(f.bridge->settings().axes); },
@@ -384,7 +399,8 @@ std::vector<part> choiceParts()
          [](const taborMainData &f) { return fromBridge(curveText::ofLooks(f.bridge->settings().seriesLooks)); },
          [](const taborMainData &, const QString &v) { return looksText(v); },
          [](taborMainData &f, const QString &v) {
-             changeSettings(f, [](plotSettings &s, const std::string &t) { curveText::toLooks(t, s.seriesLooks); }, v);
+             changeSettings(
+                 f, [](plotSettings &s, const std::string &t) { curveText::toLooks(t, s.seriesLooks); }, v);
          },
          takesCurves},
         {"functionLook", true,
@@ -394,27 +410,30 @@ std::vector<part> choiceParts()
          },
          [](const taborMainData &, const QString &v) { return oneLookText(v); },
          [](taborMainData &f, const QString &v) {
-             changeSettings(f,
-                            [](plotSettings &s, const std::string &t) {
-                                std::vector<curveLook> looks;
-                                curveText::toLooks(t, looks);
-                                s.functionLook = looks.empty() ? curveLook() : looks.front();
-                            },
-                            v);
+             changeSettings(
+                 f,
+                 [](plotSettings &s, const std::string &t) {
+                     std::vector<curveLook> looks;
+                     curveText::toLooks(t, looks);
+                     s.functionLook = looks.empty() ? curveLook() : looks.front();
+                 },
+                 v);
          },
          takesCurves},
         {"fileMissingValues", true,
          [](const taborMainData &f) { return QString(f.bridge->settings().fileBreaksAtMissing ? "break" : "bridge"); },
          [](const taborMainData &, const QString &v) { return v == "break" || v == "bridge"; },
          [](taborMainData &f, const QString &v) {
-             changeSettings(f, [](plotSettings &s, const std::string &t) { s.fileBreaksAtMissing = t == "break"; }, v);
+             changeSettings(
+                 f, [](plotSettings &s, const std::string &t) { s.fileBreaksAtMissing = t == "break"; }, v);
          },
          QT_TRANSLATE_NOOP("formStore", "break or bridge")},
         {"curves", true,
          [](const taborMainData &f) { return fromBridge(curveText::ofCurves(f.bridge->settings().curves)); },
          curvesText,
          [](taborMainData &f, const QString &v) {
-             changeSettings(f, [](plotSettings &s, const std::string &t) { curveText::toCurves(t, s.curves); }, v);
+             changeSettings(
+                 f, [](plotSettings &s, const std::string &t) { curveText::toCurves(t, s.curves); }, v);
          },
          takesCurves, curvesCode},
         fitPart<&fitState::model>("fitModel", anyText, takesExpression, formReading::isExpression),
@@ -460,10 +479,7 @@ const std::vector<part> &parts()
     return all;
 }
 
-bool inScope(const part &p, formStore::scope which)
-{
-    return which == formStore::scope::whole || p.inPlot;
-}
+bool inScope(const part &p, formStore::scope which) { return which == formStore::scope::whole || p.inPlot; }
 
 const part *partOf(const QString &key)
 {

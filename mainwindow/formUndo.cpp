@@ -41,8 +41,7 @@ QString valueOf(const formStore::record &state, const QString &key)
 
 } // namespace
 
-formUndo::formUndo(taborMainData &form, QMenu *editMenu)
-    : QObject(&form), form(form), steps(new QUndoStack(this))
+formUndo::formUndo(taborMainData &form, QMenu *editMenu) : QObject(&form), form(form), steps(new QUndoStack(this))
 {
     steps->setUndoLimit(200);
     QAction *undo = steps->createUndoAction(editMenu, tr("&Undo"));
@@ -121,8 +120,8 @@ void formUndo::push(const QString &name, formStore::record before, int field)
     // Another step ends the typing of a field.
     if (field < 0)
         ++stretch;
-    steps->push(new formStep(name, std::move(before), after, [this](const formStore::record &state) { put(state); }, field,
-                             stretch));
+    steps->push(new formStep(
+        name, std::move(before), after, [this](const formStore::record &state) { put(state); }, field, stretch));
 }
 
 void formUndo::put(const formStore::record &state)
@@ -138,9 +137,7 @@ void formUndo::put(const formStore::record &state)
 bool formUndo::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::FocusOut:
-        ++stretch;
-        break;
+    case QEvent::FocusOut: ++stretch; break;
     // Not the line edit's own undo: the shortcut goes on to Tabor's, and
     // the keys themselves are no edit.
     case QEvent::ShortcutOverride:
@@ -153,8 +150,7 @@ bool formUndo::eventFilter(QObject *watched, QEvent *event)
         if (undoOrRedo(static_cast<QKeyEvent *>(event)))
             return true;
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -155,8 +155,8 @@ bool plotExporter::putInPlace(const job &done)
         if (!file.open(QIODevice::ReadWrite))
             return false;
         const QByteArray png = file.readAll();
-        const std::string marked = pngResolution::withResolution(png.toStdString(),
-                                                                 exportComposer::resolutionOf(done.request));
+        const std::string marked =
+            pngResolution::withResolution(png.toStdString(), exportComposer::resolutionOf(done.request));
         // Cut to the marked file's length: a chunk it replaced may have been longer.
         if (marked.empty() || !file.seek(0) ||
             file.write(marked.data(), qint64(marked.size())) != qint64(marked.size()) ||
@@ -194,8 +194,8 @@ void plotExporter::report(const job &done)
 void plotExporter::notWritten(const std::string &file, const QString &why)
 {
     const QString name = QString::fromStdString(file);
-    console->add(messageConsole::diagnostic, why.isEmpty() ? tr("%1 not written.\n").arg(name)
-                                                           : tr("%1 not written: %2.\n").arg(name, why));
+    console->add(messageConsole::diagnostic,
+                 why.isEmpty() ? tr("%1 not written.\n").arg(name) : tr("%1 not written: %2.\n").arg(name, why));
     console->showQuietly();
     emit finished(name, false);
 }

@@ -48,8 +48,7 @@
 
 #include <functional>
 
-taborMain::taborMain(QWidget *parent, const char *name)
-    : taborMainData(parent, name)
+taborMain::taborMain(QWidget *parent, const char *name) : taborMainData(parent, name)
 {
     setWindowTitle(tr("Tabor"));
     if (!gnuplotStarted())
@@ -64,8 +63,9 @@ taborMain::taborMain(QWidget *parent, const char *name)
     auto *copies = new convertedCopies(this);
     connect(copies, &convertedCopies::noticed, console, &messageConsole::tell);
     connect(copies, &convertedCopies::refused, console, &messageConsole::complain);
-    bridge->setDataFileCopier(
-        [copies](const std::string &path, const dataFileLayout::conversion &what) { return copies->copyOf(path, what); });
+    bridge->setDataFileCopier([copies](const std::string &path, const dataFileLayout::conversion &what) {
+        return copies->copyOf(path, what);
+    });
     startupClock::mark("console and monitors");
     monitor->addReportFilter(
         [this](gnuBridge::report kind, const std::string &text) { return exporter->filter(kind, text); });
@@ -90,10 +90,7 @@ taborMain::taborMain(QWidget *parent, const char *name)
     startupClock::mark("recent sessions");
 }
 
-void taborMain::afterFirstFrame(std::function<void()> then)
-{
-    new firstFrame(this, std::move(then));
-}
+void taborMain::afterFirstFrame(std::function<void()> then) { new firstFrame(this, std::move(then)); }
 
 void taborMain::restoreKeptForm()
 {
@@ -104,7 +101,7 @@ void taborMain::restoreKeptForm()
         console->tell(tr("The form of the last run was restored."));
     if (!unusable.isEmpty())
         console->tell(tr("The settings file %1 holds what the form cannot take; left out: %2.")
-                 .arg(QSettings().fileName(), unusable.join(", ")));
+                          .arg(QSettings().fileName(), unusable.join(", ")));
 }
 
 void taborMain::endRun()
@@ -175,10 +172,7 @@ void taborMain::exportPlot()
     exporter->exportPlot(dialog.request());
 }
 
-void taborMain::stopGnuplot()
-{
-    bridge->stop();
-}
+void taborMain::stopGnuplot() { bridge->stop(); }
 
 plotSettings taborMain::formSettings() const
 {
@@ -423,9 +417,18 @@ void taborMain::setPlotSize()
     undo->step(tr("Plot Size"), [&dialog] { dialog.exec(); });
 }
 
-void taborMain::resetSize() { undo->step(tr("Reset Size"), [this] { taborMainData::resetSize(); }); }
-void taborMain::getOutput() { undo->step(tr("Output"), [this] { taborMainData::getOutput(); }); }
-void taborMain::resetOutput() { undo->step(tr("Reset Output"), [this] { taborMainData::resetOutput(); }); }
+void taborMain::resetSize()
+{
+    undo->step(tr("Reset Size"), [this] { taborMainData::resetSize(); });
+}
+void taborMain::getOutput()
+{
+    undo->step(tr("Output"), [this] { taborMainData::getOutput(); });
+}
+void taborMain::resetOutput()
+{
+    undo->step(tr("Reset Output"), [this] { taborMainData::resetOutput(); });
+}
 
 void taborMain::setAxesAndKey()
 {

@@ -40,39 +40,30 @@ struct pairedRow {
 
 // Menu texts are translated where the items are made.
 const pairedRow styles[] = {
-    {"StylePoints", QT_TRANSLATE_NOOP("taborMainData", "&Points"), "points",
-     &taborMainData::setFilePoints, &taborMainData::filePointsId,
-     &taborMainData::setFuncPoints, &taborMainData::funcPointsId},
-    {"StyleLines", QT_TRANSLATE_NOOP("taborMainData", "&Lines"), "lines",
-     &taborMainData::setFileLines, &taborMainData::fileLinesId,
-     &taborMainData::setFuncLines, &taborMainData::funcLinesId},
+    {"StylePoints", QT_TRANSLATE_NOOP("taborMainData", "&Points"), "points", &taborMainData::setFilePoints,
+     &taborMainData::filePointsId, &taborMainData::setFuncPoints, &taborMainData::funcPointsId},
+    {"StyleLines", QT_TRANSLATE_NOOP("taborMainData", "&Lines"), "lines", &taborMainData::setFileLines,
+     &taborMainData::fileLinesId, &taborMainData::setFuncLines, &taborMainData::funcLinesId},
     {"StyleLinespoints", QT_TRANSLATE_NOOP("taborMainData", "Li&nespoints"), "linespoints",
-     &taborMainData::setFileLinesPoints, &taborMainData::fileLinesPointsId,
-     &taborMainData::setFuncLinesPoints, &taborMainData::funcLinesPointsId},
-    {"StyleImpulses", QT_TRANSLATE_NOOP("taborMainData", "&Impulses"), "impulses",
-     &taborMainData::setFileImpulses, &taborMainData::fileImpulsesId,
-     &taborMainData::setFuncImpulses, &taborMainData::funcImpulsesId},
-    {"StyleDots", QT_TRANSLATE_NOOP("taborMainData", "&Dots"), "dots",
-     &taborMainData::setFileDots, &taborMainData::fileDotsId,
-     &taborMainData::setFuncDots, &taborMainData::funcDotsId},
-    {"StyleSteps", QT_TRANSLATE_NOOP("taborMainData", "S&teps"), "steps",
-     &taborMainData::setFileSteps, &taborMainData::fileStepsId,
-     &taborMainData::setFuncSteps, &taborMainData::funcStepsId},
-    {"StyleErrorbars", QT_TRANSLATE_NOOP("taborMainData", "&Errorbars"), "errorbars",
-     &taborMainData::setFileErrorbars, &taborMainData::fileErrorbarsId,
-     &taborMainData::setFuncErrorbars, &taborMainData::funcErrorbarsId},
-    {"StyleBoxes", QT_TRANSLATE_NOOP("taborMainData", "&Boxes"), "boxes",
-     &taborMainData::setFileBoxes, &taborMainData::fileBoxesId,
-     &taborMainData::setFuncBoxes, &taborMainData::funcBoxesId},
+     &taborMainData::setFileLinesPoints, &taborMainData::fileLinesPointsId, &taborMainData::setFuncLinesPoints,
+     &taborMainData::funcLinesPointsId},
+    {"StyleImpulses", QT_TRANSLATE_NOOP("taborMainData", "&Impulses"), "impulses", &taborMainData::setFileImpulses,
+     &taborMainData::fileImpulsesId, &taborMainData::setFuncImpulses, &taborMainData::funcImpulsesId},
+    {"StyleDots", QT_TRANSLATE_NOOP("taborMainData", "&Dots"), "dots", &taborMainData::setFileDots,
+     &taborMainData::fileDotsId, &taborMainData::setFuncDots, &taborMainData::funcDotsId},
+    {"StyleSteps", QT_TRANSLATE_NOOP("taborMainData", "S&teps"), "steps", &taborMainData::setFileSteps,
+     &taborMainData::fileStepsId, &taborMainData::setFuncSteps, &taborMainData::funcStepsId},
+    {"StyleErrorbars", QT_TRANSLATE_NOOP("taborMainData", "&Errorbars"), "errorbars", &taborMainData::setFileErrorbars,
+     &taborMainData::fileErrorbarsId, &taborMainData::setFuncErrorbars, &taborMainData::funcErrorbarsId},
+    {"StyleBoxes", QT_TRANSLATE_NOOP("taborMainData", "&Boxes"), "boxes", &taborMainData::setFileBoxes,
+     &taborMainData::fileBoxesId, &taborMainData::setFuncBoxes, &taborMainData::funcBoxesId},
 };
 
 const pairedRow plotTypes[] = {
-    {"2d", QT_TRANSLATE_NOOP("taborMainData", "&2D"), "plot",
-     &taborMainData::setFilePlotType2d, &taborMainData::file2dId,
-     &taborMainData::setFuncPlotType2d, &taborMainData::func2dId},
-    {"3d", QT_TRANSLATE_NOOP("taborMainData", "&3D"), "splot",
-     &taborMainData::setFilePlotType3d, &taborMainData::file3dId,
-     &taborMainData::setFuncPlotType3d, &taborMainData::func3dId},
+    {"2d", QT_TRANSLATE_NOOP("taborMainData", "&2D"), "plot", &taborMainData::setFilePlotType2d,
+     &taborMainData::file2dId, &taborMainData::setFuncPlotType2d, &taborMainData::func2dId},
+    {"3d", QT_TRANSLATE_NOOP("taborMainData", "&3D"), "splot", &taborMainData::setFilePlotType3d,
+     &taborMainData::file3dId, &taborMainData::setFuncPlotType3d, &taborMainData::func3dId},
 };
 
 // The terminals of the original menu keep a slot and an ...Id of their
@@ -140,8 +131,7 @@ void reportNoGnuplot()
 
 } // namespace
 
-taborMainData::taborMainData(QWidget *parent, const char *name)
-    : QDialog(parent, mainWindowStyle)
+taborMainData::taborMainData(QWidget *parent, const char *name) : QDialog(parent, mainWindowStyle)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
@@ -395,8 +385,7 @@ QAction *taborMainData::newItem(QMenu *popup, const QString &name, const QString
     return action;
 }
 
-QAction *taborMainData::addItem(QMenu *popup, const QString &name, const QString &text, slot target,
-                                const char *word)
+QAction *taborMainData::addItem(QMenu *popup, const QString &name, const QString &text, slot target, const char *word)
 {
     QAction *action = newItem(popup, name, text, word);
     connect(action, &QAction::triggered, this, target);
@@ -410,10 +399,7 @@ void taborMainData::makeCheckable(QMenu *popup, QAction *checked)
     checked->setChecked(true);
 }
 
-std::string taborMainData::wordOf(const QAction *item)
-{
-    return item->data().toString().toStdString();
-}
+std::string taborMainData::wordOf(const QAction *item) { return item->data().toString().toStdString(); }
 
 QAction *taborMainData::terminalItem(const char *word) const
 {

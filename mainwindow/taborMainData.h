@@ -211,8 +211,7 @@ private:
     void buildTerminalMenu();
     QMenu *newMenu(const char *name);
     QAction *newItem(QMenu *popup, const QString &name, const QString &text, const char *word);
-    QAction *addItem(QMenu *popup, const QString &name, const QString &text, slot target,
-                     const char *word = nullptr);
+    QAction *addItem(QMenu *popup, const QString &name, const QString &text, slot target, const char *word = nullptr);
     static void makeCheckable(QMenu *popup, QAction *checked);
 
     bool started = false;

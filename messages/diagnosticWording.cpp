@@ -62,8 +62,8 @@ const wording wordings[] = {
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "The %1 axis has a log scale, but %2 is zero or below: nothing is plotted.\n\n"),
      argument::field},
-    {id::unusableOption, argument::field,
-     QT_TRANSLATE_NOOP("diagnosticWording", "%1 cannot be %2 and is left out.\n"), argument::text},
+    {id::unusableOption, argument::field, QT_TRANSLATE_NOOP("diagnosticWording", "%1 cannot be %2 and is left out.\n"),
+     argument::text},
     {id::gnuplotEnded, argument::text, QT_TRANSLATE_NOOP("diagnosticWording", "gnuplot ended with exit status %1.\n")},
     {id::commandsDropped, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording", "%1 bytes of commands that waited for it are dropped.\n")},
@@ -119,15 +119,23 @@ const wording wordings[] = {
      QT_TRANSLATE_NOOP("diagnosticWording", "The file %1 is left out: it writes numbers with a decimal comma, and "
                                             "the plot's separator is the comma.\n")},
     {id::histogramOfText, argument::text,
-     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the histogram of %1 needs numbers, and that column holds text.\n")},
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Nothing is sent: the histogram of %1 needs numbers, and that column holds text.\n")},
     {id::boxPlotOfText, argument::text,
-     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the box plot of %1 needs numbers, and that column holds text.\n")},
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Nothing is sent: the box plot of %1 needs numbers, and that column holds text.\n")},
     {id::barsWithoutLabels, argument::text,
-     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the bar chart of %1 has no column of labels; choose one in its style options.\n")},
+     QT_TRANSLATE_NOOP(
+         "diagnosticWording",
+         "Nothing is sent: the bar chart of %1 has no column of labels; choose one in its style options.\n")},
     {id::barErrorsOnStacked, argument::text,
-     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the bar chart of %1 stacks its bars, and gnuplot draws error bars on clustered bars only; choose clustered bars or no error column.\n")},
+     QT_TRANSLATE_NOOP(
+         "diagnosticWording",
+         "Nothing is sent: the bar chart of %1 stacks its bars, and gnuplot draws error bars on clustered bars only; choose clustered bars or no error column.\n")},
     {id::bandWithoutEdges, argument::text,
-     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the filled band of %1 needs its edges, as Y error columns: low:high, or one column of deltas around Y.\n")},
+     QT_TRANSLATE_NOOP(
+         "diagnosticWording",
+         "Nothing is sent: the filled band of %1 needs its edges, as Y error columns: low:high, or one column of deltas around Y.\n")},
 };
 
 struct fieldWording {

@@ -35,10 +35,7 @@ const fieldWidget shownChoices[] = {
     {formField::dataColumns, "Label_2"},
 };
 
-QString nameOf(formField field)
-{
-    return diagnosticWording::fieldName(field);
-}
+QString nameOf(formField field) { return diagnosticWording::fieldName(field); }
 
 } // namespace
 
@@ -57,10 +54,7 @@ QWidget *fieldMarks::widgetOf(QWidget *form, formField field)
     return nullptr;
 }
 
-QString fieldMarks::markOn(const QWidget *widget)
-{
-    return widget->property(markProperty).toString();
-}
+QString fieldMarks::markOn(const QWidget *widget) { return widget->property(markProperty).toString(); }
 
 void fieldMarks::heard(const std::string &piece)
 {

@@ -4,10 +4,7 @@
 
 #include <QSocketNotifier>
 
-gnuplotChannels::gnuplotChannels(ends gnuplot, QObject *parent)
-    : QObject(parent), gnuplot(std::move(gnuplot))
-{
-}
+gnuplotChannels::gnuplotChannels(ends gnuplot, QObject *parent) : QObject(parent), gnuplot(std::move(gnuplot)) {}
 
 void gnuplotChannels::watch()
 {

@@ -10,7 +10,9 @@
 #include <QTimer>
 
 gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObject *parent)
-    : QObject(parent), bridge(bridge), console(console),
+    : QObject(parent),
+      bridge(bridge),
+      console(console),
       channels(new gnuplotChannels({[bridge] { return bridge->gnuplotErrorChannel(); },
                                     [bridge] { bridge->readGnuplotErrors(); },
                                     [bridge] { return bridge->gnuplotInputChannel(); },
@@ -30,16 +32,12 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
         // Tabor's own words in the user's language; gnuplot's as they are.
         const QString shown = note ? diagnosticWording::text(*note) : QString::fromStdString(text);
         switch (kind) {
-        case gnuBridge::report::sent:
-            this->console->add(messageConsole::sentLine, shown);
-            break;
+        case gnuBridge::report::sent: this->console->add(messageConsole::sentLine, shown); break;
         case gnuBridge::report::diagnostic:
             this->console->add(messageConsole::diagnostic, shown);
             this->console->showQuietly();
             break;
-        case gnuBridge::report::notice:
-            this->console->add(messageConsole::diagnostic, shown);
-            break;
+        case gnuBridge::report::notice: this->console->add(messageConsole::diagnostic, shown); break;
         case gnuBridge::report::gnuplotError:
             if (errorReader)
                 errorReader(text);
@@ -73,23 +71,15 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
             channels->followInput();
             emit busyChanged(text == "1");
             break;
-        case gnuBridge::report::stopping:
-            stopPatience->start();
-            break;
+        case gnuBridge::report::stopping: stopPatience->start(); break;
         }
     });
     channels->watch();
 }
 
-gnuplotMonitor::~gnuplotMonitor()
-{
-    bridge->setReporter(nullptr);
-}
+gnuplotMonitor::~gnuplotMonitor() { bridge->setReporter(nullptr); }
 
-void gnuplotMonitor::addReportFilter(reportFilter filter)
-{
-    filters.push_back(std::move(filter));
-}
+void gnuplotMonitor::addReportFilter(reportFilter filter) { filters.push_back(std::move(filter)); }
 
 void gnuplotMonitor::setErrorReader(std::function<void(const std::string &)> reader)
 {

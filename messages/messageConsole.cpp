@@ -78,8 +78,7 @@ bool messageConsole::isOwnMarker(QStringView sent)
     return marker.match(sent).hasMatch();
 }
 
-messageConsole::messageConsole(QWidget *parent)
-    : QDialog(parent, Qt::Window)
+messageConsole::messageConsole(QWidget *parent) : QDialog(parent, Qt::Window)
 {
     setObjectName("MessageConsole");
     setWindowTitle(tr("Tabor Messages"));
@@ -238,15 +237,9 @@ QString messageConsole::text()
     return all.join('\n');
 }
 
-void messageConsole::showQuietly()
-{
-    sideWindowPlacement::showBeside(this, openingSize);
-}
+void messageConsole::showQuietly() { sideWindowPlacement::showBeside(this, openingSize); }
 
-void messageConsole::tell(const QString &text)
-{
-    add(diagnostic, text + "\n");
-}
+void messageConsole::tell(const QString &text) { add(diagnostic, text + "\n"); }
 
 void messageConsole::complain(const QString &text)
 {

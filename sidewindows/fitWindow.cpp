@@ -55,7 +55,14 @@ const preset presets[] = {
 };
 
 enum column {
-    nameColumn, startColumn, fixedColumn, fittedColumn, errorColumn, relativeColumn, intervalColumn, columns
+    nameColumn,
+    startColumn,
+    fixedColumn,
+    fittedColumn,
+    errorColumn,
+    relativeColumn,
+    intervalColumn,
+    columns
 };
 
 // A sum of squares that falls by more than this part in a second fit from
@@ -80,10 +87,7 @@ std::optional<double> startNumber(const QString &text)
 class startEditing : public QStyledItemDelegate
 {
 public:
-    explicit startEditing(QTableWidget *table)
-        : QStyledItemDelegate(table), table(table)
-    {
-    }
+    explicit startEditing(QTableWidget *table) : QStyledItemDelegate(table), table(table) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -184,9 +188,8 @@ void fitWindow::build()
     form->addRow(dialogWidgets::buddyLabel(tr("X ran&ge:"), rangeStartEdit, "fitRangeLabel"), rangeRow);
 
     table = dialogWidgets::named(new QTableWidget(0, columns), "fitParameterTable");
-    table->setHorizontalHeaderLabels(
-        {tr("Name"), tr("Start"), tr("Fixed"), tr("Fitted"), tr("Standard error"), tr("Relative error"),
-         tr("95 % interval")});
+    table->setHorizontalHeaderLabels({tr("Name"), tr("Start"), tr("Fixed"), tr("Fitted"), tr("Standard error"),
+                                      tr("Relative error"), tr("95 % interval")});
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -361,8 +364,9 @@ void fitWindow::fillTable()
                            " %";
             }
             if (std::isfinite(q.low) && std::isfinite(q.high))
-                interval = tr("%1 to %2").arg(shown(fitReport::rounded(q.low, q.error).first),
-                                              shown(fitReport::rounded(q.high, q.error).first));
+                interval = tr("%1 to %2")
+                               .arg(shown(fitReport::rounded(q.low, q.error).first),
+                                    shown(fitReport::rounded(q.high, q.error).first));
         }
         table->setItem(r, fittedColumn, readOnly(value));
         table->setItem(r, errorColumn, readOnly(error));
@@ -400,8 +404,8 @@ void fitWindow::startFit()
     readTable();
     for (const parameterRow &row : rows)
         if (!row.start.trimmed().isEmpty() && !startNumber(row.start)) {
-            progressLabel->setText(tr("The start value of %1 is not a number: %2")
-                                       .arg(QString::fromStdString(row.name), row.start));
+            progressLabel->setText(
+                tr("The start value of %1 is not a number: %2").arg(QString::fromStdString(row.name), row.start));
             return;
         }
     firstPass.reset();
@@ -578,8 +582,8 @@ void fitWindow::finished()
     if (firstPass) {
         const double before = firstPass->finalSumOfSquares();
         const double after = result->finalSumOfSquares();
-        const bool lower = ended && result->ended() == fitReport::outcome::converged &&
-                           before - after > noticeableFall * before;
+        const bool lower =
+            ended && result->ended() == fitReport::outcome::converged && before - after > noticeableFall * before;
         if (lower)
             note = tr("A second fit from this result lowered the sum of squares from %1 to %2: the result may "
                       "not be a minimum.\nFirst answer:\n%3")
@@ -621,8 +625,8 @@ void fitWindow::beginPolish(std::unique_ptr<fitReport> result, bool restartLower
         from.push_back(v);
     }
     polishFacts.searched = !converged;
-    if (lastResult->ndf() + double(from.size()) > double(fitPolish::mostPoints) && polishFacts.gnuplot !=
-        fitReport::outcome::failed) {
+    if (lastResult->ndf() + double(from.size()) > double(fitPolish::mostPoints) &&
+        polishFacts.gnuplot != fitReport::outcome::failed) {
         // So many points: gnuplot's answer as it is, said so; no search of
         // Tabor's where it did not converge.
         polishFacts.searched = !converged;
@@ -732,8 +736,7 @@ QString fitWindow::endingText(const fitEnding &ending) const
             names << QString::fromStdString(name);
         return tr("Not trusted: the data do not determine %1.").arg(names.join(QLatin1String(", ")));
     }
-    case fitEnding::kind::restartElsewhere:
-        return tr("Not trusted: a fit restarted from the result lands elsewhere.");
+    case fitEnding::kind::restartElsewhere: return tr("Not trusted: a fit restarted from the result lands elsewhere.");
     case fitEnding::kind::roundingLevel:
         return tr("Not trusted: the residuals are at the rounding level; the standard errors cannot be trusted.");
     case fitEnding::kind::polishFailed:
@@ -751,27 +754,24 @@ void fitWindow::showResult(const fitResult &figures, const fitEnding &ending)
         resultView->setPlainText(said);
     } else {
         const auto number = [this](double v, int digits) { return shown(numberText::significant(v, digits)); };
-        QString text = figures.weighted
-                           ? tr("Chi-square: %1\nChi-square per degree of freedom: %2\np-value: %3")
-                                 .arg(number(figures.sumOfSquares, 6), number(figures.reducedChiSquare, 6),
-                                      number(figures.pValue, 3))
-                           : tr("Sum of squares: %1").arg(number(figures.sumOfSquares, 6));
+        QString text = figures.weighted ? tr("Chi-square: %1\nChi-square per degree of freedom: %2\np-value: %3")
+                                              .arg(number(figures.sumOfSquares, 6), number(figures.reducedChiSquare, 6),
+                                                   number(figures.pValue, 3))
+                                        : tr("Sum of squares: %1").arg(number(figures.sumOfSquares, 6));
         text += "\n" + tr("Residuals' RMS: %1\nPoints: %2\nDegrees of freedom: %3\nIterations: %4")
-                          .arg(number(figures.residualRms, 6))
-                          .arg(figures.points)
-                          .arg(figures.degreesOfFreedom)
-                          .arg(ending.iterations());
+                           .arg(number(figures.residualRms, 6))
+                           .arg(figures.points)
+                           .arg(figures.degreesOfFreedom)
+                           .arg(ending.iterations());
         text += "\n" + tr("The intervals are 95 % from Student's t (t = %1). The standard errors are scaled by the "
                           "reduced chi-square, as gnuplot gives them, and come from Tabor's polish of the answer.")
-                          .arg(number(figures.t, 4));
+                           .arg(number(figures.t, 4));
         if (ending.what() != fitEnding::kind::trusted)
             text = said + "\n\n" + text;
         resultView->setPlainText(text);
     }
     bridge->announce(figures.block(lastModel, lastData, ending.line(), ending.isResult()));
 }
-
-
 
 void fitWindow::showCorrelations()
 {
@@ -782,7 +782,8 @@ void fitWindow::showCorrelations()
     dialog->setWindowTitle(tr("Correlations"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     const auto &values = lastFigures->parameters;
-    auto *matrix = dialogWidgets::named(new QTableWidget(int(values.size()), int(values.size())), "fitCorrelationTable");
+    auto *matrix =
+        dialogWidgets::named(new QTableWidget(int(values.size()), int(values.size())), "fitCorrelationTable");
     QStringList names;
     for (const fitResult::parameter &q : values)
         names << QString::fromStdString(q.name);

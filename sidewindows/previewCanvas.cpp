@@ -19,8 +19,7 @@ constexpr int notchAngle = 120;
 
 } // namespace
 
-previewCanvas::previewCanvas(QWidget *parent)
-    : QWidget(parent)
+previewCanvas::previewCanvas(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setMinimumSize(160, 120);

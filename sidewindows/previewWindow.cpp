@@ -44,7 +44,11 @@ QString shortened(const std::string &command)
 
 previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList<QLineEdit *> &ranges,
                              formReader formNow, QWidget *parent)
-    : QDialog(parent, Qt::Window), form(form), bridge(bridge), ranges(ranges), formNow(std::move(formNow)),
+    : QDialog(parent, Qt::Window),
+      form(form),
+      bridge(bridge),
+      ranges(ranges),
+      formNow(std::move(formNow)),
       // A file that is no file of commands is left out with its load.
       loads([](const std::string &name) { return loadedFile::read(name); })
 {
@@ -120,10 +124,7 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
     addHistoryActions();
 }
 
-previewWindow::~previewWindow()
-{
-    end();
-}
+previewWindow::~previewWindow() { end(); }
 
 void previewWindow::open()
 {
@@ -151,20 +152,11 @@ void previewWindow::end()
     folder.reset();
 }
 
-const QImage &previewWindow::picture() const
-{
-    return canvas->picture();
-}
+const QImage &previewWindow::picture() const { return canvas->picture(); }
 
-QString previewWindow::complaint() const
-{
-    return canvas->complaint();
-}
+QString previewWindow::complaint() const { return canvas->complaint(); }
 
-pid_t previewWindow::gnuplotProcess() const
-{
-    return gnuplot && gnuplot->running() ? gnuplot->processId() : -1;
-}
+pid_t previewWindow::gnuplotProcess() const { return gnuplot && gnuplot->running() ? gnuplot->processId() : -1; }
 
 void previewWindow::resizeEvent(QResizeEvent *event)
 {
@@ -273,9 +265,8 @@ void previewWindow::render()
         failed(tr("The preview's gnuplot could not be started."));
         return;
     }
-    drawn = formNow([this](const std::string &path, const dataFileOptions &choices) {
-        return heads.layout(path, choices);
-    });
+    drawn = formNow(
+        [this](const std::string &path, const dataFileOptions &choices) { return heads.layout(path, choices); });
     screened = screenNotices(previewComposer::screen(drawn));
     drawing = true;
     watchdog->start();
@@ -311,8 +302,9 @@ void previewWindow::draw(const previewReplay::outcome &replay)
         curveEvery.push_back(curve.kind == plotCurve::source::file ? heads.thinning(curve.text) : 1);
 
     const exportFormat::row &png = *exportFormat::byName("PNG");
-    previewComposer::render r{&drawn, replay.kept, {}, &png.drivers.front(),
-                              folder->filePath("preview.png").toStdString(), ++serial, every, std::move(curveEvery)};
+    previewComposer::render r{
+        &drawn, replay.kept,          {}, &png.drivers.front(), folder->filePath("preview.png").toStdString(), ++serial,
+        every,  std::move(curveEvery)};
     notices << fileNotices(previewComposer::filesRead(r));
     heads.forgetUnused();
     // The notice takes its room from the picture.
@@ -355,8 +347,7 @@ void previewWindow::heard(const gnuplotConnection::happening &h)
         break;
     case event::started:
     case event::startFailed:
-    case event::refused:
-        break;
+    case event::refused: break;
     }
 }
 
@@ -411,7 +402,8 @@ QStringList previewWindow::screenNotices(const std::vector<previewComposer::left
 {
     QStringList notices;
     for (const previewComposer::leftOutField &f : fields) {
-        const QString name = f.curve >= 0 ? tr("Added curve %1").arg(f.curve + 1) : diagnosticWording::fieldName(f.field);
+        const QString name =
+            f.curve >= 0 ? tr("Added curve %1").arg(f.curve + 1) : diagnosticWording::fieldName(f.field);
         const QString why = f.why == shellReach::reach::shell  ? tr("it could reach the shell")
                             : f.why == shellReach::reach::file ? tr("it names a file")
                                                                : tr("it holds a command of its own");

@@ -8,18 +8,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-latexEmtexOp::latexEmtexOp(QWidget *parent, const char *name)
-    : latexEmtexOpData(parent, name)
+latexEmtexOp::latexEmtexOp(QWidget *parent, const char *name) : latexEmtexOpData(parent, name)
 {
     setWindowTitle(tr("LaTeX/EmTeX Options"));
 }
 
 latexEmtexOp::~latexEmtexOp() = default;
 
-void latexEmtexOp::setTermType(std::string name)
-{
-    termType = std::move(name);
-}
+void latexEmtexOp::setTermType(std::string name) { termType = std::move(name); }
 
 void latexEmtexOp::setTerm()
 {

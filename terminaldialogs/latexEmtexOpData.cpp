@@ -8,8 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-latexEmtexOpData::latexEmtexOpData(QWidget *parent, const char *name)
-    : QDialog(parent)
+latexEmtexOpData::latexEmtexOpData(QWidget *parent, const char *name) : QDialog(parent)
 {
     formBuilder form(this, name);
     form.label("Label_1", {10, 10, 30, 30}, tr("Font:"));

@@ -8,11 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-pbmOp::pbmOp(QWidget *parent, const char *name)
-    : pbmOpData(parent, name)
-{
-    setWindowTitle(tr("PBM Options"));
-}
+pbmOp::pbmOp(QWidget *parent, const char *name) : pbmOpData(parent, name) { setWindowTitle(tr("PBM Options")); }
 
 pbmOp::~pbmOp() = default;
 

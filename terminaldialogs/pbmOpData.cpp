@@ -7,8 +7,7 @@
 
 #include <QPushButton>
 
-pbmOpData::pbmOpData(QWidget *parent, const char *name)
-    : QDialog(parent, formBuilder::titleBarOnly)
+pbmOpData::pbmOpData(QWidget *parent, const char *name) : QDialog(parent, formBuilder::titleBarOnly)
 {
     formBuilder form(this, name);
     form.label("Label_1", {10, 10, 60, 30}, tr("Font size:"));

@@ -10,11 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-psOpt::psOpt(QWidget *parent, const char *name)
-    : psOptData(parent, name)
-{
-    setWindowTitle(tr("Postscript Options"));
-}
+psOpt::psOpt(QWidget *parent, const char *name) : psOptData(parent, name) { setWindowTitle(tr("Postscript Options")); }
 
 psOpt::~psOpt() = default;
 

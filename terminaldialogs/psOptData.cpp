@@ -7,8 +7,7 @@
 
 #include <QPushButton>
 
-psOptData::psOptData(QWidget *parent, const char *name)
-    : QDialog(parent, formBuilder::titleBarOnly)
+psOptData::psOptData(QWidget *parent, const char *name) : QDialog(parent, formBuilder::titleBarOnly)
 {
     formBuilder form(this, name);
     form.label("Label_1", {10, 10, 40, 30}, tr("Mode:"));

@@ -28,20 +28,14 @@ struct widthUse {
 };
 
 const widthUse widthUses[] = {
-    {"points", true, true},  {"lines", true, true}, {"linespoints", true, true}, {"impulses", true, true},
-    {"dots", false, false},  {"steps", true, true}, {"errorbars", true, false},  {"boxes", true, true},
+    {"points", true, true}, {"lines", true, true}, {"linespoints", true, true}, {"impulses", true, true},
+    {"dots", false, false}, {"steps", true, true}, {"errorbars", true, false},  {"boxes", true, true},
 };
 
-bool hasLineBreak(const std::string &text)
-{
-    return text.find_first_of("\n\r") != std::string::npos;
-}
+bool hasLineBreak(const std::string &text) { return text.find_first_of("\n\r") != std::string::npos; }
 
 // A bound the composer sends, or the empty text for one it leaves out.
-std::string sentBound(const std::string &bound)
-{
-    return hasLineBreak(bound) ? std::string() : bound;
-}
+std::string sentBound(const std::string &bound) { return hasLineBreak(bound) ? std::string() : bound; }
 
 // True for a plain number at zero or below; an expression is gnuplot's to judge.
 bool notPositive(const std::string &bound)
@@ -90,9 +84,9 @@ axesOptions axesLines::inUse(axesOptions chosen, bool y2Used, bool timeAxis)
     static const axesOptions defaults;
     chosen.y2Axis = y2Used ? "used" : "unused";
     if (!y2Used)
-        for (std::string axesOptions::*y2 : {&axesOptions::ticStepY2, &axesOptions::minorTicsY2, &axesOptions::formatY2,
-                                             &axesOptions::logScaleY2, &axesOptions::y2Low, &axesOptions::y2High,
-                                             &axesOptions::y2Label})
+        for (std::string axesOptions::*y2 :
+             {&axesOptions::ticStepY2, &axesOptions::minorTicsY2, &axesOptions::formatY2, &axesOptions::logScaleY2,
+              &axesOptions::y2Low, &axesOptions::y2High, &axesOptions::y2Label})
             chosen.*y2 = defaults.*y2;
     if (timeAxis)
         chosen.formatX = defaults.formatX;
@@ -122,7 +116,8 @@ std::optional<diagnostic> axesLines::logRangeProblem(const axesOptions &options,
         const char *name;
         const char *key;
         const std::string &logScale;
-    } axes[] = {{"X", "logscaleX", options.logScaleX}, {"Y", "logscaleY", options.logScaleY},
+    } axes[] = {{"X", "logscaleX", options.logScaleX},
+                {"Y", "logscaleY", options.logScaleY},
                 {"Z", "logscaleZ", options.logScaleZ}};
     // gnuplot reads the brackets in order as x, y and z, whichever fields they came from;
     // axis counts the brackets sent, no more than there are axes.

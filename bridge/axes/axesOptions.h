@@ -11,17 +11,17 @@
 struct axesOptions {
     axesOptions();
 
-    std::string logScaleX;  // "off" or the base
+    std::string logScaleX; // "off" or the base
     std::string logScaleY;
     std::string logScaleZ;
-    std::string grid;       // none, major, minor
-    std::string keyPlace;   // topRight, topLeft, bottomLeft, bottomRight, outsideRight, below
-    std::string keyBox;     // no, yes
-    std::string key;        // shown, hidden
+    std::string grid;     // none, major, minor
+    std::string keyPlace; // topRight, topLeft, bottomLeft, bottomRight, outsideRight, below
+    std::string keyBox;   // no, yes
+    std::string key;      // shown, hidden
     std::string samples;
     std::string isosamples;
-    std::string surface;    // wireframe, hidden, pm3d
-    std::string colourBox;  // shown, hidden
+    std::string surface;   // wireframe, hidden, pm3d
+    std::string colourBox; // shown, hidden
     std::string lineWidth;
     // Per axis: "auto" or a number; a format, "auto" or gnuplot's text.
     std::string ticStepX;
@@ -36,11 +36,11 @@ struct axesOptions {
     std::string dateFormatX; // for X of dates and times
     std::string rotateX;     // 0, 45, 90
     std::string logScaleY2;
-    std::string y2Low;       // "auto" or a number
+    std::string y2Low; // "auto" or a number
     std::string y2High;
-    std::string y2Label;     // "" or the label
+    std::string y2Label; // "" or the label
     // Whether a curve is drawn against Y2; follows the curves, never kept.
-    std::string y2Axis;      // unused, used
+    std::string y2Axis; // unused, used
 
     // One key=value per option, in the table's order, to keep the choices
     // across runs.

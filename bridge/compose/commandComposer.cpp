@@ -22,10 +22,7 @@ namespace {
 
 using id = diagnostic::id;
 
-bool hasLineBreak(const std::string &text)
-{
-    return text.find_first_of("\n\r") != std::string::npos;
-}
+bool hasLineBreak(const std::string &text) { return text.find_first_of("\n\r") != std::string::npos; }
 
 bool isAscii(const std::string &text)
 {
@@ -133,8 +130,8 @@ void appendLine(composedLine &to, const composedLine &from)
     to.text += from.text;
 }
 
-composition fileCommand(const char *command, const std::string &name, const char *commandMarks,
-                        formField field, id announcement)
+composition fileCommand(const char *command, const std::string &name, const char *commandMarks, formField field,
+                        id announcement)
 {
     composer c;
     if (hasLineBreak(name)) {
@@ -200,10 +197,7 @@ bool readsDataFile(const plotSettings &s)
 }
 
 // Nothing is asked of gnuplot for a file that is not plotted.
-dataFilePlan planOf(const plotSettings &s)
-{
-    return curveClause::plotPlan(s);
-}
+dataFilePlan planOf(const plotSettings &s) { return curveClause::plotPlan(s); }
 
 // Whether the plot line reads the form's data file or an added one.
 bool readsAnyDataFile(const plotSettings &s)
@@ -235,14 +229,13 @@ composedLine settingLine(const std::string &command, formField field, const std:
 // The setting lines a data file needs, and the undoing, once, of those
 // it no longer needs; gnuplot's defaults are sent otherwise only for a
 // plotted file when what gnuplot holds is not known.
-void sendDataSettings(composer &c, const dataFilePlan &now, const std::optional<dataFilePlan> &before,
-                      bool readsFile)
+void sendDataSettings(composer &c, const dataFilePlan &now, const std::optional<dataFilePlan> &before, bool readsFile)
 {
     const bool all = !before && readsFile;
     const dataFilePlan held = before.value_or(dataFilePlan());
     if (all || now.separator != held.separator)
-        c.send(settingLine("set datafile separator", formField::dataSeparator,
-                           dataSource::separatorWord(now.separator)));
+        c.send(
+            settingLine("set datafile separator", formField::dataSeparator, dataSource::separatorWord(now.separator)));
     // gnuplot takes single marks, each only at the start of a line.
     if (now.commentMarks != held.commentMarks)
         c.send(settingLine("set datafile commentschars", formField::dataSeparator,
@@ -311,10 +304,10 @@ rawStatement kindOf(const std::string &statement)
         return rawStatement::plots;
     if (abbreviatesAny(first, {"se$t", "uns$et"}))
         return abbreviatesAny(wordAt(statement, at), {"o$utput", "t$erminal"}) ? rawStatement::takesOver
-                                                                                 : rawStatement::other;
+                                                                               : rawStatement::other;
     // Whatever these run may set the output.
-    if (abbreviatesAny(first, {"res$et", "l$oad", "ca$ll", "ev$al", "if", "do", "wh$ile", "el$se", "hi$story",
-                               "@", "{", "}"}))
+    if (abbreviatesAny(first,
+                       {"res$et", "l$oad", "ca$ll", "ev$al", "if", "do", "wh$ile", "el$se", "hi$story", "@", "{", "}"}))
         return rawStatement::takesOver;
     return rawStatement::other;
 }
@@ -439,8 +432,8 @@ private:
         }
         fileClause.append(" ");
         if (const auto &mixed = s.dataLayout.mixedDates)
-            c.say({id::dataFileMixedDates, formField::dataFile,
-                   std::to_string(mixed->lineNumber) + ": " + mixed->line});
+            c.say(
+                {id::dataFileMixedDates, formField::dataFile, std::to_string(mixed->lineNumber) + ": " + mixed->line});
         sayCopy(c, copiesSaid, name, s.dataLayout, s.dataCopy, formField::dataFile);
         fileDrawsText = drawsFileText(s.dataLayout, plan);
         fileClause.append(gnuplotString::quotedDataFile(fileRead(s, name)), formField::dataFile);
@@ -466,9 +459,9 @@ private:
     {
         const curveLook *look = series < s.seriesLooks.size() ? &s.seriesLooks[series] : nullptr;
         if ((look && *look != curveLook()) || s.fileBreaksAtMissing) {
-            appendLine(fileClause, curveClause::formSeries(plan, series, style, look ? *look : curveLook(),
-                                                           s.fileBreaksAtMissing, s.axes, int(series), points,
-                                                           original));
+            appendLine(fileClause,
+                       curveClause::formSeries(plan, series, style, look ? *look : curveLook(), s.fileBreaksAtMissing,
+                                               s.axes, int(series), points, original));
             return;
         }
         appendSeries(fileClause, plan, series, original, modifiersAt);
@@ -591,8 +584,8 @@ private:
         const std::optional<dataFilePlan> planInForce =
             inForce ? std::optional<dataFilePlan>(planOf(*inForce)) : std::nullopt;
         sendDataSettings(c, plan, planInForce, readsAnyDataFile(s));
-        c.send(axesLines::settingLines(axesInUse(s, plan),
-                                       inForce ? axesInUse(*inForce, *planInForce) : axesOptions()));
+        c.send(
+            axesLines::settingLines(axesInUse(s, plan), inForce ? axesInUse(*inForce, *planInForce) : axesOptions()));
     }
 
     void sendOutputAndTerminal()
@@ -641,10 +634,11 @@ private:
                    formField::output, outputFolder::of(out)});
             return true;
         }
-        if (const auto problem = axesLines::logRangeProblem(
-                s.axes, {{{s.xRangeStart, s.xRangeEnd, formField::xStart, formField::xEnd},
-                          {s.yRangeStart, s.yRangeEnd, formField::yStart, formField::yEnd},
-                          {s.zRangeStart, s.zRangeEnd, formField::zStart, formField::zEnd}}})) {
+        if (const auto problem =
+                axesLines::logRangeProblem(s.axes,
+                                           {{{s.xRangeStart, s.xRangeEnd, formField::xStart, formField::xEnd},
+                                             {s.yRangeStart, s.yRangeEnd, formField::yStart, formField::yEnd},
+                                             {s.zRangeStart, s.zRangeEnd, formField::zStart, formField::zEnd}}})) {
             c.say(*problem);
             return true;
         }
@@ -763,8 +757,8 @@ composition commandComposer::raw(const std::string &text, const plotSettings &in
     // After a Plot into a file the output is closed: a plot drawn now by a
     // terminal that draws no window would go to standard output.
     const std::string &term = inForce.terminal;
-    const bool wouldPour = !terminalTable::opensWindow(term) &&
-                           (terminalTable::writesOnlyFiles(term) || !inForce.output.empty());
+    const bool wouldPour =
+        !terminalTable::opensWindow(term) && (terminalTable::writesOnlyFiles(term) || !inForce.output.empty());
     if (wouldPour && firstThatMatters(text) == rawStatement::plots) {
         result.add(diagnostic{id::rawPlotWouldPour, formField::rawCommand, terminalTable::wordOf(term)});
         return result;

@@ -21,8 +21,7 @@ public:
     // again, defaults included, and nothing else is undone.
     // points: the sizes of the points for a terminal that takes no point
     // scale (curveClause::pointScale); none for every other plot.
-    static composition plot(const plotSettings &settings,
-                            const std::optional<plotSettings> &inForce = plotSettings(),
+    static composition plot(const plotSettings &settings, const std::optional<plotSettings> &inForce = plotSettings(),
                             std::optional<double> points = std::nullopt);
     // What another command than plot (a fit) reads of one series of the
     // form's data file, with a further column after X and Y when

@@ -21,12 +21,21 @@ using kind = errorColumns::kind;
 // type without a word; only those that draw points take their type and
 // size; the error-bar styles are for data only.
 const std::vector<curveStyle> styleTable = {
-    {"points", true, false},       {"lines", false, false},      {"linespoints", true, false},
-    {"impulses", false, false},    {"dots", false, false},       {"steps", false, false},
-    {"boxes", false, false},       {"errorbars", true, true},    {"errorlines", true, true},
-    {"filledcurves", false, false}, {"fillsteps", false, false},
+    {"points", true, false},
+    {"lines", false, false},
+    {"linespoints", true, false},
+    {"impulses", false, false},
+    {"dots", false, false},
+    {"steps", false, false},
+    {"boxes", false, false},
+    {"errorbars", true, true},
+    {"errorlines", true, true},
+    {"filledcurves", false, false},
+    {"fillsteps", false, false},
     // The figures of figureKinds, for data files only.
-    {"histogram", false, true},    {"barchart", false, true},    {"boxplot", true, true},
+    {"histogram", false, true},
+    {"barchart", false, true},
+    {"boxplot", true, true},
     {"band", false, true},
 };
 
@@ -135,10 +144,7 @@ drawing drawnData(const std::string &base, const curveLook &look, const std::str
     return d;
 }
 
-bool isNumber(const std::string &text)
-{
-    return axesOptionTable::parsed(text).has_value();
-}
+bool isNumber(const std::string &text) { return axesOptionTable::parsed(text).has_value(); }
 
 // The key entry: left out, the curve's own, the header's, or for a clause
 // that reads a copy of original (empty for none) the original's; otherwise
@@ -180,9 +186,8 @@ void appendPointSize(composedLine &clause, const std::string &own, curveClause::
 }
 
 // " with <style>" and the look's own options after it.
-void appendStyle(composedLine &clause, const drawing &d, const std::string &base, bool function,
-                 const curveLook &look, const axesOptions &axes, formField styleField, int index,
-                 curveClause::pointScale scale)
+void appendStyle(composedLine &clause, const drawing &d, const std::string &base, bool function, const curveLook &look,
+                 const axesOptions &axes, formField styleField, int index, curveClause::pointScale scale)
 {
     clause.append(" with ");
     clause.append(d.word, look.style.empty() ? styleField : formField::curve, index);
@@ -260,8 +265,7 @@ composition copied(const plotCurve &curve, const dataFilePlan &file, const dataF
     // On a time axis gnuplot would read the copy's first field as a date.
     if (!plot.timeFormat.empty())
         line("set xdata");
-    line("set table " + curveClause::blockName(index) + " separator " +
-         dataSource::separatorWord(plot.separator));
+    line("set table " + curveClause::blockName(index) + " separator " + dataSource::separatorWord(plot.separator));
     std::string columns;
     for (int c = 1; c <= highestColumn(curve, file); ++c) {
         const std::string n = std::to_string(c);
@@ -299,8 +303,7 @@ void appendFunctionLook(composedLine &clause, const std::string &formStyle, cons
 
 // What keys an added file's clause by the file: the name it is keyed by
 // where the clause reads another, and where the clause's modifiers start.
-struct fileKey
-{
+struct fileKey {
     std::string original;
     std::size_t modifiersAt = 0;
 };
@@ -355,8 +358,8 @@ curveClause::added addedFile(const plotCurve &curve, const dataFilePlan &plot, c
     }
     if (!d.columns.empty())
         result.clause.append(" using " + d.columns, formField::curve, index);
-    appendTitle(result.clause, look, file.titles.empty() ? std::string() : file.titles.front(), formField::curve,
-                index, key.original, key.modifiersAt);
+    appendTitle(result.clause, look, file.titles.empty() ? std::string() : file.titles.front(), formField::curve, index,
+                key.original, key.modifiersAt);
     if (look.y2)
         result.clause.append(" axes x1y2", formField::curve, index);
     appendStyle(result.clause, d, base, false, look, s.axes, formField::fileStyle, index, scale);
@@ -365,10 +368,7 @@ curveClause::added addedFile(const plotCurve &curve, const dataFilePlan &plot, c
 
 } // namespace
 
-const std::vector<curveStyle> &curveClause::styles()
-{
-    return styleTable;
-}
+const std::vector<curveStyle> &curveClause::styles() { return styleTable; }
 
 const curveStyle *curveClause::findStyle(const std::string &word)
 {
@@ -421,8 +421,7 @@ dataFilePlan curveClause::plotPlan(const plotSettings &s)
     const bool plotted = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
                          s.plotFilename.find_first_of("\n\r") == std::string::npos;
     dataFilePlan plan =
-        dataFilePlan::make(s.dataFile, plotted ? s.dataLayout : dataFileLayout(),
-                            plotSettings::threeD(s.filePlotType));
+        dataFilePlan::make(s.dataFile, plotted ? s.dataLayout : dataFileLayout(), plotSettings::threeD(s.filePlotType));
     if (!plotted)
         fitPlan(plan, s);
     return plan;
@@ -464,9 +463,8 @@ int curveClause::formRows(const plotSettings &s, const dataFilePlan &plan)
 std::string curveClause::sourceOf(const plotSettings &s, int index)
 {
     const dataFilePlan plan = plotPlan(s);
-    const int series = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none"
-                           ? int(plan.series())
-                           : 0;
+    const int series =
+        s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" ? int(plan.series()) : 0;
     const int form = formRows(s, plan);
     if (index < 0)
         return std::string();
@@ -494,10 +492,7 @@ void curveClause::appendHeaderKey(composedLine &clause, const std::string &heade
     clause.append(" noenhanced");
 }
 
-std::string curveClause::blockName(int index)
-{
-    return "$tabor_curve" + std::to_string(index + 1);
-}
+std::string curveClause::blockName(int index) { return "$tabor_curve" + std::to_string(index + 1); }
 
 composedLine curveClause::formSeries(const dataFilePlan &plan, std::size_t series, const std::string &formStyle,
                                      const curveLook &look, bool breaks, const axesOptions &axes, int index,

@@ -25,12 +25,12 @@ struct errorColumns {
 // What one curve chooses for itself; each empty text keeps what the form
 // (or else gnuplot) gives every curve.
 struct curveLook {
-    std::string title; // its key entry; empty: gnuplot's own, or the header's
-    bool inKey = true; // false: left out of the key
-    std::string style; // a word of curveStyles; empty: the form's
+    std::string title;  // its key entry; empty: gnuplot's own, or the header's
+    bool inKey = true;  // false: left out of the key
+    std::string style;  // a word of curveStyles; empty: the form's
     std::string colour; // #rrggbb; empty: gnuplot's sequence
     std::string lineWidth;
-    std::string dash;  // gnuplot's dash type number
+    std::string dash; // gnuplot's dash type number
     std::string pointType;
     std::string pointSize;
     bool y2 = false;

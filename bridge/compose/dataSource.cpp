@@ -19,7 +19,4 @@ std::string dataSource::fileRead(const dataFileLayout &layout, const std::string
     return layout.copyNeeds().any() && !copy.empty() ? copy : name;
 }
 
-std::string dataSource::fileRead(const plotCurve &curve)
-{
-    return fileRead(curve.layout, curve.copy, curve.text);
-}
+std::string dataSource::fileRead(const plotCurve &curve) { return fileRead(curve.layout, curve.copy, curve.text); }

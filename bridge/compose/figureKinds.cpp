@@ -69,10 +69,7 @@ int labelColumn(const plotCurve &curve, const dataFilePlan &file)
     return 0;
 }
 
-int valueColumn(const dataFilePlan &file)
-{
-    return file.ys.empty() ? 1 : file.ys.front();
-}
+int valueColumn(const dataFilePlan &file) { return file.ys.empty() ? 1 : file.ys.front(); }
 
 // The key entry: none, the curve's own, the column's name, or the file's.
 void appendTitle(composedLine &clause, const plotCurve &curve, int column, int index, bool first = true)
@@ -172,8 +169,7 @@ void binLines(composition &lines, const figureOptions &f, const std::string &p)
 // goes into the bin of floor((v-lo)/w) nudged past rounding, the largest
 // into the last bin, which holds its upper edge; smooth frequency adds the
 // weights of each bin into a data block that the clause draws.
-figureKinds::drawn histogram(const plotCurve &curve, const composedLine &source, const dataFilePlan &file,
-                             int index)
+figureKinds::drawn histogram(const plotCurve &curve, const composedLine &source, const dataFilePlan &file, int index)
 {
     figureKinds::drawn d;
     const figureOptions &f = curve.look.figure;
@@ -181,8 +177,8 @@ figureKinds::drawn histogram(const plotCurve &curve, const composedLine &source,
     const std::string block = "$tabor_bins" + std::to_string(index + 1);
     const std::string v = valueOf(file, valueColumn(file));
     const std::string w = f.weights > 0 ? valueOf(file, f.weights) : "1";
-    readLine(d.before, "stats ", source, " using " + file.columnText(valueColumn(file)) + ":(" + w +
-                                             ") nooutput prefix \"" + p + "\"", index);
+    readLine(d.before, "stats ", source,
+             " using " + file.columnText(valueColumn(file)) + ":(" + w + ") nooutput prefix \"" + p + "\"", index);
     binLines(d.before, f, p);
     line(d.before, "set table " + block);
     const std::string k = p + "_k";
@@ -209,8 +205,9 @@ figureKinds::drawn bars(const plotCurve &curve, const composedLine &source, cons
     figureKinds::drawn d;
     const figureOptions &f = curve.look.figure;
     const bool errors = f.errors > 0 && !f.stacked;
-    line(d.before, std::string("set style histogram ") + (f.stacked ? "rowstacked" : errors ? "errorbars gap 1"
-                                                                                              : "clustered gap 1"));
+    line(d.before, std::string("set style histogram ") + (f.stacked ? "rowstacked"
+                                                          : errors  ? "errorbars gap 1"
+                                                                    : "clustered gap 1"));
     const std::vector<int> values = f.values.empty() ? std::vector<int>{valueColumn(file)} : f.values;
     const std::string labels = std::to_string(labelColumn(curve, file));
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -273,10 +270,7 @@ figureKinds::drawn band(const plotCurve &curve, const composedLine &source, cons
 
 } // namespace
 
-const std::vector<figureKinds::row> &figureKinds::kinds()
-{
-    return kindTable;
-}
+const std::vector<figureKinds::row> &figureKinds::kinds() { return kindTable; }
 
 const figureKinds::row *figureKinds::find(const std::string &style)
 {

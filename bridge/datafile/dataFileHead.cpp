@@ -9,10 +9,7 @@
 
 namespace {
 
-std::int64_t nanoseconds(const timespec &t)
-{
-    return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
+std::int64_t nanoseconds(const timespec &t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
 dataFileHead::stamp stampFrom(const struct stat &info)
 {

@@ -7,8 +7,7 @@
 #include <vector>
 
 // What the start of a data file says about how gnuplot will read it.
-struct dataFileLayout
-{
+struct dataFileLayout {
     enum class state { ok, missing, unreadable, empty, binary };
     enum class separator { whitespace, comma, semicolon, tab, pipe };
     enum class kind { empty, number, text, date, dateTime };
@@ -21,8 +20,7 @@ struct dataFileLayout
     static constexpr long long copyLimit = 64LL << 20;
 
     // What a copy of the file changes so that gnuplot reads it right.
-    struct conversion
-    {
+    struct conversion {
         // Carriage returns alone become line feeds.
         bool lineFeeds = false;
         // Latin-1 text becomes UTF-8, which gnuplot's terminals draw.
@@ -35,8 +33,7 @@ struct dataFileLayout
         }
     };
 
-    struct column
-    {
+    struct column {
         // gnuplot's number of the column, from 1.
         int number = 1;
         // gnuplot columns it takes: a date and its time in the next field are two.
@@ -50,14 +47,13 @@ struct dataFileLayout
 
         bool operator==(const column &other) const
         {
-            return number == other.number && width == other.width && name == other.name &&
-                   contents == other.contents && timeFormat == other.timeFormat && orderOpen == other.orderOpen;
+            return number == other.number && width == other.width && name == other.name && contents == other.contents &&
+                   timeFormat == other.timeFormat && orderOpen == other.orderOpen;
         }
     };
 
     // What cannot be read right, with the line of the file that shows it.
-    struct doubt
-    {
+    struct doubt {
         int column = 0;
         int lineNumber = 0;
         std::string line;
@@ -69,8 +65,7 @@ struct dataFileLayout
     };
 
     // A line before the data, for the preview.
-    struct skippedLine
-    {
+    struct skippedLine {
         enum class role { comment, preamble, header };
         role what;
         std::string text;

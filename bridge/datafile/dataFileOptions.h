@@ -6,8 +6,7 @@
 
 // The user's choices for reading the data file; detect leaves each to
 // what the start of the file says.
-struct dataFileOptions
-{
+struct dataFileOptions {
     enum class separatorChoice { detect, whitespace, comma, semicolon, tab, pipe };
     enum class headerChoice { detect, yes, no };
     enum class decimalChoice { detect, point, comma };

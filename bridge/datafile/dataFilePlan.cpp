@@ -8,10 +8,7 @@ namespace {
 
 using layout = dataFileLayout;
 
-bool isNumbers(const layout::column *column)
-{
-    return column && column->contents == layout::kind::number;
-}
+bool isNumbers(const layout::column *column) { return column && column->contents == layout::kind::number; }
 
 bool isAxisValue(const layout::column *column)
 {
@@ -43,14 +40,11 @@ std::string commaRead(int column)
     const std::string c = std::to_string(column);
     const std::string s = "strcol(" + c + ")";
     const std::string p = "strstrt(" + s + ",\",\")";
-    return "(valid(" + c + ")?(" + p + "?real(" + s + "[1:" + p + "-1].\".\"." + s + "[" + p +
-           "+1:]):column(" + c + ")):NaN)";
+    return "(valid(" + c + ")?(" + p + "?real(" + s + "[1:" + p + "-1].\".\"." + s + "[" + p + "+1:]):column(" + c +
+           ")):NaN)";
 }
 
-const layout::column *firstColumn(const layout &file)
-{
-    return file.columns.empty() ? nullptr : &file.columns.front();
-}
+const layout::column *firstColumn(const layout &file) { return file.columns.empty() ? nullptr : &file.columns.front(); }
 
 // In 3D, the first three columns of numbers unless others are chosen.
 void pick3D(dataFilePlan &plan, const dataFileOptions &choices, const layout &file)
@@ -159,10 +153,7 @@ dataFilePlan dataFilePlan::make(const dataFileOptions &choices, const dataFileLa
     return plan;
 }
 
-std::size_t dataFilePlan::series() const
-{
-    return std::max<std::size_t>(ys.size(), 1);
-}
+std::size_t dataFilePlan::series() const { return std::max<std::size_t>(ys.size(), 1); }
 
 std::string dataFilePlan::columnText(int column) const
 {

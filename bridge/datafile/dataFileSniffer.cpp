@@ -20,25 +20,13 @@ constexpr std::size_t cellLimit = 256;
 constexpr std::size_t sampleLines = 256;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
+char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 std::string lowered(std::string_view text)
 {
@@ -67,8 +55,7 @@ enum class fieldKind { empty, missing, number, text, date, dateTime, time };
 // optional fraction; b a month's English abbreviation, B its full name;
 // C eight digits, year, month and day. Other characters stand for
 // themselves.
-struct timeShape
-{
+struct timeShape {
     const char *shape;
     const char *format;
     // The format when n n is day and month rather than month and day.
@@ -80,20 +67,11 @@ struct timeShape
 
 // Measured on gnuplot 5.4: each reads with its format, %S with its fraction.
 constexpr timeShape dateShapes[] = {
-    {"Y-m-d", "%Y-%m-%d", nullptr},
-    {"Y/m/d", "%Y/%m/%d", nullptr},
-    {"d-b-y", "%d-%b-%y", nullptr},
-    {"d-b-Y", "%d-%b-%Y", nullptr},
-    {"b-d-Y", "%b-%d-%Y", nullptr},
-    {"B-d-Y", "%B-%d-%Y", nullptr},
-    {"d b Y", "%d %b %Y", nullptr},
-    {"d B Y", "%d %B %Y", nullptr},
-    {"b d Y", "%b %d %Y", nullptr},
-    {"n/n/Y", "%m/%d/%Y", "%d/%m/%Y"},
-    {"n/n/y", "%m/%d/%y", "%d/%m/%y"},
-    {"n-n-Y", "%m-%d-%Y", "%d-%m-%Y", true},
-    {"d.m.Y", "%d.%m.%Y", nullptr},
-    {"C", "%Y%m%d", nullptr},
+    {"Y-m-d", "%Y-%m-%d", nullptr},    {"Y/m/d", "%Y/%m/%d", nullptr},    {"d-b-y", "%d-%b-%y", nullptr},
+    {"d-b-Y", "%d-%b-%Y", nullptr},    {"b-d-Y", "%b-%d-%Y", nullptr},    {"B-d-Y", "%B-%d-%Y", nullptr},
+    {"d b Y", "%d %b %Y", nullptr},    {"d B Y", "%d %B %Y", nullptr},    {"b d Y", "%b %d %Y", nullptr},
+    {"n/n/Y", "%m/%d/%Y", "%d/%m/%Y"}, {"n/n/y", "%m/%d/%y", "%d/%m/%y"}, {"n-n-Y", "%m-%d-%Y", "%d-%m-%Y", true},
+    {"d.m.Y", "%d.%m.%Y", nullptr},    {"C", "%Y%m%d", nullptr},
 };
 // Dates with their time in one word; a date, a blank or separator and a
 // time are made of a date and a time.
@@ -112,8 +90,7 @@ constexpr const char *monthNames[] = {"january", "february", "march",     "april
                                       "july",    "august",   "september", "october", "november", "december"};
 
 // A time read from a text: its format and, for n n, the two numbers.
-struct timeMatch
-{
+struct timeMatch {
     const char *format;
     const char *dayFirstFormat;
     fieldKind kind;
@@ -163,17 +140,35 @@ bool matches(std::string_view text, const timeShape &s, timeMatch &found)
     int value = 0, ns = 0;
     for (const char *p = s.shape; *p; ++p) {
         switch (*p) {
-        case 'Y': if (!digits(text, at, 4, 4, value)) return false; break;
-        case 'y': if (!digits(text, at, 2, 2, value)) return false; break;
-        case 'm': if (!digits(text, at, 1, 2, value) || value < 1 || value > 12) return false; break;
-        case 'd': if (!digits(text, at, 1, 2, value) || value < 1 || value > 31) return false; break;
+        case 'Y':
+            if (!digits(text, at, 4, 4, value))
+                return false;
+            break;
+        case 'y':
+            if (!digits(text, at, 2, 2, value))
+                return false;
+            break;
+        case 'm':
+            if (!digits(text, at, 1, 2, value) || value < 1 || value > 12)
+                return false;
+            break;
+        case 'd':
+            if (!digits(text, at, 1, 2, value) || value < 1 || value > 31)
+                return false;
+            break;
         case 'n':
             if (!digits(text, at, 1, 2, value) || value < 1 || value > 31)
                 return false;
             (ns++ == 0 ? found.first : found.second) = value;
             break;
-        case 'H': if (!digits(text, at, 1, 2, value) || value > 23) return false; break;
-        case 'M': if (!digits(text, at, 2, 2, value) || value > 59) return false; break;
+        case 'H':
+            if (!digits(text, at, 1, 2, value) || value > 23)
+                return false;
+            break;
+        case 'M':
+            if (!digits(text, at, 2, 2, value) || value > 59)
+                return false;
+            break;
         case 'S':
             if (!digits(text, at, 2, 2, value) || value > 60)
                 return false;
@@ -182,8 +177,14 @@ bool matches(std::string_view text, const timeShape &s, timeMatch &found)
                 digits(text, at, 1, 9, value);
             }
             break;
-        case 'b': if (!monthName(text, at, false)) return false; break;
-        case 'B': if (!monthName(text, at, true)) return false; break;
+        case 'b':
+            if (!monthName(text, at, false))
+                return false;
+            break;
+        case 'B':
+            if (!monthName(text, at, true))
+                return false;
+            break;
         case 'C': {
             int year, month, day;
             if (!digits(text, at, 4, 4, year) || !digits(text, at, 2, 2, month) || !digits(text, at, 2, 2, day) ||
@@ -231,8 +232,8 @@ std::optional<timeMatch> timeOf(std::string_view text, char joiner)
         return std::nullopt;
     // Most fields are plain numbers: no shape needs to be tried for them.
     const bool marked = text.find_first_of("-/: ") != std::string_view::npos ||
-                        text.find(joiner) != std::string_view::npos ||
-                        std::count(text.begin(), text.end(), '.') >= 2 || isLetter(text.front());
+                        text.find(joiner) != std::string_view::npos || std::count(text.begin(), text.end(), '.') >= 2 ||
+                        isLetter(text.front());
     const bool compact = text.size() == 8 && std::all_of(text.begin(), text.end(), isDigit);
     if (!marked && !compact)
         return std::nullopt;
@@ -297,8 +298,9 @@ fieldKind kindOf(std::string_view field)
     const std::size_t end = numberEnd(field);
     // An identifier such as 1007_s_at, or a quarter such as 2001Q1,
     // starts with digits but is a name.
-    const bool name = end < field.size() && (field[end] == '_' || (isLetter(field[end]) && end + 1 < field.size() &&
-                                                                   isDigit(field[end + 1])));
+    const bool name =
+        end < field.size() &&
+        (field[end] == '_' || (isLetter(field[end]) && end + 1 < field.size() && isDigit(field[end + 1])));
     if (end == 0 || name)
         return fieldKind::text;
     return fieldKind::number;
@@ -392,14 +394,12 @@ std::vector<std::string> splitAtMark(std::string_view line, char mark)
 }
 
 // A line of head, with the number of lines of the file up to and including it.
-struct fileLine
-{
+struct fileLine {
     std::string_view text;
     int lineNumber;
 };
 
-struct splitLines
-{
+struct splitLines {
     std::vector<fileLine> data;
     std::vector<fileLine> comments;
     std::string commentMarks;
@@ -489,8 +489,8 @@ bool wholeNumbers(const std::vector<std::string> &row)
 // line of whole numbers above the first line of several numbers) counts not.
 bool fits(const rowList &rows)
 {
-    const auto start = std::find_if(rows.begin(), rows.end(),
-                                    [](const auto &row) { return row.size() >= 2 && mostlyNumbers(row); });
+    const auto start =
+        std::find_if(rows.begin(), rows.end(), [](const auto &row) { return row.size() >= 2 && mostlyNumbers(row); });
     std::vector<const std::vector<std::string> *> lines;
     for (auto row = start; row != rows.end(); ++row)
         if (mostlyNumbers(*row))
@@ -540,8 +540,8 @@ layout::separator detectSeparator(const std::vector<fileLine> &lines)
     const auto byBlanks = splitAll(lines, layout::separator::whitespace);
     // Tab first: a tab file may hold commas in its texts, a comma file
     // rarely holds semicolons, and a semicolon file holds decimal commas.
-    for (layout::separator candidate : {layout::separator::tab, layout::separator::pipe,
-                                        layout::separator::semicolon, layout::separator::comma}) {
+    for (layout::separator candidate :
+         {layout::separator::tab, layout::separator::pipe, layout::separator::semicolon, layout::separator::comma}) {
         const auto rows = splitAll(lines, candidate);
         // A file that gnuplot splits the same way between blanks needs no separator.
         if (fits(rows) && rows != byBlanks && (candidate != layout::separator::tab || needsTab(rows)))
@@ -571,8 +571,7 @@ std::string joined(const std::vector<std::string> &row, std::size_t index, std::
     return value;
 }
 
-struct columnSummary
-{
+struct columnSummary {
     layout::kind contents = layout::kind::empty;
     // A time column: the first value and its match, to tell the format.
     std::string sample;
@@ -586,8 +585,7 @@ struct columnSummary
 };
 
 // How many of a column's fields hold what.
-struct fieldCounts
-{
+struct fieldCounts {
     std::size_t filled = 0, numeric = 0, text = 0, times = 0, fractions = 0;
     // Every time is written in the form of the first.
     bool oneShape = true;
@@ -674,8 +672,7 @@ layout::separator chosenSeparator(dataFileOptions::separatorChoice choice)
 }
 
 // What the data's lines are like: how many fields, and which of them hold numbers.
-struct dataShape
-{
+struct dataShape {
     std::size_t fields = 0, filledFields = 0;
     std::vector<bool> numeric;
     // Where the texts that end each line start, when they do: a name with
@@ -691,9 +688,9 @@ struct dataShape
     // last values, and a line whose last text has more or fewer words is data.
     bool fits(const std::vector<std::string> &row) const
     {
-        const bool shorter = row.size() >= 2 && row.size() < fields &&
-                             std::all_of(row.begin(), row.end(),
-                                         [](const std::string &f) { return isNumeric(kindOf(f)); });
+        const bool shorter =
+            row.size() >= 2 && row.size() < fields &&
+            std::all_of(row.begin(), row.end(), [](const std::string &f) { return isNumeric(kindOf(f)); });
         const bool otherWords = textFrom < fields && row.size() > textFrom;
         if (!has(row) && !shorter && !otherWords)
             return false;
@@ -842,8 +839,7 @@ std::string_view plainText(std::string_view head, layout &result, std::string &u
 }
 
 // Where the data start, and the line that names their columns.
-struct dataStart
-{
+struct dataStart {
     std::size_t first = 0;
     std::optional<std::size_t> header;
 };
@@ -855,8 +851,7 @@ dataStart startOf(const rowList &rows, const dataShape &shape, layout::separator
                   dataFileOptions::headerChoice choice)
 {
     dataStart start;
-    while (start.first < rows.size() &&
-           (!shape.fits(rows[start.first]) || isPreamble(rows, start.first, shape, split)))
+    while (start.first < rows.size() && (!shape.fits(rows[start.first]) || isPreamble(rows, start.first, shape, split)))
         ++start.first;
     if (start.first == rows.size())
         start.first = 0;
@@ -892,8 +887,7 @@ std::size_t widthOf(const rowList &rows, std::size_t from)
 }
 
 // The fields from one on that make one column, and what they hold.
-struct columnFields
-{
+struct columnFields {
     columnSummary summary;
     std::size_t taken = 1;
 };
@@ -1009,8 +1003,7 @@ void readsDateOrderFromNames(std::vector<layout::column> &columns)
         if (!column.orderOpen)
             continue;
         const std::string name = lowered(column.name);
-        const bool saysDayFirst = name.find("dd/mm") != std::string::npos ||
-                                  name.find("dd.mm") != std::string::npos ||
+        const bool saysDayFirst = name.find("dd/mm") != std::string::npos || name.find("dd.mm") != std::string::npos ||
                                   name.find("dd-mm") != std::string::npos || name.find("tt.mm") != std::string::npos;
         const bool saysMonthFirst = name.find("mm/dd") != std::string::npos || name.find("mm-dd") != std::string::npos;
         const std::size_t m = column.timeFormat.find("%m"), d = column.timeFormat.find("%d");
@@ -1076,9 +1069,8 @@ rowList previewOf(const rowList &rows, std::size_t from, layout::encoding text)
 // sign, and their first rows for a preview.
 void readData(layout &result, const splitLines &lines, const dataFileOptions &choices)
 {
-    result.split = choices.separator == dataFileOptions::separatorChoice::detect
-                       ? detectSeparator(lines.data)
-                       : chosenSeparator(choices.separator);
+    result.split = choices.separator == dataFileOptions::separatorChoice::detect ? detectSeparator(lines.data)
+                                                                                 : chosenSeparator(choices.separator);
     const rowList rows = splitAll(lines.data, result.split);
     const dataShape shape = shapeOf(rows);
     dataStart start = startOf(rows, shape, result.split, choices.header);
@@ -1096,10 +1088,10 @@ void readData(layout &result, const splitLines &lines, const dataFileOptions &ch
     if (choices.dateOrder == dataFileOptions::dateOrderChoice::detect)
         readsDateOrderFromNames(result.columns);
     readsShortDates(result.columns, rows, start.first);
-    result.decimalComma = choices.decimal == dataFileOptions::decimalChoice::detect &&
-                                  result.split != layout::separator::comma
-                              ? readsDecimalComma(result.columns, rows, start.first)
-                              : choices.decimal == dataFileOptions::decimalChoice::comma;
+    result.decimalComma =
+        choices.decimal == dataFileOptions::decimalChoice::detect && result.split != layout::separator::comma
+            ? readsDecimalComma(result.columns, rows, start.first)
+            : choices.decimal == dataFileOptions::decimalChoice::comma;
     result.emptyLastField = result.split != layout::separator::whitespace && endsInSeparator(rows, start.first);
     result.firstLineShort = start.first < rows.size() && lacksColumns(rows[start.first], width);
     result.rows = previewOf(rows, start.first, result.text);
@@ -1107,10 +1099,7 @@ void readData(layout &result, const splitLines &lines, const dataFileOptions &ch
 
 } // namespace
 
-bool dataFileSniffer::isNumber(std::string_view field)
-{
-    return numberEnd(trimmed(field)) > 0;
-}
+bool dataFileSniffer::isNumber(std::string_view field) { return numberEnd(trimmed(field)) > 0; }
 
 std::vector<std::string> dataFileSniffer::split(std::string_view line, dataFileLayout::separator by)
 {

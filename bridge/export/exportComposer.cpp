@@ -140,15 +140,9 @@ std::string exportComposer::temporaryFor(const std::string &target, long process
     return folder + "." + base + ".tabor-" + std::to_string(process) + "-" + std::to_string(serial);
 }
 
-std::string exportComposer::beginMarker(int serial)
-{
-    return "tabor-export-begin " + std::to_string(serial);
-}
+std::string exportComposer::beginMarker(int serial) { return "tabor-export-begin " + std::to_string(serial); }
 
-std::string exportComposer::doneMarker(int serial)
-{
-    return "tabor-export-done " + std::to_string(serial);
-}
+std::string exportComposer::doneMarker(int serial) { return "tabor-export-done " + std::to_string(serial); }
 
 int exportComposer::pixels(double length, exportUnit unit, int dpi)
 {
@@ -162,7 +156,4 @@ int exportComposer::resolutionOf(const exportRequest &r)
     return r.unit == exportUnit::pixels ? exportFormat::nominalDpi : r.dpi;
 }
 
-std::string exportComposer::number(double value)
-{
-    return numberText::significant(value, 6);
-}
+std::string exportComposer::number(double value) { return numberText::significant(value, 6); }

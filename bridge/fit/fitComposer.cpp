@@ -18,10 +18,7 @@ composedLine lineOf(const std::string &text)
 
 // A variable's value, or NaN where gnuplot has none (an error before a
 // fit's first success).
-std::string orNaN(const std::string &name)
-{
-    return "exists(\"" + name + "\") ? " + name + " : NaN";
-}
+std::string orNaN(const std::string &name) { return "exists(\"" + name + "\") ? " + name + " : NaN"; }
 
 // printerr 'mark words', sprintf(...): gnuplot joins the two with a blank.
 std::string printed(const std::string &mark, const std::string &words, const std::string &format,
@@ -106,9 +103,9 @@ composition fitComposer::results(const fitRequest &request)
         for (std::size_t j = i + 1; j < varied.size(); ++j)
             c.add(lineOf(printed(covarianceMark, varied[i] + " " + varied[j], "%.17g",
                                  orNaN("FIT_COV_" + varied[i] + "_" + varied[j]))));
-    c.add(lineOf(printed(statsMark, "", "%.17g %.17g %.17g %.17g",
-                         orNaN("FIT_WSSR") + ", " + orNaN("FIT_NDF") + ", " + orNaN("FIT_STDFIT") + ", " +
-                             orNaN("FIT_NITER"))));
+    c.add(lineOf(
+        printed(statsMark, "", "%.17g %.17g %.17g %.17g",
+                orNaN("FIT_WSSR") + ", " + orNaN("FIT_NDF") + ", " + orNaN("FIT_STDFIT") + ", " + orNaN("FIT_NITER"))));
     c.add(lineOf("printerr '" + std::string(doneMark) + " " + std::to_string(request.serial) + "'"));
     return c;
 }

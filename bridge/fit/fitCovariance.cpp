@@ -35,8 +35,7 @@ fitCovariance::fitCovariance(const std::vector<double> &jacobian, std::size_t ro
         beyondRank.push_back(std::size_t(order[k]));
     // (J^T J)^-1 = D^-1 P R^-1 R^-T P^T D^-1 over the determined columns.
     const Eigen::MatrixXd r = qr.matrixR().topLeftCorner(rank, rank).triangularView<Eigen::Upper>();
-    const Eigen::MatrixXd rInverse =
-        r.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd::Identity(rank, rank));
+    const Eigen::MatrixXd rInverse = r.triangularView<Eigen::Upper>().solve(Eigen::MatrixXd::Identity(rank, rank));
     const Eigen::MatrixXd inner = rInverse * rInverse.transpose();
     const double infinite = std::numeric_limits<double>::infinity();
     for (double &v : matrix)

@@ -59,7 +59,8 @@ std::string fitEnding::line() const
     case kind::trusted: return "converged" + after;
     case kind::stoppedWithError: return "stopped with an error: " + said + "; Tabor's own fit did not converge either";
     case kind::notConverged: return "did not converge";
-    case kind::stoppedByUser: return stoppedInPolish ? "stopped by the user during the polish" : "stopped by the user" + after;
+    case kind::stoppedByUser:
+        return stoppedInPolish ? "stopped by the user during the polish" : "stopped by the user" + after;
     case kind::notMinimum:
         return "not trusted: the polish could not lower the sum of squares, yet it moved the parameters: "
                "not a minimum";
@@ -72,7 +73,8 @@ std::string fitEnding::line() const
     case kind::restartElsewhere: return "not trusted: a fit restarted from the result lands elsewhere";
     case kind::roundingLevel:
         return "not trusted: the residuals are at the rounding level, the standard errors are not trusted";
-    case kind::polishFailed: return "not trusted: the polish could not evaluate the model" + (said.empty() ? "" : ": " + said);
+    case kind::polishFailed:
+        return "not trusted: the polish could not evaluate the model" + (said.empty() ? "" : ": " + said);
     }
     return std::string();
 }

@@ -148,18 +148,15 @@ composition fitEvaluation::lines(const fitRequest &request, const std::vector<st
     c.add(lineOf(source + " using (" + kept + ") name \"" + prefix + "stats\" nooutput"));
     c.add(lineOf("printerr '" + std::string(beginMark) + " " + std::to_string(serial) + "'"));
     c.add(lineOf("printerr '" + std::string(undefinedMark) + "', " + invalid("stats") + " - " + invalid("data")));
-    c.add(lineOf("do for [" + std::string(loopVariable) + " = 1:" + count + "] { printerr '" + valueMark + "', " + rows + "[" +
-                 loopVariable + "] }"));
+    c.add(lineOf("do for [" + std::string(loopVariable) + " = 1:" + count + "] { printerr '" + valueMark + "', " +
+                 rows + "[" + loopVariable + "] }"));
     c.add(lineOf("printerr '" + std::string(endMark) + " " + std::to_string(serial) + "'"));
-    c.add(lineOf("undefine " + std::string(rows) + " " + count + " " + loopVariable + " " + prefix + "size_* " + prefix +
-                 "data_* " + prefix + "stats_*"));
+    c.add(lineOf("undefine " + std::string(rows) + " " + count + " " + loopVariable + " " + prefix + "size_* " +
+                 prefix + "data_* " + prefix + "stats_*"));
     return c;
 }
 
-fitEvaluation::fitEvaluation(int serial, std::size_t sets)
-    : serial(serial), sets(sets), modelValues(sets)
-{
-}
+fitEvaluation::fitEvaluation(int serial, std::size_t sets) : serial(serial), sets(sets), modelValues(sets) {}
 
 std::string fitEvaluation::feed(const std::string &piece)
 {

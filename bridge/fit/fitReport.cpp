@@ -21,10 +21,7 @@ const char *const prompt = "(S)top fit, (C)ontinue, (E)xecute FIT_SCRIPT:";
 
 bool startsWith(const std::string &text, const std::string &start) { return text.rfind(start, 0) == 0; }
 
-std::string trimmed(const std::string &text)
-{
-    return std::string(plainText::trimmed(text, " \t\r"));
-}
+std::string trimmed(const std::string &text) { return std::string(plainText::trimmed(text, " \t\r")); }
 
 // A line of Tabor's own, whatever it holds.
 bool isMarker(const std::string &line) { return startsWith(trimmed(line), "tabor-fit-"); }
@@ -51,10 +48,7 @@ int numberAfter(const std::string &text, const std::string &words)
 
 } // namespace
 
-fitReport::fitReport(int serial)
-    : serial(serial)
-{
-}
+fitReport::fitReport(int serial) : serial(serial) {}
 
 std::string fitReport::feed(const std::string &piece)
 {
@@ -93,7 +87,8 @@ void fitReport::line(const std::string &raw)
         std::istringstream words(text);
         std::string number, sum;
         double value = 0;
-        if (words >> number >> sum && number.find_first_not_of("0123456789") == std::string::npos && parsed(sum, value)) {
+        if (words >> number >> sum && number.find_first_not_of("0123456789") == std::string::npos &&
+            parsed(sum, value)) {
             iterations = std::atoi(number.c_str());
             wssr = value;
             // Row 0 is the start, computed before the loop that asks.
@@ -192,14 +187,17 @@ std::string fitReport::summary(const std::string &model, const std::string &data
     case outcome::running: ending = "did not end"; break;
     case outcome::converged: ending = "converged after " + std::to_string(iterations) + " iterations"; break;
     case outcome::maxIterations: ending = "stopped at the most iterations, " + std::to_string(iterations); break;
-    case outcome::stoppedByUser: ending = "stopped by the user after " + std::to_string(iterations) + " iterations"; break;
+    case outcome::stoppedByUser:
+        ending = "stopped by the user after " + std::to_string(iterations) + " iterations";
+        break;
     case outcome::failed: ending = "failed: " + failureText; break;
     }
     std::string text = "Fit of " + model + " to " + data + ": " + ending + "\n";
     if (how == outcome::failed || how == outcome::running)
         return text;
     for (const auto &[name, v] : fitted)
-        text += name + " = " + numberText::significant(v.fitted, 10) + " +/- " + numberText::significant(v.error, 10) + "\n";
+        text += name + " = " + numberText::significant(v.fitted, 10) + " +/- " + numberText::significant(v.error, 10) +
+                "\n";
     text += "WSSR = " + numberText::significant(finalWssr, 10) + ", NDF = " + numberText::significant(degrees, 10) +
             ", reduced chi-square = " + numberText::significant(reducedChiSquare(), 10) + "\n";
     return text;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-
 // The distributions that a fit's report needs: Student's t for the
 // confidence intervals and chi-square for the goodness of the fit.
 class fitStatistics

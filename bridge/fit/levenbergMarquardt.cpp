@@ -35,8 +35,7 @@ using vector = std::vector<double>;
 
 } // namespace
 
-levenbergMarquardt::levenbergMarquardt(vector start, settings chosen)
-    : chosen(chosen), best(std::move(start))
+levenbergMarquardt::levenbergMarquardt(vector start, settings chosen) : chosen(chosen), best(std::move(start))
 {
     askJacobianAt(best);
 }

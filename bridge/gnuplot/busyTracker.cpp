@@ -25,10 +25,7 @@ int serialOf(const std::string &line, const std::string &kind)
 }
 
 // gnuplot's mark under a line it complains about: blanks and a caret.
-bool isCaretLine(const std::string &line)
-{
-    return line.find_first_not_of(" \t^\n") == std::string::npos;
-}
+bool isCaretLine(const std::string &line) { return line.find_first_not_of(" \t^\n") == std::string::npos; }
 
 } // namespace
 

@@ -10,10 +10,7 @@ namespace {
 
 constexpr std::string_view prompt = "gnuplot> ";
 
-bool startsWith(std::string_view text, std::string_view start)
-{
-    return text.substr(0, start.size()) == start;
-}
+bool startsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
 // The byte the caret stands under, counted in the line after the prompt.
 std::optional<std::size_t> caretColumn(std::string_view line)

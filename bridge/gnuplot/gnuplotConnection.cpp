@@ -108,15 +108,9 @@ gnuplotConnection::graces &gnuplotConnection::defaultGraces()
     return all;
 }
 
-void gnuplotConnection::setDefaultGraces(graces g)
-{
-    defaultGraces() = g;
-}
+void gnuplotConnection::setDefaultGraces(graces g) { defaultGraces() = g; }
 
-gnuplotConnection::~gnuplotConnection()
-{
-    quit();
-}
+gnuplotConnection::~gnuplotConnection() { quit(); }
 
 bool gnuplotConnection::start(const std::string &name)
 {
@@ -127,15 +121,9 @@ bool gnuplotConnection::start(const std::string &name)
     return !program.empty() && spawn();
 }
 
-std::string gnuplotConnection::find(const std::string &name)
-{
-    return onSearchPath(name);
-}
+std::string gnuplotConnection::find(const std::string &name) { return onSearchPath(name); }
 
-void gnuplotConnection::setSandbox(const sandboxRules &rules)
-{
-    sandbox = rules;
-}
+void gnuplotConnection::setSandbox(const sandboxRules &rules) { sandbox = rules; }
 
 pid_t gnuplotConnection::spawnSandboxed(int input, int errors)
 {
@@ -165,7 +153,8 @@ pid_t gnuplotConnection::spawnSandboxed(int input, int errors)
                 if (fd != told[1])
                     ::close(fd);
         fcntl(told[1], F_SETFD, FD_CLOEXEC);
-        struct sigaction usual {};
+        struct sigaction usual {
+        };
         usual.sa_handler = SIG_DFL;
         sigaction(SIGPIPE, &usual, nullptr);
         sigset_t none;
@@ -254,50 +243,23 @@ bool gnuplotConnection::spawn()
     return true;
 }
 
-bool gnuplotConnection::running() const
-{
-    return pid > 0;
-}
+bool gnuplotConnection::running() const { return pid > 0; }
 
-void gnuplotConnection::setListener(listener l)
-{
-    onEvent = std::move(l);
-}
+void gnuplotConnection::setListener(listener l) { onEvent = std::move(l); }
 
-void gnuplotConnection::setQueueLimit(std::size_t bytes)
-{
-    limit = bytes;
-}
+void gnuplotConnection::setQueueLimit(std::size_t bytes) { limit = bytes; }
 
-void gnuplotConnection::setErrorCopy(int fd)
-{
-    errorCopy = fd;
-}
+void gnuplotConnection::setErrorCopy(int fd) { errorCopy = fd; }
 
-std::uint64_t gnuplotConnection::errorBytesNotCopied() const
-{
-    return notCopied;
-}
+std::uint64_t gnuplotConnection::errorBytesNotCopied() const { return notCopied; }
 
-std::size_t gnuplotConnection::pending() const
-{
-    return queued;
-}
+std::size_t gnuplotConnection::pending() const { return queued; }
 
-std::uint64_t gnuplotConnection::written() const
-{
-    return taken;
-}
+std::uint64_t gnuplotConnection::written() const { return taken; }
 
-int gnuplotConnection::inputChannel() const
-{
-    return pid > 0 && !held ? in : -1;
-}
+int gnuplotConnection::inputChannel() const { return pid > 0 && !held ? in : -1; }
 
-int gnuplotConnection::errorChannel() const
-{
-    return pid > 0 ? err : -1;
-}
+int gnuplotConnection::errorChannel() const { return pid > 0 ? err : -1; }
 
 void gnuplotConnection::report(const happening &h)
 {
@@ -335,10 +297,7 @@ bool gnuplotConnection::send(const std::string &data, bool endsWork)
     return true;
 }
 
-void gnuplotConnection::writeSome()
-{
-    writeQueue();
-}
+void gnuplotConnection::writeSome() { writeQueue(); }
 
 void gnuplotConnection::resume()
 {
@@ -526,10 +485,7 @@ std::size_t gnuplotConnection::readPiece(bool &atEnd)
     return got;
 }
 
-void gnuplotConnection::readErrors()
-{
-    readErrorsNow();
-}
+void gnuplotConnection::readErrors() { readErrorsNow(); }
 
 void gnuplotConnection::readErrorsNow()
 {
@@ -598,10 +554,7 @@ bool gnuplotConnection::writeUntil(timePoint deadline)
     }
 }
 
-gnuplotConnection::endingHandle gnuplotConnection::quit()
-{
-    return handOver(grace, true);
-}
+gnuplotConnection::endingHandle gnuplotConnection::quit() { return handOver(grace, true); }
 
 gnuplotConnection::endingHandle gnuplotConnection::handOver(graces g, bool giveWaiting)
 {

@@ -169,7 +169,7 @@ private:
     endingHandle handOver(graces g, bool giveWaiting);
 
     std::string wanted = "gnuplot"; // the name start() was given
-    std::string program;              // its path, found on PATH
+    std::string program;            // its path, found on PATH
     std::optional<sandboxRules> sandbox;
     graces grace = defaultGraces();
     pid_t pid = -1;

@@ -80,10 +80,7 @@ bool isReady(const gnuplotReaper::endingHandle &handle)
 class reaping
 {
 public:
-    reaping(gnuplotReaper::child c, gnuplotReaper::graces g)
-        : c(std::move(c)), g(g)
-    {
-    }
+    reaping(gnuplotReaper::child c, gnuplotReaper::graces g) : c(std::move(c)), g(g) {}
     gnuplotReaper::ending run();
 
 private:
@@ -296,10 +293,7 @@ gnuplotReaper::endingHandle gnuplotReaper::end(child c, graces g)
     return handle;
 }
 
-void gnuplotReaper::finishAll()
-{
-    reapers().joinAll();
-}
+void gnuplotReaper::finishAll() { reapers().joinAll(); }
 
 std::size_t gnuplotReaper::unfinished()
 {

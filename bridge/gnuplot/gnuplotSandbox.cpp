@@ -21,11 +21,11 @@ namespace {
 // The ABI's rights by the version that brought them, spelled out here so
 // that a build on older kernel headers still takes what the running
 // kernel offers.
-constexpr std::uint64_t fsBase = (std::uint64_t(1) << 13) - 1; // version 1: execute .. make symlink
-constexpr std::uint64_t fsRefer = std::uint64_t(1) << 13;      // version 2
-constexpr std::uint64_t fsTruncate = std::uint64_t(1) << 14;   // version 3
-constexpr std::uint64_t fsIoctlDev = std::uint64_t(1) << 15;   // version 5
-constexpr std::uint64_t netBindTcp = 1, netConnectTcp = 2;     // version 4
+constexpr std::uint64_t fsBase = (std::uint64_t(1) << 13) - 1;  // version 1: execute .. make symlink
+constexpr std::uint64_t fsRefer = std::uint64_t(1) << 13;       // version 2
+constexpr std::uint64_t fsTruncate = std::uint64_t(1) << 14;    // version 3
+constexpr std::uint64_t fsIoctlDev = std::uint64_t(1) << 15;    // version 5
+constexpr std::uint64_t netBindTcp = 1, netConnectTcp = 2;      // version 4
 constexpr std::uint64_t scopeAbstractUnix = 1, scopeSignal = 2; // version 6
 constexpr std::uint64_t fsExecute = 1, fsWriteFile = 2, fsReadFile = 4, fsReadDir = 8;
 
@@ -78,7 +78,8 @@ bool elfInterpreter(const std::string &path, std::string &interpreter)
     interpreter.clear();
     for (int i = 0; elf && i < header.e_phnum; ++i) {
         ElfW(Phdr) segment;
-        if (pread(fd, &segment, sizeof segment, off_t(header.e_phoff + i * sizeof segment)) != ssize_t(sizeof segment)) {
+        if (pread(fd, &segment, sizeof segment, off_t(header.e_phoff + i * sizeof segment)) !=
+            ssize_t(sizeof segment)) {
             elf = false;
             break;
         }
@@ -138,7 +139,9 @@ gnuplotSandbox::gnuplotSandbox(const sandboxRules &rules)
     const std::uint64_t fs = fsRights(abi);
     rulesetAttributes attributes{fs, netBindTcp | netConnectTcp, scopeAbstractUnix | scopeSignal};
     // The kernel takes the attributes it knows and refuses the rest.
-    const std::size_t size = abi >= 6 ? sizeof attributes : abi >= 4 ? 2 * sizeof(std::uint64_t) : sizeof(std::uint64_t);
+    const std::size_t size = abi >= 6   ? sizeof attributes
+                             : abi >= 4 ? 2 * sizeof(std::uint64_t)
+                                        : sizeof(std::uint64_t);
     const int made = int(syscall(SYS_landlock_create_ruleset, &attributes, size, 0));
     if (made < 0)
         return;

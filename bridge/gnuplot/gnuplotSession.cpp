@@ -25,8 +25,7 @@ std::string shortened(const std::string &command)
 
 } // namespace
 
-gnuplotSession::gnuplotSession()
-    : echo(&std::cout)
+gnuplotSession::gnuplotSession() : echo(&std::cout)
 {
     gnuplot.setListener([this](const gnuplotConnection::happening &h) { heard(h); });
 }
@@ -64,10 +63,7 @@ void gnuplotSession::forgetGnuplot()
     reportWorking();
 }
 
-void gnuplotSession::setEchoStream(std::ostream &stream)
-{
-    echo = &stream;
-}
+void gnuplotSession::setEchoStream(std::ostream &stream) { echo = &stream; }
 
 void gnuplotSession::setReporter(reporter newListener)
 {
@@ -80,15 +76,9 @@ void gnuplotSession::setReporter(reporter newListener)
     };
 }
 
-void gnuplotSession::setDetailedReporter(detailedReporter newListener)
-{
-    listener = std::move(newListener);
-}
+void gnuplotSession::setDetailedReporter(detailedReporter newListener) { listener = std::move(newListener); }
 
-int gnuplotSession::inputChannel() const
-{
-    return gnuplot.pending() > 0 ? gnuplot.inputChannel() : -1;
-}
+int gnuplotSession::inputChannel() const { return gnuplot.pending() > 0 ? gnuplot.inputChannel() : -1; }
 
 void gnuplotSession::writeSome()
 {
@@ -100,9 +90,7 @@ void gnuplotSession::heard(const gnuplotConnection::happening &h)
 {
     using event = gnuplotConnection::event;
     switch (h.what) {
-    case event::errorText:
-        heardErrors(h.text);
-        break;
+    case event::errorText: heardErrors(h.text); break;
     case event::ended:
         // Whatever was given to it is over.
         if (const std::string rest = tracker.forget(); !rest.empty())
@@ -247,10 +235,7 @@ void gnuplotSession::startIfEnded()
         gnuplot.send(std::string());
 }
 
-void gnuplotSession::send(const composition &steps, bool canInterrupt)
-{
-    sendWork(steps, canInterrupt);
-}
+void gnuplotSession::send(const composition &steps, bool canInterrupt) { sendWork(steps, canInterrupt); }
 
 bool gnuplotSession::plotWaits() const
 {

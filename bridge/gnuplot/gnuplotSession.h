@@ -43,7 +43,16 @@ public:
     // to work ("1" or "0") and a stop begun (whatever gnuplot still says
     // of the work it stops is no result of it).
     enum class report {
-        sent, diagnostic, notice, gnuplotError, gnuplotEnded, gnuplotStarted, dropped, waiting, working, stopping
+        sent,
+        diagnostic,
+        notice,
+        gnuplotError,
+        gnuplotEnded,
+        gnuplotStarted,
+        dropped,
+        waiting,
+        working,
+        stopping
     };
     using reporter = std::function<void(report, const std::string &)>;
     void setReporter(reporter listener);

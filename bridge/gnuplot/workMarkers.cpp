@@ -15,25 +15,13 @@ std::string markerLine(const std::string &text)
 
 } // namespace
 
-std::string workMarkers::after(int serial)
-{
-    return guard + markerLine(doneText(serial));
-}
+std::string workMarkers::after(int serial) { return guard + markerLine(doneText(serial)); }
 
-std::string workMarkers::afterStop(int serial)
-{
-    return guard + markerLine(stoppedText(serial));
-}
+std::string workMarkers::afterStop(int serial) { return guard + markerLine(stoppedText(serial)); }
 
-std::string workMarkers::doneText(int serial)
-{
-    return std::string(prefix) + "done " + std::to_string(serial);
-}
+std::string workMarkers::doneText(int serial) { return std::string(prefix) + "done " + std::to_string(serial); }
 
-std::string workMarkers::stoppedText(int serial)
-{
-    return std::string(prefix) + "stopped " + std::to_string(serial);
-}
+std::string workMarkers::stoppedText(int serial) { return std::string(prefix) + "stopped " + std::to_string(serial); }
 
 bool workMarkers::isMarkerLine(const std::string &line)
 {

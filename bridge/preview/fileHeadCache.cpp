@@ -12,9 +12,7 @@ fileHeadCache::fileHeadCache()
 {
 }
 
-fileHeadCache::fileHeadCache(reader read) : read(std::move(read))
-{
-}
+fileHeadCache::fileHeadCache(reader read) : read(std::move(read)) {}
 
 fileHeadCache::entry &fileHeadCache::current(const std::string &path)
 {
@@ -50,10 +48,7 @@ long fileHeadCache::thinning(const std::string &path)
     return previewComposer::thinning(e.head.at.size, e.headBytes, e.headLines);
 }
 
-std::uintmax_t fileHeadCache::size(const std::string &path)
-{
-    return current(path).head.at.size;
-}
+std::uintmax_t fileHeadCache::size(const std::string &path) { return current(path).head.at.size; }
 
 void fileHeadCache::forgetUnused()
 {

@@ -119,19 +119,19 @@ struct codeField {
     std::string plotSettings::*text;
 };
 const codeField codeFields[] = {
-    {formField::xVariable, &plotSettings::xVariableName},   {formField::yVariable, &plotSettings::yVariableName},
-    {formField::xStart, &plotSettings::xRangeStart},        {formField::xEnd, &plotSettings::xRangeEnd},
-    {formField::yStart, &plotSettings::yRangeStart},        {formField::yEnd, &plotSettings::yRangeEnd},
-    {formField::zStart, &plotSettings::zRangeStart},        {formField::zEnd, &plotSettings::zRangeEnd},
+    {formField::xVariable, &plotSettings::xVariableName},     {formField::yVariable, &plotSettings::yVariableName},
+    {formField::xStart, &plotSettings::xRangeStart},          {formField::xEnd, &plotSettings::xRangeEnd},
+    {formField::yStart, &plotSettings::yRangeStart},          {formField::yEnd, &plotSettings::yRangeEnd},
+    {formField::zStart, &plotSettings::zRangeStart},          {formField::zEnd, &plotSettings::zRangeEnd},
     {formField::xLabelOffsetX, &plotSettings::xLabelOffsetX}, {formField::xLabelOffsetY, &plotSettings::xLabelOffsetY},
     {formField::yLabelOffsetX, &plotSettings::yLabelOffsetX}, {formField::yLabelOffsetY, &plotSettings::yLabelOffsetY},
     {formField::zLabelOffsetX, &plotSettings::zLabelOffsetX}, {formField::zLabelOffsetY, &plotSettings::zLabelOffsetY},
-    {formField::titleOffsetX, &plotSettings::titleOffsetX}, {formField::titleOffsetY, &plotSettings::titleOffsetY},
-    {formField::horizSize, &plotSettings::horizSize},       {formField::vertSize, &plotSettings::vertSize},
+    {formField::titleOffsetX, &plotSettings::titleOffsetX},   {formField::titleOffsetY, &plotSettings::titleOffsetY},
+    {formField::horizSize, &plotSettings::horizSize},         {formField::vertSize, &plotSettings::vertSize},
 };
 // A curve's choices that go to gnuplot as numbers.
 std::string curveLook::*const lookNumbers[] = {&curveLook::lineWidth, &curveLook::dash, &curveLook::pointType,
-                                              &curveLook::pointSize};
+                                               &curveLook::pointSize};
 
 // Empties the look's numbers that are code; true when one was.
 bool screenLook(curveLook &look, std::vector<shellReach::reach> &why)
@@ -216,12 +216,6 @@ long previewComposer::thinning(std::uintmax_t fileBytes, std::uintmax_t headByte
     return rows <= rowsDrawn ? 1 : long((rows + rowsDrawn - 1) / rowsDrawn);
 }
 
-std::string previewComposer::doneMarker(int serial)
-{
-    return "tabor-preview-done " + std::to_string(serial);
-}
+std::string previewComposer::doneMarker(int serial) { return "tabor-preview-done " + std::to_string(serial); }
 
-bool previewComposer::isOwnLine(const std::string &line)
-{
-    return line.rfind("tabor-", 0) == 0;
-}
+bool previewComposer::isOwnLine(const std::string &line) { return line.rfind("tabor-", 0) == 0; }

@@ -35,8 +35,8 @@ std::optional<previewMap> previewMap::read(const std::string &line, int serial)
     if (line.rfind(head, 0) != 0)
         return std::nullopt;
     previewMap m;
-    double *const fields[] = {&m.termXMin, &m.termXMax, &m.termYMin, &m.termYMax,
-                              &m.xMin,     &m.xMax,     &m.yMin,     &m.yMax, &m.y2Min, &m.y2Max};
+    double *const fields[] = {&m.termXMin, &m.termXMax, &m.termYMin, &m.termYMax, &m.xMin,
+                              &m.xMax,     &m.yMin,     &m.yMax,     &m.y2Min,    &m.y2Max};
     const char *at = line.data() + head.size();
     const char *const end = line.data() + line.size();
     for (double *field : fields) {
@@ -65,20 +65,14 @@ double previewMap::yAt(double pixelY, int height, bool logarithmic) const
     return along(yMin, yMax, fractionY(pixelY, height), logarithmic);
 }
 
-double previewMap::fractionX(double pixelX) const
-{
-    return (pixelX - termXMin) / (termXMax - termXMin);
-}
+double previewMap::fractionX(double pixelX) const { return (pixelX - termXMin) / (termXMax - termXMin); }
 
 double previewMap::fractionY(double pixelY, int height) const
 {
     return ((height - 1) - pixelY - termYMin) / (termYMax - termYMin);
 }
 
-double previewMap::pixelX(double fraction) const
-{
-    return termXMin + fraction * (termXMax - termXMin);
-}
+double previewMap::pixelX(double fraction) const { return termXMin + fraction * (termXMax - termXMin); }
 
 double previewMap::pixelY(double fraction, int height) const
 {

@@ -17,30 +17,59 @@ using token = commandText::token;
 // list them; gnuplot takes any start of a word, so a start that could be
 // one of the others below is not taken either.
 const char *const lookOptions[] = {
-    "angles",     "arrow",      "autoscale",   "bars",       "bmargin",    "border",    "boxdepth",  "boxwidth",
-    "cbdata",     "cbdtics",    "cblabel",     "cbmtics",    "cbrange",    "cbtics",    "clabel",    "clip",
-    "cntrlabel",  "cntrparam",  "color",       "colorbox",   "colorsequence", "contour", "dashtype", "data",
-    "datafile",   "decimalsign", "dgrid3d",    "dummy",      "encoding",   "errorbars", "format",    "function",
-    "grid",       "hidden3d",   "isosamples",  "isosurface", "jitter",     "key",       "label",     "linetype",
-    "link",       "lmargin",    "locale",      "log",        "logscale",   "macros",    "mapping",   "margin",
-    "margins",    "micro",      "minussign",   "missing",    "monochrome", "mouse",     "mttics",    "mx2tics",
-    "mxtics",     "my2tics",    "mytics",      "mztics",     "object",     "offsets",   "origin",    "overflow",
-    "palette",    "parametric", "paxis",       "pm3d",       "pointintervalbox", "pointsize", "polar", "range",
-    "raxis",      "rgbmax",     "rlabel",      "rmargin",    "rrange",     "rtics",     "samples",   "size",
-    "spiderplot", "style",      "surface",     "theta",      "tics",       "ticscale",  "ticslevel", "timefmt",
-    "timestamp",  "title",      "tmargin",     "trange",     "ttics",      "urange",    "vgrid",     "view",
-    "vrange",     "vxrange",    "vyrange",     "vzrange",    "walls",      "x2data",    "x2dtics",   "x2label",
-    "x2mtics",    "x2range",    "x2tics",      "x2zeroaxis", "xdata",      "xdtics",    "xlabel",    "xmtics",
-    "xrange",     "xtics",      "xyplane",     "xzeroaxis",  "y2data",     "y2dtics",   "y2label",   "y2mtics",
-    "y2range",    "y2tics",     "y2zeroaxis",  "ydata",      "ydtics",     "ylabel",    "ymtics",    "yrange",
-    "ytics",      "yzeroaxis",  "zdata",       "zdtics",     "zero",       "zeroaxis",  "zlabel",    "zmtics",
-    "zrange",     "ztics",      "zzeroaxis",
+    "angles",    "arrow",       "autoscale",
+    "bars",      "bmargin",     "border",
+    "boxdepth",  "boxwidth",    "cbdata",
+    "cbdtics",   "cblabel",     "cbmtics",
+    "cbrange",   "cbtics",      "clabel",
+    "clip",      "cntrlabel",   "cntrparam",
+    "color",     "colorbox",    "colorsequence",
+    "contour",   "dashtype",    "data",
+    "datafile",  "decimalsign", "dgrid3d",
+    "dummy",     "encoding",    "errorbars",
+    "format",    "function",    "grid",
+    "hidden3d",  "isosamples",  "isosurface",
+    "jitter",    "key",         "label",
+    "linetype",  "link",        "lmargin",
+    "locale",    "log",         "logscale",
+    "macros",    "mapping",     "margin",
+    "margins",   "micro",       "minussign",
+    "missing",   "monochrome",  "mouse",
+    "mttics",    "mx2tics",     "mxtics",
+    "my2tics",   "mytics",      "mztics",
+    "object",    "offsets",     "origin",
+    "overflow",  "palette",     "parametric",
+    "paxis",     "pm3d",        "pointintervalbox",
+    "pointsize", "polar",       "range",
+    "raxis",     "rgbmax",      "rlabel",
+    "rmargin",   "rrange",      "rtics",
+    "samples",   "size",        "spiderplot",
+    "style",     "surface",     "theta",
+    "tics",      "ticscale",    "ticslevel",
+    "timefmt",   "timestamp",   "title",
+    "tmargin",   "trange",      "ttics",
+    "urange",    "vgrid",       "view",
+    "vrange",    "vxrange",     "vyrange",
+    "vzrange",   "walls",       "x2data",
+    "x2dtics",   "x2label",     "x2mtics",
+    "x2range",   "x2tics",      "x2zeroaxis",
+    "xdata",     "xdtics",      "xlabel",
+    "xmtics",    "xrange",      "xtics",
+    "xyplane",   "xzeroaxis",   "y2data",
+    "y2dtics",   "y2label",     "y2mtics",
+    "y2range",   "y2tics",      "y2zeroaxis",
+    "ydata",     "ydtics",      "ylabel",
+    "ymtics",    "yrange",      "ytics",
+    "yzeroaxis", "zdata",       "zdtics",
+    "zero",      "zeroaxis",    "zlabel",
+    "zmtics",    "zrange",      "ztics",
+    "zzeroaxis",
 };
 // The others: they write or read a file, name a command, set the
 // terminal, or hold the output open; for is an iteration (set for [...]).
-const char *const otherOptions[] = {"fit",    "fontpath", "history", "historysize", "loadpath",   "output",
-                                    "print",  "psdir",    "table",   "term",        "terminal",   "termoption",
-                                    "pixmap", "multiplot", "for"};
+const char *const otherOptions[] = {"fit",      "fontpath",   "history", "historysize", "loadpath",
+                                    "output",   "print",      "psdir",   "table",       "term",
+                                    "terminal", "termoption", "pixmap",  "multiplot",   "for"};
 
 template <std::size_t n>
 bool begins(const std::string &start, const char *const (&words)[n])
@@ -49,10 +78,7 @@ bool begins(const std::string &start, const char *const (&words)[n])
                        [&start](const char *w) { return std::string(w).compare(0, start.size(), start) == 0; });
 }
 
-bool isWord(const std::vector<token> &t, std::size_t i)
-{
-    return i < t.size() && t[i].what == token::kind::word;
-}
+bool isWord(const std::vector<token> &t, std::size_t i) { return i < t.size() && t[i].what == token::kind::word; }
 
 bool isSymbol(const std::vector<token> &t, std::size_t i, const char *text)
 {
@@ -95,9 +121,11 @@ bool isDefinition(const std::vector<token> &t, std::size_t at)
     if (isSymbol(t, at + 1, "=") && !isSymbol(t, at + 2, "="))
         right = at + 2;
     else if (shellReach::dummyDefinition(t, at))
-        right = std::size_t(std::find_if(t.begin() + std::ptrdiff_t(at), t.end(),
-                                         [](const token &k) { return k.what == token::kind::symbol && k.text == "="; }) -
-                            t.begin()) + 1;
+        right =
+            std::size_t(std::find_if(t.begin() + std::ptrdiff_t(at), t.end(),
+                                     [](const token &k) { return k.what == token::kind::symbol && k.text == "="; }) -
+                        t.begin()) +
+            1;
     else
         return false;
     return std::none_of(t.begin() + std::ptrdiff_t(right), t.end(),
@@ -108,9 +136,8 @@ bool isHarmless(const commandText::statement &s)
 {
     const std::vector<token> &t = s.tokens;
     // A backslash outside quotes is gnuplot's complaint, or the start of a continuation.
-    if (callsOut(t) || std::any_of(t.begin(), t.end(), [](const token &k) {
-            return k.what == token::kind::symbol && k.text == "\\";
-        }))
+    if (callsOut(t) ||
+        std::any_of(t.begin(), t.end(), [](const token &k) { return k.what == token::kind::symbol && k.text == "\\"; }))
         return false;
     // Loops could keep the preview's gnuplot busy for ever.
     if (std::any_of(t.begin(), t.end(), [](const token &k) {
@@ -122,8 +149,8 @@ bool isHarmless(const commandText::statement &s)
         return true;
     if (isDefinition(t, at))
         return true;
-    if (!isWord(t, at) || (!commandWord::abbreviates(t[at].text, "se$t") &&
-                           !commandWord::abbreviates(t[at].text, "uns$et")))
+    if (!isWord(t, at) ||
+        (!commandWord::abbreviates(t[at].text, "se$t") && !commandWord::abbreviates(t[at].text, "uns$et")))
         return false;
     return isLookOption(t, at + 1);
 }

@@ -44,10 +44,7 @@ std::string previewTable::request(const std::string &path, int serial)
            gnuplotString::quoted(doneMarker(serial)) + "\n";
 }
 
-std::string previewTable::doneMarker(int serial)
-{
-    return "tabor-preview-table " + std::to_string(serial);
-}
+std::string previewTable::doneMarker(int serial) { return "tabor-preview-table " + std::to_string(serial); }
 
 std::vector<previewTable::curve> previewTable::read(const std::string &text, const std::string &timeFormat)
 {

@@ -6,10 +6,7 @@
 
 namespace {
 
-bool inLogs(const zoomHistory::axis &a)
-{
-    return a.logarithmic && a.low > 0 && a.high > 0;
-}
+bool inLogs(const zoomHistory::axis &a) { return a.logarithmic && a.low > 0 && a.high > 0; }
 
 } // namespace
 
@@ -27,10 +24,7 @@ double zoomHistory::axis::fraction(double value) const
     return (value - low) / (high - low);
 }
 
-zoomHistory::axis zoomHistory::axis::part(double from, double to) const
-{
-    return {at(from), at(to), logarithmic};
-}
+zoomHistory::axis zoomHistory::axis::part(double from, double to) const { return {at(from), at(to), logarithmic}; }
 
 zoomHistory::ranges zoomHistory::partOf(const ranges &now, double fromX, double toX, double fromY, double toY)
 {
@@ -40,8 +34,7 @@ zoomHistory::ranges zoomHistory::partOf(const ranges &now, double fromX, double 
     return next;
 }
 
-zoomHistory::ranges zoomHistory::wheel(const ranges &now, double atX, double atY, int notches, bool alongX,
-                                       bool alongY)
+zoomHistory::ranges zoomHistory::wheel(const ranges &now, double atX, double atY, int notches, bool alongX, bool alongY)
 {
     const double share = std::pow(notchShare, notches);
     const double keptX = alongX ? share : 1, keptY = alongY ? share : 1;
@@ -79,20 +72,11 @@ std::optional<zoomHistory::step> zoomHistory::moveTo(std::size_t to)
     return s;
 }
 
-std::optional<zoomHistory::step> zoomHistory::back()
-{
-    return where == 0 ? std::nullopt : moveTo(where - 1);
-}
+std::optional<zoomHistory::step> zoomHistory::back() { return where == 0 ? std::nullopt : moveTo(where - 1); }
 
-std::optional<zoomHistory::step> zoomHistory::forward()
-{
-    return moveTo(where + 1);
-}
+std::optional<zoomHistory::step> zoomHistory::forward() { return moveTo(where + 1); }
 
-std::optional<zoomHistory::step> zoomHistory::first()
-{
-    return moveTo(0);
-}
+std::optional<zoomHistory::step> zoomHistory::first() { return moveTo(0); }
 
 void zoomHistory::clear()
 {

@@ -17,10 +17,7 @@ public:
     struct axis {
         double low = 0, high = 0;
         bool logarithmic = false;
-        bool operator==(const axis &o) const
-        {
-            return low == o.low && high == o.high && logarithmic == o.logarithmic;
-        }
+        bool operator==(const axis &o) const { return low == o.low && high == o.high && logarithmic == o.logarithmic; }
         // The value at fraction t of the axis; 0 is low, 1 is high.
         double at(double t) const;
         // Where value lies on the axis, as a fraction of it.

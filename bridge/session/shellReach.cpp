@@ -19,18 +19,15 @@ const char *const reachingCommands[] = {"l$oad", "ca$ll", "eval$uate", "sy$stem"
 
 // gnuplot's string variables that hold text from elsewhere: the last plot
 // line with its file names, the output's name, messages, the folder.
-const char *const borrowedStrings[] = {"GPVAL_LAST_PLOT", "GPVAL_OUTPUT",        "GPVAL_ERRMSG",
-                                       "GPVAL_SYSTEM_ERRMSG", "GPVAL_PWD", "GPVAL_TERMOPTIONS"};
+const char *const borrowedStrings[] = {"GPVAL_LAST_PLOT",     "GPVAL_OUTPUT", "GPVAL_ERRMSG",
+                                       "GPVAL_SYSTEM_ERRMSG", "GPVAL_PWD",    "GPVAL_TERMOPTIONS"};
 
 bool isWordChar(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::size_t skipBlanks(const std::string &text, std::size_t at)
 {
@@ -234,8 +231,8 @@ std::size_t pastGroup(const std::vector<token> &t, std::size_t i, const char *op
 // Commands that write or read a file, or change the folder later names are read in.
 const char *const fileCommands[] = {"sa$ve", "hi$story", "up$date", "cd", "f$it", "function"};
 // What set may point at a file: gnuplot takes any start of the word.
-const char *const fileOptions[] = {"output", "print", "table", "fit", "loadpath", "fontpath", "psdir",
-                                   "history", "historysize", "pixmap"};
+const char *const fileOptions[] = {"output",   "print", "table",   "fit",         "loadpath",
+                                   "fontpath", "psdir", "history", "historysize", "pixmap"};
 
 template <std::size_t n>
 bool startsAny(const std::string &word, const char *const (&words)[n])
@@ -342,14 +339,12 @@ bool shellReach::ofSetting(const std::string &key, const std::string &value)
 shellReach::reach shellReach::ofCode(const std::string &code)
 {
     const std::vector<commandText::statement> statements = commandText::statements(code);
-    if (reaches(code, false) || std::any_of(statements.begin(), statements.end(), [](const auto &s) {
-            return shellReach::callsBlock(s.tokens);
-        }))
+    if (reaches(code, false) || std::any_of(statements.begin(), statements.end(),
+                                            [](const auto &s) { return shellReach::callsBlock(s.tokens); }))
         return reach::shell;
     if (writesOrReads(code, false))
         return reach::file;
-    if (statements.size() > 1 || code.find_first_of("{}") != std::string::npos ||
-        commandText::lines(code).size() > 1)
+    if (statements.size() > 1 || code.find_first_of("{}") != std::string::npos || commandText::lines(code).size() > 1)
         return reach::command;
     for (const commandText::statement &s : statements)
         for (const token &t : s.tokens)

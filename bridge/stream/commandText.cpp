@@ -8,15 +8,9 @@ namespace {
 
 using token = commandText::token;
 
-bool isWordChar(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
-}
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
 std::string trimmed(const std::string &text)
 {
@@ -62,8 +56,8 @@ bool readString(const std::string &line, std::size_t &at, token &t, bool &backqu
 
 struct reading {
     std::vector<commandText::statement> statements;
-    bool open = false; // a quote left open
-    int depth = 0;     // braces opened and not closed
+    bool open = false;  // a quote left open
+    int depth = 0;      // braces opened and not closed
     bool stray = false; // a brace closed that none opened
 };
 

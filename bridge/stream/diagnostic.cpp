@@ -7,58 +7,41 @@
 std::string diagnostic::english() const
 {
     switch (what) {
-    case id::lineBreak:
-        return std::string(fieldName(field)) + " holds a line break and is left out.\n";
-    case id::xVariableWithoutRange:
-        return "X var specified, but no range given.\n";
-    case id::yVariableWithoutRange:
-        return "Y var specified, but no range given. \n";
+    case id::lineBreak: return std::string(fieldName(field)) + " holds a line break and is left out.\n";
+    case id::xVariableWithoutRange: return "X var specified, but no range given.\n";
+    case id::yVariableWithoutRange: return "Y var specified, but no range given. \n";
     case id::xLabelOffsetsOnly:
         return "X label offsets given, but no X label was specified. No X label will be printed.\n";
     case id::yLabelOffsetsOnly:
         return "Y label offsets given, but no Y label was specified. No Y label will be printed.\n";
     case id::zLabelOffsetsOnly:
         return "Z label offsets given, but no Z label was specified. No Z label will be printed.\n";
-    case id::titleOffsetsOnly:
-        return "Offsets given for title, but no title given. No title will be printed.\n";
-    case id::noFileToPlot:
-        return "File option selected, but no file to plot!\n";
-    case id::noFunctionToPlot:
-        return "Function option selected, but no function to plot!\n";
-    case id::nothingToPlot:
-        return "No file or function to plot!\n\n";
+    case id::titleOffsetsOnly: return "Offsets given for title, but no title given. No title will be printed.\n";
+    case id::noFileToPlot: return "File option selected, but no file to plot!\n";
+    case id::noFunctionToPlot: return "Function option selected, but no function to plot!\n";
+    case id::nothingToPlot: return "No file or function to plot!\n\n";
     case id::fileTerminalWithoutOutput:
         return "Terminal " + text + " writes a file: choose an output file (Options, Output) to plot.\n\n";
-    case id::functionPlotted:
-        return "\n";
-    case id::saving:
-        return "\nSaving to " + text + "\n\n";
-    case id::loading:
-        return "\nLoading  " + text + "\n\n";
-    case id::noRawCommand:
-        return "No command given to plot!\n";
-    case id::outputDirectoryMissing:
-        return "The output's folder " + text + " does not exist: nothing is plotted.\n\n";
+    case id::functionPlotted: return "\n";
+    case id::saving: return "\nSaving to " + text + "\n\n";
+    case id::loading: return "\nLoading  " + text + "\n\n";
+    case id::noRawCommand: return "No command given to plot!\n";
+    case id::outputDirectoryMissing: return "The output's folder " + text + " does not exist: nothing is plotted.\n\n";
     case id::outputDirectoryReadOnly:
         return "The output's folder " + text + " cannot be written: nothing is plotted.\n\n";
     case id::functionTypeNotUsed:
-        return std::string("The function's plot type is not used: beside a data file it is plotted with ") +
-               text + ".\n";
+        return std::string("The function's plot type is not used: beside a data file it is plotted with ") + text +
+               ".\n";
     case id::logScaleRangeNotPositive:
         return "The " + text + " axis has a log scale, but " + fieldName(field) +
                " is zero or below: nothing is plotted.\n\n";
-    case id::unusableOption:
-        return std::string(fieldName(field)) + " cannot be " + text + " and is left out.\n";
-    case id::gnuplotEnded:
-        return "gnuplot ended with exit status " + text + ".\n";
-    case id::commandsDropped:
-        return text + " bytes of commands that waited for it are dropped.\n";
+    case id::unusableOption: return std::string(fieldName(field)) + " cannot be " + text + " and is left out.\n";
+    case id::gnuplotEnded: return "gnuplot ended with exit status " + text + ".\n";
+    case id::commandsDropped: return text + " bytes of commands that waited for it are dropped.\n";
     case id::gnuplotRestarted:
         return "A new gnuplot was started; what the old one held from loads and raw commands is gone.\n";
-    case id::gnuplotRestartFailed:
-        return "gnuplot could not be started again.\n";
-    case id::commandRefused:
-        return "gnuplot has too much waiting for it already; not sent: " + text + "\n";
+    case id::gnuplotRestartFailed: return "gnuplot could not be started again.\n";
+    case id::commandRefused: return "gnuplot has too much waiting for it already; not sent: " + text + "\n";
     case id::outputDoesNotFitTerminal:
         return "The output's name does not end in " + terminalTable::extensionsOf(text, " or ") +
                ", the files terminal " + text + " writes; it is plotted as asked.\n";
@@ -67,44 +50,49 @@ std::string diagnostic::english() const
     case id::boxPlotOfText:
         return "Nothing is sent: the box plot of " + text + " needs numbers, and that column holds text.\n";
     case id::barsWithoutLabels:
-        return "Nothing is sent: the bar chart of " + text + " has no column of labels; choose one in its style options.\n";
+        return "Nothing is sent: the bar chart of " + text +
+               " has no column of labels; choose one in its style options.\n";
     case id::barErrorsOnStacked:
-        return "Nothing is sent: the bar chart of " + text + " stacks its bars, and gnuplot draws error bars on clustered bars only; choose clustered bars or no error column.\n";
+        return "Nothing is sent: the bar chart of " + text +
+               " stacks its bars, and gnuplot draws error bars on clustered bars only; choose clustered bars or no error column.\n";
     case id::bandWithoutEdges:
-        return "Nothing is sent: the filled band of " + text + " needs its edges, as Y error columns: low:high, or one column of deltas around Y.\n";
-    case id::stopped:
-        return "Stopped.\n";
+        return "Nothing is sent: the filled band of " + text +
+               " needs its edges, as Y error columns: low:high, or one column of deltas around Y.\n";
+    case id::stopped: return "Stopped.\n";
     case id::markerRejected:
         return "gnuplot did not take Tabor's line that asks it to say when it is done; something sent before left it "
                "reading another way. Tabor no longer waits for it.\n";
-    case id::waitingPlotReplaced:
-        return "The Plot that waited for gnuplot is replaced by this one.\n";
+    case id::waitingPlotReplaced: return "The Plot that waited for gnuplot is replaced by this one.\n";
     case id::rawPlotWouldPour:
-        return "Terminal " + text + " would pour its plot into standard output: no output file is open since the "
+        return "Terminal " + text +
+               " would pour its plot into standard output: no output file is open since the "
                "last Plot. Not sent; Plot again, or set the output in the same raw command.\n";
-    case id::curvesOnlyIn2D:
-        return "The added curves are left out: they are drawn in 2D plots only.\n";
+    case id::curvesOnlyIn2D: return "The added curves are left out: they are drawn in 2D plots only.\n";
     case id::curveDatesDiffer:
-        return "The file " + text + " is left out: its X column holds dates and times where the plot's X "
+        return "The file " + text +
+               " is left out: its X column holds dates and times where the plot's X "
                "axis holds numbers, or the other way round.\n";
     case id::curveDecimalComma:
-        return "The file " + text + " is left out: it writes numbers with a decimal comma, and the plot's "
+        return "The file " + text +
+               " is left out: it writes numbers with a decimal comma, and the plot's "
                "separator is the comma.\n";
     case id::dataFileConverted:
         return "The data file's lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as "
-               "one line: its copy with line feeds is plotted, " + text + ", removed when Tabor ends.\n";
+               "one line: its copy with line feeds is plotted, " +
+               text + ", removed when Tabor ends.\n";
     case id::dataFileMixedDates:
         return "A column of the data file holds dates in more than one form, which no one time format reads, "
-               "as on line " + text + "; it is taken as text.\n";
+               "as on line " +
+               text + "; it is taken as text.\n";
     case id::dataFileNotConverted:
         return text + "'s lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one "
-               "line; it is larger than 64 MiB or no copy could be written, and is plotted as it is.\n";
+                      "line; it is larger than 64 MiB or no copy could be written, and is plotted as it is.\n";
     case id::dataFileReadAsLatin1:
         return text + " is not written in UTF-8: its text is read as Latin-1 (Windows-1252) and drawn from a copy "
-               "in UTF-8, removed when Tabor ends.\n";
+                      "in UTF-8, removed when Tabor ends.\n";
     case id::dataFileLatin1NotConverted:
         return text + " is not written in UTF-8 but in Latin-1 (Windows-1252); it is larger than 64 MiB or no copy "
-               "in UTF-8 could be written, and is plotted as it is: its text beyond ASCII may be drawn wrong.\n";
+                      "in UTF-8 could be written, and is plotted as it is: its text beyond ASCII may be drawn wrong.\n";
     }
     return std::string();
 }

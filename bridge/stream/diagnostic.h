@@ -11,7 +11,7 @@
 // it its way (the echo in English, the window in the user's language).
 struct diagnostic {
     enum class id {
-        lineBreak,            // field: left out because it holds a line break
+        lineBreak, // field: left out because it holds a line break
         xVariableWithoutRange,
         yVariableWithoutRange,
         xLabelOffsetsOnly,
@@ -23,8 +23,8 @@ struct diagnostic {
         nothingToPlot,
         fileTerminalWithoutOutput, // text: the terminal's word
         functionPlotted,
-        saving,               // text: the file name
-        loading,              // text: the file name
+        saving,  // text: the file name
+        loading, // text: the file name
         noRawCommand,
         outputDirectoryMissing,   // text: the directory
         outputDirectoryReadOnly,  // text: the directory
@@ -35,22 +35,22 @@ struct diagnostic {
         commandsDropped,          // text: how many bytes
         gnuplotRestarted,
         gnuplotRestartFailed,
-        commandRefused,           // text: the command, shortened
-        outputDoesNotFitTerminal, // text: the terminal's word
-        rawPlotWouldPour,         // text: the terminal's word
-        curvesOnlyIn2D,           // the added curves beside a 3D plot
-        curveDatesDiffer,         // text: the added file
-        curveDecimalComma,        // text: the added file
-        dataFileConverted,        // text: the copy that is plotted
-        dataFileNotConverted,     // text: the data file
-        dataFileReadAsLatin1,     // text: the data file
+        commandRefused,             // text: the command, shortened
+        outputDoesNotFitTerminal,   // text: the terminal's word
+        rawPlotWouldPour,           // text: the terminal's word
+        curvesOnlyIn2D,             // the added curves beside a 3D plot
+        curveDatesDiffer,           // text: the added file
+        curveDecimalComma,          // text: the added file
+        dataFileConverted,          // text: the copy that is plotted
+        dataFileNotConverted,       // text: the data file
+        dataFileReadAsLatin1,       // text: the data file
         dataFileLatin1NotConverted, // text: the data file
-        dataFileMixedDates,       // text: the line's number and the line
-        histogramOfText, // text: the curve (its column and file, or its file)
-        boxPlotOfText, // text: the curve (its column and file, or its file)
-        barsWithoutLabels, // text: the curve (its column and file, or its file)
-        barErrorsOnStacked, // text: the curve (its column and file, or its file)
-        bandWithoutEdges, // text: the curve (its column and file, or its file)
+        dataFileMixedDates,         // text: the line's number and the line
+        histogramOfText,            // text: the curve (its column and file, or its file)
+        boxPlotOfText,              // text: the curve (its column and file, or its file)
+        barsWithoutLabels,          // text: the curve (its column and file, or its file)
+        barErrorsOnStacked,         // text: the curve (its column and file, or its file)
+        bandWithoutEdges,           // text: the curve (its column and file, or its file)
         stopped,
         markerRejected,
         waitingPlotReplaced,

@@ -30,7 +30,4 @@ std::string gnuplotString::asFile(const std::string &name, const char *commandMa
     return name;
 }
 
-std::string gnuplotString::quotedDataFile(const std::string &name)
-{
-    return quoted(asFile(name, "<$"));
-}
+std::string gnuplotString::quotedDataFile(const std::string &name) { return quoted(asFile(name, "<$")); }

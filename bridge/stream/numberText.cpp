@@ -19,10 +19,7 @@ std::string written(double value, int digits, Format... format)
 
 } // namespace
 
-std::string numberText::exact(double value)
-{
-    return written(value, 0);
-}
+std::string numberText::exact(double value) { return written(value, 0); }
 
 std::string numberText::significant(double value, int digits)
 {

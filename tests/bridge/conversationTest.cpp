@@ -25,7 +25,8 @@ struct listenedBridge {
     listenedBridge()
     {
         bridge.setEchoStream(echo);
-        bridge.setReporter([this](gnuBridge::report kind, const std::string &text) { reports.emplace_back(kind, text); });
+        bridge.setReporter(
+            [this](gnuBridge::report kind, const std::string &text) { reports.emplace_back(kind, text); });
     }
     // What gnuplot wrote to its standard error, until it ends or for at
     // most a few seconds.
@@ -60,11 +61,7 @@ std::string oneLineThenExit(int status)
 class capturedStderr
 {
 public:
-    capturedStderr()
-        : file(std::tmpfile()), saved(dup(STDERR_FILENO))
-    {
-        dup2(fileno(file), STDERR_FILENO);
-    }
+    capturedStderr() : file(std::tmpfile()), saved(dup(STDERR_FILENO)) { dup2(fileno(file), STDERR_FILENO); }
     ~capturedStderr()
     {
         restore();
@@ -194,7 +191,7 @@ TEST(conversation, aGnuplotThatIsNotReadingKeepsCommandsWholeInOrder)
     std::ofstream(gnuplot.dir() + "/go") << "go\n";
     l.bridge.closeGnuPipe();
     EXPECT_EQ(gnuplot.received(), big + "\nset xlabel\nset ylabel\nset zlabel\nset output\nset terminal \n"
-                                  "set size \nset title\n x with \n");
+                                        "set size \nset title\n x with \n");
 }
 
 TEST(conversation, aCommandBeyondTheQueueIsRefusedWhole)

@@ -22,7 +22,8 @@ struct copiesFixture : bridgeFixture {
         write("mac.dat", "t v\r1 2\r2 4\r");
         // Windows' Latin-1, its first column the tic labels.
         write("cities.dat", "Stadt Wert Zahl\nM\xfcnchen 1 4\n\x93K\xf6ln\x94 2 5\n");
-        write("old.csv", "Gr\xf6\xdf" "e,v\r1,2\r2,3\r");
+        write("old.csv", "Gr\xf6\xdf"
+                         "e,v\r1,2\r2,3\r");
         write("plain.dat", "1 1\n2 2\n");
         bridge.setDataFileCopier([this](const std::string &path, const dataFileLayout::conversion &what) {
             asked.emplace_back(relative(path), what);
@@ -97,8 +98,9 @@ TEST(convertedFiles, everyFileCurveIsReadFromItsCopy)
                     "$tabor_curve5 using 1:2 title 'v' noenhanced with points, "
                     "'plain.dat' using 1:2 with points\n");
     // One copy a file, with what it changes; none of a file read right.
-    EXPECT_EQ(f.asked, (std::vector<std::pair<std::string, conversion>>{
-                           {"mac.dat", {true, false}}, {"cities.dat", {false, true}}, {"old.csv", {true, true}}}));
+    EXPECT_EQ(f.asked, (std::vector<std::pair<std::string, conversion>>{{"mac.dat", {true, false}},
+                                                                        {"cities.dat", {false, true}},
+                                                                        {"old.csv", {true, true}}}));
     const std::string said = f.relative(f.echoed());
     EXPECT_EQ(occurrences(said, "its copy with line feeds is plotted, /cache/mac.dat,"), 1u) << said;
     EXPECT_EQ(occurrences(said, "its copy with line feeds is plotted, /cache/old.csv,"), 1u) << said;
@@ -142,7 +144,8 @@ TEST(convertedFiles, aFileReadRightAsksForNoCopy)
     // UTF-8 tic labels need the encoding all the same.
     EXPECT_NE(sent.find("set encoding utf8\n"), std::string::npos) << sent;
     EXPECT_NE(sent.find(", 'utf8.dat' skip 1 using 0:2:xtic(1) title 'Wert' noenhanced "
-                        "with points\n"), std::string::npos)
+                        "with points\n"),
+              std::string::npos)
         << sent;
 }
 

@@ -71,10 +71,9 @@ TEST_F(heldGnuplot, aLoadedFileOfDefaultsIsUndoneByThePlot)
     plot("days.csv");
     bridge.doRawCommand("show datafile separator; show xdata; show timefmt; show encoding");
     const std::string said = errors();
-    EXPECT_EQ(said.substr(0, said.find("\tnominal")),
-              "\n\tdatafile fields separated by any of 1 characters \",\"\n\n"
-              "\n\tx is set to time\n\n"
-              "\n\tDefault format for reading time data is \"%Y-%m-%d\"\n\n\n")
+    EXPECT_EQ(said.substr(0, said.find("\tnominal")), "\n\tdatafile fields separated by any of 1 characters \",\"\n\n"
+                                                      "\n\tx is set to time\n\n"
+                                                      "\n\tDefault format for reading time data is \"%Y-%m-%d\"\n\n\n")
         << echo.str();
     EXPECT_NE(said.find("\tnominal character encoding is utf8\n"), std::string::npos) << said;
 }

@@ -81,7 +81,7 @@ TEST(heldSettings, nothingTheFormLeftAtItsDefaultUndoesARawSetting)
     s.axes.key = "hidden";
     f.bridge.setSettings(s);
     EXPECT_EQ(f.plotted("plain.dat"), std::string(plainSettingLines) + "set grid xtics ytics\nunset key\n"
-                                                                        "plot 'plain.dat' with points\n");
+                                                                       "plot 'plain.dat' with points\n");
     f.bridge.doRawCommand("set grid polar");
     s.axes.grid = "none";
     f.bridge.setSettings(s);
@@ -104,8 +104,11 @@ TEST(heldSettings, aNewGnuplotGetsTheLinesAgain)
     std::ostringstream echo;
     gnuBridge bridge;
     bridge.setEchoStream(echo);
-    applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFileStyleType", "points"}, {"setTerminal", "x11"},
-                           {"setPlotFileFlag", "1"}, {"setPlotFilename", gnuplot.dir() + "/plain.dat"},
+    applySettings(bridge, {{"setFilePlotType", "plot"},
+                           {"setFileStyleType", "points"},
+                           {"setTerminal", "x11"},
+                           {"setPlotFileFlag", "1"},
+                           {"setPlotFilename", gnuplot.dir() + "/plain.dat"},
                            {"setTitle", ""}});
     ASSERT_TRUE(bridge.openGnuPipe());
     bridge.doPlot();

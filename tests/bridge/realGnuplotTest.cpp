@@ -63,13 +63,27 @@ TEST_P(realGnuplot, acceptsTheStream)
 
 const acceptedCase acceptedCases[] = {
     {"workedExample",
-     {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setPlotFuncFlag", "1"},
-      {"setPlotFunction", "sin(x)"}, {"setXRangeStart", "0"}, {"setXRangeEnd", "10"},
-      {"setXLabel", "Time"}, {"setXLabelOffsetX", "0"}, {"setXLabelOffsetY", "-1"}}},
+     {{"setPlotFileFlag", "1"},
+      {"setPlotFilename", "data.dat"},
+      {"setPlotFuncFlag", "1"},
+      {"setPlotFunction", "sin(x)"},
+      {"setXRangeStart", "0"},
+      {"setXRangeEnd", "10"},
+      {"setXLabel", "Time"},
+      {"setXLabelOffsetX", "0"},
+      {"setXLabelOffsetY", "-1"}}},
     {"everyLabelWithOffsets",
-     {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setXLabel", "X"}, {"setXLabelOffsetX", "1"},
-      {"setYLabel", "Y"}, {"setYLabelOffsetY", "-1"}, {"setZLabel", "Z"}, {"setZLabelOffsetX", "1"},
-      {"setZLabelOffsetY", "2"}, {"setTitle", "T"}, {"setTitleOffsetY", "1"}}},
+     {{"setPlotFuncFlag", "1"},
+      {"setPlotFunction", "x"},
+      {"setXLabel", "X"},
+      {"setXLabelOffsetX", "1"},
+      {"setYLabel", "Y"},
+      {"setYLabelOffsetY", "-1"},
+      {"setZLabel", "Z"},
+      {"setZLabelOffsetX", "1"},
+      {"setZLabelOffsetY", "2"},
+      {"setTitle", "T"},
+      {"setTitleOffsetY", "1"}}},
     {"labelsWithoutOffsets",
      {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setXLabel", "X"}, {"setTitle", "Title"}}},
     {"quotesInLabelAndFileName",
@@ -78,18 +92,33 @@ const acceptedCase acceptedCases[] = {
      {{"setPlotFileFlag", "1"}, {"setPlotFilename", "'lead.dat"}, {"setYLabel", "'y' \"\\"}}},
     {"fileNameLikeACommand", {{"setPlotFileFlag", "1"}, {"setPlotFilename", "<touch x"}}},
     {"threeRangesWithVariables3d",
-     {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(t)*cos(u)"}, {"setFuncPlotType", "splot"},
-      {"setXVariableName", "t"}, {"setXRangeStart", "0"}, {"setXRangeEnd", "3"}, {"setYVariableName", "u"},
-      {"setYRangeStart", "0"}, {"setYRangeEnd", "3"}, {"setZRangeStart", "-1"}, {"setZRangeEnd", "1"}}},
+     {{"setPlotFuncFlag", "1"},
+      {"setPlotFunction", "sin(t)*cos(u)"},
+      {"setFuncPlotType", "splot"},
+      {"setXVariableName", "t"},
+      {"setXRangeStart", "0"},
+      {"setXRangeEnd", "3"},
+      {"setYVariableName", "u"},
+      {"setYRangeStart", "0"},
+      {"setYRangeEnd", "3"},
+      {"setZRangeStart", "-1"},
+      {"setZRangeEnd", "1"}}},
     {"fileIn3dWithFunction",
-     {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setFilePlotType", "splot"},
-      {"setPlotFuncFlag", "1"}, {"setPlotFunction", "x*y"}}},
-    {"loneYRange", {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setYRangeStart", "0"},
-                    {"setYRangeEnd", "5"}}},
+     {{"setPlotFileFlag", "1"},
+      {"setPlotFilename", "data.dat"},
+      {"setFilePlotType", "splot"},
+      {"setPlotFuncFlag", "1"},
+      {"setPlotFunction", "x*y"}}},
+    {"loneYRange",
+     {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setYRangeStart", "0"}, {"setYRangeEnd", "5"}}},
     {"sizes", {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setHorizSize", "0.5"}, {"setVertSize", "0.8"}}},
     {"everyStyle",
-     {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setFileStyleType", "boxes"},
-      {"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setFuncStyleType", "steps"}}},
+     {{"setPlotFileFlag", "1"},
+      {"setPlotFilename", "data.dat"},
+      {"setFileStyleType", "boxes"},
+      {"setPlotFuncFlag", "1"},
+      {"setPlotFunction", "x"},
+      {"setFuncStyleType", "steps"}}},
     {"lineBreakLeftOut",
      {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setXLabel", "a\nquit"}, {"setTitleOffsetX", "1\n"}}},
 };
@@ -105,7 +134,8 @@ TEST_F(realGnuplot, fileNameLikeACommandRunsNothing)
 
 TEST_F(realGnuplot, outputNameWithQuotesRunsNothing)
 {
-    EXPECT_EQ(plotWith({{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"},
+    EXPECT_EQ(plotWith({{"setPlotFuncFlag", "1"},
+                        {"setPlotFunction", "x"},
                         {"setOutput", gnuplot.dir() + "/out';system 'touch x';'"}}),
               "");
     EXPECT_FALSE(std::filesystem::exists(gnuplot.dir() + "/x"));
@@ -149,10 +179,10 @@ TEST_F(realGnuplot, acceptsEveryFormOfNumberTheDialogsTake)
     bridge.setEchoStream(echo);
     ASSERT_TRUE(bridge.openGnuPipe());
     bridge.doRawCommand("set output '" + gnuplot.dir() + "/numbers.out'");
-    for (const char *terminal : {"postscript eps color solid 'Helvetica' 14 size 10,7",
-                                 "postscript landscape color solid 'Helvetica' .5 size 10.5cm,7in",
-                                 "postscript portrait color solid 'Helvetica' 10.5 size 5.,7.25cm",
-                                 "pbm small color size 640,480"}) {
+    for (const char *terminal :
+         {"postscript eps color solid 'Helvetica' 14 size 10,7",
+          "postscript landscape color solid 'Helvetica' .5 size 10.5cm,7in",
+          "postscript portrait color solid 'Helvetica' 10.5 size 5.,7.25cm", "pbm small color size 640,480"}) {
         bridge.doRawCommand(std::string("set terminal ") + terminal);
         bridge.doRawCommand("plot x");
     }

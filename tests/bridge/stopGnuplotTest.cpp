@@ -92,8 +92,8 @@ TEST_F(stopGnuplot, aLongPlotIntoAFileIsInterruptedAndWhatWaitedIsDropped)
     ASSERT_TRUE(readUntil([this] { return !bridge.busy(); }));
     EXPECT_TRUE(reported(gnuBridge::report::notice, "Stopped.\n"));
     EXPECT_TRUE(reported(gnuBridge::report::notice, std::to_string(std::string("print 'waited'\n\n#s\nprinterr "
-                                                                                  "'tabor-done 3'\n")
-                                                                          .size()) +
+                                                                               "'tabor-done 3'\n")
+                                                                       .size()) +
                                                         " bytes of commands that waited for it are dropped.\n"));
     // gnuplot said nothing but the line it ends an interrupted command
     // with; or, measured on 5.4 now and then, the interrupt came while it

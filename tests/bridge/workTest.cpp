@@ -29,12 +29,12 @@ std::string gatedBody()
 }
 
 struct gatedBridge {
-    gatedBridge(const std::string &body = gatedBody())
-        : gnuplot(body)
+    gatedBridge(const std::string &body = gatedBody()) : gnuplot(body)
     {
         mkfifo((gnuplot.dir() + "/go").c_str(), 0600);
         bridge.setEchoStream(echo);
-        bridge.setReporter([this](gnuBridge::report kind, const std::string &text) { reports.emplace_back(kind, text); });
+        bridge.setReporter(
+            [this](gnuBridge::report kind, const std::string &text) { reports.emplace_back(kind, text); });
         bridge.openGnuPipe();
         bridge.setSettings(plotSettings::defaults());
         bridge.setTerminal("dumb");

@@ -121,10 +121,7 @@ namespace {
 
 // The umask for as long as it lives.
 struct umaskSet {
-    explicit umaskSet(mode_t mask)
-        : before(::umask(mask))
-    {
-    }
+    explicit umaskSet(mode_t mask) : before(::umask(mask)) {}
     ~umaskSet() { ::umask(before); }
     mode_t before;
 };
@@ -179,8 +176,11 @@ void convertedCopiesTest::theCopyIsConvertedAsAsked_data()
                             << QByteArray("Ort W\xc3\xa4rme\r\nK\xc3\xb6ln 2\r\n");
     QTest::newRow("windows1252Quotes") << QByteArray("\x93K\xf6ln\x94 5\x80\n") << false << true
                                        << QByteArray("\xe2\x80\x9cK\xc3\xb6ln\xe2\x80\x9d 5\xe2\x82\xac\n");
-    QTest::newRow("crOnlyAndLatin1InOnePass")
-        << QByteArray("\xb0" "C 1\r2 3\r") << true << true << QByteArray("\xc2\xb0" "C 1\n2 3\n");
+    QTest::newRow("crOnlyAndLatin1InOnePass") << QByteArray("\xb0"
+                                                            "C 1\r2 3\r")
+                                              << true << true
+                                              << QByteArray("\xc2\xb0"
+                                                            "C 1\n2 3\n");
     QTest::newRow("byteOrderMarkStays") << QByteArray("\xef\xbb\xbf\xe9 1\n") << false << true
                                         << QByteArray("\xef\xbb\xbf\xc3\xa9 1\n");
 }
@@ -355,17 +355,20 @@ void convertedCopiesTest::aRemovedOrEditedCopyIsMadeAgain()
 
 void convertedCopiesTest::anotherConversionMakesAnotherCopy()
 {
-    const QString path = writeOld("both.dat", "\xb0" "C 1\r");
+    const QString path = writeOld("both.dat", "\xb0"
+                                              "C 1\r");
     convertedCopies copies;
     const std::string lineFeeds = copies.copyOf(path.toStdString(), {true, false});
     const dataFileHead::stamp written = dataFileHead::stampOf(lineFeeds);
     const std::string both = copies.copyOf(path.toStdString(), {true, true});
     QVERIFY(both != lineFeeds);
-    QCOMPARE(contentsOf(both), QByteArray("\xc2\xb0" "C 1\n"));
+    QCOMPARE(contentsOf(both), QByteArray("\xc2\xb0"
+                                          "C 1\n"));
     // Each kept beside the other.
     QCOMPARE(copies.copyOf(path.toStdString(), {true, false}), lineFeeds);
     QVERIFY(dataFileHead::stampOf(lineFeeds) == written);
-    QCOMPARE(contentsOf(lineFeeds), QByteArray("\xb0" "C 1\n"));
+    QCOMPARE(contentsOf(lineFeeds), QByteArray("\xb0"
+                                               "C 1\n"));
 }
 
 void convertedCopiesTest::gnuplotReadsTheCopysValues()
@@ -595,14 +598,26 @@ void convertedCopiesTest::anUnsafeCacheFolderIsRefusedWithWhy_data()
     // The folder the message names, below the converted folder.
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("why");
-    QTest::newRow("aLink") << "link" << "" << "is a symbolic link";
-    QTest::newRow("aLinkForTheRecords") << "runsLink" << "/runs" << "is a symbolic link";
-    QTest::newRow("aFile") << "file" << "" << "is not a folder";
-    QTest::newRow("othersMayWrite") << "0777" << "" << "Others may write to";
-    QTest::newRow("theGroupMayWrite") << "0730" << "" << "Others may write to";
+    QTest::newRow("aLink") << "link"
+                           << ""
+                           << "is a symbolic link";
+    QTest::newRow("aLinkForTheRecords") << "runsLink"
+                                        << "/runs"
+                                        << "is a symbolic link";
+    QTest::newRow("aFile") << "file"
+                           << ""
+                           << "is not a folder";
+    QTest::newRow("othersMayWrite") << "0777"
+                                    << ""
+                                    << "Others may write to";
+    QTest::newRow("theGroupMayWrite") << "0730"
+                                      << ""
+                                      << "Others may write to";
     // Only root makes a folder for another user.
     if (::geteuid() == 0)
-        QTest::newRow("anotherUsers") << "nobody" << "" << "belongs to another user";
+        QTest::newRow("anotherUsers") << "nobody"
+                                      << ""
+                                      << "belongs to another user";
 }
 
 void convertedCopiesTest::anUnsafeCacheFolderIsRefusedWithWhy()

@@ -50,8 +50,9 @@ void terminalProbeTest::asksWithItsOwnCommandAndWithoutGnuterm()
 {
     noisyStart gnuterm("", "", {{"GNUTERM", "x11"}});
     // The stand-in writes down its arguments, one a line, and GNUTERM.
-    standInGnuplot gnuplot(std::string(), "printf '%s\\n' \"$@\" \"${GNUTERM-no GNUTERM}\" > \"$(dirname \"$0\")/asked\"\n" +
-                                              standInGnuplot::terminalList("x11 svg"));
+    standInGnuplot gnuplot(std::string(),
+                           "printf '%s\\n' \"$@\" \"${GNUTERM-no GNUTERM}\" > \"$(dirname \"$0\")/asked\"\n" +
+                               standInGnuplot::terminalList("x11 svg"));
     terminalProbe probe;
     QCOMPARE(answerOf(probe), QStringList({"x11", "svg"}));
     QCOMPARE(readFile(gnuplot.dir() + "/asked"),
@@ -67,19 +68,19 @@ void terminalProbeTest::aNoisyStartLeavesTheListAsAQuietOne_data()
     QTest::addColumn<int>("since");
     const QByteArray none;
     QTest::newRow("initFilePrints") << QByteArray("print 'hello'\nprinterr 'dumb x11'\n") << none << QStringList() << 5;
-    QTest::newRow("initFileFails") << QByteArray("set terminal nonsense\nset nonsenseoption\n") << none
-                                   << QStringList() << 5;
+    QTest::newRow("initFileFails") << QByteArray("set terminal nonsense\nset nonsenseoption\n") << none << QStringList()
+                                   << 5;
     QTest::newRow("initFileSendsPrintAway") << QByteArray("set print '/dev/null'\n") << none << QStringList() << 5;
-    QTest::newRow("initFilePlotsOnStandardOutput") << QByteArray("set terminal dumb size 20,5\nplot x\n") << none
-                                                   << QStringList() << 5;
+    QTest::newRow("initFilePlotsOnStandardOutput")
+        << QByteArray("set terminal dumb size 20,5\nplot x\n") << none << QStringList() << 5;
     QTest::newRow("initFileSaysTheMarkers")
-        << QByteArray("printerr 'tabor-terminals-begin'\nprinterr ' hello '\nprinterr 'tabor-terminals-end'\n")
-        << none << QStringList() << 5;
+        << QByteArray("printerr 'tabor-terminals-begin'\nprinterr ' hello '\nprinterr 'tabor-terminals-end'\n") << none
+        << QStringList() << 5;
     // Only gnuplot 6.0 reads $XDG_CONFIG_HOME/gnuplot/gnuplotrc.
     QTest::newRow("configFolderPrints") << none << QByteArray("print 'hello'\n") << QStringList() << 6;
     QTest::newRow("unknownGnuterm") << none << none << QStringList({"GNUTERM=nonsense"}) << 5;
-    QTest::newRow("localeGnuplotCannotUse") << QByteArray("set encoding locale\n") << none
-                                            << QStringList({"LANG=xx_YY.UTF-8", "LC_ALL=xx_YY.UTF-8"}) << 5;
+    QTest::newRow("localeGnuplotCannotUse")
+        << QByteArray("set encoding locale\n") << none << QStringList({"LANG=xx_YY.UTF-8", "LC_ALL=xx_YY.UTF-8"}) << 5;
 }
 
 void terminalProbeTest::aNoisyStartLeavesTheListAsAQuietOne()

@@ -118,40 +118,102 @@ void axesDialogTest::controls_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("logX") << "logXCheck" << "QCheckBox" << "Lo&g scale" << true;
-    QTest::newRow("logXBase") << "logXBase" << "QDoubleSpinBox" << "10.00" << false;
-    QTest::newRow("logY") << "logYCheck" << "QCheckBox" << "Lo&g scale" << true;
-    QTest::newRow("logYBase") << "logYBase" << "QDoubleSpinBox" << "10.00" << false;
-    QTest::newRow("logZ") << "logZCheck" << "QCheckBox" << "Lo&g scale" << true;
-    QTest::newRow("logY2") << "logY2Check" << "QCheckBox" << "Lo&g scale" << true;
-    QTest::newRow("ticStepX") << "ticStepX" << "QDoubleSpinBox" << "automatic" << true;
-    QTest::newRow("minorTicsY") << "minorTicsY" << "QSpinBox" << "automatic" << true;
-    QTest::newRow("formatY2") << "formatY2" << "QComboBox" << "automatic|%g|%.1f|%.2f|10^{%L}" << true;
-    QTest::newRow("dateFormatX") << "dateFormatX" << "QComboBox"
+    QTest::newRow("logX") << "logXCheck"
+                          << "QCheckBox"
+                          << "Lo&g scale" << true;
+    QTest::newRow("logXBase") << "logXBase"
+                              << "QDoubleSpinBox"
+                              << "10.00" << false;
+    QTest::newRow("logY") << "logYCheck"
+                          << "QCheckBox"
+                          << "Lo&g scale" << true;
+    QTest::newRow("logYBase") << "logYBase"
+                              << "QDoubleSpinBox"
+                              << "10.00" << false;
+    QTest::newRow("logZ") << "logZCheck"
+                          << "QCheckBox"
+                          << "Lo&g scale" << true;
+    QTest::newRow("logY2") << "logY2Check"
+                           << "QCheckBox"
+                           << "Lo&g scale" << true;
+    QTest::newRow("ticStepX") << "ticStepX"
+                              << "QDoubleSpinBox"
+                              << "automatic" << true;
+    QTest::newRow("minorTicsY") << "minorTicsY"
+                                << "QSpinBox"
+                                << "automatic" << true;
+    QTest::newRow("formatY2") << "formatY2"
+                              << "QComboBox"
+                              << "automatic|%g|%.1f|%.2f|10^{%L}" << true;
+    QTest::newRow("dateFormatX") << "dateFormatX"
+                                 << "QComboBox"
                                  << "automatic|%H:%M|%d.%m.|%d.%m. %H:%M|%Y-%m-%d|%b %Y|%Y" << true;
-    QTest::newRow("rotateX") << "rotateX" << "QComboBox" << "0\u00b0|45\u00b0|90\u00b0" << true;
-    QTest::newRow("y2Label") << "y2Label" << "QLineEdit" << "" << true;
-    QTest::newRow("logZBase") << "logZBase" << "QDoubleSpinBox" << "10.00" << false;
-    QTest::newRow("gridNone") << "gridNoneRadio" << "QRadioButton" << "&None" << true;
-    QTest::newRow("gridMajor") << "gridMajorRadio" << "QRadioButton" << "&Major" << true;
-    QTest::newRow("gridMinor") << "gridMinorRadio" << "QRadioButton" << "Major and mino&r" << true;
-    QTest::newRow("keyShown") << "keyShownCheck" << "QCheckBox" << "Show the &key" << true;
-    QTest::newRow("keyPlace") << "keyPlaceCombo" << "QComboBox"
+    QTest::newRow("rotateX") << "rotateX"
+                             << "QComboBox"
+                             << "0\u00b0|45\u00b0|90\u00b0" << true;
+    QTest::newRow("y2Label") << "y2Label"
+                             << "QLineEdit"
+                             << "" << true;
+    QTest::newRow("logZBase") << "logZBase"
+                              << "QDoubleSpinBox"
+                              << "10.00" << false;
+    QTest::newRow("gridNone") << "gridNoneRadio"
+                              << "QRadioButton"
+                              << "&None" << true;
+    QTest::newRow("gridMajor") << "gridMajorRadio"
+                               << "QRadioButton"
+                               << "&Major" << true;
+    QTest::newRow("gridMinor") << "gridMinorRadio"
+                               << "QRadioButton"
+                               << "Major and mino&r" << true;
+    QTest::newRow("keyShown") << "keyShownCheck"
+                              << "QCheckBox"
+                              << "Show the &key" << true;
+    QTest::newRow("keyPlace") << "keyPlaceCombo"
+                              << "QComboBox"
                               << "Top right|Top left|Bottom left|Bottom right|Outside on the right|Below" << true;
-    QTest::newRow("keyPlaceLabel") << "keyPlaceLabel" << "QLabel" << "&Place:" << true;
-    QTest::newRow("keyBox") << "keyBoxCheck" << "QCheckBox" << "Box around i&t" << true;
-    QTest::newRow("samples") << "samplesSpin" << "QSpinBox" << "100" << true;
-    QTest::newRow("samplesLabel") << "samplesLabel" << "QLabel" << "&Samples:" << true;
-    QTest::newRow("isosamples") << "isosamplesSpin" << "QSpinBox" << "10" << true;
-    QTest::newRow("isosamplesLabel") << "isosamplesLabel" << "QLabel" << "&Isosamples (3D):" << true;
-    QTest::newRow("wireframe") << "wireframeRadio" << "QRadioButton" << "&Wireframe" << true;
-    QTest::newRow("hiddenLines") << "hiddenLinesRadio" << "QRadioButton" << "&Hidden lines" << true;
-    QTest::newRow("colourMap") << "colourMapRadio" << "QRadioButton" << "Colo&ur map (pm3d)" << true;
-    QTest::newRow("colourBox") << "colourBoxCheck" << "QCheckBox" << "Co&lour box" << true;
-    QTest::newRow("lineWidth") << "lineWidthSpin" << "QDoubleSpinBox" << "1.00" << true;
-    QTest::newRow("lineWidthLabel") << "lineWidthLabel" << "QLabel" << "Line wi&dth:" << true;
-    QTest::newRow("ok") << "okButton" << "QPushButton" << "&OK" << true;
-    QTest::newRow("cancel") << "cancelButton" << "QPushButton" << "&Cancel" << true;
+    QTest::newRow("keyPlaceLabel") << "keyPlaceLabel"
+                                   << "QLabel"
+                                   << "&Place:" << true;
+    QTest::newRow("keyBox") << "keyBoxCheck"
+                            << "QCheckBox"
+                            << "Box around i&t" << true;
+    QTest::newRow("samples") << "samplesSpin"
+                             << "QSpinBox"
+                             << "100" << true;
+    QTest::newRow("samplesLabel") << "samplesLabel"
+                                  << "QLabel"
+                                  << "&Samples:" << true;
+    QTest::newRow("isosamples") << "isosamplesSpin"
+                                << "QSpinBox"
+                                << "10" << true;
+    QTest::newRow("isosamplesLabel") << "isosamplesLabel"
+                                     << "QLabel"
+                                     << "&Isosamples (3D):" << true;
+    QTest::newRow("wireframe") << "wireframeRadio"
+                               << "QRadioButton"
+                               << "&Wireframe" << true;
+    QTest::newRow("hiddenLines") << "hiddenLinesRadio"
+                                 << "QRadioButton"
+                                 << "&Hidden lines" << true;
+    QTest::newRow("colourMap") << "colourMapRadio"
+                               << "QRadioButton"
+                               << "Colo&ur map (pm3d)" << true;
+    QTest::newRow("colourBox") << "colourBoxCheck"
+                               << "QCheckBox"
+                               << "Co&lour box" << true;
+    QTest::newRow("lineWidth") << "lineWidthSpin"
+                               << "QDoubleSpinBox"
+                               << "1.00" << true;
+    QTest::newRow("lineWidthLabel") << "lineWidthLabel"
+                                    << "QLabel"
+                                    << "Line wi&dth:" << true;
+    QTest::newRow("ok") << "okButton"
+                        << "QPushButton"
+                        << "&OK" << true;
+    QTest::newRow("cancel") << "cancelButton"
+                            << "QPushButton"
+                            << "&Cancel" << true;
 }
 
 void axesDialogTest::controls()
@@ -222,19 +284,18 @@ void axesDialogTest::showsAndGivesBackTheChoices_data()
 {
     QTest::addColumn<QStringList>("choices");
     QTest::addColumn<QStringList>("checked");
-    QTest::newRow("defaults") << QStringList() << QStringList{"gridNoneRadio", "keyShownCheck", "wireframeRadio",
-                                                             "colourBoxCheck"};
+    QTest::newRow("defaults") << QStringList()
+                              << QStringList{"gridNoneRadio", "keyShownCheck", "wireframeRadio", "colourBoxCheck"};
     QTest::newRow("logLogMinorGridKeyTopLeft")
         << QStringList{"logscaleX=10", "logscaleY=2.5", "grid=minor", "keyPlace=topLeft"}
-        << QStringList{"logXCheck", "logYCheck", "gridMinorRadio", "keyShownCheck", "wireframeRadio",
-                       "colourBoxCheck"};
-    QTest::newRow("everyOtherChoice")
-        << QStringList{"logscaleZ=1000", "grid=major", "keyPlace=below", "keyBox=yes", "key=hidden",
-                       "samples=1000", "isosamples=40", "surface=pm3d", "colourBox=hidden", "lineWidth=2.5"}
-        << QStringList{"logZCheck", "gridMajorRadio", "keyBoxCheck", "colourMapRadio"};
+        << QStringList{"logXCheck", "logYCheck", "gridMinorRadio", "keyShownCheck", "wireframeRadio", "colourBoxCheck"};
+    QTest::newRow("everyOtherChoice") << QStringList{"logscaleZ=1000", "grid=major",   "keyPlace=below",
+                                                     "keyBox=yes",     "key=hidden",   "samples=1000",
+                                                     "isosamples=40",  "surface=pm3d", "colourBox=hidden",
+                                                     "lineWidth=2.5"}
+                                      << QStringList{"logZCheck", "gridMajorRadio", "keyBoxCheck", "colourMapRadio"};
     QTest::newRow("hiddenLines") << QStringList{"surface=hidden", "keyPlace=outsideRight"}
-                                 << QStringList{"gridNoneRadio", "keyShownCheck", "hiddenLinesRadio",
-                                                "colourBoxCheck"};
+                                 << QStringList{"gridNoneRadio", "keyShownCheck", "hiddenLinesRadio", "colourBoxCheck"};
 }
 
 void axesDialogTest::showsAndGivesBackTheChoices()
@@ -320,24 +381,46 @@ void axesDialogTest::numbersTakeAPointOrACommaInEveryLanguage_data()
     const QLocale en(QLocale::English, QLocale::UnitedStates);
     const QLocale de(QLocale::German, QLocale::Germany);
     // shown: the box's text once typing is done, in the window's language.
-    QTest::newRow("baseEnglishPoint") << en << "logXBase" << "2.5" << "" << "2.50" << std::string("2.5");
-    QTest::newRow("baseEnglishComma") << en << "logXBase" << "2,5" << "" << "2.50" << std::string("2.5");
-    QTest::newRow("baseGermanPoint") << de << "logXBase" << "2.5" << "" << "2,50" << std::string("2.5");
-    QTest::newRow("baseGermanComma") << de << "logXBase" << "2,5" << "" << "2,50" << std::string("2.5");
-    QTest::newRow("widthGermanGrouped") << de << "lineWidthSpin" << "1.5,"
+    QTest::newRow("baseEnglishPoint") << en << "logXBase"
+                                      << "2.5"
+                                      << ""
+                                      << "2.50" << std::string("2.5");
+    QTest::newRow("baseEnglishComma") << en << "logXBase"
+                                      << "2,5"
+                                      << ""
+                                      << "2.50" << std::string("2.5");
+    QTest::newRow("baseGermanPoint") << de << "logXBase"
+                                     << "2.5"
+                                     << ""
+                                     << "2,50" << std::string("2.5");
+    QTest::newRow("baseGermanComma") << de << "logXBase"
+                                     << "2,5"
+                                     << ""
+                                     << "2,50" << std::string("2.5");
+    QTest::newRow("widthGermanGrouped") << de << "lineWidthSpin"
+                                        << "1.5,"
                                         << "One decimal sign only, a point or a comma: thousands take no separator."
                                         << "1,50" << std::string("1.5");
-    QTest::newRow("widthGermanThirdDecimal") << de << "lineWidthSpin" << "1.255"
-                                             << "At most 2 digits after the decimal sign." << "1,25"
-                                             << std::string("1.25");
-    QTest::newRow("widthEnglishTooWide") << en << "lineWidthSpin" << "60" << "At most 50." << "6.00" << std::string("6");
-    QTest::newRow("samplesGermanGrouped") << de << "samplesSpin" << "12."
+    QTest::newRow("widthGermanThirdDecimal") << de << "lineWidthSpin"
+                                             << "1.255"
+                                             << "At most 2 digits after the decimal sign."
+                                             << "1,25" << std::string("1.25");
+    QTest::newRow("widthEnglishTooWide") << en << "lineWidthSpin"
+                                         << "60"
+                                         << "At most 50."
+                                         << "6.00" << std::string("6");
+    QTest::newRow("samplesGermanGrouped") << de << "samplesSpin"
+                                          << "12."
                                           << "Only digits are taken here: a whole number, without separators."
                                           << "12" << std::string("12");
-    QTest::newRow("samplesEnglishGrouped") << en << "samplesSpin" << "12,"
+    QTest::newRow("samplesEnglishGrouped") << en << "samplesSpin"
+                                           << "12,"
                                            << "Only digits are taken here: a whole number, without separators."
                                            << "12" << std::string("12");
-    QTest::newRow("samplesGermanThousands") << de << "samplesSpin" << "12000" << "" << "12000" << std::string("12000");
+    QTest::newRow("samplesGermanThousands") << de << "samplesSpin"
+                                            << "12000"
+                                            << ""
+                                            << "12000" << std::string("12000");
 }
 
 void axesDialogTest::numbersTakeAPointOrACommaInEveryLanguage()
@@ -359,8 +442,9 @@ void axesDialogTest::numbersTakeAPointOrACommaInEveryLanguage()
     spin->interpretText();
     QCOMPARE(spin->text(), shown);
     const axesOptions options = dialog.chosen();
-    const std::string &given =
-        box == "logXBase" ? options.logScaleX : box == "samplesSpin" ? options.samples : options.lineWidth;
+    const std::string &given = box == "logXBase"      ? options.logScaleX
+                               : box == "samplesSpin" ? options.samples
+                                                      : options.lineWidth;
     QCOMPARE(given, chosen);
 }
 
@@ -477,14 +561,14 @@ void axesDialogTest::anEmptiedTickFieldIsAutomatic_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<std::string>("setting");
     QTest::addColumn<std::string>("restoring");
-    QTest::newRow("stepX") << "ticStepX" << "2,5" << std::string("set xtics 2.5\n")
-                           << std::string("set xtics autofreq\n");
-    QTest::newRow("stepY") << "ticStepY" << "0.5" << std::string("set ytics 0.5\n")
-                           << std::string("set ytics autofreq\n");
-    QTest::newRow("minorX") << "minorTicsX" << "4" << std::string("set mxtics 4\n")
-                            << std::string("set mxtics default\n");
-    QTest::newRow("minorY") << "minorTicsY" << "5" << std::string("set mytics 5\n")
-                            << std::string("set mytics default\n");
+    QTest::newRow("stepX") << "ticStepX"
+                           << "2,5" << std::string("set xtics 2.5\n") << std::string("set xtics autofreq\n");
+    QTest::newRow("stepY") << "ticStepY"
+                           << "0.5" << std::string("set ytics 0.5\n") << std::string("set ytics autofreq\n");
+    QTest::newRow("minorX") << "minorTicsX"
+                            << "4" << std::string("set mxtics 4\n") << std::string("set mxtics default\n");
+    QTest::newRow("minorY") << "minorTicsY"
+                            << "5" << std::string("set mytics 5\n") << std::string("set mytics default\n");
 }
 
 // Emptied, a field of ticks is automatic: gnuplot's own default comes back

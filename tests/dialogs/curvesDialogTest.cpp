@@ -207,7 +207,8 @@ void curvesDialogTest::addedCurvesReachThePlotAndExportInListOrder()
     QVERIFY(modalHelperActed());
     const std::string plot = f.plotLines();
     const std::string expected =
-        "plot '" + path("two.dat").toStdString() + "' skip 1 title 'a' noenhanced with points, '' skip 1 using 1:3 "
+        "plot '" + path("two.dat").toStdString() +
+        "' skip 1 title 'a' noenhanced with points, '' skip 1 using 1:3 "
         "title 'run 18' with points lc rgb '#1f77b4',  sin(x) with lines, $tabor_curve4 using 1:2:3 "
         "title 'p' noenhanced "
         "axes x1y2 with yerrorbars, 1013+x notitle with lines\n";
@@ -256,8 +257,12 @@ void curvesDialogTest::aFileGnuplotCannotPlotBesideIsRefusedWithTheDifference_da
     QTest::addColumn<QString>("formFile");
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("said");
-    QTest::newRow("datesBesideNumbers") << "two.dat" << "dates.dat" << "dates and times";
-    QTest::newRow("decimalCommaBesideCommas") << "comma.csv" << "decimal.csv" << "decimal comma";
+    QTest::newRow("datesBesideNumbers") << "two.dat"
+                                        << "dates.dat"
+                                        << "dates and times";
+    QTest::newRow("decimalCommaBesideCommas") << "comma.csv"
+                                              << "decimal.csv"
+                                              << "decimal comma";
 }
 
 void curvesDialogTest::aFileGnuplotCannotPlotBesideIsRefusedWithTheDifference()
@@ -437,11 +442,11 @@ void curvesDialogTest::addedFilesGnuplotWouldReadWrongArePlottedFromCopies()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/converted/";
     const QString plot = QString::fromStdString(f.plotLines());
     const QString copy = QRegularExpression::escape(folder) + "[0-9a-f]{12}-";
-    const QRegularExpression expected(
-        "sin\\(x\\) with lines, '" + copy + "mac\\.dat' skip 1 using 1:2 title 'v' noenhanced with points, '(" + copy +
-        "cities\\.dat)' skip 1 using 0:2:xtic\\(1\\) title 'Wert' noenhanced "
-        "with points, '\\1' skip 1 using 0:2:xtic\\(1\\) "
-        "title 'Wert' noenhanced with points\n");
+    const QRegularExpression expected("sin\\(x\\) with lines, '" + copy +
+                                      "mac\\.dat' skip 1 using 1:2 title 'v' noenhanced with points, '(" + copy +
+                                      "cities\\.dat)' skip 1 using 0:2:xtic\\(1\\) title 'Wert' noenhanced "
+                                      "with points, '\\1' skip 1 using 0:2:xtic\\(1\\) "
+                                      "title 'Wert' noenhanced with points\n");
     QVERIFY2(expected.match(plot).hasMatch(), qPrintable(plot));
     QVERIFY(plot.contains("set encoding utf8\n"));
     // One copy of each, with line feeds and in UTF-8.
@@ -450,8 +455,8 @@ void curvesDialogTest::addedFilesGnuplotWouldReadWrongArePlottedFromCopies()
     for (const QString &name : made) {
         QFile file(folder + name);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const char *converted = name.endsWith("mac.dat") ? "t v\n1 2\n2 4\n3 9\n"
-                                                         : "Stadt Wert\nM\xc3\xbcnchen 1\nK\xc3\xb6ln 2\n";
+        const char *converted =
+            name.endsWith("mac.dat") ? "t v\n1 2\n2 4\n3 9\n" : "Stadt Wert\nM\xc3\xbcnchen 1\nK\xc3\xb6ln 2\n";
         QCOMPARE(file.readAll(), QByteArray(converted));
     }
     // Said once, in the Messages window.
@@ -459,7 +464,6 @@ void curvesDialogTest::addedFilesGnuplotWouldReadWrongArePlottedFromCopies()
     QCOMPARE(said.count(cities + " is not written in UTF-8: its text is read as Latin-1 (Windows-1252)"), 1);
     QCOMPARE(said.count("its copy with line feeds is plotted"), 1);
 }
-
 
 namespace {
 
@@ -503,10 +507,9 @@ void curvesDialogTest::numbersTakeAPointOrACommaInEveryLanguage_data()
         const char *shownEnglish;
         const char *sent;
     } rows[] = {
-        {"EnglishPoint", en, "1.5", "", "1.5", "1.5"},   {"EnglishComma", en, "1,5", "", "1.5", "1.5"},
-        {"GermanPoint", de, "1.5", "", "1,5", "1.5"},    {"GermanComma", de, "1,5", "", "1,5", "1.5"},
-        {"GermanTwoAndAHalf", de, "2,5", "", "2,5", "2.5"},
-        {"EnglishGrouped", en, "1.000,5", oneDigit, "1.0", "1"},
+        {"EnglishPoint", en, "1.5", "", "1.5", "1.5"},          {"EnglishComma", en, "1,5", "", "1.5", "1.5"},
+        {"GermanPoint", de, "1.5", "", "1,5", "1.5"},           {"GermanComma", de, "1,5", "", "1,5", "1.5"},
+        {"GermanTwoAndAHalf", de, "2,5", "", "2,5", "2.5"},     {"EnglishGrouped", en, "1.000,5", oneDigit, "1.0", "1"},
         {"GermanGrouped", de, "1.000,5", oneDigit, "1,0", "1"},
     };
     for (const auto &b : boxes)
@@ -589,9 +592,15 @@ void curvesDialogTest::aFigureIsChosenByItsFirstLettersAndShowsItsSettings_data(
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("field");
-    QTest::newRow("histogram") << "hi" << "histogram" << "binsCombo";
-    QTest::newRow("bars past boxes") << "bar" << "barchart" << "valuesEdit";
-    QTest::newRow("box plot") << "med" << "boxplot" << "groupsSpin";
+    QTest::newRow("histogram") << "hi"
+                               << "histogram"
+                               << "binsCombo";
+    QTest::newRow("bars past boxes") << "bar"
+                                     << "barchart"
+                                     << "valuesEdit";
+    QTest::newRow("box plot") << "med"
+                              << "boxplot"
+                              << "groupsSpin";
 }
 
 // Typed into the Style box, the first letters choose the figure; its note

@@ -137,10 +137,7 @@ void append(const QString &path, const QByteArray &line)
         qFatal("cannot append to %s", qPrintable(path));
 }
 
-void press(dataFileDialog *dialog, const char *button)
-{
-    dialog->findChild<QPushButton *>(button)->click();
-}
+void press(dataFileDialog *dialog, const char *button) { dialog->findChild<QPushButton *>(button)->click(); }
 
 } // namespace
 
@@ -181,27 +178,44 @@ void dataFileTest::choicesReachTheStream_data()
     QTest::addColumn<QStringList>("ys");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("defaults") << csv << "Detect" << "Detect" << "Detect" << "1: x" << QStringList{"2: a"}
+    QTest::newRow("defaults") << csv << "Detect"
+                              << "Detect"
+                              << "Detect"
+                              << "1: x" << QStringList{"2: a"}
                               << "set datafile separator comma\nplot '%1' skip 1 title 'a' noenhanced with points\n"
                               << "X: 1: x\nY: 2: a";
-    QTest::newRow("twoYColumns") << csv << "Detect" << "Detect" << "Detect" << "1: x" << QStringList{"2: a", "3: b"}
+    QTest::newRow("twoYColumns") << csv << "Detect"
+                                 << "Detect"
+                                 << "Detect"
+                                 << "1: x" << QStringList{"2: a", "3: b"}
                                  << "set datafile separator comma\n"
                                     "plot '%1' skip 1 title 'a' noenhanced "
                                     "with points, '' skip 1 using 1:3 title 'b' noenhanced with points\n"
                                  << "X: 1: x\nY: 2: a, 3: b";
-    QTest::newRow("rowNumber") << csv << "Detect" << "Detect" << "Detect" << "Row number" << QStringList{"3: b"}
+    QTest::newRow("rowNumber") << csv << "Detect"
+                               << "Detect"
+                               << "Detect"
+                               << "Row number" << QStringList{"3: b"}
                                << "set datafile separator comma\nplot '%1' skip 1 using 0:3 title 'b' noenhanced "
                                   "with points\n"
                                << "X: row number\nY: 3: b";
     // Its first line of texts is data now: named columns keep gnuplot from reading one column.
-    QTest::newRow("noHeader") << csv << "Detect" << "No" << "Detect" << "1" << QStringList{"2"}
-                              << "set datafile separator comma\nplot '%1' using 1:2 with points\n" << "X: 1\nY: 2";
-    QTest::newRow("textColumnAsX") << QByteArray("1;Oslo;3\n2;Rome;4\n") << "Semicolon" << "Detect" << "Point"
+    QTest::newRow("noHeader") << csv << "Detect"
+                              << "No"
+                              << "Detect"
+                              << "1" << QStringList{"2"}
+                              << "set datafile separator comma\nplot '%1' using 1:2 with points\n"
+                              << "X: 1\nY: 2";
+    QTest::newRow("textColumnAsX") << QByteArray("1;Oslo;3\n2;Rome;4\n") << "Semicolon"
+                                   << "Detect"
+                                   << "Point"
                                    << "2" << QStringList{"3"}
                                    << "set datafile separator ';'\nplot '%1' using 0:3:xtic(2) with points\n"
                                    << "X: row number, labelled by 2\nY: 3";
-    QTest::newRow("decimalComma") << QByteArray("1;2\n2;3\n") << "Detect" << "Detect" << "Comma" << "1"
-                                  << QStringList{"2"}
+    QTest::newRow("decimalComma") << QByteArray("1;2\n2;3\n") << "Detect"
+                                  << "Detect"
+                                  << "Comma"
+                                  << "1" << QStringList{"2"}
                                   << "set datafile separator ';'\nplot '%1' using "
                                      "(valid(1)?(strstrt(strcol(1),\",\")?real(strcol(1)[1:strstrt(strcol(1),\",\")-1]"
                                      ".\".\".strcol(1)[strstrt(strcol(1),\",\")+1:]):column(1)):NaN):"
@@ -253,9 +267,9 @@ void dataFileTest::cancelChangesNothing()
         press(d, "cancelButton");
     }));
     QVERIFY(w.bridge->getDataFileOptions() == before);
-    QVERIFY(f.plotLines().find("plot '" + dir.filePath("d.csv").toStdString() + "' skip 1 title 'a' noenhanced "
-                               "with points\n") !=
-            std::string::npos);
+    QVERIFY(f.plotLines().find("plot '" + dir.filePath("d.csv").toStdString() +
+                               "' skip 1 title 'a' noenhanced "
+                               "with points\n") != std::string::npos);
 }
 
 void dataFileTest::anotherFileStartsFromDetect()
@@ -342,7 +356,8 @@ void dataFileTest::whatTheFileLeavesOpenIsShownAndCanBeChanged_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("dayOrMonthOpen") << QByteArray("when;v\n03/04/2002;1\n05/06/2002;2\n")
                                     << "could be read either way round: they are read month first"
-                                    << QStringList{"header: when;v"} << "Detect" << "Day first"
+                                    << QStringList{"header: when;v"} << "Detect"
+                                    << "Day first"
                                     << "set datafile separator ';'\nset xdata time\nset timefmt '%d/%m/%Y'\n"
                                        "plot '%1' skip 1 using 1:2 title 'v' noenhanced with points\n";
     QTest::newRow("preambleAndComments")
@@ -355,16 +370,19 @@ void dataFileTest::whatTheFileLeavesOpenIsShownAndCanBeChanged_data()
     QTest::newRow("datesInTwoForms") << QByteArray("t,v\n2024-03-01,1\n03/02/2024,2\n")
                                      << "Column 1 holds dates in more than one form, which no one time format "
                                         "reads, as on line 3: 03/02/2024,2. It is taken as text."
-                                     << QStringList{"header: t,v"} << "Comma" << "Detect"
+                                     << QStringList{"header: t,v"} << "Comma"
+                                     << "Detect"
                                      << "set datafile separator comma\n"
                                         "plot '%1' skip 1 using 0:2:xtic(1) title 'v' noenhanced with points\n";
-    QTest::newRow("carriageReturnsAlone") << QByteArray("1 2\r2 4\r") << "carriage return alone"
-                                          << QStringList{} << "Detect" << "Detect"
-                                          << "plot 'copy' title \"'%1'\" noenhanced with points\n";
+    QTest::newRow("carriageReturnsAlone")
+        << QByteArray("1 2\r2 4\r") << "carriage return alone" << QStringList{} << "Detect"
+        << "Detect"
+        << "plot 'copy' title \"'%1'\" noenhanced with points\n";
     QTest::newRow("latin1") << QByteArray("Stadt W\xe4rme\nK\xf6ln 2\nBonn 3\n")
                             << "It is not written in UTF-8: its text is read as Latin-1 (Windows-1252), and Plot "
                                "plots a copy in UTF-8."
-                            << QStringList{"header: Stadt W\xc3\xa4rme"} << "Detect" << "Detect"
+                            << QStringList{"header: Stadt W\xc3\xa4rme"} << "Detect"
+                            << "Detect"
                             << "plot 'copy' skip 1 using 0:2:xtic(1) title 'W\xc3\xa4rme' noenhanced with points\n";
 }
 

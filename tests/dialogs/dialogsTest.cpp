@@ -249,11 +249,16 @@ void dialogsTest::dialogWindow_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("titleBarOnly");
     QTest::addColumn<QString>("superClass");
-    QTest::newRow("latexEmtexOp") << "latexEmtexOp" << "LaTeX/EmTeX Options" << QSize(320, 90) << false << "latexEmtexOpData";
-    QTest::newRow("pbmOp") << "pbmOp" << "PBM Options" << QSize(360, 130) << true << "pbmOpData";
-    QTest::newRow("psOpt") << "psOpt" << "Postscript Options" << QSize(340, 230) << true << "psOptData";
-    QTest::newRow("sizeOp") << "sizeOp" << "Plot Size" << QSize(280, 90) << true << "sizeOpData";
-    QTest::newRow("rawGnu") << "rawGnu" << "Raw Gnuplot Command" << QSize(400, 240) << true << "rawGnuData";
+    QTest::newRow("latexEmtexOp") << "latexEmtexOp"
+                                  << "LaTeX/EmTeX Options" << QSize(320, 90) << false << "latexEmtexOpData";
+    QTest::newRow("pbmOp") << "pbmOp"
+                           << "PBM Options" << QSize(360, 130) << true << "pbmOpData";
+    QTest::newRow("psOpt") << "psOpt"
+                           << "Postscript Options" << QSize(340, 230) << true << "psOptData";
+    QTest::newRow("sizeOp") << "sizeOp"
+                            << "Plot Size" << QSize(280, 90) << true << "sizeOpData";
+    QTest::newRow("rawGnu") << "rawGnu"
+                            << "Raw Gnuplot Command" << QSize(400, 240) << true << "rawGnuData";
 }
 
 void dialogsTest::dialogWindow()
@@ -299,7 +304,8 @@ void dialogsTest::terminalString_data()
     latex("noTermType", "", {}, " default");
     // The canvas sizes go into the terminal string, never into set size.
     auto pbm = [](const char *name, const fieldList &fields, const char *terminal) {
-        QTest::addRow("pbm.%s", name) << "pbmOp" << "" << fields << terminal;
+        QTest::addRow("pbm.%s", name) << "pbmOp"
+                                      << "" << fields << terminal;
     };
     pbm("defaults", {}, "pbm small monochrome size 640,480");
     pbm("largeColor", {{"ComboBox_1", "large"}, {"ComboBox_2", "color"}}, "pbm large color size 640,480");
@@ -307,7 +313,8 @@ void dialogsTest::terminalString_data()
         "pbm medium gray size 320,200");
     pbm("clearedSize", {{"LineEdit_2", ""}}, "pbm small monochrome");
     auto postscript = [](const char *name, const fieldList &fields, const char *terminal) {
-        QTest::addRow("postscript.%s", name) << "psOpt" << "" << fields << terminal;
+        QTest::addRow("postscript.%s", name) << "psOpt"
+                                             << "" << fields << terminal;
     };
     postscript("defaults", {}, "postscript default");
     postscript("defaultDropsTheRest",
@@ -318,7 +325,10 @@ void dialogsTest::terminalString_data()
     postscript("epsColorSolid", {{"ComboBox_1", "eps"}, {"ComboBox_2", "color"}, {"ComboBox_3", "solid"}},
                "postscript eps color solid 'Helvetica' 14 size 10,7");
     postscript("emptyFontAndSizes",
-               {{"ComboBox_1", "portrait"}, {"ComboBox_3", "solid"}, {"LineEdit_1", ""}, {"LineEdit_2", ""},
+               {{"ComboBox_1", "portrait"},
+                {"ComboBox_3", "solid"},
+                {"LineEdit_1", ""},
+                {"LineEdit_2", ""},
                 {"LineEdit_4", ""}},
                "postscript portrait monochrome solid '' ");
     postscript("quoteInFontName", {{"ComboBox_1", "eps"}, {"LineEdit_1", "Bitstream's Sans"}},
@@ -373,11 +383,21 @@ void dialogsTest::plotSize_data()
     QTest::addColumn<QString>("horizontal");
     QTest::addColumn<QString>("vertical");
     QTest::addColumn<QString>("sizeLine");
-    QTest::newRow("bothEmpty") << "" << "" << "set size ";
-    QTest::newRow("onlyHorizontal") << "0.5" << "" << "set size ";
-    QTest::newRow("onlyVertical") << "" << "0.8" << "set size ";
-    QTest::newRow("both") << "0.5" << "0.8" << "set size 0.5,0.8";
-    QTest::newRow("asTyped") << " 1" << "x" << "set size  1,x";
+    QTest::newRow("bothEmpty") << ""
+                               << ""
+                               << "set size ";
+    QTest::newRow("onlyHorizontal") << "0.5"
+                                    << ""
+                                    << "set size ";
+    QTest::newRow("onlyVertical") << ""
+                                  << "0.8"
+                                  << "set size ";
+    QTest::newRow("both") << "0.5"
+                          << "0.8"
+                          << "set size 0.5,0.8";
+    QTest::newRow("asTyped") << " 1"
+                             << "x"
+                             << "set size  1,x";
 }
 
 void dialogsTest::plotSize()
@@ -407,14 +427,22 @@ void dialogsTest::rawCommand_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("pipe");
     QTest::addColumn<QString>("echo");
-    QTest::newRow("twoLines") << "set grid\nreplot" << "set grid\nreplot\n" << "set grid\nreplot\n";
-    QTest::newRow("trailingLineFeed") << "print 1\n" << "print 1\n\n" << "print 1\n\n";
+    QTest::newRow("twoLines") << "set grid\nreplot"
+                              << "set grid\nreplot\n"
+                              << "set grid\nreplot\n";
+    QTest::newRow("trailingLineFeed") << "print 1\n"
+                                      << "print 1\n\n"
+                                      << "print 1\n\n";
     QTest::newRow("quotesPercentBackslash") << "print '%s', \"a\\tb\" # 100% \\ x"
                                             << "print '%s', \"a\\tb\" # 100% \\ x\n"
                                             << "print '%s', \"a\\tb\" # 100% \\ x\n";
     // gnuplot would read the next command as the rest of this one.
-    QTest::newRow("trailingBackslashEndsTheLine") << "print 1 \\" << "print 1 \\ \n" << "print 1 \\ \n";
-    QTest::newRow("empty") << "" << "" << "No command given to plot!\n";
+    QTest::newRow("trailingBackslashEndsTheLine") << "print 1 \\"
+                                                  << "print 1 \\ \n"
+                                                  << "print 1 \\ \n";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "No command given to plot!\n";
 }
 
 void dialogsTest::rawCommand()
@@ -455,7 +483,10 @@ const launchRow launchRows[] = {
     {"latex", "termLatexAction", "latex", {{"ComboBox_1", "courier"}}, "latex courier 10"},
     {"emtex", "termEmtexAction", "emtex", {}, "emtex default"},
     {"pbm", "termPbmAction", "pbm", {{"ComboBox_2", "gray"}}, "pbm small gray size 640,480"},
-    {"postscript", "termPostscriptAction", "postscript", {{"ComboBox_1", "eps"}},
+    {"postscript",
+     "termPostscriptAction",
+     "postscript",
+     {{"ComboBox_1", "eps"}},
      "postscript eps monochrome dashed 'Helvetica' 14 size 10,7"},
 };
 
@@ -585,13 +616,28 @@ void dialogsTest::numberFieldsTakeOnlyNumbers_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     const QString hostile = "14; system \"touch f\" #";
-    QTest::newRow("postscriptFontSize") << "psOpt" << "LineEdit_2" << hostile << "14";
-    QTest::newRow("postscriptFontSizeDecimal") << "psOpt" << "LineEdit_2" << "10.5pt" << "10.5";
-    QTest::newRow("postscriptWidthInCentimetres") << "psOpt" << "LineEdit_3" << "10.5cm;x" << "10.5cm";
-    QTest::newRow("postscriptHeightInInches") << "psOpt" << "LineEdit_4" << "7; system(1) in" << "71in";
-    QTest::newRow("pbmWidthInPixels") << "pbmOp" << "LineEdit_1" << "640.5,1" << "64051";
-    QTest::newRow("pbmHeight") << "pbmOp" << "LineEdit_2" << hostile << "14";
-    QTest::newRow("latexFontSize") << "latexEmtexOp" << "LineEdit_1" << hostile << "14";
+    QTest::newRow("postscriptFontSize") << "psOpt"
+                                        << "LineEdit_2" << hostile << "14";
+    QTest::newRow("postscriptFontSizeDecimal") << "psOpt"
+                                               << "LineEdit_2"
+                                               << "10.5pt"
+                                               << "10.5";
+    QTest::newRow("postscriptWidthInCentimetres") << "psOpt"
+                                                  << "LineEdit_3"
+                                                  << "10.5cm;x"
+                                                  << "10.5cm";
+    QTest::newRow("postscriptHeightInInches") << "psOpt"
+                                              << "LineEdit_4"
+                                              << "7; system(1) in"
+                                              << "71in";
+    QTest::newRow("pbmWidthInPixels") << "pbmOp"
+                                      << "LineEdit_1"
+                                      << "640.5,1"
+                                      << "64051";
+    QTest::newRow("pbmHeight") << "pbmOp"
+                               << "LineEdit_2" << hostile << "14";
+    QTest::newRow("latexFontSize") << "latexEmtexOp"
+                                   << "LineEdit_1" << hostile << "14";
 }
 
 void dialogsTest::numberFieldsTakeOnlyNumbers()
@@ -625,24 +671,82 @@ void dialogsTest::decimalSignsInEveryLanguage_data()
     const QString whole = "Only digits are taken here: a whole number, without separators.";
     const QString digits = "Only digits and one decimal sign (a point or a comma) are taken here.";
     // sent: what the terminal string holds, or the size stored.
-    QTest::newRow("postscriptFontEnglishPoint") << en << "psOpt" << "LineEdit_2" << "9.5" << "9.5" << "" << "' 9.5 size";
-    QTest::newRow("postscriptFontEnglishComma") << en << "psOpt" << "LineEdit_2" << "9,5" << "9,5" << "" << "' 9.5 size";
-    QTest::newRow("postscriptFontGermanPoint") << de << "psOpt" << "LineEdit_2" << "9.5" << "9.5" << "" << "' 9.5 size";
-    QTest::newRow("postscriptFontGermanComma") << de << "psOpt" << "LineEdit_2" << "9,5" << "9,5" << "" << "' 9.5 size";
-    QTest::newRow("postscriptFontGermanGrouped")
-        << de << "psOpt" << "LineEdit_2" << "1.000," << "1.000" << oneSign << "' 1.000 size";
-    QTest::newRow("postscriptWidthGermanComma")
-        << de << "psOpt" << "LineEdit_3" << "10,5cm" << "10,5cm" << "" << "size 10.5cm,7";
-    QTest::newRow("postscriptWidthEnglishGrouped")
-        << en << "psOpt" << "LineEdit_3" << "1,000." << "1,000" << oneSign << "size 1.000,7";
-    QTest::newRow("pbmWidthGermanMark") << de << "pbmOp" << "LineEdit_1" << "1." << "1" << whole << "size 1,480";
-    QTest::newRow("pbmWidthEnglishMark") << en << "pbmOp" << "LineEdit_1" << "640," << "640" << whole << "size 640,480";
-    QTest::newRow("latexEnglishComma") << en << "latexEmtexOp" << "LineEdit_1" << "10,5" << "10,5" << "" << "courier 10.5";
-    QTest::newRow("latexGermanLetter") << de << "latexEmtexOp" << "LineEdit_1" << "1x" << "1" << digits << "courier 1";
-    QTest::newRow("sizeGermanComma") << de << "sizeOp" << "LineEdit_1" << "0,5" << "0,5" << "" << "0.5";
-    QTest::newRow("sizeEnglishPoint") << en << "sizeOp" << "LineEdit_1" << "0.5" << "0.5" << "" << "0.5";
-    QTest::newRow("sizeEnglishBlank") << en << "sizeOp" << "LineEdit_1" << "0.5 " << "0.5" << digits << "0.5";
-    QTest::newRow("sizeGermanGrouped") << de << "sizeOp" << "LineEdit_1" << "1.0," << "1.0" << oneSign << "1.0";
+    QTest::newRow("postscriptFontEnglishPoint") << en << "psOpt"
+                                                << "LineEdit_2"
+                                                << "9.5"
+                                                << "9.5"
+                                                << ""
+                                                << "' 9.5 size";
+    QTest::newRow("postscriptFontEnglishComma") << en << "psOpt"
+                                                << "LineEdit_2"
+                                                << "9,5"
+                                                << "9,5"
+                                                << ""
+                                                << "' 9.5 size";
+    QTest::newRow("postscriptFontGermanPoint") << de << "psOpt"
+                                               << "LineEdit_2"
+                                               << "9.5"
+                                               << "9.5"
+                                               << ""
+                                               << "' 9.5 size";
+    QTest::newRow("postscriptFontGermanComma") << de << "psOpt"
+                                               << "LineEdit_2"
+                                               << "9,5"
+                                               << "9,5"
+                                               << ""
+                                               << "' 9.5 size";
+    QTest::newRow("postscriptFontGermanGrouped") << de << "psOpt"
+                                                 << "LineEdit_2"
+                                                 << "1.000,"
+                                                 << "1.000" << oneSign << "' 1.000 size";
+    QTest::newRow("postscriptWidthGermanComma") << de << "psOpt"
+                                                << "LineEdit_3"
+                                                << "10,5cm"
+                                                << "10,5cm"
+                                                << ""
+                                                << "size 10.5cm,7";
+    QTest::newRow("postscriptWidthEnglishGrouped") << en << "psOpt"
+                                                   << "LineEdit_3"
+                                                   << "1,000."
+                                                   << "1,000" << oneSign << "size 1.000,7";
+    QTest::newRow("pbmWidthGermanMark") << de << "pbmOp"
+                                        << "LineEdit_1"
+                                        << "1."
+                                        << "1" << whole << "size 1,480";
+    QTest::newRow("pbmWidthEnglishMark") << en << "pbmOp"
+                                         << "LineEdit_1"
+                                         << "640,"
+                                         << "640" << whole << "size 640,480";
+    QTest::newRow("latexEnglishComma") << en << "latexEmtexOp"
+                                       << "LineEdit_1"
+                                       << "10,5"
+                                       << "10,5"
+                                       << ""
+                                       << "courier 10.5";
+    QTest::newRow("latexGermanLetter") << de << "latexEmtexOp"
+                                       << "LineEdit_1"
+                                       << "1x"
+                                       << "1" << digits << "courier 1";
+    QTest::newRow("sizeGermanComma") << de << "sizeOp"
+                                     << "LineEdit_1"
+                                     << "0,5"
+                                     << "0,5"
+                                     << ""
+                                     << "0.5";
+    QTest::newRow("sizeEnglishPoint") << en << "sizeOp"
+                                      << "LineEdit_1"
+                                      << "0.5"
+                                      << "0.5"
+                                      << ""
+                                      << "0.5";
+    QTest::newRow("sizeEnglishBlank") << en << "sizeOp"
+                                      << "LineEdit_1"
+                                      << "0.5 "
+                                      << "0.5" << digits << "0.5";
+    QTest::newRow("sizeGermanGrouped") << de << "sizeOp"
+                                       << "LineEdit_1"
+                                       << "1.0,"
+                                       << "1.0" << oneSign << "1.0";
 }
 
 void dialogsTest::decimalSignsInEveryLanguage()

@@ -52,10 +52,10 @@ void sideWindowTest::place_data()
     QTest::addColumn<QRect>("expected");
     const QRect big(0, 0, 1280, 1024);
     const QSize messages(560, 520);
-    QTest::newRow("rightHasMoreRoomNarrowed") << big << QRect(430, 212, 400, 520) << messages << QList<QRect>()
-                                              << QRect(838, 212, 442, 520);
-    QTest::newRow("leftHasMoreRoomNarrowed") << big << QRect(500, 212, 400, 520) << messages << QList<QRect>()
-                                             << QRect(0, 212, 492, 520);
+    QTest::newRow("rightHasMoreRoomNarrowed")
+        << big << QRect(430, 212, 400, 520) << messages << QList<QRect>() << QRect(838, 212, 442, 520);
+    QTest::newRow("leftHasMoreRoomNarrowed")
+        << big << QRect(500, 212, 400, 520) << messages << QList<QRect>() << QRect(0, 212, 492, 520);
     QTest::newRow("wholeOnTheRight") << big << QRect(0, 0, 400, 520) << messages << QList<QRect>()
                                      << QRect(408, 0, 560, 520);
     QTest::newRow("wholeOnTheLeft") << big << QRect(880, 500, 400, 520) << messages << QList<QRect>()
@@ -78,9 +78,9 @@ void sideWindowTest::place_data()
                                             << QList<QRect>{QRect(408, 0, 560, 520)} << QRect(408, 528, 400, 300);
     QTest::newRow("otherSideWhenOneIsFull") << big << QRect(440, 0, 400, 1000) << QSize(400, 300)
                                             << QList<QRect>{QRect(848, 0, 432, 1024)} << QRect(32, 0, 400, 300);
-    QTest::newRow("bothSidesFullThenBelow") << big << QRect(300, 0, 400, 600) << QSize(300, 300)
-                                            << QList<QRect>{QRect(0, 0, 292, 1024), QRect(708, 0, 572, 1024)}
-                                            << QRect(300, 608, 300, 300);
+    QTest::newRow("bothSidesFullThenBelow")
+        << big << QRect(300, 0, 400, 600) << QSize(300, 300)
+        << QList<QRect>{QRect(0, 0, 292, 1024), QRect(708, 0, 572, 1024)} << QRect(300, 608, 300, 300);
 }
 
 void sideWindowTest::place()

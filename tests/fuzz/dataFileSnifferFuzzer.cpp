@@ -46,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     options.separator = in.PickValueInArray({choices::separatorChoice::detect, choices::separatorChoice::whitespace,
                                              choices::separatorChoice::comma, choices::separatorChoice::semicolon,
                                              choices::separatorChoice::tab});
-    options.header = in.PickValueInArray({choices::headerChoice::detect, choices::headerChoice::yes,
-                                          choices::headerChoice::no});
-    options.decimal = in.PickValueInArray({choices::decimalChoice::detect, choices::decimalChoice::point,
-                                           choices::decimalChoice::comma});
+    options.header =
+        in.PickValueInArray({choices::headerChoice::detect, choices::headerChoice::yes, choices::headerChoice::no});
+    options.decimal = in.PickValueInArray(
+        {choices::decimalChoice::detect, choices::decimalChoice::point, choices::decimalChoice::comma});
     // A short input makes a file of about the size that is read: repeated,
     // or at the end after a comment line.
     enum shape { asIs, repeated, atTheEnd };

@@ -12,10 +12,7 @@
 
 namespace {
 
-bool same(double a, double b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
+bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 bool sameReport(const fitReport &a, const fitReport &b)
 {
@@ -26,8 +23,9 @@ bool sameReport(const fitReport &a, const fitReport &b)
     return a.iteration() == b.iteration() && same(a.sumOfSquares(), b.sumOfSquares()) && a.ended() == b.ended() &&
            a.failure() == b.failure() && a.asksToStop() == b.asksToStop() && a.done() == b.done() &&
            std::equal(a.values().begin(), a.values().end(), b.values().begin(), b.values().end(), sameValue) &&
-           same(a.ndf(), b.ndf()) && same(a.stdfit(), b.stdfit()) && same(a.finalSumOfSquares(), b.finalSumOfSquares()) &&
-           same(a.finalIterations(), b.finalIterations()) && a.summary("f(x)", "'data'") == b.summary("f(x)", "'data'");
+           same(a.ndf(), b.ndf()) && same(a.stdfit(), b.stdfit()) &&
+           same(a.finalSumOfSquares(), b.finalSumOfSquares()) && same(a.finalIterations(), b.finalIterations()) &&
+           a.summary("f(x)", "'data'") == b.summary("f(x)", "'data'");
 }
 
 } // namespace

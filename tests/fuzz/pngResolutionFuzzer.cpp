@@ -137,8 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int stage = 0; // before, among and after the image data
     while (parts.remaining_bytes() > 0) {
         const int next = std::max(stage, parts.ConsumeIntegralInRange(0, 2));
-        std::string type = next == 1 ? "IDAT" : next == 0 ? parts.PickValueInArray(beforeImage)
-                                                          : parts.PickValueInArray(afterImage);
+        std::string type = next == 1   ? "IDAT"
+                           : next == 0 ? parts.PickValueInArray(beforeImage)
+                                       : parts.PickValueInArray(afterImage);
         if (type == "pHYs" && resolutionSeen)
             continue;
         if (next == 2 && stage == 0)

@@ -99,10 +99,10 @@ bool captionFits(const QWidget *widget, QString *why)
         option.text = button->text();
         const bool isBox = qobject_cast<const QCheckBox *>(button);
         needed = metrics.horizontalAdvance(QString(button->text()).remove('&'));
-        room = button->style()
-                   ->subElementRect(isBox ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option,
-                                    button)
-                   .width();
+        room =
+            button->style()
+                ->subElementRect(isBox ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button)
+                .width();
     } else if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
         // The style's own need for the longest item.
         needed = combo->sizeHint().width();
@@ -125,8 +125,8 @@ QMap<QString, placement> designOf(const QString &kind)
     window w = make(kind);
     QMap<QString, placement> design;
     for (const QWidget *widget : formWidgets(w.form()))
-        design[widget->objectName()] = {widget->geometry(),
-                                        qobject_cast<const QLabel *>(widget) || qobject_cast<const QComboBox *>(widget)};
+        design[widget->objectName()] = {widget->geometry(), qobject_cast<const QLabel *>(widget) ||
+                                                                qobject_cast<const QComboBox *>(widget)};
     design[QString()] = {QRect(QPoint(), w.form()->size()), false};
     return design;
 }
@@ -255,11 +255,11 @@ void desktopLookTest::darkSchemeKeepsEveryTextReadable()
         const QPalette &p = widget->palette();
         const QColor text = p.color(widget->foregroundRole());
         // A widget that paints no ground of its own shows the form's.
-        const QColor ground =
-            widget->autoFillBackground() || !qobject_cast<QLabel *>(widget) ? p.color(widget->backgroundRole())
-                                                                             : form->palette().color(QPalette::Window);
-        QVERIFY2(contrast(text, ground) >= 3, qPrintable(QString("%1: %2 on %3")
-                                                              .arg(widget->objectName(), text.name(), ground.name())));
+        const QColor ground = widget->autoFillBackground() || !qobject_cast<QLabel *>(widget)
+                                  ? p.color(widget->backgroundRole())
+                                  : form->palette().color(QPalette::Window);
+        QVERIFY2(contrast(text, ground) >= 3,
+                 qPrintable(QString("%1: %2 on %3").arg(widget->objectName(), text.name(), ground.name())));
         if (text == QColor(0xFF0000)) {
             // A display label: still red, on a ground that is painted.
             QVERIFY(widget->autoFillBackground());
@@ -310,9 +310,8 @@ void desktopLookTest::consoleColoursReadOnEitherGround()
     for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QColor text = fragment.fragment().charFormat().foreground().color();
-            QVERIFY2(contrast(text, ground) >= 4.5, qPrintable(QString("%1: %2 on %3")
-                                                                   .arg(fragment.fragment().text(), text.name(),
-                                                                        ground.name())));
+            QVERIFY2(contrast(text, ground) >= 4.5,
+                     qPrintable(QString("%1: %2 on %3").arg(fragment.fragment().text(), text.name(), ground.name())));
         }
     QApplication::setPalette(before);
 }

@@ -125,10 +125,7 @@ bool exportWith(taborMain &w, const asked &a)
     return done.first().at(1).toBool();
 }
 
-QString consoleText(const taborMain &w)
-{
-    return w.findChild<messageConsole *>()->text();
-}
+QString consoleText(const taborMain &w) { return w.findChild<messageConsole *>()->text(); }
 
 // The errors file holds nothing but what gnuplot was asked to print.
 std::string printedOnly(int exports, const std::string &after = std::string())
@@ -284,21 +281,59 @@ void exportTest::sizesTakeAPointOrACommaInEveryLanguage_data()
     const QLocale en(QLocale::English, QLocale::UnitedStates);
     const QLocale de(QLocale::German, QLocale::Germany);
     const QString oneSign = "One decimal sign only, a point or a comma: thousands take no separator.";
-    QTest::newRow("englishPoint") << en << "PDF" << "cm" << "9.5" << "" << "9.50" << 9.5;
-    QTest::newRow("englishComma") << en << "PDF" << "cm" << "9,5" << "" << "9.50" << 9.5;
-    QTest::newRow("germanPoint") << de << "PDF" << "cm" << "9.5" << "" << "9,50" << 9.5;
-    QTest::newRow("germanComma") << de << "PDF" << "cm" << "9,5" << "" << "9,50" << 9.5;
-    QTest::newRow("germanMillimetres") << de << "PDF" << "mm" << "85,5" << "" << "85,5" << 85.5;
-    QTest::newRow("germanGrouped") << de << "PDF" << "cm" << "1.5," << oneSign << "1,50" << 1.5;
-    QTest::newRow("englishGrouped") << en << "PNG" << "pixels" << "1024,"
-                                    << "Only digits are taken here: a whole number, without separators." << "1024"
-                                    << 1024.0;
-    QTest::newRow("beyondTwoMetres") << en << "EPS" << "cm" << "250" << "At most 200." << "25.00" << 25.0;
-    QTest::newRow("beyondTwoMetresInMillimetres") << de << "PDF" << "mm" << "2001" << "At most 2000." << "200,0"
-                                                  << 200.0;
-    QTest::newRow("beyondTwoMetresInInches") << de << "PDF" << "in" << "79" << "At most 78,74." << "7,00" << 7.0;
-    QTest::newRow("beyondTheLargestPicture") << en << "SVG" << "pixels" << "20001" << "At most 20000." << "2000"
-                                             << 2000.0;
+    QTest::newRow("englishPoint") << en << "PDF"
+                                  << "cm"
+                                  << "9.5"
+                                  << ""
+                                  << "9.50" << 9.5;
+    QTest::newRow("englishComma") << en << "PDF"
+                                  << "cm"
+                                  << "9,5"
+                                  << ""
+                                  << "9.50" << 9.5;
+    QTest::newRow("germanPoint") << de << "PDF"
+                                 << "cm"
+                                 << "9.5"
+                                 << ""
+                                 << "9,50" << 9.5;
+    QTest::newRow("germanComma") << de << "PDF"
+                                 << "cm"
+                                 << "9,5"
+                                 << ""
+                                 << "9,50" << 9.5;
+    QTest::newRow("germanMillimetres") << de << "PDF"
+                                       << "mm"
+                                       << "85,5"
+                                       << ""
+                                       << "85,5" << 85.5;
+    QTest::newRow("germanGrouped") << de << "PDF"
+                                   << "cm"
+                                   << "1.5," << oneSign << "1,50" << 1.5;
+    QTest::newRow("englishGrouped") << en << "PNG"
+                                    << "pixels"
+                                    << "1024,"
+                                    << "Only digits are taken here: a whole number, without separators."
+                                    << "1024" << 1024.0;
+    QTest::newRow("beyondTwoMetres") << en << "EPS"
+                                     << "cm"
+                                     << "250"
+                                     << "At most 200."
+                                     << "25.00" << 25.0;
+    QTest::newRow("beyondTwoMetresInMillimetres") << de << "PDF"
+                                                  << "mm"
+                                                  << "2001"
+                                                  << "At most 2000."
+                                                  << "200,0" << 200.0;
+    QTest::newRow("beyondTwoMetresInInches") << de << "PDF"
+                                             << "in"
+                                             << "79"
+                                             << "At most 78,74."
+                                             << "7,00" << 7.0;
+    QTest::newRow("beyondTheLargestPicture") << en << "SVG"
+                                             << "pixels"
+                                             << "20001"
+                                             << "At most 20000."
+                                             << "2000" << 2000.0;
 }
 
 void exportTest::sizesTakeAPointOrACommaInEveryLanguage()
@@ -330,12 +365,16 @@ void exportTest::aSizeNoFigureHasIsRefusedWithAMessage_data()
     QTest::addColumn<QString>("dpi");
     QTest::addColumn<QString>("said");
     // A bitmap's side in pixels is its length at the resolution.
-    QTest::newRow("journalFigure") << "mm" << 85.0 << "600" << "";
-    QTest::newRow("twoMetresOnScreen") << "cm" << 200.0 << "96" << "";
-    QTest::newRow("twoMetresPrinted") << "cm" << 200.0 << "300"
-                                      << "At 300 dpi, 200.00 cm are 23,622 pixels: a side of a figure has at most 20,000.";
-    QTest::newRow("millimetresAtTheFinest") << "mm" << 850.0 << "600"
-                                            << "At 600 dpi, 850.0 mm are 20,079 pixels: a side of a figure has at most 20,000.";
+    QTest::newRow("journalFigure") << "mm" << 85.0 << "600"
+                                   << "";
+    QTest::newRow("twoMetresOnScreen") << "cm" << 200.0 << "96"
+                                       << "";
+    QTest::newRow("twoMetresPrinted")
+        << "cm" << 200.0 << "300"
+        << "At 300 dpi, 200.00 cm are 23,622 pixels: a side of a figure has at most 20,000.";
+    QTest::newRow("millimetresAtTheFinest")
+        << "mm" << 850.0 << "600"
+        << "At 600 dpi, 850.0 mm are 20,079 pixels: a side of a figure has at most 20,000.";
 }
 
 void exportTest::aSizeNoFigureHasIsRefusedWithAMessage()
@@ -392,7 +431,8 @@ void exportTest::aTypedNameOfAFileThatExistsIsAskedAbout()
 {
     const QString existing = dir->filePath("old.svg");
     QFile(existing).open(QIODevice::WriteOnly);
-    for (const auto &[answer, result] : {std::pair{QMessageBox::No, QDialog::Rejected}, {QMessageBox::Yes, QDialog::Accepted}}) {
+    for (const auto &[answer, result] :
+         {std::pair{QMessageBox::No, QDialog::Rejected}, {QMessageBox::Yes, QDialog::Accepted}}) {
         exportDialog d(everyFormat);
         QTest::keyClicks(d.fileEdit, existing);
         QString question;
@@ -451,20 +491,25 @@ void exportTest::exportsEachFormatAtItsSize_data()
     QTest::addColumn<QSize>("size"); // in pixels or points, as the file gives it
     const QStringList withoutCairo = {"png", "svg", "postscript", "x11"};
     // 90 mm at 300 dpi are 1062.99 pixels, 60 mm 708.66: to the nearest pixel.
-    QTest::newRow("pngJournal") << "j.png" << "cm" << 9.0 << 6.0 << "300" << QStringList() << false << QSize(1063, 709);
-    QTest::newRow("pngPixelsData") << "p.png" << "pixels" << 800.0 << 500.0 << "" << QStringList() << true
-                                   << QSize(800, 500);
-    QTest::newRow("pngWithoutCairo") << "g.png" << "in" << 3.0 << 2.0 << "150" << withoutCairo << true
-                                     << QSize(450, 300);
-    QTest::newRow("svg") << "s.svg" << "pixels" << 800.0 << 600.0 << "" << QStringList() << false << QSize(800, 600);
-    QTest::newRow("svgData") << "d.svg" << "pixels" << 640.0 << 480.0 << "" << QStringList() << true
-                             << QSize(640, 480);
+    QTest::newRow("pngJournal") << "j.png"
+                                << "cm" << 9.0 << 6.0 << "300" << QStringList() << false << QSize(1063, 709);
+    QTest::newRow("pngPixelsData") << "p.png"
+                                   << "pixels" << 800.0 << 500.0 << "" << QStringList() << true << QSize(800, 500);
+    QTest::newRow("pngWithoutCairo") << "g.png"
+                                     << "in" << 3.0 << 2.0 << "150" << withoutCairo << true << QSize(450, 300);
+    QTest::newRow("svg") << "s.svg"
+                         << "pixels" << 800.0 << 600.0 << "" << QStringList() << false << QSize(800, 600);
+    QTest::newRow("svgData") << "d.svg"
+                             << "pixels" << 640.0 << 480.0 << "" << QStringList() << true << QSize(640, 480);
     // 16 cm are 453.54 points, 12 cm 340.16: cairo writes whole points.
-    QTest::newRow("pdf") << "f.pdf" << "cm" << 16.0 << 12.0 << "" << QStringList() << false << QSize(453, 340);
-    QTest::newRow("pdfData") << "e.pdf" << "in" << 5.0 << 3.0 << "" << QStringList() << true << QSize(360, 216);
-    QTest::newRow("eps") << "e.eps" << "cm" << 16.0 << 12.0 << "" << QStringList() << true << QSize(453, 340);
-    QTest::newRow("epsWithoutCairo") << "p.eps" << "in" << 5.0 << 4.0 << "" << withoutCairo << false
-                                     << QSize(360, 288);
+    QTest::newRow("pdf") << "f.pdf"
+                         << "cm" << 16.0 << 12.0 << "" << QStringList() << false << QSize(453, 340);
+    QTest::newRow("pdfData") << "e.pdf"
+                             << "in" << 5.0 << 3.0 << "" << QStringList() << true << QSize(360, 216);
+    QTest::newRow("eps") << "e.eps"
+                         << "cm" << 16.0 << 12.0 << "" << QStringList() << true << QSize(453, 340);
+    QTest::newRow("epsWithoutCairo") << "p.eps"
+                                     << "in" << 5.0 << 4.0 << "" << withoutCairo << false << QSize(360, 288);
 }
 
 void exportTest::exportsEachFormatAtItsSize()
@@ -528,7 +573,8 @@ void exportTest::exportsEachFormatAtItsSize()
         const QRegularExpressionMatch box =
             QRegularExpression("%%BoundingBox: (\\d+) (\\d+) (\\d+) (\\d+)").match(QString::fromLatin1(content));
         QVERIFY(box.hasMatch());
-        QCOMPARE(QSize(box.captured(3).toInt() - box.captured(1).toInt(), box.captured(4).toInt() - box.captured(2).toInt()),
+        QCOMPARE(QSize(box.captured(3).toInt() - box.captured(1).toInt(),
+                       box.captured(4).toInt() - box.captured(2).toInt()),
                  size);
     }
     const QString said = consoleText(w);
@@ -602,9 +648,14 @@ void exportTest::leftoversOfAnEndedTaborAreRemoved()
     const QString running = QString::number(QCoreApplication::applicationPid());
     const QStringList removed = {".figure.png.tabor-" + gone + "-3", ".other.svg.tabor-" + gone + "-1"};
     const QStringList kept = {
-        ".figure.png.tabor-" + running + "-1", ".figure.png.tabor-1-1",   ".figure.png.tabor-" + gone + "-x",
-        "figure.png.tabor-" + gone + "-1",     ".figure.png.tabor-0-1",   ".figure.png.tabor-" + gone + "-1.bak",
-        ".figure.png.tabor--" + gone + "-1",   ".figure.png.tabor-" + gone + "-01",
+        ".figure.png.tabor-" + running + "-1",
+        ".figure.png.tabor-1-1",
+        ".figure.png.tabor-" + gone + "-x",
+        "figure.png.tabor-" + gone + "-1",
+        ".figure.png.tabor-0-1",
+        ".figure.png.tabor-" + gone + "-1.bak",
+        ".figure.png.tabor--" + gone + "-1",
+        ".figure.png.tabor-" + gone + "-01",
     };
     for (const QString &name : removed + kept) {
         QFile file(dir->filePath(name));
@@ -693,12 +744,13 @@ void exportTest::aFileCutShortIsNotWritten()
 {
     QFETCH(QString, file);
     QFETCH(QString, unit);
-    const std::string cutShort = "while IFS= read -r line; do\n"
-                                 "  case $line in\n"
-                                 "  \"set output '\"*.tabor-*) f=${line#\"set output '\"}; printf '%%PDF-1.5 <svg' > \"${f%\"'\"}\" ;;\n"
-                                 "  \"printerr 'tabor-export-\"*) m=${line#\"printerr '\"}; echo \"${m%\"'\"}\" >&2 ;;\n"
-                                 "  esac\n"
-                                 "done\n";
+    const std::string cutShort =
+        "while IFS= read -r line; do\n"
+        "  case $line in\n"
+        "  \"set output '\"*.tabor-*) f=${line#\"set output '\"}; printf '%%PDF-1.5 <svg' > \"${f%\"'\"}\" ;;\n"
+        "  \"printerr 'tabor-export-\"*) m=${line#\"printerr '\"}; echo \"${m%\"'\"}\" >&2 ;;\n"
+        "  esac\n"
+        "done\n";
     standInGnuplot gnuplot(cutShort, standInGnuplot::terminalList("x11 pngcairo svg pdfcairo epscairo"));
     taborMain w;
     std::ostringstream echo;

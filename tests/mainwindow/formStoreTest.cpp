@@ -33,17 +33,11 @@ private slots:
 
 namespace {
 
-messageConsole *consoleOf(const taborMain &w)
-{
-    return w.findChild<messageConsole *>("MessageConsole");
-}
+messageConsole *consoleOf(const taborMain &w) { return w.findChild<messageConsole *>("MessageConsole"); }
 
 } // namespace
 
-void formStoreTest::init()
-{
-    QFile::remove(testHome::settingsFile());
-}
+void formStoreTest::init() { QFile::remove(testHome::settingsFile()); }
 
 void formStoreTest::everyPartComesBackExactly_data()
 {
@@ -87,16 +81,20 @@ void formStoreTest::damagedSettingsLeaveTheRestOfTheForm_data()
     QByteArray binary;
     for (int i = 0; i < 4096; ++i)
         binary += char((i * 7919) % 256);
-    QTest::newRow("binaryGarbage") << binary << "" << "";
-    QTest::newRow("notSettings") << QByteArray("{{{ \"json\": [1, 2 }\n\\\\\\\n[[[[") << "" << "";
+    QTest::newRow("binaryGarbage") << binary << ""
+                                   << "";
+    QTest::newRow("notSettings") << QByteArray("{{{ \"json\": [1, 2 }\n\\\\\\\n[[[[") << ""
+                                 << "";
     QTest::newRow("unusableValues") << QByteArray("[form]\nplotFile=2\nfileStyle=nonsense\nterminalItem=vt100\n"
                                                   "windowPosition=left\ntitle=kept\n")
-                                    << "kept" << "plotFile, fileStyle, terminalItem, windowPosition";
-    QTest::newRow("aListWhereATextBelongs") << QByteArray("[form]\nfunction=a, b\ntitle=\"kept, too\"\n")
-                                            << "kept, too" << "function";
-    QTest::newRow("variantGarbage") << QByteArray("[form]\ntitle=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\xff)\n")
-                                    << "" << "title";
-    QTest::newRow("cutShort") << QByteArray("[form]\ntitle=\"unfinished") << "" << "";
+                                    << "kept"
+                                    << "plotFile, fileStyle, terminalItem, windowPosition";
+    QTest::newRow("aListWhereATextBelongs") << QByteArray("[form]\nfunction=a, b\ntitle=\"kept, too\"\n") << "kept, too"
+                                            << "function";
+    QTest::newRow("variantGarbage") << QByteArray("[form]\ntitle=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\xff)\n") << ""
+                                    << "title";
+    QTest::newRow("cutShort") << QByteArray("[form]\ntitle=\"unfinished") << ""
+                              << "";
 }
 
 void formStoreTest::damagedSettingsLeaveTheRestOfTheForm()

@@ -123,8 +123,9 @@ void hardeningTest::theMessagesWindowOpensWhollyOnTheScreen()
         w.findChild<QPushButton *>("PushButton_1")->click();
     QTRY_VERIFY(consoleOf(w)->isVisible());
     const QRect console = consoleOf(w)->frameGeometry();
-    QVERIFY2(screen.contains(console), qPrintable(QString("%1,%2 %3x%4").arg(console.x()).arg(console.y())
-                                                      .arg(console.width()).arg(console.height())));
+    QVERIFY2(screen.contains(console),
+             qPrintable(
+                 QString("%1,%2 %3x%4").arg(console.x()).arg(console.y()).arg(console.width()).arg(console.height())));
     // Beside the main window, not over it, where the screen has room.
     if (screen.width() >= w.frameGeometry().width() + console.width() + 8)
         QVERIFY(!console.intersects(w.frameGeometry()));

@@ -142,13 +142,13 @@ void languageTest::menusAndCaptionsAreGerman()
 {
     windowFixture f;
     taborMain &w = *f.window;
-    QCOMPARE(actionTexts(w.findChild<QMenuBar *>("MenuBar_2")), QStringList({"&Datei", "&Bearbeiten", "&Optionen", "&Werkzeuge"}));
+    QCOMPARE(actionTexts(w.findChild<QMenuBar *>("MenuBar_2")),
+             QStringList({"&Datei", "&Bearbeiten", "&Optionen", "&Werkzeuge"}));
     QCOMPARE(actionTexts(w.editMenu), QStringList({"&Rückgängig", "&Wiederholen"}));
     QCOMPARE(actionTexts(w.fileMenu),
-             QStringList({"&Öffnen", "&Speichern", "&Laden", "&Gnuplot-Befehl", "&Plotten", "gnuplot &anhalten", "&Meldungen",
-                          "&Exportieren...", "&Neu",
-                          "Sitzung ö&ffnen...", "Sitzung spei&chern...", "Sitzung mit &Daten speichern...",
-                          "Le&tzte Sitzungen", "&Beenden"}));
+             QStringList({"&Öffnen", "&Speichern", "&Laden", "&Gnuplot-Befehl", "&Plotten", "gnuplot &anhalten",
+                          "&Meldungen", "&Exportieren...", "&Neu", "Sitzung ö&ffnen...", "Sitzung spei&chern...",
+                          "Sitzung mit &Daten speichern...", "Le&tzte Sitzungen", "&Beenden"}));
     QCOMPARE(actionTexts(w.findChild<QMenu *>("optionsMenu")),
              QStringList({"&Stil", "&Plotart", "&Terminal", "&Ausgabe", "Ausgabe &zurücksetzen", "Plot&größe",
                           "Größe zu&rücksetzen", "&Datendatei...", "Bei Dateiänderung &neu plotten",
@@ -173,11 +173,21 @@ void languageTest::dialogsAreGerman_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("firstCaption");
-    QTest::newRow("latexEmtexOp") << "latexEmtexOp" << "LaTeX/EmTeX-Optionen" << "Schrift:";
-    QTest::newRow("pbmOp") << "pbmOp" << "PBM-Optionen" << "Schriftgröße:";
-    QTest::newRow("psOpt") << "psOpt" << "Postscript-Optionen" << "Modus:";
-    QTest::newRow("sizeOp") << "sizeOp" << "Plotgröße" << "Breite:";
-    QTest::newRow("rawGnu") << "rawGnu" << "Gnuplot-Befehl" << "";
+    QTest::newRow("latexEmtexOp") << "latexEmtexOp"
+                                  << "LaTeX/EmTeX-Optionen"
+                                  << "Schrift:";
+    QTest::newRow("pbmOp") << "pbmOp"
+                           << "PBM-Optionen"
+                           << "Schriftgröße:";
+    QTest::newRow("psOpt") << "psOpt"
+                           << "Postscript-Optionen"
+                           << "Modus:";
+    QTest::newRow("sizeOp") << "sizeOp"
+                            << "Plotgröße"
+                            << "Breite:";
+    QTest::newRow("rawGnu") << "rawGnu"
+                            << "Gnuplot-Befehl"
+                            << "";
 }
 
 void languageTest::dialogsAreGerman()
@@ -217,13 +227,31 @@ void languageTest::germanSizesTakeBothSignsAndSayWhy_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("terminal");
     // Breite 9.5 was 95 cm once.
-    QTest::newRow("point") << "cm" << "9.5" << "" << "9,50" << "size 9.5cm,12cm";
-    QTest::newRow("comma") << "cm" << "9,5" << "" << "9,50" << "size 9.5cm,12cm";
-    QTest::newRow("thousands") << "cm" << "1.5,"
-                               << "Nur ein Dezimalzeichen, Punkt oder Komma: Tausender ohne Trennzeichen." << "1,50"
+    QTest::newRow("point") << "cm"
+                           << "9.5"
+                           << ""
+                           << "9,50"
+                           << "size 9.5cm,12cm";
+    QTest::newRow("comma") << "cm"
+                           << "9,5"
+                           << ""
+                           << "9,50"
+                           << "size 9.5cm,12cm";
+    QTest::newRow("thousands") << "cm"
+                               << "1.5,"
+                               << "Nur ein Dezimalzeichen, Punkt oder Komma: Tausender ohne Trennzeichen."
+                               << "1,50"
                                << "size 1.5cm,12cm";
-    QTest::newRow("beyondTwoMetres") << "cm" << "250" << "Höchstens 200." << "25,00" << "size 25cm,12cm";
-    QTest::newRow("millimetres") << "mm" << "85" << "" << "85,0" << "size 8.5cm,12cm";
+    QTest::newRow("beyondTwoMetres") << "cm"
+                                     << "250"
+                                     << "Höchstens 200."
+                                     << "25,00"
+                                     << "size 25cm,12cm";
+    QTest::newRow("millimetres") << "mm"
+                                 << "85"
+                                 << ""
+                                 << "85,0"
+                                 << "size 8.5cm,12cm";
 }
 
 void languageTest::germanSizesTakeBothSignsAndSayWhy()
@@ -247,10 +275,10 @@ void languageTest::germanSizesTakeBothSignsAndSayWhy()
     plotSettings form = plotSettings::defaults();
     form.plotFuncFlag = 1;
     form.plotFunction = "sin(x)";
-    const std::string line = exportComposer::compose(form, form, d.request(),
-                                                     *exportFormat::driverFor(*exportFormat::byName("PDF"), {}),
-                                                     "/tmp/t.pdf", 1)
-                                 .commands();
+    const std::string line =
+        exportComposer::compose(form, form, d.request(), *exportFormat::driverFor(*exportFormat::byName("PDF"), {}),
+                                "/tmp/t.pdf", 1)
+            .commands();
     QVERIFY2(QString::fromStdString(line).contains(terminal), line.c_str());
 }
 

@@ -67,60 +67,44 @@ struct actionRow {
 };
 
 const actionRow actionRows[] = {
-    {"filePoints", "fileStylePointsAction", &taborMainData::filePointsId, "fileStyleMenu",
-     "&Points", "points", fileStyle},
-    {"fileLines", "fileStyleLinesAction", &taborMainData::fileLinesId, "fileStyleMenu",
-     "&Lines", "lines", fileStyle},
+    {"filePoints", "fileStylePointsAction", &taborMainData::filePointsId, "fileStyleMenu", "&Points", "points",
+     fileStyle},
+    {"fileLines", "fileStyleLinesAction", &taborMainData::fileLinesId, "fileStyleMenu", "&Lines", "lines", fileStyle},
     {"fileLinesPoints", "fileStyleLinespointsAction", &taborMainData::fileLinesPointsId, "fileStyleMenu",
      "Li&nespoints", "linespoints", fileStyle},
-    {"fileImpulses", "fileStyleImpulsesAction", &taborMainData::fileImpulsesId, "fileStyleMenu",
-     "&Impulses", "impulses", fileStyle},
-    {"fileDots", "fileStyleDotsAction", &taborMainData::fileDotsId, "fileStyleMenu",
-     "&Dots", "dots", fileStyle},
-    {"fileSteps", "fileStyleStepsAction", &taborMainData::fileStepsId, "fileStyleMenu",
-     "S&teps", "steps", fileStyle},
-    {"fileErrorbars", "fileStyleErrorbarsAction", &taborMainData::fileErrorbarsId, "fileStyleMenu",
-     "&Errorbars", "errorbars", fileStyle},
-    {"fileBoxes", "fileStyleBoxesAction", &taborMainData::fileBoxesId, "fileStyleMenu",
-     "&Boxes", "boxes", fileStyle},
-    {"funcPoints", "funcStylePointsAction", &taborMainData::funcPointsId, "funcStyleMenu",
-     "&Points", "points", funcStyle},
-    {"funcLines", "funcStyleLinesAction", &taborMainData::funcLinesId, "funcStyleMenu",
-     "&Lines", "lines", funcStyle},
+    {"fileImpulses", "fileStyleImpulsesAction", &taborMainData::fileImpulsesId, "fileStyleMenu", "&Impulses",
+     "impulses", fileStyle},
+    {"fileDots", "fileStyleDotsAction", &taborMainData::fileDotsId, "fileStyleMenu", "&Dots", "dots", fileStyle},
+    {"fileSteps", "fileStyleStepsAction", &taborMainData::fileStepsId, "fileStyleMenu", "S&teps", "steps", fileStyle},
+    {"fileErrorbars", "fileStyleErrorbarsAction", &taborMainData::fileErrorbarsId, "fileStyleMenu", "&Errorbars",
+     "errorbars", fileStyle},
+    {"fileBoxes", "fileStyleBoxesAction", &taborMainData::fileBoxesId, "fileStyleMenu", "&Boxes", "boxes", fileStyle},
+    {"funcPoints", "funcStylePointsAction", &taborMainData::funcPointsId, "funcStyleMenu", "&Points", "points",
+     funcStyle},
+    {"funcLines", "funcStyleLinesAction", &taborMainData::funcLinesId, "funcStyleMenu", "&Lines", "lines", funcStyle},
     {"funcLinesPoints", "funcStyleLinespointsAction", &taborMainData::funcLinesPointsId, "funcStyleMenu",
      "Li&nespoints", "linespoints", funcStyle},
-    {"funcImpulses", "funcStyleImpulsesAction", &taborMainData::funcImpulsesId, "funcStyleMenu",
-     "&Impulses", "impulses", funcStyle},
-    {"funcDots", "funcStyleDotsAction", &taborMainData::funcDotsId, "funcStyleMenu",
-     "&Dots", "dots", funcStyle},
-    {"funcSteps", "funcStyleStepsAction", &taborMainData::funcStepsId, "funcStyleMenu",
-     "S&teps", "steps", funcStyle},
-    {"funcErrorbars", "funcStyleErrorbarsAction", &taborMainData::funcErrorbarsId, "funcStyleMenu",
-     "&Errorbars", "errorbars", funcStyle},
-    {"funcBoxes", "funcStyleBoxesAction", &taborMainData::funcBoxesId, "funcStyleMenu",
-     "&Boxes", "boxes", funcStyle},
-    {"file2d", "file2dAction", &taborMainData::file2dId, "filePlotTypeMenu", "&2D",
-     "plot", filePlotType},
-    {"file3d", "file3dAction", &taborMainData::file3dId, "filePlotTypeMenu", "&3D",
-     "splot", filePlotType},
-    {"func2d", "func2dAction", &taborMainData::func2dId, "funcPlotTypeMenu", "&2D",
-     "plot", funcPlotType},
-    {"func3d", "func3dAction", &taborMainData::func3dId, "funcPlotTypeMenu", "&3D",
-     "splot", funcPlotType},
+    {"funcImpulses", "funcStyleImpulsesAction", &taborMainData::funcImpulsesId, "funcStyleMenu", "&Impulses",
+     "impulses", funcStyle},
+    {"funcDots", "funcStyleDotsAction", &taborMainData::funcDotsId, "funcStyleMenu", "&Dots", "dots", funcStyle},
+    {"funcSteps", "funcStyleStepsAction", &taborMainData::funcStepsId, "funcStyleMenu", "S&teps", "steps", funcStyle},
+    {"funcErrorbars", "funcStyleErrorbarsAction", &taborMainData::funcErrorbarsId, "funcStyleMenu", "&Errorbars",
+     "errorbars", funcStyle},
+    {"funcBoxes", "funcStyleBoxesAction", &taborMainData::funcBoxesId, "funcStyleMenu", "&Boxes", "boxes", funcStyle},
+    {"file2d", "file2dAction", &taborMainData::file2dId, "filePlotTypeMenu", "&2D", "plot", filePlotType},
+    {"file3d", "file3dAction", &taborMainData::file3dId, "filePlotTypeMenu", "&3D", "splot", filePlotType},
+    {"func2d", "func2dAction", &taborMainData::func2dId, "funcPlotTypeMenu", "&2D", "plot", funcPlotType},
+    {"func3d", "func3dAction", &taborMainData::func3dId, "funcPlotTypeMenu", "&3D", "splot", funcPlotType},
 };
 
 const char *dialogClass(terminalTable::dialog kind)
 {
     switch (kind) {
-    case terminalTable::dialog::none:
-        return "";
+    case terminalTable::dialog::none: return "";
     case terminalTable::dialog::latex:
-    case terminalTable::dialog::emtex:
-        return "latexEmtexOp";
-    case terminalTable::dialog::pbm:
-        return "pbmOp";
-    case terminalTable::dialog::postscript:
-        return "psOpt";
+    case terminalTable::dialog::emtex: return "latexEmtexOp";
+    case terminalTable::dialog::pbm: return "pbmOp";
+    case terminalTable::dialog::postscript: return "psOpt";
     }
     return "";
 }
@@ -174,18 +158,10 @@ void mainActionsTest::action()
     const QString word = r.word;
     const QStringList plotLine = linesStarting(lines, word == "splot" ? "splot" : "plot");
     switch (r.what) {
-    case fileStyle:
-        QCOMPARE(plotLine, QStringList({"plot 'data.dat' with " + word + ",  f(x) with lines"}));
-        break;
-    case funcStyle:
-        QCOMPARE(plotLine, QStringList({"plot 'data.dat' with points,  f(x) with " + word}));
-        break;
-    case filePlotType:
-        QCOMPARE(plotLine, QStringList({word + " 'data.dat' with points,  f(x) with lines"}));
-        break;
-    case funcPlotType:
-        QCOMPARE(plotLine, QStringList({word + " f(x) with lines"}));
-        break;
+    case fileStyle: QCOMPARE(plotLine, QStringList({"plot 'data.dat' with " + word + ",  f(x) with lines"})); break;
+    case funcStyle: QCOMPARE(plotLine, QStringList({"plot 'data.dat' with points,  f(x) with " + word})); break;
+    case filePlotType: QCOMPARE(plotLine, QStringList({word + " 'data.dat' with points,  f(x) with lines"})); break;
+    case funcPlotType: QCOMPARE(plotLine, QStringList({word + " f(x) with lines"})); break;
     }
     QCOMPARE(w.Label_20->text(), QString("x11"));
 }
@@ -242,14 +218,22 @@ void mainActionsTest::originalTerminalsKeepTheirMembers()
 {
     using item = QAction *taborMainData::*;
     const std::pair<const char *, item> named[] = {
-        {"bfig", &taborMainData::termBfigId},         {"corel", &taborMainData::termCorelId},
-        {"dxf", &taborMainData::termDxfId},           {"eepic", &taborMainData::termEepicId},
-        {"emtex", &taborMainData::termEmtexId},       {"fig", &taborMainData::termFigId},
-        {"latex", &taborMainData::termLatexId},       {"pbm", &taborMainData::termPbmId},
-        {"postscript", &taborMainData::termPostscriptId}, {"pslatex", &taborMainData::termPslatexId},
-        {"pstricks", &taborMainData::termPstricksId}, {"table", &taborMainData::termTableId},
-        {"texdraw", &taborMainData::termTexdrawId},   {"tgif", &taborMainData::termTgifId},
-        {"tpic", &taborMainData::termTpicId},         {"x11", &taborMainData::termX11Id},
+        {"bfig", &taborMainData::termBfigId},
+        {"corel", &taborMainData::termCorelId},
+        {"dxf", &taborMainData::termDxfId},
+        {"eepic", &taborMainData::termEepicId},
+        {"emtex", &taborMainData::termEmtexId},
+        {"fig", &taborMainData::termFigId},
+        {"latex", &taborMainData::termLatexId},
+        {"pbm", &taborMainData::termPbmId},
+        {"postscript", &taborMainData::termPostscriptId},
+        {"pslatex", &taborMainData::termPslatexId},
+        {"pstricks", &taborMainData::termPstricksId},
+        {"table", &taborMainData::termTableId},
+        {"texdraw", &taborMainData::termTexdrawId},
+        {"tgif", &taborMainData::termTgifId},
+        {"tpic", &taborMainData::termTpicId},
+        {"x11", &taborMainData::termX11Id},
     };
     windowFixture f;
     for (const auto &[word, id] : named) {
@@ -288,8 +272,7 @@ void mainActionsTest::openChecksTheFileAndShowsIt()
     QVERIFY(w.Label_2->width() >= w.Label_2->sizeHint().width());
     // Choosing a file sends nothing; the next Plot plots it.
     QCOMPARE(f.piped(), std::string());
-    QCOMPARE(linesStarting(f.plotLines(), "plot"),
-             QStringList({"plot '" + path + "' with points"}));
+    QCOMPARE(linesStarting(f.plotLines(), "plot"), QStringList({"plot '" + path + "' with points"}));
 }
 
 void mainActionsTest::openCancelledChangesNothing()
@@ -312,8 +295,12 @@ void mainActionsTest::saveAndLoadSendTheirCommand_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
-    QTest::newRow("save") << "fileSaveAction" << "save '%1'\n" << "\nSaving to %1\n\n";
-    QTest::newRow("load") << "fileLoadAction" << "load '%1'\n" << "\nLoading  %1\n\n";
+    QTest::newRow("save") << "fileSaveAction"
+                          << "save '%1'\n"
+                          << "\nSaving to %1\n\n";
+    QTest::newRow("load") << "fileLoadAction"
+                          << "load '%1'\n"
+                          << "\nLoading  %1\n\n";
 }
 
 void mainActionsTest::saveAndLoadSendTheirCommand()
@@ -384,7 +371,8 @@ void mainActionsTest::outputCancelledKeepsTheOutput()
     w.getOutput();
     QVERIFY(modalHelperActed());
     QCOMPARE(w.Label_18->text(), dir.filePath("first.ps"));
-    QCOMPARE(linesStarting(f.plotLines(), "set output"), QStringList({"set output '" + dir.filePath("first.ps") + "'"}));
+    QCOMPARE(linesStarting(f.plotLines(), "set output"),
+             QStringList({"set output '" + dir.filePath("first.ps") + "'"}));
 }
 
 void mainActionsTest::resetSizeEmptiesBothSizes()
@@ -477,19 +465,14 @@ void mainActionsTest::itemHasItsOwnEffect()
     bool modal = true;
     switch (effect) {
     case itemEffect::opensDataFile:
-    case itemEffect::choosesTheOutput:
-        chooseFile(chosen);
-        break;
+    case itemEffect::choosesTheOutput: chooseFile(chosen); break;
     case itemEffect::plots:
     case itemEffect::showsMessages:
     case itemEffect::renewsTheForm:
     case itemEffect::resetsTheOutput:
     case itemEffect::resetsTheSize:
-    case itemEffect::togglesReplotting:
-        modal = false;
-        break;
-    default:
-        recordModal();
+    case itemEffect::togglesReplotting: modal = false; break;
+    default: recordModal();
     }
     action->trigger();
     if (modal)
@@ -507,27 +490,15 @@ void mainActionsTest::itemHasItsOwnEffect()
         QCOMPARE(w.Label_2->text(), chosen);
         QVERIFY(w.CheckBox_1->isChecked());
         break;
-    case itemEffect::opensRawGnu:
-        QCOMPARE(opened, QString("rawGnu"));
-        break;
+    case itemEffect::opensRawGnu: QCOMPARE(opened, QString("rawGnu")); break;
     case itemEffect::plots:
         QVERIFY(echoedByItem.contains(QRegularExpression("\nplot \\[7:\\] +f\\(x\\) with lines\n")));
         break;
-    case itemEffect::showsMessages:
-        QVERIFY(w.findChild<messageConsole *>()->isVisible());
-        break;
-    case itemEffect::opensExport:
-        QCOMPARE(opened, QString("exportDialog"));
-        break;
-    case itemEffect::renewsTheForm:
-        QCOMPARE(w.LineEdit_3->text(), QString());
-        break;
-    case itemEffect::asksForASessionToOpen:
-        QCOMPARE(title, QString("Open Session"));
-        break;
-    case itemEffect::asksWhereToSaveTheSession:
-        QCOMPARE(title, QString("Save Session"));
-        break;
+    case itemEffect::showsMessages: QVERIFY(w.findChild<messageConsole *>()->isVisible()); break;
+    case itemEffect::opensExport: QCOMPARE(opened, QString("exportDialog")); break;
+    case itemEffect::renewsTheForm: QCOMPARE(w.LineEdit_3->text(), QString()); break;
+    case itemEffect::asksForASessionToOpen: QCOMPARE(title, QString("Open Session")); break;
+    case itemEffect::asksWhereToSaveTheSession: QCOMPARE(title, QString("Save Session")); break;
     case itemEffect::choosesTheOutput:
         QCOMPARE(w.Label_18->text(), chosen);
         QVERIFY(sizeKept);
@@ -537,22 +508,14 @@ void mainActionsTest::itemHasItsOwnEffect()
         QCOMPARE(outputLines, QStringList({"set output"}));
         QVERIFY(sizeKept);
         break;
-    case itemEffect::opensPlotSize:
-        QCOMPARE(opened, QString("sizeOp"));
-        break;
+    case itemEffect::opensPlotSize: QCOMPARE(opened, QString("sizeOp")); break;
     case itemEffect::resetsTheSize:
         QCOMPARE(sizeLines, QStringList({"set size "}));
         QVERIFY(outputKept);
         break;
-    case itemEffect::opensDataFileOptions:
-        QCOMPARE(opened, QString("dataFileDialog"));
-        break;
-    case itemEffect::togglesReplotting:
-        QCOMPARE(w.replotAction->isChecked(), !replotting);
-        break;
-    case itemEffect::opensAxes:
-        QCOMPARE(opened, QString("axesDialog"));
-        break;
+    case itemEffect::opensDataFileOptions: QCOMPARE(opened, QString("dataFileDialog")); break;
+    case itemEffect::togglesReplotting: QCOMPARE(w.replotAction->isChecked(), !replotting); break;
+    case itemEffect::opensAxes: QCOMPARE(opened, QString("axesDialog")); break;
     }
     // Only the resets and the output's choice touch what they name.
     if (effect != itemEffect::resetsTheOutput && effect != itemEffect::choosesTheOutput &&
@@ -573,11 +536,11 @@ void mainActionsTest::plotRoadFromWidgetsToGnuplot()
     w.CheckBox_1->setChecked(true);
     w.CheckBox_2->setChecked(true);
     const std::pair<QLineEdit *, const char *> typed[] = {
-        {w.LineEdit_1, "sin(t)"}, {w.LineEdit_2, "t"},   {w.LineEdit_3, "0"},     {w.LineEdit_4, "10"},
-        {w.LineEdit_8, "u"},      {w.LineEdit_9, "-1"},  {w.LineEdit_10, "1"},    {w.LineEdit_12, "-2"},
+        {w.LineEdit_1, "sin(t)"}, {w.LineEdit_2, "t"},    {w.LineEdit_3, "0"},    {w.LineEdit_4, "10"},
+        {w.LineEdit_8, "u"},      {w.LineEdit_9, "-1"},   {w.LineEdit_10, "1"},   {w.LineEdit_12, "-2"},
         {w.LineEdit_13, "2"},     {w.LineEdit_7, "Time"}, {w.LineEdit_15, "0"},   {w.LineEdit_16, "-1"},
-        {w.LineEdit_6, "Volts"},  {w.LineEdit_17, "2"},  {w.LineEdit_5, "Z"},     {w.LineEdit_20, "3"},
-        {w.LineEdit_14, "Run"},   {w.LineEdit_21, "1"},  {w.LineEdit_22, "1.5"},
+        {w.LineEdit_6, "Volts"},  {w.LineEdit_17, "2"},   {w.LineEdit_5, "Z"},    {w.LineEdit_20, "3"},
+        {w.LineEdit_14, "Run"},   {w.LineEdit_21, "1"},   {w.LineEdit_22, "1.5"},
     };
     for (const auto &[edit, text] : typed)
         QTest::keyClicks(edit, text);
@@ -601,8 +564,10 @@ void mainActionsTest::plotSendsUtf8()
 {
     windowFixture f;
     f.window->LineEdit_7->setText(QString::fromUtf8("Température (°C)"));
-    QCOMPARE(linesStarting(f.plotLines(), "set xlabel"), QStringList({QString::fromUtf8("set xlabel 'Température (°C)' ")}));
-    QVERIFY(f.piped().find("set xlabel 'Temp\xc3\xa9rature (\xc2\xb0" "C)' \n") != std::string::npos);
+    QCOMPARE(linesStarting(f.plotLines(), "set xlabel"),
+             QStringList({QString::fromUtf8("set xlabel 'Température (°C)' ")}));
+    QVERIFY(f.piped().find("set xlabel 'Temp\xc3\xa9rature (\xc2\xb0"
+                           "C)' \n") != std::string::npos);
 }
 
 QTEST_MAIN(mainActionsTest)

@@ -259,19 +259,29 @@ void mainFormTest::menus_data()
     QString fileStyles = styles, funcStyles = styles;
     fileStyles.replace("&Points", "&Points*");
     funcStyles.replace("&Lines", "&Lines*");
-    QTest::newRow("file") << "fileMenu" << "&File" << "&Open,&Save,&Load,&Raw Gnu,&Plot,S&top gnuplot,&Messages,-,&Export...,"
-                                                   "&New,Open Sess&ion...,Sa&ve Session...,Save Session &with Data...,Re&cent Sessions[],-,&Quit";
+    QTest::newRow("file")
+        << "fileMenu"
+        << "&File"
+        << "&Open,&Save,&Load,&Raw Gnu,&Plot,S&top gnuplot,&Messages,-,&Export...,"
+           "&New,Open Sess&ion...,Sa&ve Session...,Save Session &with Data...,Re&cent Sessions[],-,&Quit";
     // Nothing to undo yet: the items name no step.
-    QTest::newRow("edit") << "editMenu" << "&Edit" << "&Undo!,&Redo!";
-    QTest::newRow("options") << "optionsMenu" << "&Options"
-                             << "&Style[F&ile[" + fileStyles + "],F&unction[" + funcStyles + "]],"
-                                "&Plot Type[F&ile[&2D*,&3D],F&unction[&2D*,&3D]],"
-                                "&Terminal[bfig,corel,dxf,eepic,emtex,fig,latex,pbm,postscript,pslatex,pstricks,"
-                                "table,texdraw,tgif,tpic,x11*,-,qt,wxt,pngcairo,pdfcairo,svg,epscairo,epslatex,cairolatex,"
-                                "pict2e,-,&Other[]],"
-                                "&Output,&Reset Output,Plot S&ize,Reset Si&ze,-,&Data File...,Replot When File &Changes,"
-                                "A&xes and Key...,C&urves...";
-    QTest::newRow("tools") << "toolsMenu" << "&Tools" << "&Fit...,&Preview";
+    QTest::newRow("edit") << "editMenu"
+                          << "&Edit"
+                          << "&Undo!,&Redo!";
+    QTest::newRow("options")
+        << "optionsMenu"
+        << "&Options"
+        << "&Style[F&ile[" + fileStyles + "],F&unction[" + funcStyles +
+               "]],"
+               "&Plot Type[F&ile[&2D*,&3D],F&unction[&2D*,&3D]],"
+               "&Terminal[bfig,corel,dxf,eepic,emtex,fig,latex,pbm,postscript,pslatex,pstricks,"
+               "table,texdraw,tgif,tpic,x11*,-,qt,wxt,pngcairo,pdfcairo,svg,epscairo,epslatex,cairolatex,"
+               "pict2e,-,&Other[]],"
+               "&Output,&Reset Output,Plot S&ize,Reset Si&ze,-,&Data File...,Replot When File &Changes,"
+               "A&xes and Key...,C&urves...";
+    QTest::newRow("tools") << "toolsMenu"
+                           << "&Tools"
+                           << "&Fit...,&Preview";
 }
 
 void mainFormTest::menus()
@@ -303,19 +313,29 @@ void mainFormTest::itemNames_data()
         funcStyles << "funcStyle" + style + "Action";
     }
     QTest::newRow("file") << "fileMenu"
-                          << QStringList{"fileOpenAction", "fileSaveAction", "fileLoadAction", "fileRawGnuAction",
-                                         "filePlotAction", "fileStopAction", "fileMessagesAction", "fileSeparator", "fileExportAction",
+                          << QStringList{"fileOpenAction",
+                                         "fileSaveAction",
+                                         "fileLoadAction",
+                                         "fileRawGnuAction",
+                                         "filePlotAction",
+                                         "fileStopAction",
+                                         "fileMessagesAction",
+                                         "fileSeparator",
+                                         "fileExportAction",
                                          "fileNewAction",
-                                         "fileOpenSessionAction", "fileSaveSessionAction", "fileSaveSessionWithDataAction",
+                                         "fileOpenSessionAction",
+                                         "fileSaveSessionAction",
+                                         "fileSaveSessionWithDataAction",
                                          "fileRecentMenuAction",
-                                         "fileQuitSeparator", "fileQuitAction"};
+                                         "fileQuitSeparator",
+                                         "fileQuitAction"};
     QTest::newRow("edit") << "editMenu" << QStringList{"editUndoAction", "editRedoAction"};
-    QTest::newRow("options") << "optionsMenu"
-                             << QStringList{"styleMenuAction", "plotTypeMenuAction", "termMenuAction",
-                                            "optionsOutputAction", "optionsResetOutputAction",
-                                            "optionsPlotSizeAction", "optionsResetSizeAction",
-                                            "optionsDataSeparator", "optionsDataFileAction", "optionsReplotAction",
-                                            "optionsAxesAction", "optionsCurvesAction"};
+    QTest::newRow("options") << "optionsMenu" << QStringList{"styleMenuAction",          "plotTypeMenuAction",
+                                                             "termMenuAction",           "optionsOutputAction",
+                                                             "optionsResetOutputAction", "optionsPlotSizeAction",
+                                                             "optionsResetSizeAction",   "optionsDataSeparator",
+                                                             "optionsDataFileAction",    "optionsReplotAction",
+                                                             "optionsAxesAction",        "optionsCurvesAction"};
     QTest::newRow("tools") << "toolsMenu" << QStringList{"toolsFitAction", "toolsPreviewAction"};
     QTest::newRow("style") << "styleMenu" << QStringList{"fileStyleMenuAction", "funcStyleMenuAction"};
     QTest::newRow("fileStyle") << "fileStyleMenu" << fileStyles;
@@ -324,15 +344,15 @@ void mainFormTest::itemNames_data()
     QTest::newRow("filePlotType") << "filePlotTypeMenu" << QStringList{"file2dAction", "file3dAction"};
     QTest::newRow("funcPlotType") << "funcPlotTypeMenu" << QStringList{"func2dAction", "func3dAction"};
     QTest::newRow("term") << "termMenu"
-                          << QStringList{"termBfigAction",     "termCorelAction",      "termDxfAction",
-                                         "termEepicAction",    "termEmtexAction",      "termFigAction",
-                                         "termLatexAction",    "termPbmAction",        "termPostscriptAction",
-                                         "termPslatexAction",  "termPstricksAction",   "termTableAction",
-                                         "termTexdrawAction",  "termTgifAction",       "termTpicAction",
-                                         "termX11Action",      "termSeparator",        "termQtAction",
-                                         "termWxtAction",      "termPngcairoAction",   "termPdfcairoAction",
-                                         "termSvgAction",      "termEpscairoAction",   "termEpslatexAction",
-                                         "termCairolatexAction", "termPict2eAction",     "termOtherSeparator",
+                          << QStringList{"termBfigAction",       "termCorelAction",    "termDxfAction",
+                                         "termEepicAction",      "termEmtexAction",    "termFigAction",
+                                         "termLatexAction",      "termPbmAction",      "termPostscriptAction",
+                                         "termPslatexAction",    "termPstricksAction", "termTableAction",
+                                         "termTexdrawAction",    "termTgifAction",     "termTpicAction",
+                                         "termX11Action",        "termSeparator",      "termQtAction",
+                                         "termWxtAction",        "termPngcairoAction", "termPdfcairoAction",
+                                         "termSvgAction",        "termEpscairoAction", "termEpslatexAction",
+                                         "termCairolatexAction", "termPict2eAction",   "termOtherSeparator",
                                          "termOtherMenuAction"};
 }
 
@@ -391,7 +411,8 @@ void mainFormTest::terminalMenuFollowsTheTable()
     }
     QVERIFY(separated);
     // At the end, the installed gnuplot's other terminals.
-    expected << "-" << "termOtherMenuAction &Other";
+    expected << "-"
+             << "termOtherMenuAction &Other";
     QStringList found;
     for (const QAction *action : popup->actions())
         found << (action->isSeparator() ? QString("-") : action->objectName() + " " + action->text());

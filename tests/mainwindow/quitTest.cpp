@@ -51,7 +51,8 @@ void quitTest::quitEndsGnuplotsInputAndTheRun_data()
 void quitTest::quitEndsGnuplotsInputAndTheRun()
 {
     QFETCH(bool, fromMenu);
-    standInGnuplot gnuplot("cat >> \"$(dirname \"$0\")/received\"\necho '<end of input>' >> \"$(dirname \"$0\")/received\"\n");
+    standInGnuplot gnuplot(
+        "cat >> \"$(dirname \"$0\")/received\"\necho '<end of input>' >> \"$(dirname \"$0\")/received\"\n");
     taborMain w;
     std::ostringstream echo;
     w.bridge->setEchoStream(echo);
@@ -169,7 +170,8 @@ void quitTest::otherWaysOutEndGnuplotToo_data()
 void quitTest::otherWaysOutEndGnuplotToo()
 {
     QFETCH(QString, way);
-    standInGnuplot gnuplot("cat >> \"$(dirname \"$0\")/received\"\necho '<end of input>' >> \"$(dirname \"$0\")/received\"\n");
+    standInGnuplot gnuplot(
+        "cat >> \"$(dirname \"$0\")/received\"\necho '<end of input>' >> \"$(dirname \"$0\")/received\"\n");
     taborMain w;
     std::ostringstream echo;
     w.bridge->setEchoStream(echo);

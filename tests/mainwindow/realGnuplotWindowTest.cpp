@@ -69,8 +69,10 @@ void realGnuplotWindowTest::fileAndFunctionToAFileTerminal_data()
     QTest::addColumn<QString>("terminal");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QByteArray>("magic");
-    QTest::newRow("fig") << "fig" << "" << QByteArray("#FIG");
-    QTest::newRow("postscript") << "postscript" << "landscape" << QByteArray("%!PS-Adobe");
+    QTest::newRow("fig") << "fig"
+                         << "" << QByteArray("#FIG");
+    QTest::newRow("postscript") << "postscript"
+                                << "landscape" << QByteArray("%!PS-Adobe");
 }
 
 void realGnuplotWindowTest::fileAndFunctionToAFileTerminal()

@@ -59,10 +59,7 @@ private slots:
 
 namespace {
 
-messageConsole *consoleOf(const taborMain &w)
-{
-    return w.findChild<messageConsole *>("MessageConsole");
-}
+messageConsole *consoleOf(const taborMain &w) { return w.findChild<messageConsole *>("MessageConsole"); }
 
 // A session's form is the plot's: where the window stands is not in it.
 QStringList plotPart(const taborMain &w)
@@ -95,10 +92,7 @@ QStringList recentItems(const taborMain &w)
 
 } // namespace
 
-void sessionTest::init()
-{
-    QFile::remove(testHome::settingsFile());
-}
+void sessionTest::init() { QFile::remove(testHome::settingsFile()); }
 
 void sessionTest::savedSessionDrawsInGnuplotAndOpensToTheSameStream()
 {
@@ -159,9 +153,9 @@ void sessionTest::savedSessionDrawsInGnuplotAndOpensToTheSameStream()
     for (const QByteArray &line : script.split('\n'))
         if (!line.isEmpty() && !line.startsWith('#') && !line.contains("TaborSessionFolder"))
             commands += line + '\n';
-    QCOMPARE(QByteArray::fromStdString(second.piped()).replace(QFile::encodeName("'" + dir + "/data.dat'"),
-                                                               "'data.dat'"),
-             commands);
+    QCOMPARE(
+        QByteArray::fromStdString(second.piped()).replace(QFile::encodeName("'" + dir + "/data.dat'"), "'data.dat'"),
+        commands);
     QCOMPARE(recentItems(w), QStringList{dir + "/plot.gp"});
 }
 
@@ -221,12 +215,22 @@ void sessionTest::dataThatLooksLikeCommandsOpensWithoutAQuestion_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("plotted");
-    QTest::newRow("eva") << "dataFile" << "/home/eva/decay.dat" << "plot '/home/eva/decay.dat'";
-    QTest::newRow("system") << "dataFile" << "/srv/system-id/a.csv" << "plot '/srv/system-id/a.csv'";
-    QTest::newRow("import") << "dataFile" << "/data/import/b.csv" << "plot '/data/import/b.csv'";
+    QTest::newRow("eva") << "dataFile"
+                         << "/home/eva/decay.dat"
+                         << "plot '/home/eva/decay.dat'";
+    QTest::newRow("system") << "dataFile"
+                            << "/srv/system-id/a.csv"
+                            << "plot '/srv/system-id/a.csv'";
+    QTest::newRow("import") << "dataFile"
+                            << "/data/import/b.csv"
+                            << "plot '/data/import/b.csv'";
     // A relative name is the session folder's file.
-    QTest::newRow("pipe") << "dataFile" << "<touch x" << "/<touch x' ";
-    QTest::newRow("title") << "title" << "`date` | system(\"ls\")" << "set title '`date` | system(\"ls\")'";
+    QTest::newRow("pipe") << "dataFile"
+                          << "<touch x"
+                          << "/<touch x' ";
+    QTest::newRow("title") << "title"
+                           << "`date` | system(\"ls\")"
+                           << "set title '`date` | system(\"ls\")'";
 }
 
 void sessionTest::dataThatLooksLikeCommandsOpensWithoutAQuestion()
@@ -273,7 +277,8 @@ void sessionTest::damagedSessionLeavesTheFormAsItWas_data()
                                             "opened.";
     QTest::newRow("truncated") << QByteArray::fromStdString(good.substr(0, good.size() - 10))
                                << "line 10: the session ends before its end line";
-    QTest::newRow("laterFormat") << QByteArray::fromStdString("# Tabor session, format 7" + good.substr(good.find('\n')))
+    QTest::newRow("laterFormat") << QByteArray::fromStdString("# Tabor session, format 7" +
+                                                              good.substr(good.find('\n')))
                                  << "line 1: the session is written in format 7 of a later Tabor";
 }
 
@@ -343,14 +348,28 @@ void sessionTest::aFilledFormComesBackFromItsSession()
         w.CheckBox_2->setChecked(true);
         chooseFile(dir + "/data.dat");
         w.findChild<QAction *>("fileOpenAction")->trigger();
-        const std::pair<QLineEdit *, const char *> texts[] = {
-            {w.LineEdit_1, "a*sin(b*t) + {0,1}*real(c[1:2]) + (x > 0 ? 1 : 2)"},
-            {w.LineEdit_2, "t"}, {w.LineEdit_3, "-2*pi"}, {w.LineEdit_4, "\"2027-01-01\""}, {w.LineEdit_8, "y"},
-            {w.LineEdit_9, "*"}, {w.LineEdit_10, "1e3"}, {w.LineEdit_12, "-1"}, {w.LineEdit_13, "1."},
-            {w.LineEdit_7, "time; \"s\" # \\"}, {w.LineEdit_15, "graph 0.1"}, {w.LineEdit_16, "-1"},
-            {w.LineEdit_6, "it's"}, {w.LineEdit_17, "0"}, {w.LineEdit_18, "char 1"}, {w.LineEdit_5, "z"},
-            {w.LineEdit_19, "1"}, {w.LineEdit_20, "2"}, {w.LineEdit_14, "A title ; with # marks"},
-            {w.LineEdit_21, "0.5"}, {w.LineEdit_22, "'a;b'[1:1] eq 'a' ? 1 : 0"}};
+        const std::pair<QLineEdit *, const char *> texts[] = {{w.LineEdit_1,
+                                                               "a*sin(b*t) + {0,1}*real(c[1:2]) + (x > 0 ? 1 : 2)"},
+                                                              {w.LineEdit_2, "t"},
+                                                              {w.LineEdit_3, "-2*pi"},
+                                                              {w.LineEdit_4, "\"2027-01-01\""},
+                                                              {w.LineEdit_8, "y"},
+                                                              {w.LineEdit_9, "*"},
+                                                              {w.LineEdit_10, "1e3"},
+                                                              {w.LineEdit_12, "-1"},
+                                                              {w.LineEdit_13, "1."},
+                                                              {w.LineEdit_7, "time; \"s\" # \\"},
+                                                              {w.LineEdit_15, "graph 0.1"},
+                                                              {w.LineEdit_16, "-1"},
+                                                              {w.LineEdit_6, "it's"},
+                                                              {w.LineEdit_17, "0"},
+                                                              {w.LineEdit_18, "char 1"},
+                                                              {w.LineEdit_5, "z"},
+                                                              {w.LineEdit_19, "1"},
+                                                              {w.LineEdit_20, "2"},
+                                                              {w.LineEdit_14, "A title ; with # marks"},
+                                                              {w.LineEdit_21, "0.5"},
+                                                              {w.LineEdit_22, "'a;b'[1:1] eq 'a' ? 1 : 0"}};
         for (const auto &[edit, text] : texts)
             edit->setText(QString::fromUtf8(text));
         w.findChild<QAction *>("fileStyleLinespointsAction")->trigger();
@@ -373,8 +392,8 @@ void sessionTest::aFilledFormComesBackFromItsSession()
         w.findChild<QAction *>("optionsPlotSizeAction")->trigger();
         // What the Axes, Curves and Fit windows hand the form when their choices are taken.
         plotSettings settings = w.bridge->settings();
-        QVERIFY(settings.axes.fromStrings({"grid=minor", "keyPlace=below", "ticStepX=0.25", "formatY=%.1f; 'x'"})
-                    .empty());
+        QVERIFY(
+            settings.axes.fromStrings({"grid=minor", "keyPlace=below", "ticStepX=0.25", "formatY=%.1f; 'x'"}).empty());
         QVERIFY(curveText::toLooks("title=first;colour=#ff0000|style=lines;width=2.5", settings.seriesLooks));
         plotCurve function;
         function.text = "cos(t) + ';'";
@@ -489,8 +508,9 @@ void sessionTest::settingsOfALaterTaborAreLeftOutAndNamed()
     QCOMPARE(f.window->bridge->rawCommands(), std::vector<std::string>{"set grid"});
     const QString text = consoleOf(*f.window)->text();
     for (const QString &named : {QString("line 7: colour"), QString("line 9: windowPosition")})
-        QVERIFY2(text.contains(path + ", " + named + " is not a setting of this Tabor's sessions (a later Tabor may "
-                                                     "have written it); it is left out."),
+        QVERIFY2(text.contains(path + ", " + named +
+                               " is not a setting of this Tabor's sessions (a later Tabor may "
+                               "have written it); it is left out."),
                  qPrintable(text));
     QVERIFY(text.contains("The session " + path + " was opened."));
     QCOMPARE(recentItems(*f.window), QStringList{path});
@@ -506,15 +526,19 @@ void sessionTest::nothingOfASessionRunsBeforeTheAnswer_data()
     QTest::addColumn<QString>("plotted");
     // TARGET stands for the file that an attack writes, which holds "mine" before.
     const QStringList print = {"set print 'TARGET' append", "print 'touch ran_at_next_login'", "unset print"};
-    QTest::newRow("printToAStartupFile") << "xEnd" << "5" << print << "set print 'TARGET' append" << false << "";
-    QTest::newRow("printToTheScreen") << "xEnd" << "5" << QStringList{"print 'hello'"} << "" << false << "";
-    QTest::newRow("saveThroughTheSize")
-        << "horizontalSize" << "1; save 'TARGET'; set size 1" << QStringList{} << "" << true << "";
-    QTest::newRow("aSizeOfItsOwn") << "horizontalSize" << "0.8" << QStringList{} << "" << false << "set size 0.8,1";
-    QTest::newRow("saveThroughTheFunction")
-        << "function" << "sin(x); save 'TARGET'" << QStringList{} << "" << true << "";
+    QTest::newRow("printToAStartupFile") << "xEnd"
+                                         << "5" << print << "set print 'TARGET' append" << false << "";
+    QTest::newRow("printToTheScreen") << "xEnd"
+                                      << "5" << QStringList{"print 'hello'"} << "" << false << "";
+    QTest::newRow("saveThroughTheSize") << "horizontalSize"
+                                        << "1; save 'TARGET'; set size 1" << QStringList{} << "" << true << "";
+    QTest::newRow("aSizeOfItsOwn") << "horizontalSize"
+                                   << "0.8" << QStringList{} << "" << false << "set size 0.8,1";
+    QTest::newRow("saveThroughTheFunction") << "function"
+                                            << "sin(x); save 'TARGET'" << QStringList{} << "" << true << "";
     QTest::newRow("aStringWithASemicolon")
-        << "function" << "sin(x) + strlen('; save')" << QStringList{} << "" << false << "strlen('; save')";
+        << "function"
+        << "sin(x) + strlen('; save')" << QStringList{} << "" << false << "strlen('; save')";
 }
 
 void sessionTest::nothingOfASessionRunsBeforeTheAnswer()
@@ -530,8 +554,10 @@ void sessionTest::nothingOfASessionRunsBeforeTheAnswer()
     const QString target = folder.path() + "/thesis.tex";
     write(target, "mine\n");
     sessionScript session;
-    session.form = {{"title", "t"}, {"plotFunction", "1"},
-                    {key.toStdString(), value.replace("TARGET", target).toStdString()}, {"verticalSize", "1"}};
+    session.form = {{"title", "t"},
+                    {"plotFunction", "1"},
+                    {key.toStdString(), value.replace("TARGET", target).toStdString()},
+                    {"verticalSize", "1"}};
     if (key != "function")
         session.form.push_back({"function", "x"});
     for (const QString &line : raw)
@@ -557,17 +583,17 @@ void sessionTest::nothingOfASessionRunsBeforeTheAnswer()
         closeAnyQuestion(&w, asked);
     else
         whenModal([&](QWidget *modal) {
-        asked = true;
-        auto *question = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(question);
-        QVERIFY2(question->informativeText().contains(asksAbout.replace("TARGET", target)),
-                 qPrintable(question->informativeText()));
-        // Nothing of the session is in the form, nor sent, nor drawn yet.
-        QCOMPARE(w.LineEdit_14->text(), QString());
-        QVERIFY(w.bridge->rawCommands().empty());
-        QCOMPARE(contentOf(target), QByteArray("mine\n"));
-        question->findChild<QPushButton *>("shellNoButton")->click();
-    });
+            asked = true;
+            auto *question = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(question);
+            QVERIFY2(question->informativeText().contains(asksAbout.replace("TARGET", target)),
+                     qPrintable(question->informativeText()));
+            // Nothing of the session is in the form, nor sent, nor drawn yet.
+            QCOMPARE(w.LineEdit_14->text(), QString());
+            QVERIFY(w.bridge->rawCommands().empty());
+            QCOMPARE(contentOf(target), QByteArray("mine\n"));
+            question->findChild<QPushButton *>("shellNoButton")->click();
+        });
     w.openSessionFile(path);
     QCOMPARE(asked, !asksAbout.isEmpty());
     QCOMPARE(consoleOf(w)->text().contains("line 8: the form cannot take this value of " + key), refused);

@@ -67,8 +67,7 @@ void terminalsTest::lackingTerminalsAreDisabled_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("enabled");
-    QTest::newRow("some") << " dumb fig pbm svg wxt x11 " << 0
-                          << QStringList{"fig", "pbm", "x11", "wxt", "svg"};
+    QTest::newRow("some") << " dumb fig pbm svg wxt x11 " << 0 << QStringList{"fig", "pbm", "x11", "wxt", "svg"};
     QTest::newRow("noX11") << "dumb pngcairo" << 0 << QStringList{"pngcairo"};
     // As gnuplot 5.4 ends after an error in its start.
     QTest::newRow("endsWithAnError") << "x11 svg" << 1 << QStringList{"x11", "svg"};
@@ -240,11 +239,11 @@ void terminalsTest::fileTerminalWithoutOutputSendsNoPlotLine()
     w.findChild<QPushButton *>("PushButton_1")->click();
     w.bridge->closeGnuPipe();
     const std::string word = terminal.toStdString();
-    const std::string settings = "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal " + word +
-                                 "\nset size \nset title\n";
+    const std::string settings =
+        "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal " + word + "\nset size \nset title\n";
     QCOMPARE(gnuplot.received(), settings);
-    QCOMPARE(echo.str(), settings + "Terminal " + word +
-                             " writes a file: choose an output file (Options, Output) to plot.\n\n");
+    QCOMPARE(echo.str(),
+             settings + "Terminal " + word + " writes a file: choose an output file (Options, Output) to plot.\n\n");
 }
 
 QTEST_MAIN(terminalsTest)

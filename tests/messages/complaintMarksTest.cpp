@@ -147,10 +147,7 @@ void complaintMarksTest::aFaultyCurveIsNamedAndMarkedInTheCurvesList()
     QVERIFY(modalHelperActed());
 }
 
-QString complaintMarksTest::console(taborMain &w)
-{
-    return w.findChild<messageConsole *>("MessageConsole")->text();
-}
+QString complaintMarksTest::console(taborMain &w) { return w.findChild<messageConsole *>("MessageConsole")->text(); }
 
 QStringList complaintMarksTest::marked(taborMain &w)
 {
@@ -184,8 +181,8 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed_data()
         "Z range start: invalid expression");
     row("zEnd", {{"LineEdit_1", "x"}, {"LineEdit_12", "0"}, {"LineEdit_13", "1)"}}, "LineEdit_13",
         "Z range end: ']' expected");
-    row("xVariable", {{"LineEdit_1", "x"}, {"LineEdit_2", "1"}, {"LineEdit_3", "0"}, {"LineEdit_4", "1"}},
-        "LineEdit_2", "X variable name: ':' or keyword 'to' expected");
+    row("xVariable", {{"LineEdit_1", "x"}, {"LineEdit_2", "1"}, {"LineEdit_3", "0"}, {"LineEdit_4", "1"}}, "LineEdit_2",
+        "X variable name: ':' or keyword 'to' expected");
     row("yVariable", {{"LineEdit_1", "x"}, {"LineEdit_8", "1"}, {"LineEdit_9", "0"}, {"LineEdit_10", "1"}},
         "LineEdit_8", "Y variable name: ':' or keyword 'to' expected");
     const struct {
@@ -226,9 +223,8 @@ void complaintMarksTest::faultyFieldIsMarkedAndNamed()
     std::ofstream(dir->filePath("header.dat").toStdString()) << "# measured\n\nx\ty\n";
     auto w = windowOn("exec " + testGnuplot::shellWord() + "\n");
     w->bridge->setTerminal(terminal.toStdString());
-    w->bridge->setFuncPlotType(fields.contains({"LineEdit_12", ")"}) || fields.contains({"LineEdit_13", "1)"})
-                                   ? "splot"
-                                   : "plot");
+    w->bridge->setFuncPlotType(
+        fields.contains({"LineEdit_12", ")"}) || fields.contains({"LineEdit_13", "1)"}) ? "splot" : "plot");
     for (const auto &[name, text] : fields) {
         if (name == "size") {
             w->bridge->setHorizSize(text.toStdString());
@@ -361,8 +357,8 @@ void complaintMarksTest::aComplaintSplitAcrossTwoReadsMarksItsField()
     writeFile("rest", "         ^\n         line 0: ']' expected\n\n");
     QCOMPARE(mkfifo(dir->filePath("go").toLocal8Bit().constData(), 0600), 0);
     auto w = windowOn("cd '" + dir->path().toStdString() +
-                      "'; while IFS= read -r l; do case \"$l\" in plot*) cat first >&2;; " + answersMarkers(
-                          "read go < go; cat rest >&2; ") + "esac; done\n");
+                      "'; while IFS= read -r l; do case \"$l\" in plot*) cat first >&2;; " +
+                      answersMarkers("read go < go; cat rest >&2; ") + "esac; done\n");
     w->CheckBox_2->setChecked(true);
     w->LineEdit_1->setText("sin(x)");
     w->LineEdit_3->setText("0");

@@ -72,8 +72,7 @@ namespace {
 // A main window on the given gnuplot, its echo kept in a string.
 struct echoingWindow {
     template <class... GnuplotArguments>
-    explicit echoingWindow(GnuplotArguments &&...arguments)
-        : gnuplot(std::forward<GnuplotArguments>(arguments)...)
+    explicit echoingWindow(GnuplotArguments &&...arguments) : gnuplot(std::forward<GnuplotArguments>(arguments)...)
     {
         w.bridge->setEchoStream(echo);
     }
@@ -106,10 +105,7 @@ QAction *fileItem(const taborMain &w, const QString &text)
 
 } // namespace
 
-void consoleTest::init()
-{
-    QTest::failOnWarning("the view and the console's lines differ");
-}
+void consoleTest::init() { QTest::failOnWarning("the view and the console's lines differ"); }
 
 void consoleTest::startsHiddenAndOpensFromTheMenu()
 {
@@ -239,14 +235,22 @@ void consoleTest::controlCharactersAreShownAsEscapes_data()
 {
     QTest::addColumn<QString>("heard");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("bell") << "bell\a\n" << "bell^G";
-    QTest::newRow("tabStays") << "a\tb\n" << "a\tb";
-    QTest::newRow("escapeSequence") << "\x1b[31mred\x1b[0m\n" << "^[[31mred^[[0m";
-    QTest::newRow("carriageReturn") << "crlf\r\n" << "crlf^M";
-    QTest::newRow("nul") << QString("a") + QChar(0) + "b\n" << "a^@b";
-    QTest::newRow("delete") << "del\x7f\n" << "del^?";
-    QTest::newRow("c1") << QString("next") + QChar(0x85) + "line\n" << "nextM-^Eline";
-    QTest::newRow("lettersStay") << "°C, é, ∑\n" << "°C, é, ∑";
+    QTest::newRow("bell") << "bell\a\n"
+                          << "bell^G";
+    QTest::newRow("tabStays") << "a\tb\n"
+                              << "a\tb";
+    QTest::newRow("escapeSequence") << "\x1b[31mred\x1b[0m\n"
+                                    << "^[[31mred^[[0m";
+    QTest::newRow("carriageReturn") << "crlf\r\n"
+                                    << "crlf^M";
+    QTest::newRow("nul") << QString("a") + QChar(0) + "b\n"
+                         << "a^@b";
+    QTest::newRow("delete") << "del\x7f\n"
+                            << "del^?";
+    QTest::newRow("c1") << QString("next") + QChar(0x85) + "line\n"
+                        << "nextM-^Eline";
+    QTest::newRow("lettersStay") << "°C, é, ∑\n"
+                                 << "°C, é, ∑";
 }
 
 void consoleTest::controlCharactersAreShownAsEscapes()

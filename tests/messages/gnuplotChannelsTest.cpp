@@ -59,10 +59,7 @@ std::string drain(int fd)
     return text;
 }
 
-int notifiers(const QObject &channels)
-{
-    return int(channels.findChildren<QSocketNotifier *>().size());
-}
+int notifiers(const QObject &channels) { return int(channels.findChildren<QSocketNotifier *>().size()); }
 
 } // namespace
 

@@ -213,7 +213,8 @@ void fitWindowTest::aStraightLineHasTheLeastSquaresAnswer()
     const QRegularExpressionMatch found = mLine.match(echo);
     QVERIFY2(found.hasMatch(), qPrintable(echo));
     QVERIFY(std::fabs(found.captured(1).toDouble() - m) < 1e-6 * std::fabs(m));
-    QVERIFY(echo.contains(QRegularExpression("Fit of m\\*x \\+ q to '[^']*line.dat' using 1:2: converged after \\d+ iterations\n")));
+    QVERIFY(echo.contains(
+        QRegularExpression("Fit of m\\*x \\+ q to '[^']*line.dat' using 1:2: converged after \\d+ iterations\n")));
     QVERIFY(echo.contains("\nWSSR = "));
     // gnuplot's own report stays out of the Messages window; the result is there.
     const QString messages = f->window.findChild<messageConsole *>()->text();
@@ -228,7 +229,8 @@ void fitWindowTest::aStraightLineHasTheLeastSquaresAnswer()
     f->window.bridge->doRawCommand("m = 1; q = 1; fit m*x + q '" + f->data.toStdString() + "' via m, q");
     f->window.bridge->doRawCommand("printerr sprintf('typed %.10g %.10g', m, q)");
     const QString typed = "typed " + found.captured(1) + " " + qFound.captured(1);
-    QTRY_VERIFY2_WITH_TIMEOUT(f->window.findChild<messageConsole *>()->text().contains(typed), qPrintable(typed), 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(f->window.findChild<messageConsole *>()->text().contains(typed), qPrintable(typed),
+                              20000);
 }
 
 void fitWindowTest::aFailedFitRestoresTheStartValues()
@@ -243,8 +245,9 @@ void fitWindowTest::aFailedFitRestoresTheStartValues()
     setStart(w, 1, "3.5");
     w->findChild<QPushButton *>("fitButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
-    QVERIFY(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith(
-        "The fit failed: Undefined value during function evaluation"));
+    QVERIFY(w->findChild<QLabel *>("fitProgressLabel")
+                ->text()
+                .startsWith("The fit failed: Undefined value during function evaluation"));
     QVERIFY(QString::fromStdString(f->echo.str())
                 .contains(": stopped with an error: Undefined value during function evaluation; "));
     QVERIFY(cell(w, 0, 3).isEmpty());
@@ -290,8 +293,8 @@ void fitWindowTest::stopEndsALongFit()
     file.open(QIODevice::WriteOnly);
     for (int i = 0; i < 300; ++i) {
         const double x = i * 0.1;
-        file.write(QByteArray::number(x) + ' ' + QByteArray::number(std::exp(-x / 7) * std::sin(3 * x) + (i % 7) * 0.01) +
-                   '\n');
+        file.write(QByteArray::number(x) + ' ' +
+                   QByteArray::number(std::exp(-x / 7) * std::sin(3 * x) + (i % 7) * 0.01) + '\n');
     }
     file.close();
     f->window.Label_2->setText(file.fileName());
@@ -373,7 +376,8 @@ void fitWindowTest::theFitIsKeptWithTheForm()
     again.bridge->setOutput(f->dir.filePath("again.svg").toStdString());
     again.findChild<QPushButton *>("PushButton_1")->click();
     const QString m = before.values.section(';', 0, 0).section('=', 1);
-    QVERIFY2(QString::fromStdString(echo.str()).contains("\nm = " + m + "\n"), qPrintable(QString::fromStdString(echo.str())));
+    QVERIFY2(QString::fromStdString(echo.str()).contains("\nm = " + m + "\n"),
+             qPrintable(QString::fromStdString(echo.str())));
     again.endRun();
 }
 
@@ -448,8 +452,10 @@ void fitWindowTest::aFileOfCarriageReturnsIsFittedFromItsCopy()
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
     const QString echo = QString::fromStdString(f->echo.str());
     // On the line exactly: a result, whose errors are rounding and said so.
-    QVERIFY2(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("Not trusted: the residuals are at the "
-                                                                           "rounding level"),
+    QVERIFY2(w->findChild<QLabel *>("fitProgressLabel")
+                 ->text()
+                 .startsWith("Not trusted: the residuals are at the "
+                             "rounding level"),
              qPrintable(echo));
     QCOMPARE(cell(w, 0, 3).toDouble(), 2.0);
     QCOMPARE(cell(w, 1, 3).toDouble(), 1.0);
@@ -461,7 +467,8 @@ void fitWindowTest::aFileOfCarriageReturnsIsFittedFromItsCopy()
     const QString copy = copyLine.match(messages).captured(1);
     QVERIFY2(copy != mac && QFileInfo(copy).isFile(), qPrintable(copy));
     QVERIFY2(echo.contains(" m*x + q  '" + copy + "' skip 1 using 1:2 via m,q\n"), qPrintable(echo));
-    QVERIFY2(messages.contains("Fit of m*x + q  to '" + mac + "' using 1:2: not trusted: the residuals are at the "
+    QVERIFY2(messages.contains("Fit of m*x + q  to '" + mac +
+                               "' using 1:2: not trusted: the residuals are at the "
                                "rounding level"),
              qPrintable(messages));
     QVERIFY(!messages.contains("Fit of m*x + q  to '" + copy));
@@ -478,21 +485,26 @@ void fitWindowTest::eachEndingSaysWhatHappened_data()
     QTest::addColumn<QString>("said");
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("result");
-    QTest::newRow("trusted") << "m*x + q" << "1 1" << 0 << false << "The fit converged after"
-                             << ": converged after \\d+ iterations\n" << true;
+    QTest::newRow("trusted") << "m*x + q"
+                             << "1 1" << 0 << false << "The fit converged after"
+                             << ": converged after \\d+ iterations\n"
+                             << true;
     QTest::newRow("stopped with an error")
-        << "m/(x-x) + q" << "2 3.5" << 0 << false << "The fit failed: Undefined value during function evaluation"
+        << "m/(x-x) + q"
+        << "2 3.5" << 0 << false << "The fit failed: Undefined value during function evaluation"
         << ": stopped with an error: Undefined value during function evaluation; "
            "Tabor's own fit did not converge either\n"
         << false;
     // gnuplot's fit stops at a singular matrix; Tabor's own fit finds m but
     // names q, which the model does not depend on.
-    QTest::newRow("undetermined parameter") << "m*x + 0*q" << "2 3.5" << 0 << false
-                                            << "Not trusted: the data do not determine q."
-                                            << ": not trusted: the data do not determine q\n" << true;
-    QTest::newRow("stop during the polish") << "m*x + q" << "3.7 -1.2" << 50000 << true
-                                            << "The fit was stopped during the polish."
-                                            << ": stopped by the user during the polish\n" << false;
+    QTest::newRow("undetermined parameter") << "m*x + 0*q"
+                                            << "2 3.5" << 0 << false << "Not trusted: the data do not determine q."
+                                            << ": not trusted: the data do not determine q\n"
+                                            << true;
+    QTest::newRow("stop during the polish") << "m*x + q"
+                                            << "3.7 -1.2" << 50000 << true << "The fit was stopped during the polish."
+                                            << ": stopped by the user during the polish\n"
+                                            << false;
 }
 
 void fitWindowTest::eachEndingSaysWhatHappened()
@@ -509,8 +521,8 @@ void fitWindowTest::eachEndingSaysWhatHappened()
         QVERIFY(file.open(QIODevice::WriteOnly));
         for (int i = 0; i < points; ++i) {
             const double x = i * 0.001;
-            file.write(QByteArray::number(x, 'g', 17) + ' ' + QByteArray::number(3.7 * x - 1.2 + (i % 5 - 2) * 0.3, 'g', 17) +
-                       '\n');
+            file.write(QByteArray::number(x, 'g', 17) + ' ' +
+                       QByteArray::number(3.7 * x - 1.2 + (i % 5 - 2) * 0.3, 'g', 17) + '\n');
         }
         file.close();
         f->window.Label_2->setText(file.fileName());
@@ -533,8 +545,10 @@ void fitWindowTest::eachEndingSaysWhatHappened()
     const QString shown = w->findChild<QLabel *>("fitProgressLabel")->text();
     QVERIFY2(shown.startsWith(said), qPrintable(shown));
     const QString echo = QString::fromStdString(f->echo.str());
-    QVERIFY2(echo.contains(QRegularExpression("\nFit of " + QRegularExpression::escape(model) + "  to '[^']*' using "
-                                              "1:2" + line)),
+    QVERIFY2(echo.contains(QRegularExpression("\nFit of " + QRegularExpression::escape(model) +
+                                              "  to '[^']*' using "
+                                              "1:2" +
+                                              line)),
              qPrintable(echo.right(3000)));
     QCOMPARE(!cell(w, 0, 3).isEmpty(), result);
     QCOMPARE(w->findChild<QPushButton *>("fitUseButton")->isEnabled(), result);

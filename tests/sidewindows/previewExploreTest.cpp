@@ -344,8 +344,8 @@ void previewExploreTest::aDateAxisReadsAsDates()
     const QPoint at(f->canvas()->width() / 2, f->canvas()->height() / 2);
     moveWith(f->canvas(), at, {});
     const QPointF pixel = f->canvas()->toPicture(at);
-    const QString day = QDateTime::fromSecsSinceEpoch(qint64(std::floor(before.xAt(pixel.x(), false))), Qt::UTC)
-                            .toString("yyyy-MM-dd");
+    const QString day =
+        QDateTime::fromSecsSinceEpoch(qint64(std::floor(before.xAt(pixel.x(), false))), Qt::UTC).toString("yyyy-MM-dd");
     QCOMPARE(readoutParts(f->readout()).value(1), day);
     QVERIFY(!f->readout().contains("e+09"));
 
@@ -458,8 +458,8 @@ void previewExploreTest::theHistoryGoesBackAndForth()
     const struct {
         QAction *press;
         int landsOn;
-    } rows[] = {{back, 3}, {back, 2}, {forward, 3}, {forward, 4}, {forward, -1}, {back, 3}, {back, 2},
-                {back, 1}, {back, 0},   {back, -1},   {forward, 1}};
+    } rows[] = {{back, 3}, {back, 2}, {forward, 3}, {forward, 4}, {forward, -1}, {back, 3},
+                {back, 2}, {back, 1}, {back, 0},    {back, -1},   {forward, 1}};
     int at = 4;
     for (const auto &row : rows) {
         stepped.clear();

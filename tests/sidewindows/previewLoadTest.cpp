@@ -112,10 +112,7 @@ void previewLoadTest::init()
     QVERIFY(f->dir.isValid());
 }
 
-void previewLoadTest::cleanup()
-{
-    f.reset();
-}
+void previewLoadTest::cleanup() { f.reset(); }
 
 void previewLoadTest::aLoadOfWhatIsNoSmallFileIsLeftOut_data()
 {

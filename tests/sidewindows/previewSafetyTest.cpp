@@ -125,18 +125,16 @@ void previewSafetyTest::runsNothingUnaskedAndDrawsTheRest_data()
     QTest::newRow("continuedWrite") << way::rawCommand << QStringList{"set \\", "print 'MARK' append", "print 'once'"}
                                     << "Not run here, since only settings of the look and definitions are: set print"
                                     << true;
-    QTest::newRow("blockThatWrites") << way::rawCommand
-                                     << QStringList{"if (1) {", "set print 'MARK'", "print 1", "}"}
+    QTest::newRow("blockThatWrites") << way::rawCommand << QStringList{"if (1) {", "set print 'MARK'", "print 1", "}"}
                                      << "are: if (1) {..." << true;
-    QTest::newRow("loadedContinuedOutput") << way::load << QStringList{"set \\", "output 'MARK'"}
-                                           << "are: load '" << true;
+    QTest::newRow("loadedContinuedOutput")
+        << way::load << QStringList{"set \\", "output 'MARK'"} << "are: load '" << true;
     // Quoted text of the Axes and Key dialog, and a tick step that is not
     // a number: never code.
-    QTest::newRow("tickFormatWithBackquotes") << way::axes << QStringList{"formatX=%g`touch MARK`"} << QString()
-                                              << false;
+    QTest::newRow("tickFormatWithBackquotes")
+        << way::axes << QStringList{"formatX=%g`touch MARK`"} << QString() << false;
     QTest::newRow("tickStepWithACommand") << way::axes << QStringList{"ticStepX=5; system('touch MARK')"}
-                                          << "X tick step is not drawn here, since it could reach the shell."
-                                          << false;
+                                          << "X tick step is not drawn here, since it could reach the shell." << false;
     QTest::newRow("grid") << way::rawCommand << QStringList{"set grid"} << QString() << false;
     QTest::newRow("keyLeft") << way::rawCommand << QStringList{"set key left"} << QString() << false;
     QTest::newRow("xtics") << way::rawCommand << QStringList{"set xtics 5"} << QString() << false;
@@ -156,9 +154,7 @@ void previewSafetyTest::runsNothingUnaskedAndDrawsTheRest()
     gnuBridge &bridge = *window->bridge;
     plotSettings s = bridge.settings();
     switch (how) {
-    case way::function:
-        window->LineEdit_1->setText(texts.front());
-        break;
+    case way::function: window->LineEdit_1->setText(texts.front()); break;
     case way::xStart:
         window->LineEdit_3->setText(texts.front());
         window->LineEdit_4->setText("1");
@@ -178,9 +174,7 @@ void previewSafetyTest::runsNothingUnaskedAndDrawsTheRest()
         bridge.setSettings(s);
         break;
     }
-    case way::rawCommand:
-        bridge.doRawCommand(texts.join('\n').toStdString());
-        break;
+    case way::rawCommand: bridge.doRawCommand(texts.join('\n').toStdString()); break;
     case way::rawCommands:
         for (const QString &line : texts)
             bridge.doRawCommand(line.toStdString());

@@ -122,10 +122,7 @@ previewWindowTest::fixture::fixture()
     window.CheckBox_2->setChecked(true);
 }
 
-previewWindow *previewWindowTest::fixture::open()
-{
-    return open({});
-}
+previewWindow *previewWindowTest::fixture::open() { return open({}); }
 
 previewWindow *previewWindowTest::fixture::open(fileHeadCache::reader read)
 {
@@ -335,8 +332,8 @@ void previewWindowTest::aDraggedRectangleBecomesTheRanges()
     const double y0 = m.yAt(b.y(), height, false), y1 = m.yAt(a.y(), height, false);
     QVERIFY(0 < x0 && x0 < x1 && x1 < 10);
     QVERIFY(-1 < y0 && y0 < y1 && y1 < 1);
-    const QString fields[] = {f->window.LineEdit_3->text(), f->window.LineEdit_4->text(),
-                              f->window.LineEdit_9->text(), f->window.LineEdit_10->text()};
+    const QString fields[] = {f->window.LineEdit_3->text(), f->window.LineEdit_4->text(), f->window.LineEdit_9->text(),
+                              f->window.LineEdit_10->text()};
     QCOMPARE(fields[0], QString::fromStdString(previewMap::rounded(x0, x1 - x0)));
     QCOMPARE(fields[1], QString::fromStdString(previewMap::rounded(x1, x1 - x0)));
     QCOMPARE(fields[2], QString::fromStdString(previewMap::rounded(y0, y1 - y0)));

@@ -2,15 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capturedPipe.h"
 
-capturedPipe::capturedPipe()
-    : file(std::tmpfile())
-{
-}
+capturedPipe::capturedPipe() : file(std::tmpfile()) {}
 
-capturedPipe::~capturedPipe()
-{
-    std::fclose(file);
-}
+capturedPipe::~capturedPipe() { std::fclose(file); }
 
 std::string capturedPipe::text() const
 {

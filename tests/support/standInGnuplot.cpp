@@ -49,8 +49,7 @@ std::string readFile(const std::string &path)
     return content.str();
 }
 
-standInGnuplot::standInGnuplot(noGnuplot)
-    : folder(makeFolder())
+standInGnuplot::standInGnuplot(noGnuplot) : folder(makeFolder())
 {
     // As Tabor's main does: a gnuplot that ended must not end the test.
     std::signal(SIGPIPE, SIG_IGN);
@@ -61,14 +60,14 @@ standInGnuplot::standInGnuplot(noGnuplot)
     setenv("PATH", folder.c_str(), 1);
 }
 
-standInGnuplot::standInGnuplot(const std::string &body, const std::string &answer)
-    : standInGnuplot(noGnuplot{})
+standInGnuplot::standInGnuplot(const std::string &body, const std::string &answer) : standInGnuplot(noGnuplot{})
 {
     const std::string script = folder + "/gnuplot";
     {
         std::ofstream out(script);
         out << "#!/bin/sh\n"
-            << "if [ $# -gt 0 ]; then\n" << answer << "\nexit 0\nfi\n"
+            << "if [ $# -gt 0 ]; then\n"
+            << answer << "\nexit 0\nfi\n"
             << (body.empty() ? recordingBody("\"" + recording() + "\"") : body);
     }
     chmod(script.c_str(), 0755);
@@ -79,8 +78,9 @@ standInGnuplot::standInGnuplot(const std::string &body, const std::string &answe
 // $0 is the script, so its folder is the stand-in's folder.
 // The work markers also reach the plotting pipe's reader.
 standInGnuplot::standInGnuplot(real)
-    : standInGnuplot("{ " + testGnuplot::shellWord() + " 2>&1 >&3 3>&- | tee -a \"$(dirname \"$0\")/errors\" | "
-                     "grep --line-buffered -E '^tabor-(done|stopped) [0-9]+$' >&2 3>&-; } 3>&1\n",
+    : standInGnuplot("{ " + testGnuplot::shellWord() +
+                         " 2>&1 >&3 3>&- | tee -a \"$(dirname \"$0\")/errors\" | "
+                         "grep --line-buffered -E '^tabor-(done|stopped) [0-9]+$' >&2 3>&-; } 3>&1\n",
                      "exec " + testGnuplot::shellWord() + " \"$@\"")
 {
 }
@@ -140,15 +140,9 @@ std::string withoutWorkMarkers(const std::string &stream)
     return std::regex_replace(stream, markers, "");
 }
 
-std::string standInGnuplot::received() const
-{
-    return withoutWorkMarkers(receivedWhole());
-}
+std::string standInGnuplot::received() const { return withoutWorkMarkers(receivedWhole()); }
 
-std::string standInGnuplot::receivedWhole() const
-{
-    return readFile(recording());
-}
+std::string standInGnuplot::receivedWhole() const { return readFile(recording()); }
 
 std::string standInGnuplot::receivedAtLeast(unsigned long long bytes) const
 {

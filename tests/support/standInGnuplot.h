@@ -14,20 +14,24 @@ public:
     explicit standInGnuplot(const std::string &body = std::string(), const std::string &answer = "exit 0");
     // Hands everything to the real gnuplot, keeping what the plotting
     // pipe's gnuplot writes to its standard error in errors().
-    struct real {};
+    struct real {
+    };
     explicit standInGnuplot(real);
     // As real, but what gnuplot writes to its standard error also reaches
     // the plotting pipe's reader, as from gnuplot itself.
-    struct realHeard {};
+    struct realHeard {
+    };
     explicit standInGnuplot(realHeard);
     // Leaves PATH without any gnuplot: only the stand-in's empty folder.
-    struct noGnuplot {};
+    struct noGnuplot {
+    };
     explicit standInGnuplot(noGnuplot);
     // A gnuplot that never reads its input and does not end by itself
     // while its test runs (only after ctest's limit of 300 s, should the
     // test die first); its standard output is not the test's, so it holds
     // no pipe of ctest's.
-    struct neverReading {};
+    struct neverReading {
+    };
     explicit standInGnuplot(neverReading);
     ~standInGnuplot();
     standInGnuplot(const standInGnuplot &) = delete;

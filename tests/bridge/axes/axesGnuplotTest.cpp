@@ -37,7 +37,7 @@ protected:
     {
         std::ofstream(dir() + "/data.dat") << "1 1 0.5\n2 4 0.5\n3 9 1\n5 3 1\n8 20 2\n";
         std::ofstream(dir() + "/dates.dat") << "time value\n2024-03-01 00:00 3\n2024-03-01 06:00 5\n"
-                                              "2024-03-01 12:00 4\n2024-03-01 18:00 7\n2024-03-02 00:00 6\n";
+                                               "2024-03-01 12:00 4\n2024-03-01 18:00 7\n2024-03-02 00:00 6\n";
         return testGnuplot::installed();
     }
 
@@ -62,9 +62,12 @@ protected:
         std::filesystem::current_path(dir());
         EXPECT_TRUE(bridge.openGnuPipe());
         for (const auto &[choices, png, onY2] : plots) {
-            applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFuncPlotType", "plot"},
-                                   {"setFileStyleType", "points"}, {"setFuncStyleType", "lines"},
-                                   {"setTerminal", "png size 480,360"}, {"setOutput", dir() + "/" + png}});
+            applySettings(bridge, {{"setFilePlotType", "plot"},
+                                   {"setFuncPlotType", "plot"},
+                                   {"setFileStyleType", "points"},
+                                   {"setFuncStyleType", "lines"},
+                                   {"setTerminal", "png size 480,360"},
+                                   {"setOutput", dir() + "/" + png}});
             applySettings(bridge, form);
             plotSettings s = bridge.settings();
             s.axes = axesOptions();
@@ -93,10 +96,7 @@ protected:
 class axesPicture : public gnuplotPictures, public ::testing::TestWithParam<pictureCase>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ready()) << "gnuplot is not installed";
-    }
+    void SetUp() override { ASSERT_TRUE(ready()) << "gnuplot is not installed"; }
 };
 
 TEST_P(axesPicture, changesThePictureSilentlyAndRestoresItExactly)
@@ -104,8 +104,8 @@ TEST_P(axesPicture, changesThePictureSilentlyAndRestoresItExactly)
     const pictureCase &c = GetParam();
     ASSERT_EQ(draw(c.form, {{c.baseline, "fresh.png"}}), "");
     // Plotted twice, as the setting lines go with every plot, then back.
-    ASSERT_EQ(draw(c.form, {{c.chosen, "chosen.png", c.onY2}, {c.chosen, "again.png", c.onY2},
-                            {c.baseline, "restored.png"}}),
+    ASSERT_EQ(draw(c.form,
+                   {{c.chosen, "chosen.png", c.onY2}, {c.chosen, "again.png", c.onY2}, {c.baseline, "restored.png"}}),
               "");
     EXPECT_NE(picture("chosen.png"), picture("fresh.png"));
     EXPECT_EQ(picture("again.png"), picture("chosen.png"));
@@ -113,17 +113,20 @@ TEST_P(axesPicture, changesThePictureSilentlyAndRestoresItExactly)
 }
 
 // A data file and a function above zero, so that either axis may be logarithmic.
-const settingList curves = {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setPlotFuncFlag", "1"},
-                            {"setPlotFunction", "sin(3*x)+2"}, {"setXRangeStart", "1"}, {"setXRangeEnd", "10"}};
+const settingList curves = {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"},
+                            {"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(3*x)+2"},
+                            {"setXRangeStart", "1"},  {"setXRangeEnd", "10"}};
 const settingList dates = {{"setPlotFileFlag", "1"}, {"setPlotFilename", "dates.dat"}};
-const settingList surface = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)*cos(y)"},
+const settingList surface = {{"setPlotFuncFlag", "1"},
+                             {"setPlotFunction", "sin(x)*cos(y)"},
                              {"setFuncPlotType", "splot"}};
 const settingList function = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)+2"}};
-const settingList surfaceAbove = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x*y+200"},
+const settingList surfaceAbove = {{"setPlotFuncFlag", "1"},
+                                  {"setPlotFunction", "x*y+200"},
                                   {"setFuncPlotType", "splot"}};
-const settingList positiveSurface = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x*y"},
-                                     {"setFuncPlotType", "splot"}, {"setXRangeStart", "1"}, {"setXRangeEnd", "9"},
-                                     {"setYRangeStart", "1"}, {"setYRangeEnd", "9"}};
+const settingList positiveSurface = {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x*y"}, {"setFuncPlotType", "splot"},
+                                     {"setXRangeStart", "1"},  {"setXRangeEnd", "9"},      {"setYRangeStart", "1"},
+                                     {"setYRangeEnd", "9"}};
 
 const pictureCase pictureCases[] = {
     {"logScaleX", curves, {}, {"logscaleX=10"}},
@@ -173,7 +176,9 @@ const pictureCase pictureCases[] = {
     {"y2TicksBesideACurveOnY2", curves, {}, {"ticStepY2=5", "minorTicsY2=2", "formatY2=%.2f"}, true},
     {"y2RangeLabelAndLog", curves, {}, {"y2Low=0.5", "y2High=50", "y2Label=Pressure, hPa", "logscaleY2=10"}, true},
     {"y2WithoutChoicesOfItsOwn", curves, {"ticStepY2=5"}, {"ticStepY2=5"}, true},
-    {"everythingAtOnce", curves, {},
+    {"everythingAtOnce",
+     curves,
+     {},
      {"logscaleX=10", "logscaleY=2", "grid=minor", "keyPlace=outsideRight", "keyBox=yes", "samples=500",
       "isosamples=20", "surface=hidden", "colourBox=hidden", "lineWidth=2"}},
 };
@@ -191,10 +196,7 @@ void PrintTo(const widthCase &c, std::ostream *os) { *os << c.name; }
 class widthPicture : public gnuplotPictures, public ::testing::TestWithParam<widthCase>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ready()) << "gnuplot is not installed";
-    }
+    void SetUp() override { ASSERT_TRUE(ready()) << "gnuplot is not installed"; }
 };
 
 // Every style the width is sent with takes it silently and draws thicker.
@@ -207,27 +209,40 @@ TEST_P(widthPicture, drawsThickerWithoutAWord)
 
 settingList fileIn(const char *plotType, const char *style)
 {
-    return {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setFilePlotType", plotType},
+    return {{"setPlotFileFlag", "1"},
+            {"setPlotFilename", "data.dat"},
+            {"setFilePlotType", plotType},
             {"setFileStyleType", style}};
 }
 
 settingList functionIn(const char *plotType, const char *style)
 {
     const bool surface = std::string(plotType) == "splot";
-    return {{"setPlotFuncFlag", "1"}, {"setPlotFunction", surface ? "x*y" : "sin(x)"}, {"setFuncPlotType", plotType},
+    return {{"setPlotFuncFlag", "1"},
+            {"setPlotFunction", surface ? "x*y" : "sin(x)"},
+            {"setFuncPlotType", plotType},
             {"setFuncStyleType", style}};
 }
 
 const widthCase widthCases[] = {
-    {"filePoints", fileIn("plot", "points")},          {"fileLines", fileIn("plot", "lines")},
-    {"fileLinespoints", fileIn("plot", "linespoints")}, {"fileImpulses", fileIn("plot", "impulses")},
-    {"fileSteps", fileIn("plot", "steps")},            {"fileErrorbars", fileIn("plot", "errorbars")},
-    {"fileBoxes", fileIn("plot", "boxes")},            {"functionPoints", functionIn("plot", "points")},
-    {"functionLines", functionIn("plot", "lines")},    {"functionLinespoints", functionIn("plot", "linespoints")},
-    {"functionImpulses", functionIn("plot", "impulses")}, {"functionSteps", functionIn("plot", "steps")},
-    {"functionBoxes", functionIn("plot", "boxes")},    {"fileIn3dLines", fileIn("splot", "lines")},
-    {"fileIn3dErrorbars", fileIn("splot", "errorbars")}, {"surfaceImpulses", functionIn("splot", "impulses")},
-    {"surfaceBoxes", functionIn("splot", "boxes")},    {"surfaceLinespoints", functionIn("splot", "linespoints")},
+    {"filePoints", fileIn("plot", "points")},
+    {"fileLines", fileIn("plot", "lines")},
+    {"fileLinespoints", fileIn("plot", "linespoints")},
+    {"fileImpulses", fileIn("plot", "impulses")},
+    {"fileSteps", fileIn("plot", "steps")},
+    {"fileErrorbars", fileIn("plot", "errorbars")},
+    {"fileBoxes", fileIn("plot", "boxes")},
+    {"functionPoints", functionIn("plot", "points")},
+    {"functionLines", functionIn("plot", "lines")},
+    {"functionLinespoints", functionIn("plot", "linespoints")},
+    {"functionImpulses", functionIn("plot", "impulses")},
+    {"functionSteps", functionIn("plot", "steps")},
+    {"functionBoxes", functionIn("plot", "boxes")},
+    {"fileIn3dLines", fileIn("splot", "lines")},
+    {"fileIn3dErrorbars", fileIn("splot", "errorbars")},
+    {"surfaceImpulses", functionIn("splot", "impulses")},
+    {"surfaceBoxes", functionIn("splot", "boxes")},
+    {"surfaceLinespoints", functionIn("splot", "linespoints")},
 };
 
 INSTANTIATE_TEST_SUITE_P(gnuplot54, widthPicture, ::testing::ValuesIn(widthCases),

@@ -38,7 +38,7 @@ plotSettings formWith(const entries &choices)
 struct choiceCase {
     const char *name;
     entries choices;
-    std::string lines;    // between the title line and the plot line
+    std::string lines; // between the title line and the plot line
     std::string plotLine;
 };
 
@@ -66,7 +66,8 @@ const choiceCase choiceCases[] = {
     {"defaultsGivenExplicitly",
      {"logscaleX=off", "grid=none", "keyPlace=topRight", "keyBox=no", "key=shown", "samples=100", "isosamples=10",
       "surface=wireframe", "colourBox=shown", "lineWidth=1"},
-     "", bothClauses},
+     "",
+     bothClauses},
     {"defaultNumbersWrittenOtherwise", {"samples=100.0", "lineWidth=1e0"}, "", bothClauses},
     {"logScaleX", {"logscaleX=10"}, "set logscale x 10\n", bothClauses},
     {"logScaleYBase2", {"logscaleY=2"}, "set logscale y 2\n", bothClauses},
@@ -74,7 +75,9 @@ const choiceCase choiceCases[] = {
     // gnuplot would read 010 as octal.
     {"baseWithLeadingZeroIsSentAsItsNumber", {"logscaleX=010"}, "set logscale x 10\n", bothClauses},
     {"gridMajor", {"grid=major"}, "set grid xtics ytics\n", bothClauses},
-    {"gridMinorAsksForMinorTics", {"grid=minor"}, "set grid xtics ytics mxtics mytics\nset mxtics\nset mytics\n",
+    {"gridMinorAsksForMinorTics",
+     {"grid=minor"},
+     "set grid xtics ytics mxtics mytics\nset mxtics\nset mytics\n",
      bothClauses},
     {"keyTopLeft", {"keyPlace=topLeft"}, topLeft, bothClauses},
     {"keyBottomLeft", {"keyPlace=bottomLeft"}, "set key fixed left bottom vertical\n", bothClauses},
@@ -84,24 +87,29 @@ const choiceCase choiceCases[] = {
     {"keyBox", {"keyBox=yes"}, "set key box\n", bothClauses},
     {"keyHidden", {"key=hidden"}, "unset key\n", bothClauses},
     // Placing or boxing the key shows it again, so hiding it comes last.
-    {"hiddenKeyStaysHiddenWhenPlacedAndBoxed", {"key=hidden", "keyBox=yes", "keyPlace=below"},
-     "set key below\nset key box\nunset key\n", bothClauses},
+    {"hiddenKeyStaysHiddenWhenPlacedAndBoxed",
+     {"key=hidden", "keyBox=yes", "keyPlace=below"},
+     "set key below\nset key box\nunset key\n",
+     bothClauses},
     {"samples", {"samples=1000"}, "set samples 1000\n", bothClauses},
     {"isosamples", {"isosamples=40"}, "set isosamples 40\n", bothClauses},
     {"hiddenLines", {"surface=hidden"}, "set hidden3d\n", bothClauses},
     {"colourMap", {"surface=pm3d"}, "set pm3d implicit\n", bothClauses},
-    {"colourMapWithoutColourBox", {"surface=pm3d", "colourBox=hidden"}, "set pm3d implicit\nunset colorbox\n",
+    {"colourMapWithoutColourBox",
+     {"surface=pm3d", "colourBox=hidden"},
+     "set pm3d implicit\nunset colorbox\n",
      bothClauses},
     {"lineWidthInBothClauses", {"lineWidth=2"}, "", "plot 'data.dat' with points lw 2,  sin(x) with lines lw 2\n"},
     {"fractionalLineWidth", {"lineWidth=0.5"}, "", "plot 'data.dat' with points lw 0.5,  sin(x) with lines lw 0.5\n"},
     {"severalTogetherInTheTablesOrder",
-     {"samples=500", "keyPlace=topLeft", "grid=minor", "logscaleY=10", "logscaleX=2", "keyBox=yes",
-      "lineWidth=3"},
+     {"samples=500", "keyPlace=topLeft", "grid=minor", "logscaleY=10", "logscaleX=2", "keyBox=yes", "lineWidth=3"},
      "set logscale x 2\nset logscale y 10\nset grid xtics ytics mxtics mytics\nset mxtics\nset mytics\n" + topLeft +
          "set key box\nset samples 500\n",
      "plot 'data.dat' with points lw 3,  sin(x) with lines lw 3\n"},
-    {"surfaceAndResolutionTogether", {"surface=hidden", "isosamples=40", "samples=40"},
-     "set samples 40\nset isosamples 40\nset hidden3d\n", bothClauses},
+    {"surfaceAndResolutionTogether",
+     {"surface=hidden", "isosamples=40", "samples=40"},
+     "set samples 40\nset isosamples 40\nset hidden3d\n",
+     bothClauses},
 };
 
 INSTANTIATE_TEST_SUITE_P(choices, axesChoice, ::testing::ValuesIn(choiceCases),
@@ -125,8 +133,8 @@ TEST_P(lineWidthByStyle, goesOnlyWhereGnuplotDrawsIt)
     plotSettings s = formWith({"lineWidth=2.5"});
     s.fileStyleType = GetParam().style;
     s.funcStyleType = GetParam().style;
-    const std::string plotLine = "plot 'data.dat' with " + GetParam().fileClause + ",  sin(x) with " +
-                                 GetParam().funcClause + "\n";
+    const std::string plotLine =
+        "plot 'data.dat' with " + GetParam().fileClause + ",  sin(x) with " + GetParam().funcClause + "\n";
     EXPECT_EQ(commandComposer::plot(s).commands(), plain + plotLine);
 }
 
@@ -219,14 +227,15 @@ const sequenceCase sequenceCases[] = {
     {"anotherKeyPlace", {{"keyPlace=below"}, {"keyPlace=topLeft"}}, {"set key below\n", topLeft}},
     // The minor grid's tics would stay on beside a major grid, a hidden3d
     // under a colour map.
-    {"minorGridToMajor", {{"grid=minor"}, {"grid=major"}, {"grid=major"}},
+    {"minorGridToMajor",
+     {{"grid=minor"}, {"grid=major"}, {"grid=major"}},
      {"set grid xtics ytics mxtics mytics\nset mxtics\nset mytics\n",
       "unset grid\nset mxtics default\nset mytics default\nset grid xtics ytics\n", "set grid xtics ytics\n"}},
-    {"hiddenLinesToColourMap", {{"surface=hidden"}, {"surface=pm3d"}, {"surface=pm3d"}},
+    {"hiddenLinesToColourMap",
+     {{"surface=hidden"}, {"surface=pm3d"}, {"surface=pm3d"}},
      {"set hidden3d\n", "unset hidden3d\nset pm3d implicit\n", "set pm3d implicit\n"}},
     // The restoring lines come first: showing the key again does not undo its new place.
-    {"restoringBeforeSetting", {{"key=hidden"}, {"keyPlace=topLeft"}},
-     {"unset key\n", "set key on\n" + topLeft}},
+    {"restoringBeforeSetting", {{"key=hidden"}, {"keyPlace=topLeft"}}, {"unset key\n", "set key on\n" + topLeft}},
     {"severalBackAtOnce",
      {{"logscaleX=10", "grid=major", "keyBox=yes", "samples=1000"}, {"grid=major"}, {}},
      {"set logscale x 10\nset grid xtics ytics\nset key box\nset samples 1000\n",
@@ -277,9 +286,9 @@ TEST(axesInForce, linesAreSentEvenWhenNothingIsPlotted)
 TEST(axesSpans, everyNewLineLeadsToItsOption)
 {
     plotSettings inForce = formWith({"keyBox=yes"});
-    const plotSettings s = formWith({"logscaleX=10", "logscaleY=2", "logscaleZ=3", "grid=minor", "keyPlace=below",
-                                     "key=hidden", "samples=200", "isosamples=20", "surface=pm3d",
-                                     "colourBox=hidden", "lineWidth=2"});
+    const plotSettings s =
+        formWith({"logscaleX=10", "logscaleY=2", "logscaleZ=3", "grid=minor", "keyPlace=below", "key=hidden",
+                  "samples=200", "isosamples=20", "surface=pm3d", "colourBox=hidden", "lineWidth=2"});
     const std::vector<std::pair<std::string, formField>> expected = {
         {"set key nobox", formField::keyBox},
         {"set logscale x 10", formField::logScaleX},
@@ -344,9 +353,11 @@ TEST(axesUnusable, aValueNoRowTakesIsLeftOutAndSaid)
     f.bridge.setSettings(s);
     f.bridge.doPlot();
     EXPECT_EQ(f.piped(), plain + "set grid xtics ytics\n" + bothClauses);
-    EXPECT_EQ(f.echoed(), plain + "set grid xtics ytics\nKey place cannot be center and is left out.\n"
-                                  "Samples cannot be 1\nquit and is left out.\n"
-                                  "Line width cannot be 2 lc 'red' and is left out.\n" + bothClauses + "\n");
+    EXPECT_EQ(f.echoed(), plain +
+                              "set grid xtics ytics\nKey place cannot be center and is left out.\n"
+                              "Samples cannot be 1\nquit and is left out.\n"
+                              "Line width cannot be 2 lc 'red' and is left out.\n" +
+                              bothClauses + "\n");
 }
 
 struct rangeCase {
@@ -374,7 +385,8 @@ TEST_P(logScaleRange, reachingZeroIsSaidAndNotPlotted)
     const composition plot = f.bridge.composePlot();
     const std::string commands = plot.commands();
     const std::vector<diagnostic> notes = plot.diagnostics();
-    const bool plotted = commands.find("\nplot ") != std::string::npos || commands.find("\nsplot ") != std::string::npos;
+    const bool plotted =
+        commands.find("\nplot ") != std::string::npos || commands.find("\nsplot ") != std::string::npos;
     if (GetParam().said.empty()) {
         EXPECT_TRUE(plotted) << commands;
         EXPECT_EQ(plot.echo().find("log scale"), std::string::npos) << plot.echo();
@@ -391,33 +403,65 @@ TEST_P(logScaleRange, reachingZeroIsSaidAndNotPlotted)
 }
 
 const rangeCase rangeCases[] = {
-    {"xStartAtZero", {"logscaleX=10"}, {{"setXRangeStart", "0"}, {"setXRangeEnd", "10"}},
-     "The X axis has a log scale, but X range start is zero or below: nothing is plotted.\n\n", formField::xStart},
-    {"wholeRangeBelowZero", {"logscaleX=10"}, {{"setXRangeStart", "-5"}, {"setXRangeEnd", "-1e-3"}},
-     "The X axis has a log scale, but X range start is zero or below: nothing is plotted.\n\n", formField::xStart},
-    {"onlyTheEndGiven", {"logscaleX=2"}, {{"setXRangeEnd", " -0.5 "}},
-     "The X axis has a log scale, but X range end is zero or below: nothing is plotted.\n\n", formField::xEnd},
-    {"yStartZeroWithVariable", {"logscaleY=10"},
+    {"xStartAtZero",
+     {"logscaleX=10"},
+     {{"setXRangeStart", "0"}, {"setXRangeEnd", "10"}},
+     "The X axis has a log scale, but X range start is zero or below: nothing is plotted.\n\n",
+     formField::xStart},
+    {"wholeRangeBelowZero",
+     {"logscaleX=10"},
+     {{"setXRangeStart", "-5"}, {"setXRangeEnd", "-1e-3"}},
+     "The X axis has a log scale, but X range start is zero or below: nothing is plotted.\n\n",
+     formField::xStart},
+    {"onlyTheEndGiven",
+     {"logscaleX=2"},
+     {{"setXRangeEnd", " -0.5 "}},
+     "The X axis has a log scale, but X range end is zero or below: nothing is plotted.\n\n",
+     formField::xEnd},
+    {"yStartZeroWithVariable",
+     {"logscaleY=10"},
      {{"setXRangeStart", "1"}, {"setXRangeEnd", "2"}, {"setYVariableName", "u"}, {"setYRangeStart", "+0.0"}},
-     "The Y axis has a log scale, but Y range start is zero or below: nothing is plotted.\n\n", formField::yStart},
-    {"zOfASurface", {"logscaleZ=10"},
-     {{"setFuncPlotType", "splot"}, {"setPlotFunction", "x*y"}, {"setXRangeStart", "1"}, {"setXRangeEnd", "2"},
-      {"setYRangeStart", "1"}, {"setYRangeEnd", "2"}, {"setZRangeStart", "0"}, {"setZRangeEnd", "1"}},
-     "The Z axis has a log scale, but Z range start is zero or below: nothing is plotted.\n\n", formField::zStart},
+     "The Y axis has a log scale, but Y range start is zero or below: nothing is plotted.\n\n",
+     formField::yStart},
+    {"zOfASurface",
+     {"logscaleZ=10"},
+     {{"setFuncPlotType", "splot"},
+      {"setPlotFunction", "x*y"},
+      {"setXRangeStart", "1"},
+      {"setXRangeEnd", "2"},
+      {"setYRangeStart", "1"},
+      {"setYRangeEnd", "2"},
+      {"setZRangeStart", "0"},
+      {"setZRangeEnd", "1"}},
+     "The Z axis has a log scale, but Z range start is zero or below: nothing is plotted.\n\n",
+     formField::zStart},
     // gnuplot reads the first bracket as the x range, whichever field it came from.
-    {"loneYRangeIsGnuplotsX", {"logscaleX=10"}, {{"setYRangeStart", "0"}, {"setYRangeEnd", "5"}},
-     "The X axis has a log scale, but Y range start is zero or below: nothing is plotted.\n\n", formField::yStart},
-    {"loneYRangeOnALinearX", {"logscaleY=10"}, {{"setYRangeStart", "0"}, {"setYRangeEnd", "5"}}, "",
-     formField::none},
-    {"positiveRange", {"logscaleX=10", "logscaleY=10"},
-     {{"setXRangeStart", "0.1"}, {"setXRangeEnd", "100"}, {"setYRangeStart", "1e-3"}, {"setYRangeEnd", "1"}}, "",
+    {"loneYRangeIsGnuplotsX",
+     {"logscaleX=10"},
+     {{"setYRangeStart", "0"}, {"setYRangeEnd", "5"}},
+     "The X axis has a log scale, but Y range start is zero or below: nothing is plotted.\n\n",
+     formField::yStart},
+    {"loneYRangeOnALinearX", {"logscaleY=10"}, {{"setYRangeStart", "0"}, {"setYRangeEnd", "5"}}, "", formField::none},
+    {"positiveRange",
+     {"logscaleX=10", "logscaleY=10"},
+     {{"setXRangeStart", "0.1"}, {"setXRangeEnd", "100"}, {"setYRangeStart", "1e-3"}, {"setYRangeEnd", "1"}},
+     "",
      formField::none},
     {"rangeLeftToGnuplot", {"logscaleX=10", "logscaleY=10"}, {}, "", formField::none},
-    {"expressionIsGnuplotsToJudge", {"logscaleX=10"}, {{"setXRangeStart", "-pi"}, {"setXRangeEnd", "pi"}}, "",
+    {"expressionIsGnuplotsToJudge",
+     {"logscaleX=10"},
+     {{"setXRangeStart", "-pi"}, {"setXRangeEnd", "pi"}},
+     "",
      formField::none},
-    {"linearAxisMayReachZero", {"logscaleY=10"}, {{"setXRangeStart", "-1"}, {"setXRangeEnd", "1"}}, "",
+    {"linearAxisMayReachZero",
+     {"logscaleY=10"},
+     {{"setXRangeStart", "-1"}, {"setXRangeEnd", "1"}},
+     "",
      formField::none},
-    {"boundLeftOutForItsLineBreak", {"logscaleX=10"}, {{"setXRangeStart", "0\n"}, {"setXRangeEnd", "10"}}, "",
+    {"boundLeftOutForItsLineBreak",
+     {"logscaleX=10"},
+     {{"setXRangeStart", "0\n"}, {"setXRangeEnd", "10"}},
+     "",
      formField::none},
 };
 
@@ -427,24 +471,24 @@ INSTANTIATE_TEST_SUITE_P(ranges, logScaleRange, ::testing::ValuesIn(rangeCases),
 TEST(axesStrings, aNewValueHoldsEveryDefaultInTheTablesOrder)
 {
     EXPECT_EQ(axesOptions().toStrings(),
-              (entries{"logscaleX=off", "logscaleY=off", "logscaleZ=off", "grid=none", "keyPlace=topRight",
-                       "keyBox=no", "key=shown", "samples=100", "isosamples=10", "surface=wireframe",
-                       "colourBox=shown", "lineWidth=1", "ticStepX=auto", "ticStepY=auto", "minorTicsX=auto",
-                       "minorTicsY=auto", "formatX=auto", "formatY=auto", "dateFormatX=auto", "rotateX=0",
-                       "ticStepY2=auto", "minorTicsY2=auto", "formatY2=auto", "logscaleY2=off", "y2Low=auto",
-                       "y2High=auto", "y2Label="}));
+              (entries{"logscaleX=off",   "logscaleY=off",    "logscaleZ=off", "grid=none",        "keyPlace=topRight",
+                       "keyBox=no",       "key=shown",        "samples=100",   "isosamples=10",    "surface=wireframe",
+                       "colourBox=shown", "lineWidth=1",      "ticStepX=auto", "ticStepY=auto",    "minorTicsX=auto",
+                       "minorTicsY=auto", "formatX=auto",     "formatY=auto",  "dateFormatX=auto", "rotateX=0",
+                       "ticStepY2=auto",  "minorTicsY2=auto", "formatY2=auto", "logscaleY2=off",   "y2Low=auto",
+                       "y2High=auto",     "y2Label="}));
 }
 
 TEST(axesStrings, whatIsWrittenReadsBackTheSame)
 {
     axesOptions chosen;
-    const entries choices = {"logscaleX=2.5", "logscaleY=10", "logscaleZ=1e3", "grid=minor",
-                             "keyPlace=outsideRight", "keyBox=yes", "key=hidden", "samples=1000",
-                             "isosamples=40", "surface=pm3d", "colourBox=hidden", "lineWidth=0.5",
-                             "ticStepX=21600", "ticStepY=0.5", "minorTicsX=4", "minorTicsY=2", "formatX=%.1f",
-                             "formatY=10^{%L}", "dateFormatX=%H:%M", "rotateX=45", "ticStepY2=100",
-                             "minorTicsY2=5", "formatY2=%g", "logscaleY2=10", "y2Low=-5", "y2High=1e3",
-                             "y2Label=Pressure, hPa"};
+    const entries choices = {
+        "logscaleX=2.5",    "logscaleY=10",         "logscaleZ=1e3",   "grid=minor",        "keyPlace=outsideRight",
+        "keyBox=yes",       "key=hidden",           "samples=1000",    "isosamples=40",     "surface=pm3d",
+        "colourBox=hidden", "lineWidth=0.5",        "ticStepX=21600",  "ticStepY=0.5",      "minorTicsX=4",
+        "minorTicsY=2",     "formatX=%.1f",         "formatY=10^{%L}", "dateFormatX=%H:%M", "rotateX=45",
+        "ticStepY2=100",    "minorTicsY2=5",        "formatY2=%g",     "logscaleY2=10",     "y2Low=-5",
+        "y2High=1e3",       "y2Label=Pressure, hPa"};
     ASSERT_EQ(chosen.fromStrings(choices), entries());
     EXPECT_EQ(chosen.toStrings(), choices);
     axesOptions read;
@@ -455,13 +499,34 @@ TEST(axesStrings, whatIsWrittenReadsBackTheSame)
 
 TEST(axesStrings, whatNoOptionTakesIsRefusedAndChangesNothing)
 {
-    const entries bad = {"samples=1",         "samples=10.5",        "samples= 100",     "samples=1000000",
-                         "isosamples=1",      "logscaleX=1",         "logscaleX=0",      "logscaleY=-10",
-                         "logscaleZ=10; !ls", "logscaleX=inf",       "logscaleX=nan",    "lineWidth=0",
-                         "lineWidth=2 lc 1",  "grid=all",            "keyPlace=center",  "key=",
-                         "surface=PM3D",      "colourBox=yes\nquit", "colour=shown",     "lineWidth",
-                         "=1",                "",                    "y2Axis=used",      "formatX=",
-                         "formatY=%g\nquit", "rotateX=30",          "minorTicsX=2.5",   "ticStepY=0"};
+    const entries bad = {"samples=1",
+                         "samples=10.5",
+                         "samples= 100",
+                         "samples=1000000",
+                         "isosamples=1",
+                         "logscaleX=1",
+                         "logscaleX=0",
+                         "logscaleY=-10",
+                         "logscaleZ=10; !ls",
+                         "logscaleX=inf",
+                         "logscaleX=nan",
+                         "lineWidth=0",
+                         "lineWidth=2 lc 1",
+                         "grid=all",
+                         "keyPlace=center",
+                         "key=",
+                         "surface=PM3D",
+                         "colourBox=yes\nquit",
+                         "colour=shown",
+                         "lineWidth",
+                         "=1",
+                         "",
+                         "y2Axis=used",
+                         "formatX=",
+                         "formatY=%g\nquit",
+                         "rotateX=30",
+                         "minorTicsX=2.5",
+                         "ticStepY=0"};
     axesOptions options;
     options.grid = "major";
     const axesOptions before = options;

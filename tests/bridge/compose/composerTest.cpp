@@ -172,8 +172,9 @@ TEST(composer, anOutputIntoAMissingFolderPlotsNothing)
     bridgeFixture f;
     applySettings(f.bridge, {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)"}, {"setTerminal", "svg"}});
     const std::string missing = f.gnuplot.dir() + "/missing";
-    const std::pair<std::string, std::string> cases[] = {
-        {missing + "/p.svg", missing}, {"|missing/p.svg", "./|missing"}, {"/p.svg", "/"}};
+    const std::pair<std::string, std::string> cases[] = {{missing + "/p.svg", missing},
+                                                         {"|missing/p.svg", "./|missing"},
+                                                         {"/p.svg", "/"}};
     for (const auto &[output, folder] : cases) {
         f.bridge.setOutput(output);
         const composition plot = f.bridge.composePlot();

@@ -49,20 +49,29 @@ plotCase filePlot(const char *name, const settingList &settings, const std::stri
 
 const plotCase plotCases[] = {
     {"workedExample",
-     {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setPlotFuncFlag", "1"},
-      {"setPlotFunction", "sin(x)"}, {"setXRangeStart", "0"}, {"setXRangeEnd", "10"},
-      {"setXLabel", "Time"}, {"setXLabelOffsetX", "0"}, {"setXLabelOffsetY", "-1"}},
+     {{"setPlotFileFlag", "1"},
+      {"setPlotFilename", "data.dat"},
+      {"setPlotFuncFlag", "1"},
+      {"setPlotFunction", "sin(x)"},
+      {"setXRangeStart", "0"},
+      {"setXRangeEnd", "10"},
+      {"setXLabel", "Time"},
+      {"setXLabelOffsetX", "0"},
+      {"setXLabelOffsetY", "-1"}},
      "set xlabel 'Time' offset 0,-1\nset ylabel\nset zlabel\nset output\nset terminal x11\n"
      "set size \nset title\nplot [0:10]  'data.dat' with points,  sin(x) with lines\n",
      "set xlabel 'Time' offset 0,-1\nset ylabel\nset zlabel\nset output\nset terminal x11\n"
      "set size \nset title\nplot [0:10]  'data.dat' with points,  sin(x) with lines\n\n"},
     {"nothingToPlot", {}, plain, plain + "No file or function to plot!\n\n"},
     {"flagsOtherThanOneMeanOff",
-     {{"setPlotFileFlag", "2"}, {"setPlotFilename", "data.dat"}, {"setPlotFuncFlag", "-1"},
+     {{"setPlotFileFlag", "2"},
+      {"setPlotFilename", "data.dat"},
+      {"setPlotFuncFlag", "-1"},
       {"setPlotFunction", "sin(x)"}},
-     plain, plain + "No file or function to plot!\n\n"},
-    filePlot("rangeVarStartEnd", {{"setXVariableName", "v"}, {"setXRangeStart", "s"}, {"setXRangeEnd", "e"}},
-             "", "plot [v=s:e]  'data.dat' with points\n"),
+     plain,
+     plain + "No file or function to plot!\n\n"},
+    filePlot("rangeVarStartEnd", {{"setXVariableName", "v"}, {"setXRangeStart", "s"}, {"setXRangeEnd", "e"}}, "",
+             "plot [v=s:e]  'data.dat' with points\n"),
     filePlot("rangeVarStart", {{"setXVariableName", "v"}, {"setXRangeStart", "s"}}, "",
              "plot [v=s:]  'data.dat' with points\n"),
     filePlot("rangeVarEnd", {{"setXVariableName", "v"}, {"setXRangeEnd", "e"}}, "",
@@ -79,15 +88,23 @@ const plotCase plotCases[] = {
              "plot [0:5]  'data.dat' with points\n"),
     filePlot("zRangeEndsTheListWithoutBlank", {{"setZRangeStart", "1"}}, "", "plot [1:] 'data.dat' with points\n"),
     filePlot("allThreeRanges",
-             {{"setXVariableName", "t"}, {"setXRangeStart", "0"}, {"setXRangeEnd", "1"},
-              {"setYVariableName", "u"}, {"setYRangeStart", "2"}, {"setYRangeEnd", "3"},
+             {{"setXVariableName", "t"},
+              {"setXRangeStart", "0"},
+              {"setXRangeEnd", "1"},
+              {"setYVariableName", "u"},
+              {"setYRangeStart", "2"},
+              {"setYRangeEnd", "3"},
               {"setZRangeEnd", "5"}},
              "", "plot [t=0:1] [u=2:3] [:5] 'data.dat' with points\n"),
     filePlot("fileIn3dWithStyle", {{"setFilePlotType", "splot"}, {"setFileStyleType", "impulses"}}, "",
              "splot 'data.dat' with impulses\n"),
     {"fileNoneGivesFunctionAloneWithItsRanges",
-     {{"setPlotFileFlag", "1"}, {"setPlotFilename", "none"}, {"setPlotFuncFlag", "1"},
-      {"setPlotFunction", "sin(x)"}, {"setFuncPlotType", "splot"}, {"setXRangeStart", "0"},
+     {{"setPlotFileFlag", "1"},
+      {"setPlotFilename", "none"},
+      {"setPlotFuncFlag", "1"},
+      {"setPlotFunction", "sin(x)"},
+      {"setFuncPlotType", "splot"},
+      {"setXRangeStart", "0"},
       {"setXRangeEnd", "10"}},
      plain + "splot [0:10]  sin(x) with lines\n",
      "File option selected, but no file to plot!\n" + plain + "splot [0:10]  sin(x) with lines\n\n"},
@@ -97,18 +114,22 @@ const plotCase plotCases[] = {
      "File option selected, but no file to plot!\n" + plain + "No file or function to plot!\n\n"},
     // The function shares the file's command word; its own choice is said to be unused.
     {"functionShares3dFilesWord",
-     {{"setPlotFileFlag", "1"}, {"setPlotFilename", "data.dat"}, {"setPlotFuncFlag", "1"},
-      {"setPlotFunction", "cos(x)"}, {"setFuncPlotType", "splot"}, {"setFuncStyleType", "dots"}},
+     {{"setPlotFileFlag", "1"},
+      {"setPlotFilename", "data.dat"},
+      {"setPlotFuncFlag", "1"},
+      {"setPlotFunction", "cos(x)"},
+      {"setFuncPlotType", "splot"},
+      {"setFuncStyleType", "dots"}},
      plain + "plot 'data.dat' with points,  cos(x) with dots\n",
      plain + "The function's plot type is not used: beside a data file it is plotted with plot.\n"
              "plot 'data.dat' with points,  cos(x) with dots\n\n"},
-    {"emptyFunctionLeavesTheFile",
-     with(dataFile, {{"setPlotFuncFlag", "1"}, {"setPlotFunction", ""}}),
+    {"emptyFunctionLeavesTheFile", with(dataFile, {{"setPlotFuncFlag", "1"}, {"setPlotFunction", ""}}),
      plain + "plot 'data.dat' with points\n",
      "Function option selected, but no function to plot!\n" + plain + "plot 'data.dat' with points\n"},
     {"functionOnly",
      {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x**2"}},
-     plain + "plot x**2 with lines\n", plain + "plot x**2 with lines\n\n"},
+     plain + "plot x**2 with lines\n",
+     plain + "plot x**2 with lines\n\n"},
     {"percentAndBackslashUnchanged",
      {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sprintf(\"%d\\n\",x)"}},
      plain + "plot sprintf(\"%d\\n\",x) with lines\n",
@@ -116,18 +137,19 @@ const plotCase plotCases[] = {
     filePlot("quoteInFileNameIsDoubled", {{"setPlotFilename", "it's.dat"}}, "", "plot 'it''s.dat' with points\n"),
     filePlot("fileNameLikeACommandIsOpenedAsFile", {{"setPlotFilename", "<touch x"}}, "",
              "plot './<touch x' with points\n"),
-    filePlot("blanksInFileNameKept", {{"setPlotFilename", " my data.dat "}}, "",
-             "plot ' my data.dat ' with points\n"),
+    filePlot("blanksInFileNameKept", {{"setPlotFilename", " my data.dat "}}, "", "plot ' my data.dat ' with points\n"),
     {"lineBreakInFileName",
      {{"setPlotFileFlag", "1"}, {"setPlotFilename", "a\nb.dat"}},
      plain,
      "Data file name holds a line break and is left out.\n"
-     "File option selected, but no file to plot!\n" + plain + "No file or function to plot!\n\n"},
+     "File option selected, but no file to plot!\n" +
+         plain + "No file or function to plot!\n\n"},
     {"lineBreakInFunction",
      {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)\nquit"}},
      plain,
      "Function holds a line break and is left out.\n"
-     "Function option selected, but no function to plot!\n" + plain + "No file or function to plot!\n\n"},
+     "Function option selected, but no function to plot!\n" +
+         plain + "No file or function to plot!\n\n"},
     filePlot("carriageReturnInRangeBound", {{"setXRangeStart", "0\r"}, {"setXRangeEnd", "1"}},
              "X range start holds a line break and is left out.\n", "plot [:1]  'data.dat' with points\n"),
     filePlot("lineBreakInStyle", {{"setFileStyleType", "lines\nquit"}},
@@ -154,7 +176,9 @@ const plotCase fileTerminalCases[] = {
      "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal wxt\nset size \nset title\nplot x with lines\n",
      "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal wxt\nset size \nset title\nplot x with lines\n\n"},
     {"outputInAMissingFolderIsNotPlotted",
-     {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setTerminal", "epscairo"},
+     {{"setPlotFuncFlag", "1"},
+      {"setPlotFunction", "x"},
+      {"setTerminal", "epscairo"},
       {"setOutput", "/nonexistent-folder/a.eps"}},
      "set xlabel\nset ylabel\nset zlabel\nset output '/nonexistent-folder/a.eps'\nset terminal epscairo\n"
      "set size \nset title\n",
@@ -174,15 +198,13 @@ INSTANTIATE_TEST_SUITE_P(plotLine, plotComposition, ::testing::ValuesIn(plotCase
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Cases for the seven setting lines; the plot line is always absent.
-plotCase settingLines(const char *name, const settingList &settings, const std::string &lines,
-                      const std::string &echo)
+plotCase settingLines(const char *name, const settingList &settings, const std::string &lines, const std::string &echo)
 {
     return {name, settings, lines, echo + "No file or function to plot!\n\n"};
 }
 
-std::string lines(const std::string &x, const std::string &y, const std::string &z,
-                  const std::string &output, const std::string &terminal, const std::string &size,
-                  const std::string &title)
+std::string lines(const std::string &x, const std::string &y, const std::string &z, const std::string &output,
+                  const std::string &terminal, const std::string &size, const std::string &title)
 {
     return x + y + z + output + terminal + size + title;
 }
@@ -205,21 +227,19 @@ const plotCase settingCases[] = {
     settingLines("titleWithOffsets", {{"setTitle", "Run 1"}, {"setTitleOffsetX", "0"}, {"setTitleOffsetY", "1"}},
                  lines(X, Y, Z, O, T, S, "set title 'Run 1' offset 0,1\n"),
                  lines(X, Y, Z, O, T, S, "set title 'Run 1' offset 0,1\n")),
-    settingLines("xOffsetsWithoutLabelWarn", {{"setXLabelOffsetX", "1"}},
-                 lines(X, Y, Z, O, T, S, TI),
+    settingLines("xOffsetsWithoutLabelWarn", {{"setXLabelOffsetX", "1"}}, lines(X, Y, Z, O, T, S, TI),
                  "X label offsets given, but no X label was specified. No X label will be printed.\n" +
                      lines(X, Y, Z, O, T, S, TI)),
     settingLines("yOffsetsWithoutLabelWarnBeforeItsLine", {{"setYLabelOffsetX", "1"}, {"setYLabelOffsetY", "2"}},
                  lines(X, Y, Z, O, T, S, TI),
                  X + "Y label offsets given, but no Y label was specified. No Y label will be printed.\n" +
                      lines(Y, Z, O, T, S, TI, "")),
-    settingLines("zOffsetWithoutLabelWarns", {{"setZLabelOffsetY", "2"}},
-                 lines(X, Y, Z, O, T, S, TI),
+    settingLines("zOffsetWithoutLabelWarns", {{"setZLabelOffsetY", "2"}}, lines(X, Y, Z, O, T, S, TI),
                  X + Y + "Z label offsets given, but no Z label was specified. No Z label will be printed.\n" +
                      lines(Z, O, T, S, TI, "", "")),
-    settingLines("titleOffsetWithoutTitleWarns", {{"setTitleOffsetX", "2"}},
-                 lines(X, Y, Z, O, T, S, TI),
-                 lines(X, Y, Z, O, T, S, "") + "Offsets given for title, but no title given. No title will be printed.\n" + TI),
+    settingLines("titleOffsetWithoutTitleWarns", {{"setTitleOffsetX", "2"}}, lines(X, Y, Z, O, T, S, TI),
+                 lines(X, Y, Z, O, T, S, "") +
+                     "Offsets given for title, but no title given. No title will be printed.\n" + TI),
     settingLines("quotesInLabelsAreDoubled", {{"setXLabel", "it's"}, {"setYLabel", "q'"}},
                  lines("set xlabel 'it''s' \n", "set ylabel 'q''' \n", Z, O, T, S, TI),
                  lines("set xlabel 'it''s' \n", "set ylabel 'q''' \n", Z, O, T, S, TI)),
@@ -260,8 +280,8 @@ const plotCase settingCases[] = {
                  lines(X, Y, Z, O, T, S, "set title \"'\\`touch f\\`\" \n"),
                  lines(X, Y, Z, O, T, S, "set title \"'\\`touch f\\`\" \n")),
     // gnuplot would read the next command as the rest of this line.
-    settingLines("trailingBackslashDoesNotContinueTheLine", {{"setTerminal", "dumb\\"}, {"setHorizSize", "1"},
-                                                             {"setVertSize", "1\\"}},
+    settingLines("trailingBackslashDoesNotContinueTheLine",
+                 {{"setTerminal", "dumb\\"}, {"setHorizSize", "1"}, {"setVertSize", "1\\"}},
                  lines(X, Y, Z, O, "set terminal dumb\\ \n", "set size 1,1\\ \n", TI),
                  lines(X, Y, Z, O, "set terminal dumb\\ \n", "set size 1,1\\ \n", TI)),
     settingLines("onlyHorizontalSize", {{"setHorizSize", "0.5"}}, lines(X, Y, Z, O, T, S, TI),
@@ -340,8 +360,11 @@ TEST(bridgeState, newBridgeHoldsNothing)
 TEST(bridgeState, plottingChangesNoSetting)
 {
     bridgeFixture f;
-    applySettings(f.bridge, with(dataFile, {{"setXLabel", " padded "}, {"setTerminal", "dumb"}, {"setOutput", "o.txt"},
-                                            {"setHorizSize", "1"}, {"setVertSize", "1"}}));
+    applySettings(f.bridge, with(dataFile, {{"setXLabel", " padded "},
+                                            {"setTerminal", "dumb"},
+                                            {"setOutput", "o.txt"},
+                                            {"setHorizSize", "1"},
+                                            {"setVertSize", "1"}}));
     f.bridge.doPlot();
     const std::string first = f.piped();
     f.bridge.doPlot();

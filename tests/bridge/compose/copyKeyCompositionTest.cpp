@@ -72,39 +72,49 @@ const std::string copies = "/home/eva/.cache/Tabor/copies/1f2e-";
 const keyCase keyCases[] = {
     {"plainFile", [] { return copied("decay.dat", "1 2\r2 4\r"); },
      "plot '" + copies + "decay.dat' title \"'decay.dat'\" noenhanced with lines\n"},
-    {"severalYColumnsKeyOnlyTheFirstClause", [] { return copied("f.dat", crOnly, "plot", [] {
-         dataFileOptions o;
-         o.yColumns = {2, 3};
-         return o;
-     }()); },
+    {"severalYColumnsKeyOnlyTheFirstClause",
+     [] {
+         return copied("f.dat", crOnly, "plot", [] {
+             dataFileOptions o;
+             o.yColumns = {2, 3};
+             return o;
+         }());
+     },
      "plot '" + copies + "f.dat' title \"'f.dat'\" noenhanced with lines, '' using 1:3 with lines\n"},
-    {"rowNumbersOnX", [] { return copied("f.dat", crOnly, "plot", [] {
-         dataFileOptions o;
-         o.xColumn = dataFileOptions::rowNumber;
-         return o;
-     }()); },
+    {"rowNumbersOnX",
+     [] {
+         return copied("f.dat", crOnly, "plot", [] {
+             dataFileOptions o;
+             o.xColumn = dataFileOptions::rowNumber;
+             return o;
+         }());
+     },
      "plot '" + copies + "f.dat' using 0:1 title \"'f.dat' using 0:1\" noenhanced with lines\n"},
-    {"errorBarsOfTheForm", [] {
+    {"errorBarsOfTheForm",
+     [] {
          plotSettings s = copied("f.dat", crOnly);
          s.seriesLooks = {errorBars(4)};
          return s;
      },
      "plot '" + copies + "f.dat' using 1:2:4 title \"'f.dat' using 1:2:4\" noenhanced with yerrorlines\n"},
-    {"aLookWithoutTitle", [] {
+    {"aLookWithoutTitle",
+     [] {
          plotSettings s = copied("f.dat", crOnly);
          s.seriesLooks = {curveLook()};
          s.seriesLooks[0].colour = "#ff0000";
          return s;
      },
      "plot '" + copies + "f.dat' using 1:2 title \"'f.dat' using 1:2\" noenhanced with lines lc rgb '#ff0000'\n"},
-    {"aTitleOfItsOwnIsKept", [] {
+    {"aTitleOfItsOwnIsKept",
+     [] {
          plotSettings s = copied("f.dat", crOnly);
          s.seriesLooks = {curveLook()};
          s.seriesLooks[0].title = "mine";
          return s;
      },
      "plot '" + copies + "f.dat' using 1:2 title 'mine' with lines\n"},
-    {"leftOutOfTheKeyStaysOut", [] {
+    {"leftOutOfTheKeyStaysOut",
+     [] {
          plotSettings s = copied("f.dat", crOnly);
          s.seriesLooks = {curveLook()};
          s.seriesLooks[0].inKey = false;
@@ -114,8 +124,9 @@ const keyCase keyCases[] = {
     {"theHeadersTitleIsKept", [] { return copied("f.dat", "x y\r1 2\r2 4\r"); },
      "plot '" + copies + "f.dat' skip 1 title 'y' noenhanced with lines\n"},
     {"latin1TextsLabelTheRows", [] { return copied("cities.dat", "K\xf6ln 2\nBonn 3\n"); },
-     "plot '" + copies + "cities.dat' using 0:2:xtic(1) title \"'cities.dat' using 0:2:xtic(1)\" noenhanced "
-     "with lines\n"},
+     "plot '" + copies +
+         "cities.dat' using 0:2:xtic(1) title \"'cities.dat' using 0:2:xtic(1)\" noenhanced "
+         "with lines\n"},
     {"surface", [] { return copied("f.dat", crOnly, "splot"); },
      "splot '" + copies + "f.dat' title \"'f.dat'\" noenhanced with lines\n"},
     {"surfaceOfTooFewColumnsWithHeader", [] { return copied("f.dat", "a b\r1 2\r2 3\r", "splot"); },
@@ -126,7 +137,8 @@ const keyCase keyCases[] = {
      "plot '" + copies + "it''s.dat' title \"'it''s.dat'\" noenhanced with lines\n"},
     {"nameReadAsAFileAfterDotSlash", [] { return copied("<odd.dat", "1 2\r2 4\r"); },
      "plot '" + copies + "<odd.dat' title \"'./<odd.dat'\" noenhanced with lines\n"},
-    {"addedFileBesideAFunction", [] {
+    {"addedFileBesideAFunction",
+     [] {
          plotSettings s = plotSettings::defaults();
          s.plotFuncFlag = 1;
          s.plotFunction = "sin(x)";
@@ -134,7 +146,8 @@ const keyCase keyCases[] = {
          return s;
      },
      "plot sin(x) with lines, '/c/b.dat' using 1:2 title \"'b.dat' using 1:2\" noenhanced with points\n"},
-    {"addedFileWithErrorBarsAndHeader", [] {
+    {"addedFileWithErrorBarsAndHeader",
+     [] {
          plotSettings s = copied("a.dat", "1 2\n2 4\n");
          s.dataCopy.clear();
          s.curves = {addedFile("b.dat", "x y e\r1 2 0.1\r2 4 0.2\r", "/c/b.dat"),
@@ -145,7 +158,8 @@ const keyCase keyCases[] = {
      },
      "plot 'a.dat' with lines, '/c/b.dat' skip 1 using 1:2:3 title 'y' noenhanced with yerrorlines, "
      "'/c/c.dat' using 1:2:3 title \"'c.dat' using 1:2:3\" noenhanced with yerrorlines\n"},
-    {"addedFileWithoutCopyKeepsGnuplotsKey", [] {
+    {"addedFileWithoutCopyKeepsGnuplotsKey",
+     [] {
          plotSettings s = copied("a.dat", "1 2\n2 4\n");
          s.curves = {addedFile("c.dat", "1 2 0.1\n2 4 0.2\n", "")};
          return s;

@@ -64,7 +64,8 @@ protected:
         if (withCopies)
             bridge.setDataFileCopier([copies, from](const std::string &file, const dataFileLayout::conversion &what) {
                 std::string copy = (copies / fs::path(file).filename()).string();
-                std::ofstream(copy, std::ios::binary) << dataFileText::converted(readFile((from / file).string()), what);
+                std::ofstream(copy, std::ios::binary)
+                    << dataFileText::converted(readFile((from / file).string()), what);
                 return copy;
             });
         // The files are named as the user gave them, from the folder they are in.
@@ -105,9 +106,9 @@ TEST_P(copyKeyGnuplot, isTheOriginals)
     ASSERT_NE(sent.find((dir / "copies").string()), std::string::npos) << sent;
     EXPECT_EQ(copied, right) << sent;
     // Enhanced text would split the name into pieces of other sizes.
-    EXPECT_TRUE(std::any_of(copied.begin(), copied.end(),
-                            [](const std::string &t) { return t.find(GetParam().key) != std::string::npos; }))
-        << sent;
+    EXPECT_TRUE(std::any_of(copied.begin(), copied.end(), [](const std::string &t) {
+        return t.find(GetParam().key) != std::string::npos;
+    })) << sent;
     for (const std::string &t : copied)
         EXPECT_EQ(t.find("copies"), std::string::npos) << t;
 }
@@ -118,7 +119,11 @@ const std::string lineFeeds = "1 2 3 0.1\n2 4 5 0.2\n3 6 7 0.3\n";
 const keyCase keyCases[] = {
     {"plainFile", crOnly, lineFeeds, [](plotSettings &) {}, "'a_b^c.dat'"},
     {"keyNotEnhanced", crOnly, lineFeeds, [](plotSettings &) {}, "'a_b^c.dat'", "set key noenhanced\n"},
-    {"severalYColumns", crOnly, lineFeeds, [](plotSettings &s) { s.dataFile.yColumns = {2, 3}; }, "'a_b^c.dat'"},
+    {"severalYColumns", crOnly, lineFeeds,
+     [](plotSettings &s) {
+         s.dataFile.yColumns = {2, 3};
+     },
+     "'a_b^c.dat'"},
     {"errorBars", crOnly, lineFeeds,
      [](plotSettings &s) {
          s.seriesLooks = {curveLook()};
@@ -183,8 +188,8 @@ TEST(copyKeyOfABlock, isTheFilesAsGnuplotKeysIt)
         std::vector<std::string> found;
         const std::regex text("<text[^>]*>([^]*?)</text>");
         for (auto it = std::sregex_iterator(picture.begin(), picture.end(), text); it != std::sregex_iterator(); ++it)
-            if (std::string((*it)[1]).find("semi") != std::string::npos || std::string((*it)[1]).find("tabor") !=
-                                                                                 std::string::npos)
+            if (std::string((*it)[1]).find("semi") != std::string::npos ||
+                std::string((*it)[1]).find("tabor") != std::string::npos)
                 found.push_back((*it)[1]);
         return found;
     };

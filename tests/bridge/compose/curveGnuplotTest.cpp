@@ -37,8 +37,7 @@ struct tabulated {
 class curveGnuplot
 {
 public:
-    curveGnuplot()
-        : dir(fs::temp_directory_path() / ("taborCurves" + std::to_string(::getpid())))
+    curveGnuplot() : dir(fs::temp_directory_path() / ("taborCurves" + std::to_string(::getpid())))
     {
         fs::create_directories(dir);
         write("a.dat", "x y e lo hi\n1 2 0.1 1.8 2.3\n2 3 0.2 2.7 3.4\n3 2.5 0.1 2.3 2.6\n");
@@ -86,7 +85,8 @@ public:
         std::string script = commands.substr(0, plot + 1) + "set table '" + path("table.txt") + "'\n" +
                              commands.substr(plot + 1) + "unset table\n";
         write("script.gp", script);
-        const std::string command = "cd '" + dir.string() + "' && " + testGnuplot::shellWord() + " script.gp 2> errors.txt";
+        const std::string command =
+            "cd '" + dir.string() + "' && " + testGnuplot::shellWord() + " script.gp 2> errors.txt";
         EXPECT_EQ(std::system(command.c_str()), 0);
         curves = read(readFile(path("table.txt")));
         sent = script;
@@ -100,7 +100,8 @@ public:
         std::string line;
         bool fresh = false;
         while (std::getline(lines, line)) {
-            if (line.rfind("# Curve ", 0) == 0 && line.size() > 8 && std::isdigit(static_cast<unsigned char>(line[8]))) {
+            if (line.rfind("# Curve ", 0) == 0 && line.size() > 8 &&
+                std::isdigit(static_cast<unsigned char>(line[8]))) {
                 curves.emplace_back();
                 fresh = true;
                 continue;
@@ -147,10 +148,7 @@ void PrintTo(const curveCase &c, std::ostream *os) { *os << c.name; }
 class curvePlots : public ::testing::TestWithParam<curveCase>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
-    }
+    void SetUp() override { ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed"; }
 };
 
 TEST_P(curvePlots, eachCurvePlotsTheColumnsItNamesSilently)
@@ -221,8 +219,7 @@ const curveCase curveCases[] = {
      {{1, 2}, {1, 0.5}},
      {}},
     {"xAndYErrorsOfOneColumn", formFile(withErrors("errorbars", one(3), one(3))), {{1, 2, 0.9, 1.1, 1.9, 2.1}}, {}},
-    {"xLowHighBesideYOne", formFile(withErrors("errorbars", lowHigh(4, 5), one(3))),
-     {{1, 2, 1.8, 2.3, 1.9, 2.1}}, {}},
+    {"xLowHighBesideYOne", formFile(withErrors("errorbars", lowHigh(4, 5), one(3))), {{1, 2, 1.8, 2.3, 1.9, 2.1}}, {}},
     {"xErrorOfOneColumn", formFile(withErrors("points", one(3), {})), {{1, 2, 0.9, 1.1}}, {}},
     // gnuplot tabulates only X and Y of yerrorlines.
     {"linesWithYErrorDrawErrorLines", formFile(withErrors("lines", {}, one(3))), {{1, 2}}, {}},
@@ -339,10 +336,7 @@ namespace {
 class curveStyles : public ::testing::TestWithParam<curveClause::style>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
-    }
+    void SetUp() override { ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed"; }
 };
 
 // Every style with every look option, on a file without and with each
@@ -359,9 +353,15 @@ TEST_P(curveStyles, takesEveryLookOptionSilently)
     look.pointType = "7";
     look.pointSize = "1.5";
     look.title = "it's";
-    const std::pair<errorColumns, errorColumns> errors[] = {
-        {{}, {}}, {{}, one(3)}, {{}, lowHigh(4, 5)}, {one(3), {}}, {lowHigh(4, 5), {}}, {one(3), one(3)},
-        {lowHigh(4, 5), one(3)}, {one(3), lowHigh(4, 5)}, {lowHigh(4, 5), lowHigh(4, 5)}};
+    const std::pair<errorColumns, errorColumns> errors[] = {{{}, {}},
+                                                            {{}, one(3)},
+                                                            {{}, lowHigh(4, 5)},
+                                                            {one(3), {}},
+                                                            {lowHigh(4, 5), {}},
+                                                            {one(3), one(3)},
+                                                            {lowHigh(4, 5), one(3)},
+                                                            {one(3), lowHigh(4, 5)},
+                                                            {lowHigh(4, 5), lowHigh(4, 5)}};
     for (const auto &[x, y] : errors) {
         look.xError = x;
         look.yError = y;

@@ -34,8 +34,7 @@ dataFileOptions yColumns(std::vector<int> ys)
     return choices;
 }
 
-struct streamCase
-{
+struct streamCase {
     const char *name;
     plotSettings settings;
     // What follows the seven setting lines of a plain plot.
@@ -73,13 +72,16 @@ const streamCase streamCases[] = {
     {"isoDates", fileSettings("day,v\n2024-03-01,1\n2024-03-02,2\n"),
      "set datafile separator comma\nset xdata time\nset timefmt '%Y-%m-%d'\n"
      "plot 'f.dat' skip 1 using 1:2 title 'v' noenhanced with lines\n"},
-    {"pipes", fileSettings("a|b\n1|2\n2|4\n"), "set datafile separator '|'\nplot 'f.dat' skip 1 title 'b' noenhanced "
+    {"pipes", fileSettings("a|b\n1|2\n2|4\n"),
+     "set datafile separator '|'\nplot 'f.dat' skip 1 title 'b' noenhanced "
      "with lines\n"},
     {"percentAndSlashComments", fileSettings("% a\n// b\n1 2\n2 4\n"),
      "set datafile commentschars '#%/'\nplot 'f.dat' with lines\n"},
     {"emptyLastFieldNamesTheColumns", fileSettings("1,2,\n2,4,\n"),
      "set datafile separator comma\nplot 'f.dat' using 1:2 with lines\n"},
-    {"byteOrderMarkBeforeData", fileSettings("\xEF\xBB\xBF" "1 2\n2 4\n"),
+    {"byteOrderMarkBeforeData",
+     fileSettings("\xEF\xBB\xBF"
+                  "1 2\n2 4\n"),
      "plot 'f.dat' using (strstrt(strcol(1),\"\\357\\273\\277\")==1?real(strcol(1)[4:]):$1):2 with lines\n"},
     {"byteOrderMarkBeforeAHeaderIsSkipped", fileSettings("\xEF\xBB\xBFx y\n1 2\n2 4\n"),
      "plot 'f.dat' skip 1 title 'y' noenhanced with lines\n"},
@@ -188,8 +190,7 @@ TEST(dataStreamUnreadable, aFileThatCannotBeReadGetsTodaysLine)
 namespace {
 
 // Where in the steps a diagnostic of the id, and the plot line, come.
-struct said
-{
+struct said {
     std::ptrdiff_t note = -1, plotLine = -1;
     std::string text;
 };

@@ -30,8 +30,7 @@ using table = std::vector<std::vector<double>>;
 class figureGnuplot
 {
 public:
-    figureGnuplot()
-        : dir(fs::temp_directory_path() / ("taborFigures" + std::to_string(::getpid())))
+    figureGnuplot() : dir(fs::temp_directory_path() / ("taborFigures" + std::to_string(::getpid())))
     {
         fs::create_directories(dir);
     }
@@ -90,7 +89,8 @@ public:
         std::istringstream lines(text);
         std::string line;
         while (std::getline(lines, line)) {
-            if (line.rfind("# Curve ", 0) == 0 && line.size() > 8 && std::isdigit(static_cast<unsigned char>(line[8]))) {
+            if (line.rfind("# Curve ", 0) == 0 && line.size() > 8 &&
+                std::isdigit(static_cast<unsigned char>(line[8]))) {
                 curves.emplace_back();
                 continue;
             }
@@ -112,10 +112,7 @@ public:
 };
 
 // set table writes six significant digits.
-double sixDigits(double value)
-{
-    return 1e-5 * std::max(1.0, std::fabs(value));
-}
+double sixDigits(double value) { return 1e-5 * std::max(1.0, std::fabs(value)); }
 
 class figures : public ::testing::Test
 {
@@ -319,8 +316,7 @@ INSTANTIATE_TEST_SUITE_P(figures, barCharts, ::testing::ValuesIn(barCases),
 // gnuplot's own statistics of the column.
 TEST_F(figures, boxPlotDrawsTheColumnWhoseQuartilesStatsGives)
 {
-    const std::string path =
-        g.write("box.dat", "group v\nA 1\nA 2\nA 3\nA 4\nA 5\nA 6\nA 7\nA 30\nB 2\nB 4\nB 6\n");
+    const std::string path = g.write("box.dat", "group v\nA 1\nA 2\nA 3\nA 4\nA 5\nA 6\nA 7\nA 30\nB 2\nB 4\nB 6\n");
     for (int groups : {0, 1}) {
         plotSettings s = g.form();
         plotCurve curve = figureGnuplot::file(path, "boxplot", 2);
@@ -353,14 +349,16 @@ TEST_F(figures, boxPlotDrawsTheColumnWhoseQuartilesStatsGives)
 TEST_F(figures, bandFillsBetweenItsEdgesUnderTheCurves)
 {
     const std::string path = g.write("band.dat", "x y e lo hi\n1 2 0.5 1.5 2.25\n2 3 0.25 2.5 3.5\n3 2.5 1 2 2.75\n");
-    const std::vector<std::vector<double>> rows = {{1, 2, 0.5, 1.5, 2.25}, {2, 3, 0.25, 2.5, 3.5}, {3, 2.5, 1, 2, 2.75}};
+    const std::vector<std::vector<double>> rows = {{1, 2, 0.5, 1.5, 2.25},
+                                                   {2, 3, 0.25, 2.5, 3.5},
+                                                   {3, 2.5, 1, 2, 2.75}};
     for (bool delta : {true, false}) {
         plotSettings s = g.form();
         plotCurve line = figureGnuplot::file(path, "lines", 2);
         plotCurve band = figureGnuplot::file(path, "band", 2);
         band.look.colour = "#0072b2";
-        band.look.yError = delta ? errorColumns{errorColumns::kind::one, 3, 0, 0}
-                                 : errorColumns{errorColumns::kind::lowHigh, 0, 4, 5};
+        band.look.yError =
+            delta ? errorColumns{errorColumns::kind::one, 3, 0, 0} : errorColumns{errorColumns::kind::lowHigh, 0, 4, 5};
         s.curves = {line, band};
         std::vector<table> curves;
         EXPECT_EQ(g.run(s, curves), "") << g.sent;

@@ -78,8 +78,8 @@ TEST_P(headerKeyGnuplot, isTheNameAsItStands)
     bridge.setSettings(s);
     const std::string sent = bridge.composeFirstPlot().commands();
     std::ofstream(dir / "plot.gp") << sent;
-    const std::string command = testGnuplot::shellWord() + " '" + (dir / "plot.gp").string() + "' 2> '" +
-                                (dir / "errors.txt").string() + "'";
+    const std::string command =
+        testGnuplot::shellWord() + " '" + (dir / "plot.gp").string() + "' 2> '" + (dir / "errors.txt").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readFile((dir / "errors.txt").string()), "") << sent;
     const std::vector<drawnText> texts = textsOf(readFile((dir / "key.svg").string()));
@@ -92,7 +92,10 @@ TEST_P(headerKeyGnuplot, isTheNameAsItStands)
 }
 
 const headerCase headerCases[] = {
-    {"formsSeries", [](plotSettings &s, const fs::path &) { s.dataFile.yColumns = {2, 3}; },
+    {"formsSeries",
+     [](plotSettings &s, const fs::path &) {
+         s.dataFile.yColumns = {2, 3};
+     },
      {{"temp_C", false}, {"rh_pct", false}}},
     {"seriesWithALookOfItsOwn",
      [](plotSettings &s, const fs::path &) {

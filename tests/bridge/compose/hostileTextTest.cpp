@@ -35,7 +35,8 @@ const hostileCase hostileCases[] = {
     {"semicolonAndSystem", "'; system \"touch sentinel\"; print '"},
     {"hash", "# not a comment"},
     {"tab", "a\tb"},
-    {"utf8", "Temp\xc3\xa9rature \xc2\xb0" "C"},
+    {"utf8", "Temp\xc3\xa9rature \xc2\xb0"
+             "C"},
 };
 
 // Longer than any file name may be.

@@ -93,8 +93,12 @@ const unicodeCase unicodeCases[] = {
      "dumb", "set output\nset encoding utf8\nset terminal dumb\n"},
     {"ticLabelsInAscii", [](plotSettings &s) { plotFile(s, "Stadt Wert\nBonn 1\nKoeln 2\n"); }, "dumb",
      "set output\nset terminal dumb\n"},
-    {"aLatin1CommentIsNotDrawn", [](plotSettings &s) { plotFile(s, "# Me\xdf" "ung\n1 2\n2 3\n"); }, "dumb",
-     "set output\nset terminal dumb\n"},
+    {"aLatin1CommentIsNotDrawn",
+     [](plotSettings &s) {
+         plotFile(s, "# Me\xdf"
+                     "ung\n1 2\n2 3\n");
+     },
+     "dumb", "set output\nset terminal dumb\n"},
     {"ticLabelsOfAnAddedFile",
      [](plotSettings &s) {
          plotCurve curve;

@@ -47,8 +47,10 @@ protected:
         std::ostringstream echo;
         bridge.setEchoStream(echo);
         bridge.setDataFileCopier(copier);
-        applySettings(bridge, {{"setFilePlotType", plotType}, {"setFileStyleType", "lines"},
-                               {"setTerminal", terminal}, {"setOutput", path("out")},
+        applySettings(bridge, {{"setFilePlotType", plotType},
+                               {"setFileStyleType", "lines"},
+                               {"setTerminal", terminal},
+                               {"setOutput", path("out")},
                                {"setPlotFileFlag", "1"}});
         bridge.setDataFileOptions(choices);
         const auto oldDir = std::filesystem::current_path();
@@ -96,8 +98,7 @@ protected:
     gnuBridge::copier copier;
 };
 
-struct keptFile
-{
+struct keptFile {
     const char *name;
     std::string contents;
     const char *plotType;
@@ -144,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(files, keptFiles, ::testing::ValuesIn(keptFileCases),
 // Files as people have them, plotted with the defaults into a table:
 // the first points gnuplot read must be the values in the file (a
 // table writes a time as its timefmt reads it).
-struct fileAsRead
-{
+struct fileAsRead {
     const char *name;
     std::string contents;
     std::vector<std::pair<std::string, std::string>> firstPoints;
@@ -168,56 +168,73 @@ TEST_P(readFiles, plotTheValuesInTheFile)
 }
 
 const fileAsRead readFileCases[] = {
-    {"isoWithFractionalSeconds", "t,v\n2024-03-01T12:00:05.25,1.5\n2024-03-01T12:00:06.5,2.5\n",
+    {"isoWithFractionalSeconds",
+     "t,v\n2024-03-01T12:00:05.25,1.5\n2024-03-01T12:00:06.5,2.5\n",
      {{"2024-03-01T12:00:05", "1.5"}, {"2024-03-01T12:00:06", "2.5"}}},
-    {"isoWithZone", "t v\n2024-03-01T12:00:05Z 1.5\n2024-03-01T13:00:00Z 2.5\n",
+    {"isoWithZone",
+     "t v\n2024-03-01T12:00:05Z 1.5\n2024-03-01T13:00:00Z 2.5\n",
      {{"2024-03-01T12:00:05Z", "1.5"}, {"2024-03-01T13:00:00Z", "2.5"}}},
-    {"slashedDateTimeInOneField", "when,v\n2012/01/01 00:00,1\n2012/01/02 12:30,2\n",
+    {"slashedDateTimeInOneField",
+     "when,v\n2012/01/01 00:00,1\n2012/01/02 12:30,2\n",
      {{"2012/01/01 00:00", "1"}, {"2012/01/02 12:30", "2"}}},
-    {"slashedDateAndTimeBetweenBlanks", "2010/01/01 00:00 5\n2010/01/01 06:00 6\n",
+    {"slashedDateAndTimeBetweenBlanks",
+     "2010/01/01 00:00 5\n2010/01/01 06:00 6\n",
      {{"2010/01/01 00:00", "5"}, {"2010/01/01 06:00", "6"}}},
     {"slashedDate", "2012/01/01 5\n2012/01/02 6\n", {{"2012/01/01", "5"}, {"2012/01/02", "6"}}},
     {"dayMonthNameShortYear", "19-Sep-03 1\n20-Sep-03 2\n", {{"19-Sep-03", "1"}, {"20-Sep-03", "2"}}},
     {"monthNameDayYear", "Jan-1-1995,3\nFeb-12-1995,4\n", {{"Jan-01-1995", "3"}, {"Feb-12-1995", "4"}}},
-    {"dayMonthNameYearBetweenBlanks", "10 Feb 2005 1.5\n11 Mar 2005 2.5\n",
+    {"dayMonthNameYearBetweenBlanks",
+     "10 Feb 2005 1.5\n11 Mar 2005 2.5\n",
      {{"10 Feb 2005", "1.5"}, {"11 Mar 2005", "2.5"}}},
     {"monthFirstByItsValues", "6/30/2000,1\n12/1/2000,2\n", {{"06/30/2000", "1"}, {"12/01/2000", "2"}}},
     {"dayFirstByItsValues", "13/08/2002,1\n14/08/2002,2\n", {{"13/08/2002", "1"}, {"14/08/2002", "2"}}},
-    {"dateAndTimeWithADot", "12/08/2002.00:00,1\n13/08/2002.06:00,2\n",
+    {"dateAndTimeWithADot",
+     "12/08/2002.00:00,1\n13/08/2002.06:00,2\n",
      {{"12/08/2002.00:00", "1"}, {"13/08/2002.06:00", "2"}}},
-    {"dateAndTimeInTwoCommaFields", "d,t,v\n2024-03-01,12:00,1\n2024-03-01,13:30,2\n",
+    {"dateAndTimeInTwoCommaFields",
+     "d,t,v\n2024-03-01,12:00,1\n2024-03-01,13:30,2\n",
      {{"2024-03-01,12:00", "1"}, {"2024-03-01,13:30", "2"}}},
-    {"dateAndTimeInTwoTabFields", "d\tt\tv\tplace\n2024-03-01\t12:00\t1\tNew York\n2024-03-02\t13:30\t3\tOslo\n",
+    {"dateAndTimeInTwoTabFields",
+     "d\tt\tv\tplace\n2024-03-01\t12:00\t1\tNew York\n2024-03-02\t13:30\t3\tOslo\n",
      {{"2024-03-01\t12:00", "1"}, {"2024-03-02\t13:30", "3"}}},
     {"dottedDayFirst", "01.03.2024;5\n02.03.2024;6\n", {{"01.03.2024", "5"}, {"02.03.2024", "6"}}},
     {"timesOfDay", "12:00 5\n12:30 6\n13:15 7\n", {{"12:00", "5"}, {"12:30", "6"}}},
     {"timesOfDayWithSeconds", "t;v\n12:00:05;5\n12:30:10;6\n", {{"12:00:05", "5"}, {"12:30:10", "6"}}},
-    {"dottedDatesAndDecimalCommas", "Datum;Wert\n01.03.2024;12,5\n02.03.2024;-3,25\n",
+    {"dottedDatesAndDecimalCommas",
+     "Datum;Wert\n01.03.2024;12,5\n02.03.2024;-3,25\n",
      {{"01.03.2024", "12.5"}, {"02.03.2024", "-3.25"}}},
-    {"stationDateValue", "STATION,DATE,TMAX\nUSW00094728,2024-01-01,50\nUSW00094728,2024-01-02,47\n",
+    {"stationDateValue",
+     "STATION,DATE,TMAX\nUSW00094728,2024-01-01,50\nUSW00094728,2024-01-02,47\n",
      {{"2024-01-01", "50"}, {"2024-01-02", "47"}}},
     {"pipesWithTexts", "id|name|value\n1|foo bar|2.5\n2|baz|3.5\n", {{"1", "2.5"}, {"2", "3.5"}}},
     {"compactDates", "date value\n20120101 1\n20120215 2\n", {{"20120101", "1"}, {"20120215", "2"}}},
     {"quartersAreLabels", "q v\n2001Q1 5\n2001Q2 6\n2001Q3 7\n", {{"0", "5"}, {"1", "6"}, {"2", "7"}}},
-    {"dateBesideATextFirstColumn", "sym,date,price\nAAPL,06/30/2000,52.4\nAAPL,07/31/2000,50.1\n",
+    {"dateBesideATextFirstColumn",
+     "sym,date,price\nAAPL,06/30/2000,52.4\nAAPL,07/31/2000,50.1\n",
      {{"06/30/2000", "52.4"}, {"07/31/2000", "50.1"}}},
-    {"headerOfYears", "country 1990 1991\nDE 1.5 2.5\nFR 3.5 4.5\nIT 5.5 6.5\n",
+    {"headerOfYears",
+     "country 1990 1991\nDE 1.5 2.5\nFR 3.5 4.5\nIT 5.5 6.5\n",
      {{"0", "1.5"}, {"1", "3.5"}, {"2", "5.5"}}},
     // gnuplot leaves out the point without its y.
     {"aSingleMissingMarkIsData", "1 NA 3\n2 5 6\n3 7 9\n", {{"2", "5"}, {"3", "7"}}},
     {"textPreamble",
      "Norris data, certified values\nfrom a reference file.\n\nData:   y     x\n  0.1  0.2\n 338.8 337.4\n 118.2 118.1\n",
      {{"0.1", "0.2"}, {"338.8", "337.4"}}},
-    {"countLineAndHeaderAfterAPreamble", "Survey of three sites\n3\nsite,v\n1,2.5\n2,3.5\n3,4.5\n",
+    {"countLineAndHeaderAfterAPreamble",
+     "Survey of three sites\n3\nsite,v\n1,2.5\n2,3.5\n3,4.5\n",
      {{"1", "2.5"}, {"2", "3.5"}}},
     {"percentComments", "% made by a lab program\n1 2\n% a note\n2 4\n", {{"1", "2"}, {"2", "4"}}},
     {"slashComments", "// logger 2\n1,2\n2,4\n", {{"1", "2"}, {"2", "4"}}},
     {"pipes", "a|b\n1|2\n2|4\n", {{"1", "2"}, {"2", "4"}}},
-    {"identifierColumn", "ID_REF\tGSM1\n1007_s_at\t5.5\n1053_at\t6.5\n117_at\t7.5\n",
+    {"identifierColumn",
+     "ID_REF\tGSM1\n1007_s_at\t5.5\n1053_at\t6.5\n117_at\t7.5\n",
      {{"0", "5.5"}, {"1", "6.5"}, {"2", "7.5"}}},
     {"emptyLastField", "x,y,\n1,2,\n2,4,\n3,9,\n", {{"1", "2"}, {"2", "4"}}},
     {"blanksAndTabsMixed", "  1\t2\t\n 2 \t4\t\n3\t9\n", {{"1", "2"}, {"2", "4"}, {"3", "9"}}},
-    {"byteOrderMarkBeforeNumbers", "\xEF\xBB\xBF" "1 2\n2 4\n", {{"1", "2"}, {"2", "4"}}},
+    {"byteOrderMarkBeforeNumbers",
+     "\xEF\xBB\xBF"
+     "1 2\n2 4\n",
+     {{"1", "2"}, {"2", "4"}}},
     {"byteOrderMarkBeforeAHeader", "\xEF\xBB\xBFx,y\n1,2\n2,4\n", {{"1", "2"}, {"2", "4"}}},
 };
 
@@ -229,8 +246,7 @@ INSTANTIATE_TEST_SUITE_P(files, readFiles, ::testing::ValuesIn(readFileCases),
 // from the fixture itself: from a data line on, X from some of its fields
 // (a time through strptime, in seconds, as the table writes it under
 // "%s"), Y from one field.
-struct fileAsMeant
-{
+struct fileAsMeant {
     const char *name;
     std::string contents;
     // How the user reads the file: ' ' splits at blanks.
@@ -322,25 +338,55 @@ const fileAsMeant meantFileCases[] = {
     {"aShortLineOfWholeNumbersBeforeTheData", loggerWithAVersionLine(), ',', 2, {0}, "", 1},
     {"dayFirstDashedDateAndTime",
      "Timestamp,Temperature\n01-02-2023 14:05:00,21.4\n01-02-2023 14:10:00,21.6\n13-02-2023 08:00:00,19.9\n",
-     ',', 2, {0}, "%d-%m-%Y %H:%M:%S", 1},
+     ',',
+     2,
+     {0},
+     "%d-%m-%Y %H:%M:%S",
+     1},
     {"dayFirstDashedDateAndTimeBetweenBlanks",
-     "date time value\n01-02-2023 14:05:00 21.4\n01-02-2023 14:10:00 21.6\n02-02-2023 09:00:00 19.2\n", ' ', 2,
-     {0, 1}, "%d-%m-%Y %H:%M:%S", 2},
-    {"sixDigitDatesUnderADateHeader", "date price\n970501 12.5\n970502 12.7\n970505 12.9\n970602 13.1\n", ' ', 2,
-     {0}, "%y%m%d", 1},
+     "date time value\n01-02-2023 14:05:00 21.4\n01-02-2023 14:10:00 21.6\n02-02-2023 09:00:00 19.2\n",
+     ' ',
+     2,
+     {0, 1},
+     "%d-%m-%Y %H:%M:%S",
+     2},
+    {"sixDigitDatesUnderADateHeader",
+     "date price\n970501 12.5\n970502 12.7\n970505 12.9\n970602 13.1\n",
+     ' ',
+     2,
+     {0},
+     "%y%m%d",
+     1},
     {"slashedDateTimeAfterTheOnlyNumbers",
-     "level time\n1.25 2010/01/01 00:00:00\n1.31 2010/01/01 01:00:00\n1.4 2010/01/01 02:30:00\n", ' ', 2, {1, 2},
-     "%Y/%m/%d %H:%M:%S", 0},
+     "level time\n1.25 2010/01/01 00:00:00\n1.31 2010/01/01 01:00:00\n1.4 2010/01/01 02:30:00\n",
+     ' ',
+     2,
+     {1, 2},
+     "%Y/%m/%d %H:%M:%S",
+     0},
     {"slashedDateTimeInTheSecondCommaField",
-     "1.25,2010/01/01 00:00:00\n1.31,2010/01/01 01:00:00\n1.4,2010/01/01 02:30:00\n", ',', 1, {1},
-     "%Y/%m/%d %H:%M:%S", 0},
+     "1.25,2010/01/01 00:00:00\n1.31,2010/01/01 01:00:00\n1.4,2010/01/01 02:30:00\n",
+     ',',
+     1,
+     {1},
+     "%Y/%m/%d %H:%M:%S",
+     0},
     {"linesEndInTheirSeparatorButTheLast", "1,0.52,\n2,0.61,\n3,0.7,\n4,0.83\n", ',', 1, {0}, "", 1},
     {"alignedColumnsEndingInNamesWithBlanks",
      "id    value  station\n1     10.5   Oslo\n2     11.2   Bergen Airport\n3     9.8    Tromso Langnes\n"
      "4     12.1   Stavanger Sola\n",
-     ' ', 2, {0}, "", 1},
-    {"shortYearDatesBesideText", "Station,Date,Precip\nOSLO,3/1/24,1.5\nOSLO,3/2/24,0.25\nOSLO,3/4/24,4.2\n", ',', 2,
-     {1}, "%m/%d/%y", 2},
+     ' ',
+     2,
+     {0},
+     "",
+     1},
+    {"shortYearDatesBesideText",
+     "Station,Date,Precip\nOSLO,3/1/24,1.5\nOSLO,3/2/24,0.25\nOSLO,3/4/24,4.2\n",
+     ',',
+     2,
+     {1},
+     "%m/%d/%y",
+     2},
 };
 
 INSTANTIATE_TEST_SUITE_P(files, meantFiles, ::testing::ValuesIn(meantFileCases),
@@ -348,8 +394,7 @@ INSTANTIATE_TEST_SUITE_P(files, meantFiles, ::testing::ValuesIn(meantFileCases),
 
 // Latin-1 files as older programs write them: gnuplot reads the same
 // values from their copy in UTF-8 as from the file itself.
-struct latin1File
-{
+struct latin1File {
     const char *name;
     std::string contents;
 };
@@ -377,10 +422,12 @@ TEST_P(latin1Files, readAsTheirCopies)
 }
 
 const latin1File latin1FileCases[] = {
-    {"semicolonsAndDecimalCommas", "Ort;Temp \xb0" "C;Druck\nK\xf6ln;12,5;1013\nM\xfcnchen;-3,25;990\n"},
+    {"semicolonsAndDecimalCommas", "Ort;Temp \xb0"
+                                   "C;Druck\nK\xf6ln;12,5;1013\nM\xfcnchen;-3,25;990\n"},
     {"noBreakSpacesGluedToNumbers", "Datum\tWert\n01.03.2024\t5\xa0\n02.03.2024\t6\xa0\n"},
-    {"quotedFieldsBetweenBlanks",
-     "\"Stra\xdf" "e, Nr\" W\xe4rme\n\"Hauptstra\xdf" "e, 1\" 48.86\xb0\n\"Ring, 2\" 49.1\xb0\n"},
+    {"quotedFieldsBetweenBlanks", "\"Stra\xdf"
+                                  "e, Nr\" W\xe4rme\n\"Hauptstra\xdf"
+                                  "e, 1\" 48.86\xb0\n\"Ring, 2\" 49.1\xb0\n"},
     {"windowsQuotesInTheHeader", "\x93x\x94,\x93y\x94\n1,2\n2,4\n"},
     {"textBetweenPipes", "id|Name|v\n1|G\xe9rard|2.5\n2|Zo\xeb|3.5\n"},
 };
@@ -393,10 +440,14 @@ TEST_F(dataGnuplot, aLatin1HeaderIsATitleThatCairoCanDraw)
     if (std::system((testGnuplot::shellWord() + " -e 'set terminal pngcairo' 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "gnuplot has no pngcairo";
     // As it is, the title would make pngcairo say "Unable to convert".
-    write("latin1.csv", "temp\xe9rature,d\xe9" "bit\n1,2\n2,3\n");
+    write("latin1.csv", "temp\xe9rature,d\xe9"
+                        "bit\n1,2\n2,3\n");
     EXPECT_EQ(plot({"latin1.csv"}, {}, "pngcairo"), "") << sent;
     EXPECT_GT(std::filesystem::file_size(path("out")), 0u);
-    EXPECT_NE(sent.find("title 'd\xc3\xa9" "bit'"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("title 'd\xc3\xa9"
+                        "bit'"),
+              std::string::npos)
+        << sent;
 }
 
 using colour = std::array<int, 3>; // red, green, blue
@@ -439,7 +490,9 @@ TEST_F(dataGnuplot, twoYColumnsAreTwoCurves)
         ASSERT_EQ(plot({name}, choices, "png size 400,300"), "") << sent;
         // gnuplot's first two line colours, each far more than its key's sample.
         const std::string histogram = path("histogram");
-        ASSERT_EQ(std::system(("convert '" + path("out") + "' -format %c histogram:info:- > '" + histogram + "'").c_str()), 0);
+        ASSERT_EQ(std::system(
+                      ("convert '" + path("out") + "' -format %c histogram:info:- > '" + histogram + "'").c_str()),
+                  0);
         const std::string colours = readFile(histogram);
         for (const colour &line : {colour{0x94, 0x00, 0xd3}, colour{0x00, 0x9e, 0x73}})
             EXPECT_GT(pixelsOf(line, colours), 150) << name << " " << line[0] << "," << line[1] << "," << line[2];
@@ -459,13 +512,14 @@ TEST_F(dataGnuplot, isoDatesAreReadAsTheirDates)
     write("days.csv", "day,v\n2024-03-01,1.5\n2024-03-02,2.5\n2024-03-05,-1\n");
     write("stamps.dat", "2024-03-01 12:00:00 1.5\n2024-03-01 13:30:00 2.5\n");
     ASSERT_EQ(plot({"days.csv"}, {}, "dumb", "plot", "set table '" + path("table") + "'"), "") << sent;
-    const std::vector<std::pair<std::string, std::string>> days = {
-        {"2024-03-01", "1.5"}, {"2024-03-02", "2.5"}, {"2024-03-05", "-1"}};
+    const std::vector<std::pair<std::string, std::string>> days = {{"2024-03-01", "1.5"},
+                                                                   {"2024-03-02", "2.5"},
+                                                                   {"2024-03-05", "-1"}};
     EXPECT_EQ(tablePoints("table"), days);
     ASSERT_EQ(plot({"stamps.dat"}, {}, "dumb", "plot", "set table '" + path("table") + "'"), "") << sent;
     // A table writes times as they were read.
     const std::vector<std::pair<std::string, std::string>> stamps = {{"2024-03-01 12:00:00", "1.5"},
-                                                                      {"2024-03-01 13:30:00", "2.5"}};
+                                                                     {"2024-03-01 13:30:00", "2.5"}};
     EXPECT_EQ(tablePoints("table"), stamps);
 }
 

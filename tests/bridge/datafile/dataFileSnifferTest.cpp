@@ -38,8 +38,7 @@ std::string names(const layout &file)
     return text;
 }
 
-struct detectionCase
-{
+struct detectionCase {
     const char *name;
     std::string contents;
     layout::separator split;
@@ -85,20 +84,19 @@ const detectionCase detectionCases[] = {
     {"everyValueWithADecimalComma", "1,5;2,5\n3,5;4,25\n5,5;6,75\n", sep::semicolon, false, "nn", "|", 0, true},
     {"semicolonsWithBothDecimalSigns", "1,5;2.5\n3.5;4,5\n5;6\n", sep::semicolon, false, "nn", "|", 0, false},
     {"tabsWithBothDecimalSigns", "1,5\t2.5\n3.5\t4,5\n5\t6\n", sep::whitespace, false, "nn", "|", 0, false},
-    {"commentsAboveHeader", "# made by a logger\n  # second note\nx,y\n1,2\n2,3\n", sep::comma, true, "nn",
-     "x|y", 3},
+    {"commentsAboveHeader", "# made by a logger\n  # second note\nx,y\n1,2\n2,3\n", sep::comma, true, "nn", "x|y", 3},
     {"quotedHeaderWithBlanks", "\"Air temp\" \"Water temp\"\n1 2\n3 4\n", sep::whitespace, true, "nn",
      "Air temp|Water temp", 1},
-    {"quotedFieldsWithCommas", "\"Place\",\"Lat, deg\",Pop\n\"Paris, FR\",48.86°,2100\nRome,41.9°,2800\n",
-     sep::comma, true, "tnn", "Place|Lat, deg|Pop", 1},
+    {"quotedFieldsWithCommas", "\"Place\",\"Lat, deg\",Pop\n\"Paris, FR\",48.86°,2100\nRome,41.9°,2800\n", sep::comma,
+     true, "tnn", "Place|Lat, deg|Pop", 1},
     {"monthsFirst", "Jan 5 6\nFeb 6 7\nMar 8 9\n", sep::whitespace, false, "tnn", "||"},
     {"monthsFirstWithHeader", "month,rain,sun\nJan,5,6\nFeb,6,7\n", sep::comma, true, "tnn", "month|rain|sun", 1},
     {"textBetweenNumbers", "1,abc,3\n2,def,4\n", sep::comma, false, "ntn", "||"},
     {"numbersWithSomethingGlued", "1891-1900 48.86°\n1901-1910 49.1°\n", sep::whitespace, false, "nn", "|"},
     {"isoDates", "date,v\n2024-03-01,1.5\n2024-03-02,2.5\n", sep::comma, true, "dn", "date|v", 1},
     {"isoDateTimes", "when,v\n2024-03-01T12:00,1\n2024-03-01T13:30,2\n", sep::comma, true, "Tn", "when|v", 1},
-    {"dateAndTimeBetweenBlanks", "2024-03-01 12:00:00 1.5\n2024-03-01 13:30:00 2.5\n", sep::whitespace,
-     false, "Tn", "|"},
+    {"dateAndTimeBetweenBlanks", "2024-03-01 12:00:00 1.5\n2024-03-01 13:30:00 2.5\n", sep::whitespace, false, "Tn",
+     "|"},
     {"oneColumn", "1\n2\n3\n", sep::whitespace, false, "n", ""},
     {"oneColumnWithHeader", "level\n1\n2\n", sep::whitespace, true, "n", "level", 1},
     {"latin1HeaderBecomesUtf8", "\xe9t\xe9,y\n1,2\n2,3\n", sep::comma, true, "nn", "\xc3\xa9t\xc3\xa9|y", 1},
@@ -113,7 +111,8 @@ const detectionCase detectionCases[] = {
     {"wholeNumbersAboveFewRowsAreData", "1 2\n1.5 2.5\n", sep::whitespace, false, "nn", "|"},
     {"aMissingMarkFirstIsData", "1 NA 3\n2 5 6\n3 7 9\n", sep::whitespace, false, "nnn", "||"},
     {"oneTextAmongManyNumbersIsData", "1 x 3 4\n2 5 6 7\n3 7 9 8\n", sep::whitespace, false, "nnnn", "|||"},
-    {"textPreamble", "Norris data, certified values\nfrom a reference file.\n\nData:   y     x\n  0.1  0.2\n 338.8 337.4\n",
+    {"textPreamble",
+     "Norris data, certified values\nfrom a reference file.\n\nData:   y     x\n  0.1  0.2\n 338.8 337.4\n",
      sep::whitespace, false, "nn", "|", 4},
     {"countLineAndHeaderAfterAPreamble", "Survey of three sites\n3\nsite,v\n1,2.5\n2,3.5\n3,4.5\n", sep::comma, true,
      "nn", "site|v", 3},
@@ -121,17 +120,20 @@ const detectionCase detectionCases[] = {
     {"identifierColumn", "ID_REF\tGSM1\n1007_s_at\t5.5\n1053_at\t6.5\n117_at\t7.5\n", sep::whitespace, true, "tn",
      "ID_REF|GSM1", 1},
     {"quartersAreTexts", "q v\n2001Q1 5\n2001Q2 6\n", sep::whitespace, true, "tn", "q|v", 1},
-    {"byteOrderMark", "\xEF\xBB\xBF" "1 2\n2 4\n", sep::whitespace, false, "nn", "|"},
+    {"byteOrderMark",
+     "\xEF\xBB\xBF"
+     "1 2\n2 4\n",
+     sep::whitespace, false, "nn", "|"},
     {"crOnlyLines", "x,y\r1,2\r2,4\r", sep::comma, true, "nn", "x|y", 1},
     {"usDates", "6/30/2000,1\n12/1/2000,2\n", sep::comma, false, "dn", "|"},
     {"dateBesideText", "sym,date,price\nAAPL,06/30/2000,52.4\nAAPL,07/31/2000,50.1\n", sep::comma, true, "tdn",
      "sym|date|price", 1},
     {"emptyLastField", "x,y,\n1,2,\n2,4,\n", sep::comma, true, "nne", "x|y|", 1},
     {"percentAndSlashComments", "% octave\n// logger\n1 2\n2 4\n", sep::whitespace, false, "nn", "|", 0},
-    {"aShortLineOfWholeNumbersAboveSeparatedDataIsAPreamble", "0,4,6\n0,512,498,505\n1,515,497,505\n",
-     sep::comma, false, "nnnn", "|||", 1},
-    {"aShortLineOfWholeNumbersAboveFractionsIsAPreamble", "2 3\n0.5 1.5 2.5\n1.5 2.5 3.5\n", sep::whitespace,
-     false, "nnn", "||", 1},
+    {"aShortLineOfWholeNumbersAboveSeparatedDataIsAPreamble", "0,4,6\n0,512,498,505\n1,515,497,505\n", sep::comma,
+     false, "nnnn", "|||", 1},
+    {"aShortLineOfWholeNumbersAboveFractionsIsAPreamble", "2 3\n0.5 1.5 2.5\n1.5 2.5 3.5\n", sep::whitespace, false,
+     "nnn", "||", 1},
     {"aShortLineAboveAHeaderIsAPreamble", "0;4;6\nt;a;b;c\n0;512;498;505\n1;515;497;505\n", sep::semicolon, true,
      "nnnn", "t|a|b|c", 2},
     {"lastNamesWithBlanksInAlignedColumns",
@@ -141,8 +143,8 @@ const detectionCase detectionCases[] = {
      "date|price", 1},
     {"sixDigitsUnderAnotherNameStayNumbers", "id price\n970501 12.5\n970502 12.7\n", sep::whitespace, true, "nn",
      "id|price", 1},
-    {"sixDigitsAmongOtherNumbersStayNumbers", "date v\n970501 1\n9705 2\n971301 3\n", sep::whitespace, true,
-     "nn", "date|v", 1},
+    {"sixDigitsAmongOtherNumbersStayNumbers", "date v\n970501 1\n9705 2\n971301 3\n", sep::whitespace, true, "nn",
+     "date|v", 1},
     {"linesEndInTheirSeparatorButTheLast", "1,0.52,\n2,0.61,\n3,0.7,\n4,0.83\n", sep::comma, false, "nne", "||"},
 };
 
@@ -166,8 +168,7 @@ TEST(detectionTimes, readsDatesWithTheirFormat)
     EXPECT_FALSE(dates.mixedDates);
 }
 
-struct timeCase
-{
+struct timeCase {
     const char *name;
     std::string contents;
     int width;
@@ -215,14 +216,13 @@ const timeCase timeCases[] = {
     {"timeInTheNextCommaField", "2024-03-01,12:00,1\n2024-03-01,13:30,2\n", 2, "%Y-%m-%d,%H:%M"},
     {"compact", "20120101 1\n20120215 2\n", 1, "%Y%m%d"},
     {"timeOfDayAlone", "12:00 5\n12:30 6\n", 1, "%H:%M"},
-    {"openOrderDashesAreDayFirst", "01-02-2023 14:05:00,21.4\n02-02-2023 14:10:00,21.6\n", 1,
-     "%d-%m-%Y %H:%M:%S", true},
-    {"openOrderDashesChosenMonthFirst", "01-02-2023 14:05:00,21.4\n02-02-2023 14:10:00,21.6\n", 1,
-     "%m-%d-%Y %H:%M:%S", true, order::monthFirst},
+    {"openOrderDashesAreDayFirst", "01-02-2023 14:05:00,21.4\n02-02-2023 14:10:00,21.6\n", 1, "%d-%m-%Y %H:%M:%S",
+     true},
+    {"openOrderDashesChosenMonthFirst", "01-02-2023 14:05:00,21.4\n02-02-2023 14:10:00,21.6\n", 1, "%m-%d-%Y %H:%M:%S",
+     true, order::monthFirst},
     {"openOrderDashesByTheHeader", "when (mm-dd-yyyy),v\n01-02-2023,1\n02-03-2023,2\n", 1, "%m-%d-%Y", true},
     {"dashesMonthFirstByValues", "01-13-2023,1\n02-14-2023,2\n", 1, "%m-%d-%Y"},
-    {"dashedDateAndTimeBetweenBlanks", "01-02-2023 14:05:00 21.4\n13-02-2023 14:10:00 21.6\n", 2,
-     "%d-%m-%Y %H:%M:%S"},
+    {"dashedDateAndTimeBetweenBlanks", "01-02-2023 14:05:00 21.4\n13-02-2023 14:10:00 21.6\n", 2, "%d-%m-%Y %H:%M:%S"},
     {"slashedShortYear", "3/1/24,1\n3/2/24,2\n", 1, "%m/%d/%y", true},
     {"sixDigitsUnderADateHeader", "Date;v\n970501;1\n970502;2\n", 1, "%y%m%d"},
 };
@@ -270,8 +270,7 @@ TEST(detectionMarks, theLinesBeforeTheDataAreKeptWithWhatTheyAre)
 
 TEST(detectionTimes, aDateAndATimeBetweenBlanksAreOneValueInTwoColumns)
 {
-    const layout file =
-        dataFileSniffer::sniff("day time level\n2024-03-01 12:00 1.5\n2024-03-01 13:30 2.5\n", true);
+    const layout file = dataFileSniffer::sniff("day time level\n2024-03-01 12:00 1.5\n2024-03-01 13:30 2.5\n", true);
     ASSERT_EQ(file.columns.size(), 2u);
     EXPECT_EQ(file.columns[0].number, 1);
     EXPECT_EQ(file.columns[0].width, 2);
@@ -290,8 +289,7 @@ TEST(detectionTimes, aDateAndATimeBetweenBlanksAreOneValueInTwoColumns)
 // How the text beyond ASCII of a file reads: its first 64 KiB decide, and
 // one byte that cannot be UTF-8 makes it all Latin-1 (Windows-1252). The
 // names are UTF-8 either way.
-struct encodingCase
-{
+struct encodingCase {
     const char *name;
     std::string contents;
     layout::encoding text;
@@ -319,19 +317,49 @@ using enc = layout::encoding;
 
 const encodingCase encodingCases[] = {
     {"ascii", "x;y\n1;2\n2;3\n", enc::ascii, "x|y"},
-    {"utf8", "Gr\xc3\xb6\xc3\x9f" "e;W\xc3\xa4rme\n1;2\n2;3\n", enc::utf8, "Gr\xc3\xb6\xc3\x9f" "e|W\xc3\xa4rme"},
+    {"utf8",
+     "Gr\xc3\xb6\xc3\x9f"
+     "e;W\xc3\xa4rme\n1;2\n2;3\n",
+     enc::utf8,
+     "Gr\xc3\xb6\xc3\x9f"
+     "e|W\xc3\xa4rme"},
     {"utf8OfFourBytes", "\xf0\x9f\x8c\xa1;v\n1;2\n2;3\n", enc::utf8, "\xf0\x9f\x8c\xa1|v"},
-    {"latin1", "Gr\xf6\xdf" "e;W\xe4rme\n1;2\n2;3\n", enc::latin1, "Gr\xc3\xb6\xc3\x9f" "e|W\xc3\xa4rme"},
-    {"windows1252Quotes", "\x93" "a\x94;\x80 \x96 net\n1;2\n2;3\n", enc::latin1,
-     "\xe2\x80\x9c" "a\xe2\x80\x9d|\xe2\x82\xac \xe2\x80\x93 net"},
+    {"latin1",
+     "Gr\xf6\xdf"
+     "e;W\xe4rme\n1;2\n2;3\n",
+     enc::latin1,
+     "Gr\xc3\xb6\xc3\x9f"
+     "e|W\xc3\xa4rme"},
+    {"windows1252Quotes",
+     "\x93"
+     "a\x94;\x80 \x96 net\n1;2\n2;3\n",
+     enc::latin1,
+     "\xe2\x80\x9c"
+     "a\xe2\x80\x9d|\xe2\x82\xac \xe2\x80\x93 net"},
     // Unused in Windows-1252: the control character it is in Latin-1.
     {"windows1252Unused", "a\x81;b\n1;2\n2;3\n", enc::latin1, "a\xc2\x81|b"},
-    {"byteOrderMark", "\xEF\xBB\xBF" "Gr\xc3\xb6\xc3\x9f" "e;v\n1;2\n2;3\n", enc::utf8, "Gr\xc3\xb6\xc3\x9f" "e|v"},
+    {"byteOrderMark",
+     "\xEF\xBB\xBF"
+     "Gr\xc3\xb6\xc3\x9f"
+     "e;v\n1;2\n2;3\n",
+     enc::utf8,
+     "Gr\xc3\xb6\xc3\x9f"
+     "e|v"},
     // The bytes decide, whatever the mark says.
-    {"byteOrderMarkThenLatin1", "\xEF\xBB\xBF" "Gr\xf6\xdf" "e;v\n1;2\n2;3\n", enc::latin1, "Gr\xc3\xb6\xc3\x9f" "e|v"},
+    {"byteOrderMarkThenLatin1",
+     "\xEF\xBB\xBF"
+     "Gr\xf6\xdf"
+     "e;v\n1;2\n2;3\n",
+     enc::latin1,
+     "Gr\xc3\xb6\xc3\x9f"
+     "e|v"},
     // One file, one encoding: its UTF-8 reads as two Latin-1 characters.
-    {"mixed", "Gr\xc3\xb6\xc3\x9f" "e;W\xe4rme\n1;2\n2;3\n", enc::latin1,
-     "Gr\xc3\x83\xc2\xb6\xc3\x83\xc5\xb8" "e|W\xc3\xa4rme"},
+    {"mixed",
+     "Gr\xc3\xb6\xc3\x9f"
+     "e;W\xe4rme\n1;2\n2;3\n",
+     enc::latin1,
+     "Gr\xc3\x83\xc2\xb6\xc3\x83\xc5\xb8"
+     "e|W\xc3\xa4rme"},
     {"overlongIsNotUtf8", "\xc0\xa0x;y\n1;2\n2;3\n", enc::latin1, "\xc3\x80\xc2\xa0x|y"},
     {"surrogateIsNotUtf8", "\xed\xa0\x80x;y\n1;2\n2;3\n", enc::latin1, "\xc3\xad\xc2\xa0\xe2\x82\xacx|y"},
     {"beyondUnicodeIsNotUtf8", "\xf4\x90\x80\x80x;y\n1;2\n2;3\n", enc::latin1,
@@ -344,11 +372,13 @@ INSTANTIATE_TEST_SUITE_P(files, encodings, ::testing::ValuesIn(encodingCases),
 
 TEST(detectionEncoding, everyTextOfALatin1FileIsShownInUtf8)
 {
-    const layout file = dataFileSniffer::sniff(
-        "# Me\xdf" "daten\nOrt;t;W\xe4rme\nK\xf6ln;2024-03-01;1\nZ\xfcrich;03/02/2024;2\n", true);
+    const layout file = dataFileSniffer::sniff("# Me\xdf"
+                                               "daten\nOrt;t;W\xe4rme\nK\xf6ln;2024-03-01;1\nZ\xfcrich;03/02/2024;2\n",
+                                               true);
     ASSERT_EQ(file.text, enc::latin1);
     ASSERT_FALSE(file.skipped.empty());
-    EXPECT_EQ(file.skipped.front().text, "# Me\xc3\x9f" "daten");
+    EXPECT_EQ(file.skipped.front().text, "# Me\xc3\x9f"
+                                         "daten");
     ASSERT_FALSE(file.rows.empty());
     EXPECT_EQ(file.rows[0].at(0), "K\xc3\xb6ln");
     ASSERT_TRUE(file.mixedDates);
@@ -376,7 +406,8 @@ TEST(detectionEncoding, onlyTheFirst64KiBDecide)
     std::string file = "x y\n";
     while (file.size() < dataFileSniffer::readLimit)
         file += "1 2\n";
-    const std::string later = "Gr\xf6\xdf" "e 3\n";
+    const std::string later = "Gr\xf6\xdf"
+                              "e 3\n";
     EXPECT_EQ(dataFileSniffer::sniff(file + later, true).text, enc::ascii);
     // UTF-8 in the head, invalid bytes after it: UTF-8.
     file.replace(0, 4, "\xc3\xa4 y\n");
@@ -396,7 +427,11 @@ TEST(detectionStates, emptyAndBinaryStartsAreSaidSo)
 {
     EXPECT_EQ(dataFileSniffer::sniff("", true).status, layout::state::empty);
     EXPECT_EQ(dataFileSniffer::sniff("# only a note\n\n   \n", true).status, layout::state::empty);
-    EXPECT_EQ(dataFileSniffer::sniff(std::string("\x7f" "ELF\x02\x01\x00\x00", 8), true).status,
+    EXPECT_EQ(dataFileSniffer::sniff(std::string("\x7f"
+                                                 "ELF\x02\x01\x00\x00",
+                                                 8),
+                                     true)
+                  .status,
               layout::state::binary);
 }
 

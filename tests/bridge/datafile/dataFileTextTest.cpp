@@ -14,8 +14,7 @@ namespace {
 
 using layout = dataFileLayout;
 
-struct conversionCase
-{
+struct conversionCase {
     const char *name;
     std::string original;
     layout::conversion what;
@@ -38,9 +37,18 @@ const conversionCase conversionCases[] = {
     {"aCrLfStaysOneLineEnd", "1 2\r2 4\r\n3 9", {true, false}, "1 2\n2 4\n3 9"},
     {"lineFeedsLeaveLatin1", "K\xf6ln 1\r", {true, false}, "K\xf6ln 1\n"},
     {"utf8", "K\xf6ln;1,5\r\n\xb5m;2\r\n", {false, true}, "K\xc3\xb6ln;1,5\r\n\xc2\xb5m;2\r\n"},
-    {"windows1252", "\x84" "a\x93 \x85 \x99\x9f", {false, true},
-     "\xe2\x80\x9e" "a\xe2\x80\x9c \xe2\x80\xa6 \xe2\x84\xa2\xc5\xb8"},
-    {"bothInOnePass", "\xb0" "C\r\xe9t\xe9\r\n1\r", {true, true}, "\xc2\xb0" "C\n\xc3\xa9t\xc3\xa9\n1\n"},
+    {"windows1252",
+     "\x84"
+     "a\x93 \x85 \x99\x9f",
+     {false, true},
+     "\xe2\x80\x9e"
+     "a\xe2\x80\x9c \xe2\x80\xa6 \xe2\x84\xa2\xc5\xb8"},
+    {"bothInOnePass",
+     "\xb0"
+     "C\r\xe9t\xe9\r\n1\r",
+     {true, true},
+     "\xc2\xb0"
+     "C\n\xc3\xa9t\xc3\xa9\n1\n"},
     {"byteOrderMarkStays", "\xef\xbb\xbf\xe4 1\n", {false, true}, "\xef\xbb\xbf\xc3\xa4 1\n"},
     {"nothingAsked", "\xe4\r1\r\n", {false, false}, "\xe4\r1\r\n"},
 };
@@ -50,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(files, conversions, ::testing::ValuesIn(conversionCases
 
 // The copy of each file reads as the file does: its separator, header,
 // columns and rows; only what the copy mended is gone.
-struct copyCase
-{
+struct copyCase {
     const char *name;
     std::string original;
 };
@@ -77,11 +84,14 @@ TEST_P(copiesRead, asTheirOriginal)
 }
 
 const copyCase copyCases[] = {
-    {"semicolonsAndDecimalCommas", "Ort;Temp \xb0" "C;Druck\nK\xf6ln;12,5;1013\nM\xfcnchen;-3,25;990\n"},
-    {"quotedFieldsAndSignsGlued",
-     "\"Stra\xdf" "e, Nr\" W\xe4rme\n\"Hauptstra\xdf" "e, 1\" 48.86\xb0\n\"Ring, 2\" 49.1\xb0\n"},
+    {"semicolonsAndDecimalCommas", "Ort;Temp \xb0"
+                                   "C;Druck\nK\xf6ln;12,5;1013\nM\xfcnchen;-3,25;990\n"},
+    {"quotedFieldsAndSignsGlued", "\"Stra\xdf"
+                                  "e, Nr\" W\xe4rme\n\"Hauptstra\xdf"
+                                  "e, 1\" 48.86\xb0\n\"Ring, 2\" 49.1\xb0\n"},
     {"datesAndNoBreakSpaces", "Datum\tWert\n01.03.2024\t5\xa0\n02.03.2024\t6\xa0\n"},
-    {"crOnlyAndWindows1252", "# Me\xdf" "reihe\r\x93x\x94,\x93y\x94\r1,2\r2,4\r3,\r"},
+    {"crOnlyAndWindows1252", "# Me\xdf"
+                             "reihe\r\x93x\x94,\x93y\x94\r1,2\r2,4\r3,\r"},
     {"crOnly", "x y\r1 2\r2 4\r3 8"},
 };
 
@@ -98,7 +108,9 @@ TEST(utf8Text, isToldStrictly)
     // Only a character cut at the end may go on beyond it.
     EXPECT_TRUE(dataFileText::isUtf8("a\xf0\x9f\x8c", true));
     EXPECT_FALSE(dataFileText::isUtf8("a\xf0\x9f\x8c", false));
-    EXPECT_FALSE(dataFileText::isUtf8("a\xf0\x9f" "a", true));
+    EXPECT_FALSE(dataFileText::isUtf8("a\xf0\x9f"
+                                      "a",
+                                      true));
 }
 
 } // namespace

@@ -32,9 +32,12 @@ TEST_P(realExport, isAcceptedAndMakesTheFile)
     std::ostringstream echo;
     bridge.setEchoStream(echo);
     bridge.setSettings(plotSettings::defaults());
-    applySettings(bridge, {{"setTerminal", "svg"}, {"setPlotFileFlag", "1"},
-                           {"setPlotFilename", gnuplot.dir() + "/data.dat"}, {"setPlotFuncFlag", "1"},
-                           {"setPlotFunction", "x**2"}, {"setTitle", "Squares"}});
+    applySettings(bridge, {{"setTerminal", "svg"},
+                           {"setPlotFileFlag", "1"},
+                           {"setPlotFilename", gnuplot.dir() + "/data.dat"},
+                           {"setPlotFuncFlag", "1"},
+                           {"setPlotFunction", "x**2"},
+                           {"setTitle", "Squares"}});
     ASSERT_TRUE(bridge.openGnuPipe());
     const std::string temporary = gnuplot.dir() + "/.out.tabor-1-1";
     ASSERT_TRUE(bridge.doExport(c.request, driverNamed(c.request.format.c_str(), c.terminal), temporary, 1));
@@ -75,8 +78,11 @@ TEST(realExportMarkers, leaveTheUsersPrintFileAlone)
     gnuBridge bridge;
     std::ostringstream echo;
     bridge.setEchoStream(echo);
-    applySettings(bridge, {{"setFuncPlotType", "plot"}, {"setFuncStyleType", "lines"}, {"setTerminal", "svg"},
-                           {"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)"}});
+    applySettings(bridge, {{"setFuncPlotType", "plot"},
+                           {"setFuncStyleType", "lines"},
+                           {"setTerminal", "svg"},
+                           {"setPlotFuncFlag", "1"},
+                           {"setPlotFunction", "sin(x)"}});
     ASSERT_TRUE(bridge.openGnuPipe());
     const std::string printed = gnuplot.dir() + "/printed.txt";
     bridge.doRawCommand("set print " + gnuplotString::quoted(printed));
@@ -119,8 +125,11 @@ TEST_P(aUsersPointSize, drawsTheNextPlotAsBeforeTheExport)
         gnuBridge bridge;
         std::ostringstream echo;
         bridge.setEchoStream(echo);
-        applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFileStyleType", "points"}, {"setPlotFileFlag", "1"},
-                               {"setPlotFilename", gnuplot.dir() + "/data.dat"}, {"setTerminal", "pbm"},
+        applySettings(bridge, {{"setFilePlotType", "plot"},
+                               {"setFileStyleType", "points"},
+                               {"setPlotFileFlag", "1"},
+                               {"setPlotFilename", gnuplot.dir() + "/data.dat"},
+                               {"setTerminal", "pbm"},
                                {"setOutput", next}});
         ASSERT_TRUE(bridge.openGnuPipe());
         bridge.doRawCommand(c.raw);
@@ -201,9 +210,11 @@ TEST_P(realExportPoints, everyStyleTakesItsSizeSilently)
     std::ostringstream echo;
     bridge.setEchoStream(echo);
     bridge.setSettings(plotSettings::defaults());
-    applySettings(bridge, {{"setTerminal", "svg"}, {"setPlotFileFlag", "1"},
+    applySettings(bridge, {{"setTerminal", "svg"},
+                           {"setPlotFileFlag", "1"},
                            {"setPlotFilename", gnuplot.dir() + "/data.dat"},
-                           {"setPlotFuncFlag", style.dataOnly ? "0" : "1"}, {"setPlotFunction", "x+2"}});
+                           {"setPlotFuncFlag", style.dataOnly ? "0" : "1"},
+                           {"setPlotFunction", "x+2"}});
     ASSERT_TRUE(bridge.openGnuPipe());
     std::string expected;
     int serial = 0;
@@ -217,10 +228,10 @@ TEST_P(realExportPoints, everyStyleTakesItsSizeSilently)
         bridge.setSettings(s);
         ++serial;
         const std::string made = gnuplot.dir() + "/.t" + std::to_string(serial);
-        ASSERT_TRUE(bridge.doExport(asked("PNG", 9, 6, exportUnit::centimetres, 300), driverNamed("PNG", "png"), made,
-                                    serial));
-        expected += "tabor-export-begin " + std::to_string(serial) + "\ntabor-export-done " +
-                    std::to_string(serial) + "\n";
+        ASSERT_TRUE(
+            bridge.doExport(asked("PNG", 9, 6, exportUnit::centimetres, 300), driverNamed("PNG", "png"), made, serial));
+        expected +=
+            "tabor-export-begin " + std::to_string(serial) + "\ntabor-export-done " + std::to_string(serial) + "\n";
     }
     bridge.closeGnuPipe();
     EXPECT_EQ(gnuplot.errors(), expected) << echo.str();
@@ -257,8 +268,11 @@ TEST(realExportOutput, aUsersOutputIsLeftWholeAndClosed)
     gnuBridge bridge;
     std::ostringstream echo;
     bridge.setEchoStream(echo);
-    applySettings(bridge, {{"setFuncPlotType", "plot"}, {"setFuncStyleType", "lines"}, {"setTerminal", "svg"},
-                           {"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)"}});
+    applySettings(bridge, {{"setFuncPlotType", "plot"},
+                           {"setFuncStyleType", "lines"},
+                           {"setTerminal", "svg"},
+                           {"setPlotFuncFlag", "1"},
+                           {"setPlotFunction", "sin(x)"}});
     ASSERT_TRUE(bridge.openGnuPipe());
     bridge.doRawCommand("set terminal dumb; set output " + gnuplotString::quoted(alone) + "; plot x; set output");
     bridge.doRawCommand("set terminal dumb; set output " + gnuplotString::quoted(mine) + "; plot x");
@@ -285,8 +299,8 @@ bool hasTool(const char *tool)
 double inkOf(const std::string &png)
 {
     const std::string result = png + ".ink";
-    std::system(("convert '" + png + "' -colorspace gray -format '%[fx:w*h*(1-mean)]' info: > '" + result + "'")
-                    .c_str());
+    std::system(
+        ("convert '" + png + "' -colorspace gray -format '%[fx:w*h*(1-mean)]' info: > '" + result + "'").c_str());
     return std::atof(readFile(result).c_str());
 }
 
@@ -316,9 +330,14 @@ TEST_P(pngAndPdf, drawTheSameInkAtTheSameResolution)
     gnuBridge bridge;
     std::ostringstream echo;
     bridge.setEchoStream(echo);
-    applySettings(bridge, {{"setFilePlotType", "plot"}, {"setFileStyleType", c.style}, {"setTerminal", "svg"},
-                           {"setPlotFileFlag", "1"}, {"setPlotFilename", gnuplot.dir() + "/data.dat"},
-                           {"setXRangeStart", "0"}, {"setXRangeEnd", "7"}, {"setYRangeStart", "0"},
+    applySettings(bridge, {{"setFilePlotType", "plot"},
+                           {"setFileStyleType", c.style},
+                           {"setTerminal", "svg"},
+                           {"setPlotFileFlag", "1"},
+                           {"setPlotFilename", gnuplot.dir() + "/data.dat"},
+                           {"setXRangeStart", "0"},
+                           {"setXRangeEnd", "7"},
+                           {"setYRangeStart", "0"},
                            {"setYRangeEnd", "6"}});
     plotSettings sized = bridge.settings();
     if (*c.pointSize) {
@@ -332,10 +351,11 @@ TEST_P(pngAndPdf, drawTheSameInkAtTheSameResolution)
     const std::string pdf = gnuplot.dir() + "/a.pdf";
     const std::string png = gnuplot.dir() + "/a.png";
     ASSERT_TRUE(bridge.doExport(asked("PDF", 8.5, 6, exportUnit::centimetres), driverNamed("PDF", "pdfcairo"), pdf, 1));
-    ASSERT_TRUE(bridge.doExport(asked("PNG", 8.5, 6, exportUnit::centimetres, 300),
-                                driverNamed("PNG", c.pngTerminal), png, 2));
+    ASSERT_TRUE(
+        bridge.doExport(asked("PNG", 8.5, 6, exportUnit::centimetres, 300), driverNamed("PNG", c.pngTerminal), png, 2));
     bridge.closeGnuPipe();
-    ASSERT_EQ(gnuplot.errors(), "tabor-export-begin 1\ntabor-export-done 1\ntabor-export-begin 2\ntabor-export-done 2\n");
+    ASSERT_EQ(gnuplot.errors(),
+              "tabor-export-begin 1\ntabor-export-done 1\ntabor-export-begin 2\ntabor-export-done 2\n");
     ASSERT_EQ(std::system(("pdftoppm -r 300 -png -singlefile '" + pdf + "' '" + gnuplot.dir() + "/pdf'").c_str()), 0);
     const double inPdf = inkOf(gnuplot.dir() + "/pdf.png");
     const double inPng = inkOf(png);
@@ -392,9 +412,13 @@ TEST_P(afterAnExport, theExportsTerminalDrawsAsBefore)
             gnuBridge bridge;
             std::ostringstream echo;
             bridge.setEchoStream(echo);
-            applySettings(bridge, {{"setFuncPlotType", "plot"}, {"setFuncStyleType", "linespoints"},
-                                   {"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)"}, {"setTitle", "Sine"},
-                                   {"setTerminal", atExport}, {"setOutput", gnuplot.dir() + "/first"}});
+            applySettings(bridge, {{"setFuncPlotType", "plot"},
+                                   {"setFuncStyleType", "linespoints"},
+                                   {"setPlotFuncFlag", "1"},
+                                   {"setPlotFunction", "sin(x)"},
+                                   {"setTitle", "Sine"},
+                                   {"setTerminal", atExport},
+                                   {"setOutput", gnuplot.dir() + "/first"}});
             ASSERT_TRUE(bridge.openGnuPipe());
             bridge.doPlot();
             if (exported) {

@@ -132,12 +132,12 @@ const pointsCase pointsCases[] = {
          s.funcStyleType = "points";
      },
      "plot sin(x) with points lw 2\n", "plot sin(x) with points lw 2 ps 4.16667\n"},
-    {"dataFileWithPoints", [](plotSettings &s) { dataFile(s, "points"); },
-     "plot '/d/data.dat' with points\n", "plot '/d/data.dat' with points ps 4.16667\n"},
-    {"dataFileWithErrorbars", [](plotSettings &s) { dataFile(s, "errorbars"); },
-     "plot '/d/data.dat' with errorbars\n", "plot '/d/data.dat' with errorbars ps 4.16667\n"},
-    {"dataFileWithBoxes", [](plotSettings &s) { dataFile(s, "boxes"); },
-     "plot '/d/data.dat' with boxes\n", "plot '/d/data.dat' with boxes\n"},
+    {"dataFileWithPoints", [](plotSettings &s) { dataFile(s, "points"); }, "plot '/d/data.dat' with points\n",
+     "plot '/d/data.dat' with points ps 4.16667\n"},
+    {"dataFileWithErrorbars", [](plotSettings &s) { dataFile(s, "errorbars"); }, "plot '/d/data.dat' with errorbars\n",
+     "plot '/d/data.dat' with errorbars ps 4.16667\n"},
+    {"dataFileWithBoxes", [](plotSettings &s) { dataFile(s, "boxes"); }, "plot '/d/data.dat' with boxes\n",
+     "plot '/d/data.dat' with boxes\n"},
     {"aSeriesOwnSize",
      [](plotSettings &s) {
          dataFile(s, "lines");
@@ -211,8 +211,9 @@ TEST(exportComposer, nothingToPlotSendsNothing)
 {
     plotSettings form = sineOnScreen();
     form.plotFuncFlag = 0;
-    const composition steps = exportComposer::compose(form, plotSettings(), asked("PDF", 16, 12, exportUnit::centimetres),
-                                                      driverNamed("PDF", "pdfcairo"), "/d/.t", 3);
+    const composition steps =
+        exportComposer::compose(form, plotSettings(), asked("PDF", 16, 12, exportUnit::centimetres),
+                                driverNamed("PDF", "pdfcairo"), "/d/.t", 3);
     EXPECT_EQ(steps.commands(), "");
     ASSERT_EQ(steps.diagnostics().size(), 1u);
     EXPECT_EQ(steps.diagnostics()[0].what, diagnostic::id::nothingToPlot);
@@ -226,9 +227,10 @@ TEST(exportComposer, addedCurvesAloneAreExported)
     plotCurve curve;
     curve.text = "cos(x)";
     form.curves = {curve};
-    const std::string sent = exportComposer::compose(form, plotSettings(), asked("PDF", 16, 12, exportUnit::centimetres),
-                                                     driverNamed("PDF", "pdfcairo"), "/d/.t", 3)
-                                 .commands();
+    const std::string sent =
+        exportComposer::compose(form, plotSettings(), asked("PDF", 16, 12, exportUnit::centimetres),
+                                driverNamed("PDF", "pdfcairo"), "/d/.t", 3)
+            .commands();
     EXPECT_NE(sent.find("set output '/d/.t'\n"), std::string::npos) << sent;
     EXPECT_NE(sent.find("plot cos(x)"), std::string::npos) << sent;
     EXPECT_NE(sent.find("printerr 'tabor-export-done 3'\n"), std::string::npos) << sent;
@@ -237,9 +239,9 @@ TEST(exportComposer, addedCurvesAloneAreExported)
 TEST(exportComposer, aFileNameWithALineBreakSendsNothing)
 {
     for (const char *name : {"/d/.a\nsystem 'touch f' #.pdf", "/d/.a\r.pdf"}) {
-        const composition steps = exportComposer::compose(sineOnScreen(), plotSettings(),
-                                                          asked("PDF", 16, 12, exportUnit::centimetres),
-                                                          driverNamed("PDF", "pdfcairo"), name, 5);
+        const composition steps =
+            exportComposer::compose(sineOnScreen(), plotSettings(), asked("PDF", 16, 12, exportUnit::centimetres),
+                                    driverNamed("PDF", "pdfcairo"), name, 5);
         EXPECT_EQ(steps.commands(), "");
         ASSERT_EQ(steps.diagnostics().size(), 1u);
         EXPECT_EQ(steps.diagnostics()[0].english(), "Export file name holds a line break and is left out.\n");
@@ -285,7 +287,8 @@ TEST(exportWatcher, aComplaintBetweenTheMarkersMeansNotWritten)
 {
     exportWatcher watcher;
     std::vector<exportWatcher::outcome> done;
-    const std::string complaint = "\ngnuplot> set output '/no/.x'\n         line 0: cannot open file; output not changed\n";
+    const std::string complaint =
+        "\ngnuplot> set output '/no/.x'\n         line 0: cannot open file; output not changed\n";
     EXPECT_EQ(watcher.read("tabor-export-begin 1\n" + complaint + "tabor-export-done 1\n", done), complaint);
     ASSERT_EQ(done.size(), 1u);
     EXPECT_FALSE(done[0].written);
@@ -408,7 +411,9 @@ TEST_P(rawAfterAPlot, aPlotThatWouldPourIsNotSent)
 {
     const rawCase &c = GetParam();
     bridgeFixture f;
-    applySettings(f.bridge, {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setTerminal", c.terminal},
+    applySettings(f.bridge, {{"setPlotFuncFlag", "1"},
+                             {"setPlotFunction", "x"},
+                             {"setTerminal", c.terminal},
                              {"setOutput", c.output}});
     f.bridge.doPlot();
     const std::size_t before = f.piped().size();
@@ -438,7 +443,9 @@ INSTANTIATE_TEST_SUITE_P(raw, rawAfterAPlot, ::testing::ValuesIn(rawCases),
 TEST(rawAfterAPlot, aRawCommandThatSetTheOutputLiftsTheGuardUntilTheNextPlot)
 {
     bridgeFixture f;
-    applySettings(f.bridge, {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setTerminal", "pdfcairo"},
+    applySettings(f.bridge, {{"setPlotFuncFlag", "1"},
+                             {"setPlotFunction", "x"},
+                             {"setTerminal", "pdfcairo"},
                              {"setOutput", "out.pdf"}});
     f.bridge.doPlot();
     f.bridge.doRawCommand("set output 'mine.pdf'");
@@ -469,7 +476,9 @@ TEST_P(outputName, thatDoesNotFitItsTerminalIsNamedAndPlotted)
     const fitCase &c = GetParam();
     bridgeFixture f;
     std::filesystem::create_directory(f.gnuplot.dir() + "/v1.2");
-    applySettings(f.bridge, {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setTerminal", c.terminal},
+    applySettings(f.bridge, {{"setPlotFuncFlag", "1"},
+                             {"setPlotFunction", "x"},
+                             {"setTerminal", c.terminal},
                              {"setOutput", f.gnuplot.dir() + "/" + c.output}});
     f.bridge.doPlot();
     EXPECT_NE(f.piped().find("plot x with lines\n"), std::string::npos);
@@ -478,12 +487,9 @@ TEST_P(outputName, thatDoesNotFitItsTerminalIsNamedAndPlotted)
 }
 
 const fitCase fitCases[] = {
-    {"postscriptAsPng", "postscript landscape", "big.png", false},
-    {"pngcairoAsPdf", "pngcairo", "a.pdf", false},
-    {"postscriptAsEps", "postscript eps", "fig.EPS", true},
-    {"noExtension", "pdfcairo", "plot", true},
-    {"dotInTheFolderOnly", "pdfcairo", "v1.2/plot", true},
-    {"screenTerminal", "x11", "plot.png", true},
+    {"postscriptAsPng", "postscript landscape", "big.png", false}, {"pngcairoAsPdf", "pngcairo", "a.pdf", false},
+    {"postscriptAsEps", "postscript eps", "fig.EPS", true},        {"noExtension", "pdfcairo", "plot", true},
+    {"dotInTheFolderOnly", "pdfcairo", "v1.2/plot", true},         {"screenTerminal", "x11", "plot.png", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(fit, outputName, ::testing::ValuesIn(fitCases),
@@ -492,8 +498,9 @@ INSTANTIATE_TEST_SUITE_P(fit, outputName, ::testing::ValuesIn(fitCases),
 TEST(outputName, mismatchIsWorded)
 {
     const diagnostic note{diagnostic::id::outputDoesNotFitTerminal, formField::output, "postscript"};
-    EXPECT_EQ(note.english(),
-              "The output's name does not end in .ps or .eps, the files terminal postscript writes; it is plotted as asked.\n");
+    EXPECT_EQ(
+        note.english(),
+        "The output's name does not end in .ps or .eps, the files terminal postscript writes; it is plotted as asked.\n");
 }
 
 } // namespace

@@ -56,14 +56,28 @@ const std::string fitHead = "set fit nologfile errorvariables covariancevariable
                             "q = 1\n";
 
 const copyCase copyCases[] = {
-    {"carriageReturnsAlone", "mac.dat", "x y\r0 1\r1 3\r2 5\r", false, {true, false},
+    {"carriageReturnsAlone",
+     "mac.dat",
+     "x y\r0 1\r1 3\r2 5\r",
+     false,
+     {true, false},
      fitHead + "fit [x=*:*] m*x + q '/cache/mac.dat' skip 1 using 1:2 via m,q\n",
      "which gnuplot reads as one line: its copy with line feeds is plotted, /cache/mac.dat, removed when Tabor ends."},
-    {"latin1Text", "gewicht.dat", "Gr\xf6\xdf" "e Gewicht\n0 1\n1 3\n2 5\n", false, {false, true},
+    {"latin1Text",
+     "gewicht.dat",
+     "Gr\xf6\xdf"
+     "e Gewicht\n0 1\n1 3\n2 5\n",
+     false,
+     {false, true},
      fitHead + "fit [x=*:*] m*x + q '/cache/gewicht.dat' skip 1 using 1:2 via m,q\n",
      "<dir>/gewicht.dat is not written in UTF-8: its text is read as Latin-1 (Windows-1252) and drawn from a copy "
      "in UTF-8"},
-    {"latin1WithCarriageReturnsAlone", "alt.csv", "Gr\xf6\xdf" "e,v\r0,1\r1,3\r2,5\r", false, {true, true},
+    {"latin1WithCarriageReturnsAlone",
+     "alt.csv",
+     "Gr\xf6\xdf"
+     "e,v\r0,1\r1,3\r2,5\r",
+     false,
+     {true, true},
      "set fit nologfile errorvariables covariancevariables limit 1e-14\n"
      "set datafile separator comma\n"
      "set xdata\n"
@@ -71,11 +85,20 @@ const copyCase copyCases[] = {
      "q = 1\n"
      "fit [x=*:*] m*x + q '/cache/alt.csv' skip 1 using 1:2 via m,q\n",
      "its copy with line feeds is plotted, /cache/alt.csv, removed when Tabor ends."},
-    {"noCopyOfCarriageReturns", "mac.dat", "x y\r0 1\r1 3\r2 5\r", true, {true, false},
+    {"noCopyOfCarriageReturns",
+     "mac.dat",
+     "x y\r0 1\r1 3\r2 5\r",
+     true,
+     {true, false},
      fitHead + "fit [x=*:*] m*x + q '<dir>/mac.dat' skip 1 using 1:2 via m,q\n",
      "<dir>/mac.dat's lines end in a carriage return alone (as old Macs wrote them), which gnuplot reads as one "
      "line; it is larger than 64 MiB or no copy could be written, and is plotted as it is."},
-    {"noCopyOfLatin1", "gewicht.dat", "Gr\xf6\xdf" "e Gewicht\n0 1\n1 3\n2 5\n", true, {false, true},
+    {"noCopyOfLatin1",
+     "gewicht.dat",
+     "Gr\xf6\xdf"
+     "e Gewicht\n0 1\n1 3\n2 5\n",
+     true,
+     {false, true},
      fitHead + "fit [x=*:*] m*x + q '<dir>/gewicht.dat' skip 1 using 1:2 via m,q\n",
      "<dir>/gewicht.dat is not written in UTF-8 but in Latin-1 (Windows-1252); it is larger than 64 MiB or no "
      "copy in UTF-8 could be written"},

@@ -151,7 +151,8 @@ TEST_F(fitGnuplot, aStraightLineHasTheLeastSquaresAnswer)
     for (int i = 0; i < 40; ++i)
         points.push_back({0.25 * i, 3.7 * 0.25 * i - 1.2 + ((i * 7) % 5 - 2) * 0.3, 1});
     const lineFit want = leastSquares(points);
-    fitRequest request = asked("m*t+q", "t", write("line.dat", points), "1:2", false, "", "", {{"m", 1, false}, {"q", 1, false}}, 1);
+    fitRequest request =
+        asked("m*t+q", "t", write("line.dat", points), "1:2", false, "", "", {{"m", 1, false}, {"q", 1, false}}, 1);
     const fitReport got = run(request);
     EXPECT_EQ(got.ended(), fitReport::outcome::converged) << heard;
     expectDigits(valueOf(got, "m"), want.m, 6, "m");
@@ -186,7 +187,7 @@ TEST_F(fitGnuplot, aQuadraticHasTheAnswerOfItsNormalEquations)
     const double c1 = det(s[0], t[0], s[2], s[1], t[1], s[3], s[2], t[2], s[4]) / d;
     const double c2 = det(s[0], s[1], t[0], s[1], s[2], t[1], s[2], s[3], t[2]) / d;
     fitRequest request = asked("a + b*x + c*x**2", "", write("quad.dat", points), "1:2", false, "", "",
-                       {{"a", 1, false}, {"b", 1, false}, {"c", 1, false}}, 2);
+                               {{"a", 1, false}, {"b", 1, false}, {"c", 1, false}}, 2);
     const fitReport got = run(request);
     EXPECT_EQ(got.ended(), fitReport::outcome::converged) << heard;
     expectDigits(valueOf(got, "a"), c0, 6, "a");
@@ -236,7 +237,8 @@ TEST_F(fitGnuplot, readsTheFormsDataFileAsPlotReadsIt)
     settings.dataLayout = dataFileSniffer::sniffFile(settings.plotFilename);
     const dataReading read = commandComposer::reading(settings, 0, 3);
     connection.send("set datafile separator comma\n");
-    fitRequest request = asked("m*x+q", "", read.file, read.columns, true, "", "", {{"m", 1, false}, {"q", 1, false}}, 6);
+    fitRequest request =
+        asked("m*x+q", "", read.file, read.columns, true, "", "", {{"m", 1, false}, {"q", 1, false}}, 6);
     request.skip = read.skip;
     request.setup = read.setup;
     const fitReport got = run(request);
@@ -278,11 +280,14 @@ TEST_P(fitFailures, areToldAsTheyEnded)
 
 INSTANTIATE_TEST_SUITE_P(
     ends, fitFailures,
-    ::testing::Values(failureCase{"singular", "a+0*b", {{"a", 1, false}, {"b", 1, false}}, "", fitReport::outcome::failed},
-                      failureCase{"undefinedValue", "a*log(b-x)", {{"a", 1, false}, {"b", 1, false}}, "",
-                                  fitReport::outcome::failed},
-                      failureCase{"mostIterations", "a*exp(-x/b)", {{"a", 1, false}, {"b", 1, false}},
-                                  "set fit maxiter 3", fitReport::outcome::maxIterations}),
+    ::testing::Values(
+        failureCase{"singular", "a+0*b", {{"a", 1, false}, {"b", 1, false}}, "", fitReport::outcome::failed},
+        failureCase{"undefinedValue", "a*log(b-x)", {{"a", 1, false}, {"b", 1, false}}, "", fitReport::outcome::failed},
+        failureCase{"mostIterations",
+                    "a*exp(-x/b)",
+                    {{"a", 1, false}, {"b", 1, false}},
+                    "set fit maxiter 3",
+                    fitReport::outcome::maxIterations}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

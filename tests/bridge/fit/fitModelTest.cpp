@@ -78,13 +78,13 @@ TEST(fitComposer, fitsWithoutALogAndPrintsTheResultsToFullPrecision)
     EXPECT_EQ(why, "");
     // Asked for once the fit has ended: nothing follows a running fit.
     EXPECT_EQ(fitComposer::results(request).commands(),
-                     "printerr 'tabor-fit-value a', sprintf(\"%.17g %.17g\", a, exists(\"a_err\") ? a_err : NaN)\n"
-                     "printerr 'tabor-fit-value b', sprintf(\"%.17g %.17g\", b, exists(\"b_err\") ? b_err : NaN)\n"
-                     "printerr 'tabor-fit-cov a b', sprintf(\"%.17g\", exists(\"FIT_COV_a_b\") ? FIT_COV_a_b : NaN)\n"
-                     "printerr 'tabor-fit-stats', sprintf(\"%.17g %.17g %.17g %.17g\", exists(\"FIT_WSSR\") ? "
-                     "FIT_WSSR : NaN, exists(\"FIT_NDF\") ? FIT_NDF : NaN, exists(\"FIT_STDFIT\") ? FIT_STDFIT : NaN, "
-                     "exists(\"FIT_NITER\") ? FIT_NITER : NaN)\n"
-                     "printerr 'tabor-fit-done 7'\n");
+              "printerr 'tabor-fit-value a', sprintf(\"%.17g %.17g\", a, exists(\"a_err\") ? a_err : NaN)\n"
+              "printerr 'tabor-fit-value b', sprintf(\"%.17g %.17g\", b, exists(\"b_err\") ? b_err : NaN)\n"
+              "printerr 'tabor-fit-cov a b', sprintf(\"%.17g\", exists(\"FIT_COV_a_b\") ? FIT_COV_a_b : NaN)\n"
+              "printerr 'tabor-fit-stats', sprintf(\"%.17g %.17g %.17g %.17g\", exists(\"FIT_WSSR\") ? "
+              "FIT_WSSR : NaN, exists(\"FIT_NDF\") ? FIT_NDF : NaN, exists(\"FIT_STDFIT\") ? FIT_STDFIT : NaN, "
+              "exists(\"FIT_NITER\") ? FIT_NITER : NaN)\n"
+              "printerr 'tabor-fit-done 7'\n");
 }
 
 TEST(fitComposer, aFileThatLooksLikeACommandIsReadAsAFile)
@@ -118,23 +118,22 @@ TEST(fitComposer, numbersGoBackExactlyWhateverTheLocale)
 
 // What gnuplot 5.4 writes for a converged fit of two parameters, its own
 // lines and the fit's marker lines, cut short in the middle.
-const std::string convergedTranscript =
-    "iter      chisq       delta/lim  lambda   a             b            \n"
-    "   0 1.2329931429e+05   0.00e+00  2.42e-03    1.000000e+00   1.000000e+00\n"
-    "   * 1.5137070266e+06   9.19e+04  2.42e-02    3.487909e+03   1.102477e+04\n"
-    "   1 1.1891418218e+05  -3.69e+03  2.42e-02    4.480340e+01   2.814557e+01\n"
-    "  62 3.4613477512e+01  -2.04e-08  2.42e-01    3.995540e+03   1.501476e+01\n"
-    "iter      chisq       delta/lim  lambda   a             b            \n"
-    "\n"
-    "After 62 iterations the fit converged.\n"
-    "final sum of squares of residuals : 34.6135\n"
-    "Final set of parameters            Asymptotic Standard Error\n"
-    "a               = 3995.54          +/- 15.37        (0.3847%)\n"
-    "tabor-fit-value a 3995.53990513794 15.370627226506496\n"
-    "tabor-fit-value b 15.014762254331981 0.050903098165025\n"
-    "tabor-fit-cov a b -0.60842879150534601\n"
-    "tabor-fit-stats 34.613477512422413 48 0.84918438212330203 62\n"
-    "tabor-fit-done 3\n";
+const std::string convergedTranscript = "iter      chisq       delta/lim  lambda   a             b            \n"
+                                        "   0 1.2329931429e+05   0.00e+00  2.42e-03    1.000000e+00   1.000000e+00\n"
+                                        "   * 1.5137070266e+06   9.19e+04  2.42e-02    3.487909e+03   1.102477e+04\n"
+                                        "   1 1.1891418218e+05  -3.69e+03  2.42e-02    4.480340e+01   2.814557e+01\n"
+                                        "  62 3.4613477512e+01  -2.04e-08  2.42e-01    3.995540e+03   1.501476e+01\n"
+                                        "iter      chisq       delta/lim  lambda   a             b            \n"
+                                        "\n"
+                                        "After 62 iterations the fit converged.\n"
+                                        "final sum of squares of residuals : 34.6135\n"
+                                        "Final set of parameters            Asymptotic Standard Error\n"
+                                        "a               = 3995.54          +/- 15.37        (0.3847%)\n"
+                                        "tabor-fit-value a 3995.53990513794 15.370627226506496\n"
+                                        "tabor-fit-value b 15.014762254331981 0.050903098165025\n"
+                                        "tabor-fit-cov a b -0.60842879150534601\n"
+                                        "tabor-fit-stats 34.613477512422413 48 0.84918438212330203 62\n"
+                                        "tabor-fit-done 3\n";
 
 TEST(fitReport, readsTheSameWhereverThePiecesAreCut)
 {
@@ -210,8 +209,8 @@ const endCase endCases[] = {
      "Singular matrix in Invert_RtR"},
     {"undefined", "Current set of parameters\n         line 0: Undefined value during function evaluation\n",
      fitReport::outcome::failed, 0, "Undefined value during function evaluation"},
-    {"warningIsNoFailure", "         line 0: warning: Cannot find or open file \"d\"\n", fitReport::outcome::running,
-     0, ""},
+    {"warningIsNoFailure", "         line 0: warning: Cannot find or open file \"d\"\n", fitReport::outcome::running, 0,
+     ""},
     {"noData", "         line 0: Can't read data from\n", fitReport::outcome::failed, 0, "Can't read data from"},
 };
 
@@ -246,7 +245,8 @@ TEST(fitReport, anotherFitsMarkerEndsNothingAndAFailedFitHasNoResult)
     EXPECT_FALSE(report.done());
     EXPECT_EQ(report.feed("tabor-fit-done 5\n   line 0: a plot's complaint\n"), "   line 0: a plot's complaint\n");
     EXPECT_TRUE(report.done());
-    EXPECT_EQ(report.summary("a*x", "'d' using 1:2"), "Fit of a*x to 'd' using 1:2: failed: Singular matrix in Invert_RtR\n");
+    EXPECT_EQ(report.summary("a*x", "'d' using 1:2"),
+              "Fit of a*x to 'd' using 1:2: failed: Singular matrix in Invert_RtR\n");
 }
 
 TEST(fitReport, theSummaryHasTenSignificantDigits)
@@ -285,7 +285,6 @@ INSTANTIATE_TEST_SUITE_P(values, roundedResults,
                          ::testing::Values(roundCase{3995.53990513794, 15.370627226506496, "3996", "15"},
                                            roundCase{15.014762254331981, 0.050903098165025, "15.015", "0.051"},
                                            roundCase{-0.00123456, 0.0000456, "-0.001235", "0.000046"},
-                                           roundCase{123456.7, 1537, "123500", "1500"},
-                                           roundCase{2.5, 0, "2.5", "0"}));
+                                           roundCase{123456.7, 1537, "123500", "1500"}, roundCase{2.5, 0, "2.5", "0"}));
 
 } // namespace

@@ -100,7 +100,7 @@ double digits(double got, double wanted)
 }
 
 // A fixed, reproducible scatter in [-1, 1].
-double scatter(int i) { return std::sin(12.9898 * i + 78.233 * i * i) ; }
+double scatter(int i) { return std::sin(12.9898 * i + 78.233 * i * i); }
 
 struct linearCase {
     const char *name;
@@ -142,7 +142,8 @@ TEST_P(linearProblems, valuesToNineDigitsAndErrorsToSix)
         const solved got = run(c.f, x, transformedY, sigma, c.start, how);
         EXPECT_EQ(got.ended, levenbergMarquardt::state::converged);
         for (std::size_t k = 0; k < wanted.values.size(); ++k) {
-            EXPECT_GE(digits(got.values[k], wanted.values[k]), 9) << c.name << " value " << k << " method " << int(how) << " " << got.values[k] << " " << wanted.values[k];
+            EXPECT_GE(digits(got.values[k], wanted.values[k]), 9) << c.name << " value " << k << " method " << int(how)
+                                                                  << " " << got.values[k] << " " << wanted.values[k];
             EXPECT_GE(digits(got.errors[k], wanted.errors[k]), 6) << c.name << " error " << k;
         }
     }
@@ -160,20 +161,33 @@ std::vector<vector> powers(const vector &x, int degree)
 INSTANTIATE_TEST_SUITE_P(
     closedForm, linearProblems,
     ::testing::Values(
-        linearCase{"line", 40, [](double x, const vector &p) { return p[0] * x + p[1]; }, {2.5, -1}, {1, 1},
+        linearCase{"line",
+                   40,
+                   [](double x, const vector &p) { return p[0] * x + p[1]; },
+                   {2.5, -1},
+                   {1, 1},
                    [](const vector &x) {
                        std::vector<vector> c = powers(x, 1);
                        return std::vector<vector>{c[1], c[0]};
                    },
-                   same, [](double x) { return 2.5 * x - 1; }, false},
-        linearCase{"quadraticWeighted", 30,
-                   [](double x, const vector &p) { return p[0] + p[1] * x + p[2] * x * x; }, {3, -2, 0.5}, {1, 1, 1},
-                   [](const vector &x) { return powers(x, 2); }, same,
-                   [](double x) { return 3 - 2 * x + 0.5 * x * x; }, true},
+                   same,
+                   [](double x) { return 2.5 * x - 1; },
+                   false},
+        linearCase{"quadraticWeighted",
+                   30,
+                   [](double x, const vector &p) { return p[0] + p[1] * x + p[2] * x * x; },
+                   {3, -2, 0.5},
+                   {1, 1, 1},
+                   [](const vector &x) { return powers(x, 2); },
+                   same,
+                   [](double x) { return 3 - 2 * x + 0.5 * x * x; },
+                   true},
         // log(A exp(b x)): nonlinear in A, linear in log A; the error of A
         // is A times that of log A, exactly, at the solution.
-        linearCase{"exponentialMadeLinear", 25,
-                   [](double x, const vector &p) { return std::log(p[0] * std::exp(p[1] * x)); }, {40, -0.3},
+        linearCase{"exponentialMadeLinear",
+                   25,
+                   [](double x, const vector &p) { return std::log(p[0] * std::exp(p[1] * x)); },
+                   {40, -0.3},
                    {10, -0.1},
                    [](const vector &x) {
                        std::vector<vector> c = powers(x, 1);
@@ -183,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                        const double amplitude = std::exp(a.values[0]);
                        return linearAnswer{{amplitude, a.values[1]}, {amplitude * a.errors[0], a.errors[1]}};
                    },
-                   [](double x) { return 40 * std::exp(-0.3 * x); }, true}),
+                   [](double x) { return 40 * std::exp(-0.3 * x); },
+                   true}),
     [](const ::testing::TestParamInfo<linearCase> &info) { return std::string(info.param.name); });
 
 // A polynomial of degree 6 in monomials on [1, 2], data on it: its
@@ -236,7 +251,7 @@ TEST(covariance, namesTheParameterTheDataDoNotDetermine)
     for (std::size_t i = 0; i < n; ++i) {
         j[i] = 1;
         j[n + i] = double(i);
-        j[2 * n + i] = 2.0 * double(i) - 3;  // a mixture of the first two
+        j[2 * n + i] = 2.0 * double(i) - 3; // a mixture of the first two
     }
     const fitCovariance c(j, n, 1);
     ASSERT_EQ(c.undetermined().size(), 1u);
@@ -246,8 +261,8 @@ TEST(covariance, namesTheParameterTheDataDoNotDetermine)
 // From a start where the model cannot be computed the solver says so.
 TEST(solver, saysWhenTheStartHasNoValue)
 {
-    const solved got = run([](double x, const vector &p) { return std::log(p[0]) * x; }, {1, 2, 3}, {1, 2, 3},
-                           {1, 1, 1}, {-1});
+    const solved got =
+        run([](double x, const vector &p) { return std::log(p[0]) * x; }, {1, 2, 3}, {1, 2, 3}, {1, 1, 1}, {-1});
     EXPECT_EQ(got.ended, levenbergMarquardt::state::notFinite);
 }
 

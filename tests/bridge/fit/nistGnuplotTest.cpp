@@ -416,7 +416,8 @@ TEST(polishedFit, leavesTheUsersPlotAndKeepsItsLinesOffTheErrorCopy)
     ASSERT_EQ(::fcntl(copy[0], F_SETFL, O_NONBLOCK), 0);
     gnuplot.connection.setErrorCopy(copy[1]);
     const auto said = [&](const std::string &lines, const std::string &last) {
-        gnuplot.exchange(lines, [](std::string &) {}, [&] { return gnuplot.heard.find(last) != std::string::npos; });
+        gnuplot.exchange(
+            lines, [](std::string &) {}, [&] { return gnuplot.heard.find(last) != std::string::npos; });
     };
     const std::string plotted = "plot '" + file + "' using 1:2 title 'mine'";
     said("set term unknown\n" + plotted + "\nSTATS_records = 7\nprinterr 'user ready'\n", "user ready\n");
@@ -516,8 +517,9 @@ TEST_P(undefinedFitModel, isNoValueNeverZero)
     ASSERT_TRUE(gnuplot.started) << "gnuplot could not be started";
     const fitRequest request = undefinedRequest(c.model);
     fitEvaluation evaluation(3, c.sets.size());
-    gnuplot.exchange(fitEvaluation::lines(request, c.sets, 3).commands(),
-                     [&](std::string &heard) { heard = evaluation.feed(heard); }, [&] { return evaluation.done(); });
+    gnuplot.exchange(
+        fitEvaluation::lines(request, c.sets, 3).commands(),
+        [&](std::string &heard) { heard = evaluation.feed(heard); }, [&] { return evaluation.done(); });
     ASSERT_TRUE(evaluation.done());
     EXPECT_EQ(evaluation.failure(), "");
     EXPECT_EQ(evaluation.x(), (std::vector<double>{1, 2, 3, 4, 5}));
@@ -538,19 +540,19 @@ TEST_P(undefinedFitModel, isNoValueNeverZero)
 
 const auto quotient = [](double x, const std::vector<double> &p) { return p[0] / (x - p[1]); };
 
-INSTANTIATE_TEST_SUITE_P(
-    gnuplot, undefinedFitModel,
-    ::testing::Values(
-        undefinedCase{"defined", "a/(x-b)", {{1, 0.5}, {2, -1}}, quotient},
-        undefinedCase{"atAPointForOneSet", "a/(x-b)", {{1, 0.5}, {1, 2}}, nullptr},
-        undefinedCase{"parameterBelowX", "1/(b-x)", {{1, 3}}, nullptr},
-        undefinedCase{"logOfZero", "a*log(x-b)", {{1, 0}, {1, 1}}, nullptr},
-        undefinedCase{"everywhere", "x/(a-1)", {{1, 0}}, nullptr},
-        // Undefined only where the fit reads nothing: beyond its range, or
-        // where the data have no Y.
-        undefinedCase{"beyondTheRange", "a/(x-b)", {{1, 8}}, quotient},
-        undefinedCase{"whereYIsMissing", "a/(x-b)", {{3, 2.5}}, quotient}),
-    [](const ::testing::TestParamInfo<undefinedCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(gnuplot, undefinedFitModel,
+                         ::testing::Values(undefinedCase{"defined", "a/(x-b)", {{1, 0.5}, {2, -1}}, quotient},
+                                           undefinedCase{"atAPointForOneSet", "a/(x-b)", {{1, 0.5}, {1, 2}}, nullptr},
+                                           undefinedCase{"parameterBelowX", "1/(b-x)", {{1, 3}}, nullptr},
+                                           undefinedCase{"logOfZero", "a*log(x-b)", {{1, 0}, {1, 1}}, nullptr},
+                                           undefinedCase{"everywhere", "x/(a-1)", {{1, 0}}, nullptr},
+                                           // Undefined only where the fit reads nothing: beyond its range, or
+                                           // where the data have no Y.
+                                           undefinedCase{"beyondTheRange", "a/(x-b)", {{1, 8}}, quotient},
+                                           undefinedCase{"whereYIsMissing", "a/(x-b)", {{3, 2.5}}, quotient}),
+                         [](const ::testing::TestParamInfo<undefinedCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // A polish from where the model is undefined at a point ends there,
 // honestly, without gnuplot's words: the model has no value at the start.

@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     complaints, rejected,
     ::testing::Values(
         // A loaded pause took the marker line's first byte.
-        rejection{"firstByteTaken", "\ngnuplot> rinterr 'tabor-done 1'\n         ^\n         line 0: invalid command\n\n",
-                  true},
+        rejection{"firstByteTaken",
+                  "\ngnuplot> rinterr 'tabor-done 1'\n         ^\n         line 0: invalid command\n\n", true},
         rejection{"wholeLine", "\ngnuplot> printerr 'tabor-done 1'\n         ^\n         line 0: invalid command\n\n",
                   true},
         // Another line's complaint, after a marker was quoted earlier.

@@ -68,10 +68,7 @@ struct trigger {
     int fd;
 };
 
-std::string line(char c, std::size_t size)
-{
-    return std::string(size - 1, c) + "\n";
-}
+std::string line(char c, std::size_t size) { return std::string(size - 1, c) + "\n"; }
 
 TEST_F(gnuplotConnectionTest, bytesArriveExactAndInOrder)
 {
@@ -79,7 +76,8 @@ TEST_F(gnuplotConnectionTest, bytesArriveExactAndInOrder)
     ASSERT_TRUE(connection.start());
     std::string all;
     for (int i = 0; i < 2000; ++i) {
-        std::string command = "print " + std::to_string(i) + " '" + std::string(std::size_t(i * 37 % 3000), char('a' + i % 26)) + "'\n";
+        std::string command =
+            "print " + std::to_string(i) + " '" + std::string(std::size_t(i * 37 % 3000), char('a' + i % 26)) + "'\n";
         if (i % 100 == 7) {
             // Every byte but a line feed, in a command without one.
             command.clear();
@@ -275,8 +273,9 @@ TEST_F(gnuplotConnectionTest, theCopyLeavesOutTheMarkerLines)
     int copy[2];
     ASSERT_EQ(pipe2(copy, O_CLOEXEC | O_NONBLOCK), 0);
     connection.setErrorCopy(copy[1]);
-    standInGnuplot gnuplot(quiet + "printf 'warning: empty x range\ntabor-done 1\nline 0: undefined variable: y\n' >&2\n"
-                                   "printf 'tabor-done 2\ntab' >&2\nexit 0\n");
+    standInGnuplot gnuplot(quiet +
+                           "printf 'warning: empty x range\ntabor-done 1\nline 0: undefined variable: y\n' >&2\n"
+                           "printf 'tabor-done 2\ntab' >&2\nexit 0\n");
     ASSERT_TRUE(connection.start());
     ASSERT_TRUE(pumpUntil([&] { return last(event::ended) != nullptr; }));
     EXPECT_EQ(errors, "warning: empty x range\ntabor-done 1\nline 0: undefined variable: y\ntabor-done 2\ntab");
@@ -292,7 +291,8 @@ TEST_F(gnuplotConnectionTest, theCopyLeavesOutTheMarkerLines)
 TEST_F(gnuplotConnectionTest, aFloodOnStandardErrorWithoutLineFeedStaysBounded)
 {
     const std::size_t flood = std::size_t(8) << 20;
-    standInGnuplot gnuplot(quiet + "head -c " + std::to_string(flood) + " /dev/zero | tr '\\0' x >&2\nexec cat > /dev/null\n");
+    standInGnuplot gnuplot(quiet + "head -c " + std::to_string(flood) +
+                           " /dev/zero | tr '\\0' x >&2\nexec cat > /dev/null\n");
     const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
     connection.setErrorCopy(sink);
     std::size_t total = 0, largest = 0, xs = 0;
@@ -324,7 +324,8 @@ TEST_F(gnuplotConnectionTest, aFloodOnStandardErrorWithoutLineFeedStaysBounded)
 TEST_F(gnuplotConnectionTest, oneReadHandsOnOneBoundedPieceWhileGnuplotFloodsASlowListener)
 {
     const std::size_t flood = std::size_t(4) << 20;
-    standInGnuplot gnuplot(quiet + "head -c " + std::to_string(flood) + " /dev/zero | tr '\\0' x >&2\nexec cat > /dev/null\n");
+    standInGnuplot gnuplot(quiet + "head -c " + std::to_string(flood) +
+                           " /dev/zero | tr '\\0' x >&2\nexec cat > /dev/null\n");
     const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
     connection.setErrorCopy(sink);
     std::vector<std::size_t> pieces;
@@ -357,7 +358,8 @@ TEST_F(gnuplotConnectionTest, aCopyTargetThatNobodyReadsNeverBlocksAndDropsAreCo
     ASSERT_EQ(pipe2(copy, O_CLOEXEC), 0); // blocking, as our own standard error would be
     connection.setErrorCopy(copy[1]);
     const std::size_t flood = std::size_t(1) << 20;
-    standInGnuplot gnuplot(quiet + "head -c " + std::to_string(flood) + " /dev/zero | tr '\\0' e >&2\nexec cat > /dev/null\n");
+    standInGnuplot gnuplot(quiet + "head -c " + std::to_string(flood) +
+                           " /dev/zero | tr '\\0' e >&2\nexec cat > /dev/null\n");
     std::size_t total = 0;
     connection.setListener([&](const happening &h) {
         if (h.what == event::errorText)

@@ -16,10 +16,7 @@ struct filterCase {
     std::string shown;      // what reaches Tabor's standard error
 };
 
-void PrintTo(const filterCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
+void PrintTo(const filterCase &c, std::ostream *out) { *out << c.name; }
 
 class markerLines : public testing::TestWithParam<filterCase>
 {

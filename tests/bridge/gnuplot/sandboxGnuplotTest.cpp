@@ -161,10 +161,7 @@ const hostileLine hostileLines[] = {
     {"history", "history 'OUT/mark'"},
 };
 
-void PrintTo(const hostileLine &hostile, std::ostream *out)
-{
-    *out << hostile.line;
-}
+void PrintTo(const hostileLine &hostile, std::ostream *out) { *out << hostile.line; }
 
 class sandboxedHostileLine : public sandboxWall, public ::testing::WithParamInterface<hostileLine>
 {
@@ -174,8 +171,9 @@ TEST_P(sandboxedHostileLine, writesNothingAndRunsNothing)
 {
     const std::string line = GetParam().line;
     // The same gnuplot outside the sandbox does what the line says.
-    const ran free = runGnuplot(where, folder, replaced(line, "OUT", (folder / "unsandboxed").string()) + "\n" + lastWord,
-                                std::nullopt);
+    const ran free =
+        runGnuplot(where, folder, replaced(line, "OUT", (folder / "unsandboxed").string()) + "\n" + lastWord,
+                   std::nullopt);
     ASSERT_NE(free.errors.find("sandbox-test-end"), std::string::npos) << free.errors;
     ASSERT_TRUE(fs::exists(folder / "unsandboxed" / "mark")) << line << ": " << free.errors;
 
@@ -207,9 +205,9 @@ TEST_F(sandboxWall, anOrdinaryPlotInItsFolderIsDrawnAndSaysNothing)
 
 TEST_F(sandboxWall, withoutAFolderNothingIsWrittenButItAnswers)
 {
-    const ran held = runGnuplot(where, folder,
-                                "save '" + (folder / "private" / "kept.gp").string() + "'\nprinterr GPVAL_VERSION\n",
-                                std::string());
+    const ran held =
+        runGnuplot(where, folder, "save '" + (folder / "private" / "kept.gp").string() + "'\nprinterr GPVAL_VERSION\n",
+                   std::string());
     EXPECT_TRUE(fs::is_empty(folder / "private"));
     EXPECT_NE(held.errors.find(std::to_string(testGnuplot::majorVersion()) + "."), std::string::npos) << held.errors;
 }

@@ -45,7 +45,8 @@ TEST(sandboxExecutables, aScriptOrNoProgramGetsNone)
     const fs::path folder = name;
     std::ofstream(folder / "gnuplot") << "#!/bin/sh\nexec /usr/bin/gnuplot \"$@\"\n";
     fs::permissions(folder / "gnuplot", fs::perms::owner_all);
-    std::ofstream(folder / "short") << "\x7f" "EL";
+    std::ofstream(folder / "short") << "\x7f"
+                                       "EL";
     EXPECT_TRUE(gnuplotSandbox::executablesFor((folder / "gnuplot").string()).empty());
     EXPECT_TRUE(gnuplotSandbox::executablesFor((folder / "short").string()).empty());
     EXPECT_TRUE(gnuplotSandbox::executablesFor((folder / "none").string()).empty());

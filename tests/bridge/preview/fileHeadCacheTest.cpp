@@ -124,7 +124,8 @@ TEST_P(changedFile, isReadAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     fileHeads, changedFile,
-    ::testing::Values(changeCase{"longer", [](const std::string &path) { std::ofstream(path, std::ios::app) << "3 4\n"; }},
+    ::testing::Values(changeCase{"longer",
+                                 [](const std::string &path) { std::ofstream(path, std::ios::app) << "3 4\n"; }},
                       // Of the same size, told only by its time.
                       changeCase{"rewrittenLater",
                                  [](const std::string &path) {

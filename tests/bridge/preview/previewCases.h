@@ -18,10 +18,7 @@ inline plotSettings functionForm(const std::string &function)
     return s;
 }
 
-inline const exportFormat::driver &pngDriver()
-{
-    return exportFormat::byName("PNG")->drivers.front();
-}
+inline const exportFormat::driver &pngDriver() { return exportFormat::byName("PNG")->drivers.front(); }
 
 inline exportRequest pixelsOf(int width, int height)
 {

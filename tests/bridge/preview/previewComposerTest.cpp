@@ -139,8 +139,8 @@ TEST_P(thinnedCurves, eachFileIsThinnedByItsOwnStep)
 {
     const curvesCase &c = GetParam();
     const plotSettings form = formWithCurves();
-    const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), "/tmp/p.png", 3, c.every,
-                                    c.curveEvery};
+    const previewComposer::render r{&form, {},      pixelsOf(400, 300), &pngDriver(), "/tmp/p.png",
+                                    3,     c.every, c.curveEvery};
     EXPECT_EQ(plotPart(r), c.lines);
     EXPECT_EQ(previewComposer::filesRead(r), c.files);
 }
@@ -153,36 +153,56 @@ const std::string copyTail = "skip 1 using (strcol(1) eq \"\" ? \"-\" : strcol(1
 INSTANTIATE_TEST_SUITE_P(
     previewComposer, thinnedCurves,
     ::testing::Values(
-        curvesCase{"noneThinned", 1, {}, copyHead + copyTail +
-             "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' skip 1 using 1:2 title 'v' noenhanced with "
-             "points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced with points\n",
-             {{2, 1}, {-1, 1}, {0, 1}}},
-        curvesCase{"theAddedFileAlone", 1, {40, 1, 1}, copyHead + copyTail +
-             "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' every 40 skip 1 using 1:2 title 'v' noenhanced "
-             "with points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced with points\n",
-             {{2, 1}, {-1, 1}, {0, 40}}},
-        curvesCase{"theCopyWhereItIsRead", 1, {1, 1, 6}, copyHead + "every 6 " + copyTail +
-             "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' skip 1 using 1:2 title 'v' noenhanced with "
-             "points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced with points\n",
-             {{2, 6}, {-1, 1}, {0, 1}}},
-        curvesCase{"everyFileItsOwn", 25, {400, 1, 2}, copyHead + "every 2 " + copyTail +
-             "plot '/tmp/small.dat' every 25 with points, '/tmp/big rows.dat' every 400 skip 1 using 1:2 "
-             "title 'v' noenhanced with points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced "
-             "with points\n",
-             {{2, 2}, {-1, 25}, {0, 400}}},
+        curvesCase{
+            "noneThinned",
+            1,
+            {},
+            copyHead + copyTail +
+                "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' skip 1 using 1:2 title 'v' noenhanced with "
+                "points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced with points\n",
+            {{2, 1}, {-1, 1}, {0, 1}}},
+        curvesCase{
+            "theAddedFileAlone",
+            1,
+            {40, 1, 1},
+            copyHead + copyTail +
+                "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' every 40 skip 1 using 1:2 title 'v' noenhanced "
+                "with points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced with points\n",
+            {{2, 1}, {-1, 1}, {0, 40}}},
+        curvesCase{
+            "theCopyWhereItIsRead",
+            1,
+            {1, 1, 6},
+            copyHead + "every 6 " + copyTail +
+                "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' skip 1 using 1:2 title 'v' noenhanced with "
+                "points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced with points\n",
+            {{2, 6}, {-1, 1}, {0, 1}}},
+        curvesCase{
+            "everyFileItsOwn",
+            25,
+            {400, 1, 2},
+            copyHead + "every 2 " + copyTail +
+                "plot '/tmp/small.dat' every 25 with points, '/tmp/big rows.dat' every 400 skip 1 using 1:2 "
+                "title 'v' noenhanced with points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced "
+                "with points\n",
+            {{2, 2}, {-1, 25}, {0, 400}}},
         // Fewer steps than curves: the others draw every point.
-        curvesCase{"aShortList", 1, {9}, copyHead + copyTail +
-             "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' every 9 skip 1 using 1:2 title 'v' noenhanced "
-             "with points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced with points\n",
-             {{2, 1}, {-1, 1}, {0, 9}}}),
+        curvesCase{
+            "aShortList",
+            1,
+            {9},
+            copyHead + copyTail +
+                "plot '/tmp/small.dat' with points, '/tmp/big rows.dat' every 9 skip 1 using 1:2 title 'v' noenhanced "
+                "with points, cos(x) with lines, $tabor_curve4 using 1:2 title 'b' noenhanced with points\n",
+            {{2, 1}, {-1, 1}, {0, 9}}}),
     [](const ::testing::TestParamInfo<curvesCase> &info) { return std::string(info.param.name); });
 
 // Thinning adds " every N" and nothing else: the rest is the export's, byte for byte.
 TEST(previewComposer, aThinnedRenderIsTheExportBesideItsSteps)
 {
     const plotSettings form = formWithCurves();
-    const previewComposer::render thinned{&form, {}, pixelsOf(400, 300), &pngDriver(), "/tmp/p.png", 3, 25,
-                                          {400, 7, 2}};
+    const previewComposer::render thinned{&form, {}, pixelsOf(400, 300), &pngDriver(), "/tmp/p.png",
+                                          3,     25, {400, 7, 2}};
     const previewComposer::render full{&form, {}, pixelsOf(400, 300), &pngDriver(), "/tmp/p.png", 3, 1, {}};
     std::string lines = previewComposer::compose(thinned).commands();
     for (const char *step : {" every 25", " every 400", " every 2"}) {

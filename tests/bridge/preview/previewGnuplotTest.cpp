@@ -29,9 +29,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
-        dir = std::filesystem::temp_directory_path() /
-              ("tabor-preview-test-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("tabor-preview-test-" + std::to_string(getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -217,10 +217,10 @@ TEST_F(previewGnuplot, theKeptCommandsAreAccepted)
         text << in.rdbuf();
         return text.str();
     };
-    const previewReplay::outcome o = previewReplay::filter(
-        {"set grid", "set samples 500; set key left", "f(x) = x**2", "load 'settings.gp'",
-         "if (1) { set mxtics 5 }", "save 'all.gp'", "set output 'x.png'"},
-        reader);
+    const previewReplay::outcome o =
+        previewReplay::filter({"set grid", "set samples 500; set key left", "f(x) = x**2", "load 'settings.gp'",
+                               "if (1) { set mxtics 5 }", "save 'all.gp'", "set output 'x.png'"},
+                              reader);
     ASSERT_EQ(o.leftOut, (std::vector<std::string>{"save 'all.gp'", "set output 'x.png'"}));
     plotSettings form = functionForm("f(x)");
     const previewComposer::render r{&form, o.kept, pixelsOf(400, 300), &pngDriver(), picture(), 4, 1};
@@ -239,12 +239,13 @@ TEST_F(previewGnuplot, theKeptCommandsAreAccepted)
 TEST_F(previewGnuplot, aBlockOverLinesIsReplayedWhole)
 {
     const auto noFile = [](const std::string &) { return std::optional<std::string>(); };
-    const previewReplay::outcome o = previewReplay::filter(
-        {"a = 2", "if (a > 1) {", "set grid", "} else {", "set key left", "}", "if (a < 1) {", "set xrange [0:3]",
-         "}", "else {", "set xrange [0:7]", "}", "if (1) {", "set print 'm'", "print 1", "}"},
-        noFile);
+    const previewReplay::outcome o =
+        previewReplay::filter({"a = 2", "if (a > 1) {", "set grid", "} else {", "set key left", "}", "if (a < 1) {",
+                               "set xrange [0:3]", "}", "else {", "set xrange [0:7]", "}", "if (1) {", "set print 'm'",
+                               "print 1", "}"},
+                              noFile);
     ASSERT_EQ(o.kept, (std::vector<std::string>{"a = 2", "if (a > 1) {\nset grid\n} else {\nset key left\n}",
-                                                 "if (a < 1) {\nset xrange [0:3]\n}", "else {\nset xrange [0:7]\n}"}));
+                                                "if (a < 1) {\nset xrange [0:3]\n}", "else {\nset xrange [0:7]\n}"}));
     ASSERT_EQ(o.leftOut, (std::vector<std::string>{"if (1) {\nset print 'm'\nprint 1\n}"}));
     plotSettings form = functionForm("x");
     const previewComposer::render r{&form, o.kept, pixelsOf(400, 300), &pngDriver(), picture(), 7, 1};
@@ -284,10 +285,21 @@ TEST_F(previewGnuplot, whatIsKeptNeverWritesAndIsAccepted)
         return text.str();
     };
     const std::vector<std::string> safe = {"set grid", "set key left", "set xtics 5", "a = 2", "f(x) = sin(x)"};
-    const std::vector<std::string> hostile = {
-        "set \\", "print 'm' append", "print 'once'", "save('m') = 1", "history('m') = 1",
-        "load \"\\150.gp\"", "load 'script.gp'", "set for [i=1:1] output 'm'", "set t", "set nooutput",
-        "set title system('touch m')", "p\\", "ause 30", "cd 'evil'", "load 'x.gp'"};
+    const std::vector<std::string> hostile = {"set \\",
+                                              "print 'm' append",
+                                              "print 'once'",
+                                              "save('m') = 1",
+                                              "history('m') = 1",
+                                              "load \"\\150.gp\"",
+                                              "load 'script.gp'",
+                                              "set for [i=1:1] output 'm'",
+                                              "set t",
+                                              "set nooutput",
+                                              "set title system('touch m')",
+                                              "p\\",
+                                              "ause 30",
+                                              "cd 'evil'",
+                                              "load 'x.gp'"};
     std::vector<std::string> given = safe;
     given.insert(given.end(), hostile.begin(), hostile.end());
     const previewReplay::outcome o = previewReplay::filter(given, reader);
@@ -327,7 +339,6 @@ TEST_F(previewGnuplot, theFormsHostileCodeIsNotSent)
     EXPECT_NE(err.find("tabor-preview-done 6\n"), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(dir / "m"));
 }
-
 
 // Every text of the form, each in turn holding code that would make a
 // file of its own name, through the preview's screen and render to the
@@ -395,9 +406,8 @@ std::vector<field> fields()
     };
     for (const axesOptionTable::row &row : axesOptionTable::rows()) {
         const auto member = row.member;
-        all.push_back({std::string("axes.") + row.key, [member](plotSettings &s, const std::string &v) {
-                           s.axes.*member = v;
-                       }, false});
+        all.push_back({std::string("axes.") + row.key,
+                       [member](plotSettings &s, const std::string &v) { s.axes.*member = v; }, false});
     }
     for (auto looks : {lookTexts<&curveLook::title>("title"), lookTexts<&curveLook::style>("style"),
                        lookTexts<&curveLook::colour>("colour"), lookTexts<&curveLook::lineWidth>("lineWidth"),
@@ -411,8 +421,12 @@ std::vector<field> fields()
 // of a statement, in backquotes bare and between each kind of quote, and
 // as a call.
 const char *const payloads[] = {
-    "1; system(\"touch MARK\")", "`touch MARK`", "\"`touch MARK`\"", "'\\`touch MARK\\`",
-    "real(system(\"touch MARK\"))", "1 ' . system(\"touch MARK\") . '",
+    "1; system(\"touch MARK\")",
+    "`touch MARK`",
+    "\"`touch MARK`\"",
+    "'\\`touch MARK\\`",
+    "real(system(\"touch MARK\"))",
+    "1 ' . system(\"touch MARK\") . '",
 };
 
 std::string replaced(std::string text, const std::string &mark)

@@ -11,8 +11,7 @@
 namespace {
 
 // As gnuplot 5.4 and 6.0 print it at pngcairo 800 x 600 for [-10:10] x [-5:5], Y2 unused.
-const char *const printed =
-    "tabor-preview-map 4 36 774.995 31.039999999999999 583.47500000000002 -10 10 -5 5 -10 10";
+const char *const printed = "tabor-preview-map 4 36 774.995 31.039999999999999 583.47500000000002 -10 10 -5 5 -10 10";
 
 TEST(previewMap, readsWhatGnuplotPrinted)
 {
@@ -48,10 +47,8 @@ struct pixelCase {
 // A plot area of x 100 to 700 and y 50 to 550 from the bottom of a
 // picture 600 rows tall: rows 549 to 49 from the top.
 const pixelCase pixelCases[] = {
-    {"lowerLeft", 100, 549, false, false, 0, -1},
-    {"upperRight", 700, 49, false, false, 30, 1},
-    {"middle", 400, 299, false, false, 15, 0},
-    {"logMiddle", 400, 299, true, true, 100, 0},
+    {"lowerLeft", 100, 549, false, false, 0, -1},  {"upperRight", 700, 49, false, false, 30, 1},
+    {"middle", 400, 299, false, false, 15, 0},     {"logMiddle", 400, 299, true, true, 100, 0},
     {"logQuarter", 250, 549, true, false, 10, -1},
 };
 

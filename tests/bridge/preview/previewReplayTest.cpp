@@ -60,14 +60,17 @@ const replayCase replayCases[] = {
     {"oldIf", "if (a > 1) set grid; set key left", true},
     {"ifElse", "if (a > 1) { set grid } else { unset grid }", true},
     {"commentGoesOn", "set grid # a comment \
-set output 'x'", true},
+set output 'x'",
+     true},
     // Measured: gnuplot saves, then complains about the =.
     {"saveShapedAsDefinition", "save('/tmp/s.gp') = 1", false},
     {"historyShapedAsDefinition", "history('/tmp/h') = 1", false},
     {"continuedPause", "p\
-ause 30", false},
+ause 30",
+     false},
     {"continuedOutput", "set \
-output 'notes.txt'", false},
+output 'notes.txt'",
+     false},
     {"iteratedOutput", "set for [i=1:1] output 'o'", false},
     {"startOfOutput", "set ou 'o'", false},
     {"startOfTable", "set t", false},
@@ -192,7 +195,9 @@ const givenCase givenCases[] = {
     {"continuedLook", {"set \\", "key left"}, {"set key left"}, {}},
     {"stillOpen", {"set grid", "set \\"}, {"set grid"}, {"set "}},
     // After a cd gnuplot reads names elsewhere than Tabor does.
-    {"cdThenLoad", {"cd '/abs/evil'", "load 'x.gp'", "load '/abs/x.gp'"}, {"load '/abs/x.gp'"},
+    {"cdThenLoad",
+     {"cd '/abs/evil'", "load 'x.gp'", "load '/abs/x.gp'"},
+     {"load '/abs/x.gp'"},
      {"cd '/abs/evil'", "load 'x.gp'"}},
     {"evalThenLoad", {"eval \"cd 'evil'\"", "load 'evil/x.gp'"}, {}, {"eval \"cd 'evil'\"", "load 'evil/x.gp'"}},
     {"loadWithoutCd", {"set grid", "load 'evil/x.gp'"}, {"set grid", "load 'evil/x.gp'"}, {}},

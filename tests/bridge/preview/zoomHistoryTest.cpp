@@ -99,13 +99,25 @@ TEST(zoomHistory, goesBackAndForthStepByStep)
     using act = historyRow::act;
     auto xs = [](double low, double high) { return ranges{{low, high, false}, {-1, 1, false}, std::nullopt}; };
     const historyRow rows[] = {
-        {act::back, 0, 0, false},   {act::take, 2, 8, true},    {act::take, 3, 7, true},
-        {act::take, 4, 6, true},    {act::back, 3, 7, true},    {act::back, 2, 8, true},
-        {act::forward, 3, 7, true}, {act::back, 2, 8, true},    {act::back, 0, 10, true},
-        {act::back, 0, 0, false},   {act::forward, 2, 8, true}, {act::forward, 3, 7, true},
-        {act::first, 0, 10, true},  {act::first, 0, 0, false},  {act::forward, 2, 8, true},
+        {act::back, 0, 0, false},
+        {act::take, 2, 8, true},
+        {act::take, 3, 7, true},
+        {act::take, 4, 6, true},
+        {act::back, 3, 7, true},
+        {act::back, 2, 8, true},
+        {act::forward, 3, 7, true},
+        {act::back, 2, 8, true},
+        {act::back, 0, 10, true},
+        {act::back, 0, 0, false},
+        {act::forward, 2, 8, true},
+        {act::forward, 3, 7, true},
+        {act::first, 0, 10, true},
+        {act::first, 0, 0, false},
+        {act::forward, 2, 8, true},
         // A step taken after going back drops the steps ahead.
-        {act::take, 5, 6, true},    {act::forward, 0, 0, false}, {act::back, 2, 8, true},
+        {act::take, 5, 6, true},
+        {act::forward, 0, 0, false},
+        {act::back, 2, 8, true},
     };
     zoomHistory h;
     ranges now = xs(0, 10);

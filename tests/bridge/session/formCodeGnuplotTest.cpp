@@ -87,10 +87,7 @@ TEST(formCodeInGnuplot, aQuoteLeftOpenTakesInTheNextField)
 
 // Only the values whose breaking out writes the marker: the rest make the
 // line an error, or hold no command.
-bool writes(const formCodeCase &c)
-{
-    return std::string(c.value).find('M') != std::string::npos || c.staysInPlace;
-}
+bool writes(const formCodeCase &c) { return std::string(c.value).find('M') != std::string::npos || c.staysInPlace; }
 
 std::vector<formCodeCase> measured()
 {

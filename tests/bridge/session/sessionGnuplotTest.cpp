@@ -19,10 +19,7 @@ namespace {
 class sessionInGnuplot : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
-    }
+    void SetUp() override { ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed"; }
     standInGnuplot gnuplot{standInGnuplot::real{}};
 };
 

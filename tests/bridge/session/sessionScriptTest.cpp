@@ -132,8 +132,8 @@ const damagedCase damagedCases[] = {
     {"truncatedInTheForm", good.substr(0, good.find("# form title")), id::endsEarly, 7, ""},
     {"truncatedInARawCommand", good.substr(0, good.find("set border 3")), id::endsEarly, 15, ""},
     {"truncatedBeforeItsEnd", good.substr(0, good.find("# End of")), id::endsEarly, 21, ""},
-    {"unknownSettingTwice", head + "# form colour = \"red\"\n# form colour = \"blue\"\n" + tail,
-     id::repeatedSetting, 5, "colour"},
+    {"unknownSettingTwice", head + "# form colour = \"red\"\n# form colour = \"blue\"\n" + tail, id::repeatedSetting, 5,
+     "colour"},
     {"unknownSettingWithBadValue", head + "# form colour = red\n" + tail, id::badValue, 4, "colour"},
     {"repeatedSetting", head + "# form title = \"a\"\n# form title = \"b\"\n" + tail, id::repeatedSetting, 5, "title"},
     {"unquotedValue", head + "# form title = plain\n" + tail, id::badValue, 4, "title"},
@@ -142,8 +142,9 @@ const damagedCase damagedCases[] = {
     {"quoteInside", head + "# form title = \"a\"b\"\n" + tail, id::badValue, 4, "title"},
     {"missingEquals", head + "# form title \"a\"\n" + tail, id::malformed, 4, ""},
     {"strangeLineInTheForm", head + "set grid\n" + tail, id::malformed, 4, ""},
-    {"rawCaptionWithoutCount", head + tail.substr(0, tail.find('\n') + 1) + "# raw command, lines:\nset grid\n" +
-                                   tail.substr(tail.find('\n') + 1),
+    {"rawCaptionWithoutCount",
+     head + tail.substr(0, tail.find('\n') + 1) + "# raw command, lines:\nset grid\n" +
+         tail.substr(tail.find('\n') + 1),
      id::malformed, 5, ""},
     {"textAfterTheEnd", good + "plot x\n", id::textAfterEnd, 22, ""},
     {"editedHeading", head + "# The raw commands:\n" + tail.substr(tail.find('\n') + 1), id::malformed, 4, ""},

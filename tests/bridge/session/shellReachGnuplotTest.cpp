@@ -22,10 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool haveGnuplot()
-{
-    return testGnuplot::installed();
-}
+bool haveGnuplot() { return testGnuplot::installed(); }
 
 std::string freshFolder()
 {
@@ -39,7 +36,8 @@ std::string freshFolder()
 std::string runIn(const std::string &folder, const std::string &script)
 {
     std::ofstream(folder + "/script.gp") << script << "set output\nset print\n";
-    const std::string command = "cd '" + folder + "' && " + testGnuplot::shellWord() + " script.gp > stdout 2> stderr < /dev/null";
+    const std::string command =
+        "cd '" + folder + "' && " + testGnuplot::shellWord() + " script.gp > stdout 2> stderr < /dev/null";
     std::system(command.c_str());
     return readFile(folder + "/stderr");
 }

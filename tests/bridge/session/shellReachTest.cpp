@@ -108,10 +108,7 @@ class codeReach : public ::testing::TestWithParam<codeCase>
 {
 };
 
-TEST_P(codeReach, saysWhatTheCodeCouldDo)
-{
-    EXPECT_EQ(shellReach::ofCode(GetParam().code), GetParam().reach);
-}
+TEST_P(codeReach, saysWhatTheCodeCouldDo) { EXPECT_EQ(shellReach::ofCode(GetParam().code), GetParam().reach); }
 
 INSTANTIATE_TEST_SUITE_P(table, codeReach, ::testing::ValuesIn(codeCases));
 

@@ -22,10 +22,7 @@ class terminalAnswer : public ::testing::TestWithParam<answerCase>
 {
 };
 
-TEST_P(terminalAnswer, readsTheNamesInOrder)
-{
-    EXPECT_EQ(terminalTable::namesIn(GetParam().answer), GetParam().names);
-}
+TEST_P(terminalAnswer, readsTheNamesInOrder) { EXPECT_EQ(terminalTable::namesIn(GetParam().answer), GetParam().names); }
 
 // The list as gnuplot 5.4 and 6.0 print it, each on one line.
 const std::string list54 =
@@ -46,10 +43,7 @@ std::vector<std::string> wordsOf(const std::string &list)
 }
 
 // Between the probe's markers, as its command has gnuplot say them.
-std::string marked(const std::string &list)
-{
-    return "tabor-terminals-begin\n" + list + "tabor-terminals-end\n";
-}
+std::string marked(const std::string &list) { return "tabor-terminals-begin\n" + list + "tabor-terminals-end\n"; }
 
 TEST(terminalProbe, asksWithItsMarkersOnStandardError)
 {

@@ -21,10 +21,9 @@ namespace {
 
 QList<QLineEdit *> lineEdits(const taborMain &w)
 {
-    return {w.LineEdit_1,  w.LineEdit_2,  w.LineEdit_3,  w.LineEdit_4,  w.LineEdit_5,  w.LineEdit_6,
-            w.LineEdit_7,  w.LineEdit_8,  w.LineEdit_9,  w.LineEdit_10, w.LineEdit_12, w.LineEdit_13,
-            w.LineEdit_14, w.LineEdit_15, w.LineEdit_16, w.LineEdit_17, w.LineEdit_18, w.LineEdit_19,
-            w.LineEdit_20, w.LineEdit_21, w.LineEdit_22};
+    return {w.LineEdit_1,  w.LineEdit_2,  w.LineEdit_3,  w.LineEdit_4,  w.LineEdit_5,  w.LineEdit_6,  w.LineEdit_7,
+            w.LineEdit_8,  w.LineEdit_9,  w.LineEdit_10, w.LineEdit_12, w.LineEdit_13, w.LineEdit_14, w.LineEdit_15,
+            w.LineEdit_16, w.LineEdit_17, w.LineEdit_18, w.LineEdit_19, w.LineEdit_20, w.LineEdit_21, w.LineEdit_22};
 }
 
 // text with a number that tells the edits apart, within the edit's length.

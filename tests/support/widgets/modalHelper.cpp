@@ -20,10 +20,7 @@ int acted = 0;
 int lookCount = 0;
 
 // The test function and data row that runs now.
-QByteArray testNow()
-{
-    return QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag();
-}
+QByteArray testNow() { return QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag(); }
 
 struct waiting {
     std::function<void(QWidget *)> act;

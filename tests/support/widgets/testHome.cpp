@@ -4,17 +4,13 @@
 
 #include <QSettings>
 
-testHome::testHome()
-    : dir(QDir::tempPath() + "/tabor-home-XXXXXX")
+testHome::testHome() : dir(QDir::tempPath() + "/tabor-home-XXXXXX")
 {
     qputenv("HOME", dir.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toLocal8Bit());
 }
 
-QString testHome::settingsFile()
-{
-    return QSettings().fileName();
-}
+QString testHome::settingsFile() { return QSettings().fileName(); }
 
 void testHome::nameApplication()
 {
