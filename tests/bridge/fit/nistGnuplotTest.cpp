@@ -124,6 +124,21 @@ struct problem {
     const char *model;
 };
 
+// The gnuplot under test may see only the temporary folder and the current
+// one (6.0's test wrapper does): each fit reads a copy there of its own.
+struct fixtureCopy {
+    explicit fixtureCopy(const std::string &name)
+        : path(std::string(::testing::TempDir()) + "/taborNist-" + std::to_string(getpid()) + "-" + name)
+    {
+        std::ifstream in(folder + name, std::ios::binary);
+        std::ofstream(path, std::ios::binary) << in.rdbuf();
+    }
+    ~fixtureCopy() { std::remove(path.c_str()); }
+    fixtureCopy(const fixtureCopy &) = delete;
+    fixtureCopy &operator=(const fixtureCopy &) = delete;
+    std::string path;
+};
+
 void PrintTo(const problem &p, std::ostream *out) { *out << p.file; }
 
 struct digits {
@@ -143,9 +158,10 @@ digits fitted(const problem &p, int which, bool ownSearch)
     EXPECT_TRUE(gnuplot.started) << "gnuplot could not be started";
     if (!gnuplot.started)
         return {0, 0, false, "no gnuplot"};
+    const fixtureCopy data(p.file);
     fitRequest request;
     request.model = p.model;
-    request.dataFile = folder + p.file;
+    request.dataFile = data.path;
     request.columns = "2:1";
     request.skip = 60;
     request.serial = 1;
