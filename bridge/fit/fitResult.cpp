@@ -29,7 +29,7 @@ fitResult fitResult::of(const fitPolish &polish, bool weighted)
     fitResult r;
     r.weighted = weighted;
     const levenbergMarquardt *solver = polish.solver();
-    if (!solver || solver->jacobian().empty())
+    if (!solver || solver->jacobian().empty() || solver->observations().empty())
         return r;
     const std::vector<double> &y = solver->observations(), &sigma = solver->errors(), &f = solver->modelValues();
     const std::size_t n = y.size(), p = solver->parameters().size();
