@@ -140,7 +140,7 @@ std::string convertedCopies::copyOf(const std::string &path, const dataFileLayou
     m.original = now;
     m.written = dataFileHead::stampOf(m.copy);
     m.settled = m.written.exists && now.modifiedNs < m.written.modifiedNs;
-    const std::string made = copies.insert_or_assign(asked, m).first->second.copy;
+    std::string made = copies.insert_or_assign(asked, m).first->second.copy;
     tellSize();
     return made;
 }

@@ -45,7 +45,7 @@ QString fromFolder(const QString &folder, const QString &name)
 {
     if (name.isEmpty() || !QDir::isAbsolutePath(name))
         return QString();
-    const QString relative = QDir(folder).relativeFilePath(QDir::cleanPath(name));
+    QString relative = QDir(folder).relativeFilePath(QDir::cleanPath(name));
     if (relative.isEmpty() || relative == ".." || relative.startsWith("../") || QDir::isAbsolutePath(relative))
         return QString();
     return relative;
@@ -353,7 +353,7 @@ void sessions::placeFiles(formStore::record &read, const QString &path, const se
                 file.write(lines.data(), qint64(lines.size())) != qint64(lines.size())) {
                 console->complain(tr("The data the session holds for %1 could not be written to %2: %3")
                                       .arg(QString::fromStdString(session.blocks[i].file), place, file.errorString()));
-                held.push_back(QString());
+                held.emplace_back();
                 continue;
             }
             held.push_back(place);
@@ -366,7 +366,7 @@ void sessions::placeFiles(formStore::record &read, const QString &path, const se
         for (std::size_t i = 0; i < held.size(); ++i)
             if (!held[i].isEmpty() && session.blocks[i].file == name.toStdString())
                 return held[i];
-        const QString place = QDir::cleanPath(folder.absoluteFilePath(name));
+        QString place = QDir::cleanPath(folder.absoluteFilePath(name));
         if (!QFileInfo::exists(place) && !told.contains(place)) {
             told << place;
             missing << tr("%1: the data file %2 is not there; it was looked for at %3. The form keeps its name.")

@@ -516,7 +516,7 @@ std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
     }
     if (kind != gnuBridge::report::gnuplotError)
         return text;
-    const std::string rest = running->feed(text);
+    std::string rest = running->feed(text);
     // The results are asked for only now: nothing may follow a running fit.
     if (!resultsAsked && running->ended() != fitReport::outcome::running) {
         bridge->send(fitComposer::results(runningRequest));

@@ -635,8 +635,8 @@ QString previewWindow::axisText(double value, double span, bool time) const
         if (const std::optional<std::string> text = timeText::written(value, shownAxes.timeFormat))
             return QString::fromStdString(*text);
     const QString rounded = QString::fromStdString(previewMap::rounded(value, span));
-    const int point = rounded.indexOf('.');
-    return QLocale().toString(rounded.toDouble(), 'f', point < 0 ? 0 : int(rounded.size()) - point - 1);
+    const qsizetype point = rounded.indexOf('.');
+    return QLocale().toString(rounded.toDouble(), 'f', point < 0 ? 0 : int(rounded.size() - point - 1));
 }
 
 QString previewWindow::snapped(const QPointF &pixels)

@@ -271,9 +271,16 @@ composition copied(const plotCurve &curve, const dataFilePlan &file, const dataF
         const std::string n = std::to_string(c);
         const dataFileLayout::column *column = curve.layout.find(c);
         const bool date = column && !column->timeFormat.empty();
-        columns += (c > 1 ? ":" : "") +
-                   (date ? "(sprintf(\"%.3f\",timecolumn(" + n + "," + gnuplotString::quoted(column->timeFormat) + ")))"
-                         : "(strcol(" + n + ") eq \"\" ? \"-\" : strcol(" + n + "))");
+        if (c > 1)
+            columns += ":";
+        if (date)
+            columns.append("(sprintf(\"%.3f\",timecolumn(")
+                .append(n)
+                .append(",")
+                .append(gnuplotString::quoted(column->timeFormat))
+                .append(")))");
+        else
+            columns.append("(strcol(").append(n).append(") eq \"\" ? \"-\" : strcol(").append(n).append("))");
     }
     composedLine read;
     read.append("plot ");
@@ -472,7 +479,7 @@ std::string curveClause::sourceOf(const plotSettings &s, int index)
         return s.plotFilename;
     if (index < form)
         return s.plotFunction;
-    const std::size_t added = std::size_t(index - form);
+    const auto added = std::size_t(index - form);
     return added < s.curves.size() ? s.curves[added].text : std::string();
 }
 

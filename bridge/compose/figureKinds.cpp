@@ -32,7 +32,7 @@ void join(composedLine &to, const composedLine &from)
 // A column's using text inside an expression: a bare number there is a constant.
 std::string valueOf(const dataFilePlan &file, int column)
 {
-    const std::string text = file.columnText(column);
+    std::string text = file.columnText(column);
     for (char c : text)
         if (!std::isdigit(static_cast<unsigned char>(c)))
             return text;

@@ -803,7 +803,7 @@ void readsShortDates(std::vector<layout::column> &columns, const rowList &rows, 
         if (column.contents != layout::kind::number || column.width != 1 ||
             (name.find("date") == std::string::npos && name.find("datum") == std::string::npos))
             continue;
-        const std::size_t index = std::size_t(column.number - 1);
+        const auto index = std::size_t(column.number - 1);
         bool dates = true;
         for (std::size_t r = from; r < rows.size() && dates; ++r) {
             const std::string_view field = index < rows[r].size() ? trimmed(rows[r][index]) : std::string_view();
@@ -1020,7 +1020,7 @@ bool readsDecimalComma(const std::vector<layout::column> &columns, const rowList
     for (const layout::column &column : columns) {
         if (column.contents != layout::kind::number)
             continue;
-        const std::size_t index = std::size_t(column.number - 1);
+        const auto index = std::size_t(column.number - 1);
         for (std::size_t r = from; r < rows.size(); ++r) {
             if (index >= rows[r].size())
                 continue;

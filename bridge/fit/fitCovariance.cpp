@@ -29,7 +29,7 @@ fitCovariance::fitCovariance(const std::vector<double> &jacobian, std::size_t ro
     Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(scaled);
     qr.setThreshold(rankThreshold);
     const Eigen::Index rank = qr.rank();
-    const Eigen::Index n = Eigen::Index(count);
+    const auto n = Eigen::Index(count);
     const Eigen::VectorXi order = qr.colsPermutation().indices();
     for (Eigen::Index k = rank; k < n; ++k)
         beyondRank.push_back(std::size_t(order[k]));

@@ -105,7 +105,8 @@ composition fitEvaluation::lines(const fitRequest &request, const std::vector<st
         std::string assigned;
         for (std::size_t k = 0; k < varied.size() && k < set.size(); ++k)
             assigned += varied[k] + "=" + numberText::exact(set[k]) + ", ";
-        row += " . (" + assigned + "sprintf(\" %.17g\", " + std::string(function) + "(" + xValue + ")))";
+        row.append(" . (").append(assigned).append("sprintf(\" %.17g\", ").append(function);
+        row.append("(").append(xValue).append(")))");
     }
     std::string kept = std::string(count) + " = " + count + " + 1, " + rows + "[" + count + "] = " + row + ", 0";
     // The same points' data without the model: a row stats finds invalid

@@ -33,6 +33,8 @@ fitResult fitResult::of(const fitPolish &polish, bool weighted)
         return r;
     const std::vector<double> &y = solver->observations(), &sigma = solver->errors(), &f = solver->modelValues();
     const std::size_t n = y.size(), p = solver->parameters().size();
+    if (n == 0)
+        return r;
     r.points = n;
     r.degreesOfFreedom = double(n) - double(p);
     r.sumOfSquares = solver->sumOfSquares();

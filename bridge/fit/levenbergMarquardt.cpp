@@ -147,10 +147,10 @@ void levenbergMarquardt::give(const std::vector<vector> &given)
             tryStep();
             return;
         }
-        vector trial = best;
+        asked.assign(1, best);
+        vector &trial = asked.front();
         for (std::size_t k = 0; k < trial.size(); ++k)
             trial[k] += share * step[k];
-        asked.assign(1, std::move(trial));
         jacobianAsked = false;
         return;
     } else if (!refresh) {
@@ -214,10 +214,10 @@ void levenbergMarquardt::tryStep()
         // less than the errors resolve: only the sum of squares at its end
         // is wanted, and the polish ends there.
         finalStep = true;
-        vector trial = best;
+        asked.assign(1, best);
+        vector &trial = asked.front();
         for (std::size_t k = 0; k < p; ++k)
             trial[k] += gaussNewton[Eigen::Index(k)];
-        asked.assign(1, std::move(trial));
         jacobianAsked = false;
         return;
     }

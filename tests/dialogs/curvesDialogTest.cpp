@@ -110,7 +110,7 @@ void curvesDialogTest::opensModalWithTheFormsCurvesAndTheFocusOnTheList()
 {
     windowFixture f;
     fillForm(*f.window, path("two.dat"));
-    QAction *item = f.window->findChild<QAction *>("optionsCurvesAction");
+    auto *item = f.window->findChild<QAction *>("optionsCurvesAction");
     QVERIFY(item);
     QCOMPARE(item->text(), QString("C&urves..."));
     whenModal([](QWidget *modal) {

@@ -316,7 +316,7 @@ QString sessionOf(const QTemporaryDir &folder, const std::string &key, const std
 {
     sessionScript session;
     session.form = {{"title", "from the session"}, {key, value}};
-    const QString path = folder.path() + "/hand-made.gp";
+    QString path = folder.path() + "/hand-made.gp";
     write(path, session.text(composition()));
     return path;
 }

@@ -54,7 +54,7 @@ QTemporaryDir &folder()
 
 QString dataFile(const char *name)
 {
-    const QString path = folder().filePath(name);
+    QString path = folder().filePath(name);
     std::ofstream(path.toStdString()) << "1 2 3\n2 4 9\n3 6 27\n";
     return path;
 }
@@ -63,7 +63,7 @@ using action = std::function<void(windowFixture &)>;
 
 void trigger(windowFixture &f, const char *name)
 {
-    QAction *item = f.window->findChild<QAction *>(name);
+    auto *item = f.window->findChild<QAction *>(name);
     QVERIFY2(item, name);
     item->trigger();
 }

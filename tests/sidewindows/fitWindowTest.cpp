@@ -73,6 +73,7 @@ struct point {
 std::vector<point> wobblyLine()
 {
     std::vector<point> points;
+    points.reserve(40);
     for (int i = 0; i < 40; ++i)
         points.push_back({0.25 * i, 3.7 * 0.25 * i - 1.2 + ((i * 7) % 5 - 2) * 0.3});
     return points;
@@ -202,7 +203,7 @@ void fitWindowTest::aStraightLineHasTheLeastSquaresAnswer()
         sxx += p.x * p.x;
         sxy += p.x * p.y;
     }
-    const double n = double(points.size());
+    const auto n = double(points.size());
     const double m = (n * sxy - sx * sy) / (n * sxx - sx * sx);
     const double q = (sy - m * sx) / n;
     // The table shows the digits the errors support; the echo ten.
@@ -366,7 +367,7 @@ void fitWindowTest::theFitIsKeptWithTheForm()
     QCOMPARE(again.fit.values, before.values);
     QCOMPARE(again.LineEdit_1->text(), QString("m*x + q "));
     again.findChild<QAction *>("toolsFitAction")->trigger();
-    fitWindow *restored = again.findChild<fitWindow *>("fitWindow");
+    auto *restored = again.findChild<fitWindow *>("fitWindow");
     QTRY_VERIFY(restored && restored->isVisible());
     QCOMPARE(restored->findChild<QLineEdit *>("fitModelEdit")->text(), QString("m*x + q "));
     QCOMPARE(cell(restored, 0, 1), QString("3"));

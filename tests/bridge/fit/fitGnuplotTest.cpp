@@ -122,7 +122,7 @@ struct lineFit {
 
 lineFit leastSquares(const std::vector<point> &points)
 {
-    const double n = double(points.size());
+    const auto n = double(points.size());
     double sx = 0, sy = 0, sxx = 0, sxy = 0;
     for (const point &p : points) {
         sx += p.x;
@@ -148,6 +148,7 @@ void expectDigits(double got, double want, int digits, const char *what)
 TEST_F(fitGnuplot, aStraightLineHasTheLeastSquaresAnswer)
 {
     std::vector<point> points;
+    points.reserve(40);
     for (int i = 0; i < 40; ++i)
         points.push_back({0.25 * i, 3.7 * 0.25 * i - 1.2 + ((i * 7) % 5 - 2) * 0.3, 1});
     const lineFit want = leastSquares(points);
@@ -200,6 +201,7 @@ TEST_F(fitGnuplot, anErrorColumnWeightsAndAFixedParameterKeepsItsValue)
     // Exact points on y = 2x + 1 but one far off with a huge error: the
     // weighted fit all but ignores it.
     std::vector<point> points;
+    points.reserve(11);
     for (int i = 0; i < 10; ++i)
         points.push_back({double(i), 2.0 * i + 1, 0.1});
     points.push_back({10, 100, 1e6});
@@ -268,6 +270,7 @@ TEST_P(fitFailures, areToldAsTheyEnded)
 {
     const failureCase &c = GetParam();
     std::vector<point> points;
+    points.reserve(50);
     for (int i = 0; i < 50; ++i)
         points.push_back({double(i), 4000 * std::exp(-i / 15.0) + (i % 5 - 2) * 10, 10});
     const std::string file = write("decay.dat", points);

@@ -51,7 +51,7 @@ solved run(const model &f, const vector &x, const vector &y, const vector &sigma
     const std::size_t n = y.size();
     for (std::size_t k = 0; k < weighted.size(); ++k)
         weighted[k] /= sigma[k % n];
-    const double dof = double(n - start.size());
+    const auto dof = double(n - start.size());
     const fitCovariance covariance(weighted, n, solver.sumOfSquares() / dof);
     vector errors;
     for (std::size_t k = 0; k < start.size(); ++k)
@@ -75,16 +75,17 @@ linearAnswer linearLeastSquares(const std::vector<vector> &columns, const vector
     longMatrix a(n, p);
     longVector b(n);
     for (std::size_t i = 0; i < n; ++i) {
+        const auto row = Eigen::Index(i);
         for (std::size_t k = 0; k < p; ++k)
-            a(i, k) = columns[k][i] / sigma[i];
-        b(i) = y[i] / sigma[i];
+            a(row, Eigen::Index(k)) = columns[k][i] / sigma[i];
+        b(row) = y[i] / sigma[i];
     }
     const longMatrix normal = a.transpose() * a;
     const longMatrix inverse = normal.inverse();
     const longVector solution = inverse * (a.transpose() * b);
     const long double sum = (a * solution - b).squaredNorm();
     linearAnswer answer;
-    for (std::size_t k = 0; k < p; ++k) {
+    for (Eigen::Index k = 0; k < Eigen::Index(p); ++k) {
         answer.values.push_back(double(solution(k)));
         answer.errors.push_back(double(std::sqrt(sum / (n - p) * inverse(k, k))));
     }

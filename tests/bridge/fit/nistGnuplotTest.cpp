@@ -492,7 +492,7 @@ std::string undefinedData()
     // One file a test, as tests run side by side.
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '-');
-    const std::string file = std::string(::testing::TempDir()) + "/taborUndefined-" + name + ".dat";
+    std::string file = std::string(::testing::TempDir()) + "/taborUndefined-" + name + ".dat";
     std::ofstream(file) << "1 2\n2 4\n3 6\nfoo 7\n2.5 foo\n4 8\n8 16\n5 10\n";
     return file;
 }
