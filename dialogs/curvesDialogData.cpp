@@ -117,9 +117,11 @@ curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
     figureLabel->setWordWrap(true);
     figureButton = dialogWidgets::named(new QPushButton(tr("Style options..."), curveGroup), "figureButton");
     figureButton->setAutoDefault(false);
-    auto *figureRow = new QHBoxLayout;
-    figureRow->addWidget(figureLabel, 1);
-    figureRow->addWidget(figureButton);
+    // The note below the button: a wrapped label beside it takes the
+    // height of its narrowest width and cuts its text.
+    auto *figureRow = new QVBoxLayout;
+    figureRow->addWidget(figureButton, 0, Qt::AlignLeft);
+    figureRow->addWidget(figureLabel);
     figureCaption = dialogWidgets::buddyLabel(tr("Fi&gure:"), figureButton, "figureCaption", curveGroup);
     form->addRow(figureCaption, figureRow);
     columnsLabel = dialogWidgets::named(new QLabel(curveGroup), "columnsLabel");
