@@ -148,6 +148,24 @@ struct digits {
     std::string said;
 };
 
+// gnuplot's fit of a request, read into report up to its results.
+void gnuplotsFit(runner &gnuplot, const fitRequest &request, fitReport &report)
+{
+    std::string why;
+    bool asked = false;
+    gnuplot.exchange(
+        fitComposer::fit(request, why).commands(),
+        [&](std::string &heard) {
+            report.feed(heard);
+            heard.clear();
+            if (!asked && report.ended() != fitReport::outcome::running) {
+                gnuplot.connection.send(fitComposer::results(request).commands());
+                asked = true;
+            }
+        },
+        [&] { return report.done(); });
+}
+
 // gnuplot's fit from a start, then Tabor's polish, or its search and
 // polish where gnuplot's fit did not converge.
 digits fitted(const problem &p, int which, bool ownSearch)
@@ -167,20 +185,8 @@ digits fitted(const problem &p, int which, bool ownSearch)
     request.serial = 1;
     for (std::size_t k = 0; k < c.names.size(); ++k)
         request.parameters.push_back({c.names[k], c.start[which][k], false});
-    std::string why;
     fitReport report(1);
-    bool asked = false;
-    gnuplot.exchange(
-        fitComposer::fit(request, why).commands(),
-        [&](std::string &heard) {
-            report.feed(heard);
-            heard.clear();
-            if (!asked && report.ended() != fitReport::outcome::running) {
-                gnuplot.connection.send(fitComposer::results(request).commands());
-                asked = true;
-            }
-        },
-        [&] { return report.done(); });
+    gnuplotsFit(gnuplot, request, report);
     EXPECT_TRUE(report.done());
     const bool converged = report.ended() == fitReport::outcome::converged && !ownSearch;
     std::vector<double> from;
@@ -288,20 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
 // what gnuplot says besides is left in the runner's heard.
 std::unique_ptr<fitPolish> fitAndPolish(runner &gnuplot, const fitRequest &request)
 {
-    std::string why;
     fitReport report(1);
-    bool asked = false;
-    gnuplot.exchange(
-        fitComposer::fit(request, why).commands(),
-        [&](std::string &heard) {
-            report.feed(heard);
-            heard.clear();
-            if (!asked && report.ended() != fitReport::outcome::running) {
-                gnuplot.connection.send(fitComposer::results(request).commands());
-                asked = true;
-            }
-        },
-        [&] { return report.done(); });
+    gnuplotsFit(gnuplot, request, report);
     EXPECT_EQ(report.ended(), fitReport::outcome::converged);
     if (report.ended() != fitReport::outcome::converged)
         return nullptr;
