@@ -336,7 +336,9 @@ void sessionTravelTest::aConvertedFileIsNamedAsTheUsersOwn()
     QVERIFY2(!script.contains("/converted/"), script.mid(script.indexOf("\n# form curves")).constData());
     QVERIFY(script.contains("\n# form dataFile = \"run.dat\"\n"));
     QCOMPARE(script.contains("\n# data file = \"run.dat\"\n$TaborData1 << EOD\n0 0\n1 1\n"), held);
-    QCOMPARE(script.contains("plot 'run.dat'"), !held);
+    // Keyed by the user's file as the session names it.
+    const QByteArray read = held ? "$TaborData1" : "'run.dat'";
+    QVERIFY(script.contains("\nplot " + read + " title \"'run.dat'\" noenhanced with points\n"));
     QCOMPARE(drawnAlone(project + "/s.gp", elsewhere), pointsOf(squares));
 }
 
