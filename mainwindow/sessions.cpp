@@ -277,35 +277,84 @@ void sessions::saveFile(const QString &path, bool withData)
 
 void sessions::openFile(const QString &path)
 {
+    const std::optional<sessionReading> reading = readSession(path);
+    if (!reading)
+        return;
+    formStore::record read;
+    if (!formOf(path, *reading, read))
+        return;
+    tellLeftOut(path, *reading);
+    const reach asked = askReach(read, reading->session);
+    QStringList missing;
+    placeFiles(read, path, reading->session, missing);
+    form.undo->step(tr("Open Session"), [this, &read] { formStore::put(form, read); });
+    if (asked.allowed)
+        for (const std::string &command : reading->session.rawCommands)
+            bridge->doRawCommand(command);
+    recentSessions::add(path);
+    fillRecentMenu();
+    console->tell(tr("The session %1 was opened.").arg(path));
+    for (const QString &file : missing)
+        console->complain(file);
+    if (!asked.allowed && asked.raw)
+        console->tell(tr("None of its raw commands was sent."));
+    if (!asked.allowed && !asked.keys.isEmpty())
+        console->tell(tr("These parts of its form start as new instead: %1.").arg(asked.keys.join(", ")));
+    if (!reading->session.plotted)
+        return;
+    // Its figure again as it was saved: not without what was left out,
+    // nor from files that are not there.
+    if (!asked.allowed)
+        console->tell(tr("Its figure is not drawn again, since part of the session was left out; Plot draws what "
+                         "was opened."));
+    else if (!missing.isEmpty())
+        console->tell(tr("Its figure is not drawn again, since a data file is missing; Plot draws it once the file "
+                         "is there."));
+    else
+        form.plot();
+}
+
+std::optional<sessionReading> sessions::readSession(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         console->complain(tr("The session %1 cannot be read: %2").arg(path, file.errorString()));
-        return;
+        return std::nullopt;
     }
     if (file.size() > largest) {
         console->complain(tr("%1 is too large to be a Tabor session.").arg(path));
-        return;
+        return std::nullopt;
     }
     std::vector<std::string> keys;
     for (const QString &key : formStore::keys(formStore::scope::plot))
         keys.push_back(key.toStdString());
-    const sessionReading reading = sessionScript::read(file.readAll().toStdString(), keys);
+    sessionReading reading = sessionScript::read(file.readAll().toStdString(), keys);
     if (reading.trouble) {
         console->complain(tr("%1, line %2: %3").arg(path).arg(reading.trouble->line).arg(wordsFor(*reading.trouble)));
-        return;
+        return std::nullopt;
     }
+    return reading;
+}
+
+bool sessions::formOf(const QString &path, const sessionReading &reading, formStore::record &read)
+{
     // A part that an older session lacks starts as new.
-    formStore::record read = initial;
+    read = initial;
     for (const sessionScript::setting &s : reading.session.form) {
         const formStore::entry e{QString::fromStdString(s.key), QString::fromStdString(s.value)};
         if (!formStore::reads(form, e)) {
             refuseValue(path, s.line, e.key);
-            return;
+            return false;
         }
         for (formStore::entry &slot : read)
             if (slot.key == e.key)
                 slot.value = e.value;
     }
+    return true;
+}
+
+void sessions::tellLeftOut(const QString &path, const sessionReading &reading)
+{
     if (sessionScript::isLaterVersion(reading.session.taborVersion,
                                       QCoreApplication::applicationVersion().toStdString()))
         console->tell(tr("%1 was written by Tabor %2, a later version than this one (%3): what this Tabor does not "
@@ -318,59 +367,34 @@ void sessions::openFile(const QString &path)
                               .arg(path)
                               .arg(s.line)
                               .arg(QString::fromStdString(s.key)));
+}
 
+sessions::reach sessions::askReach(formStore::record &read, const sessionScript &session)
+{
     // A field of the form reaches gnuplot with the next Plot: it is asked
     // about too.
+    reach asked;
     QStringList reaching;
-    QStringList reachingKeys;
     for (const formStore::entry &e : read) {
         if (shellReach::ofSetting(e.key.toStdString(), e.value.toStdString())) {
             reaching << tr("%1 in the form: %2").arg(e.key, e.value);
-            reachingKeys << e.key;
+            asked.keys << e.key;
         }
     }
-    bool reachingRaw = false;
-    for (const std::string &command : reading.session.rawCommands) {
+    for (const std::string &command : session.rawCommands) {
         if (const std::optional<std::string> line = shellReach::firstReaching(command)) {
             reaching << QString::fromStdString(*line);
-            reachingRaw = true;
+            asked.raw = true;
         }
     }
-    const bool allowed = reaching.isEmpty() || allowShell(reaching);
-    if (!allowed) {
+    asked.allowed = reaching.isEmpty() || allowShell(reaching);
+    if (!asked.allowed)
         for (formStore::entry &e : read)
-            if (reachingKeys.contains(e.key))
+            if (asked.keys.contains(e.key))
                 for (const formStore::entry &start : initial)
                     if (start.key == e.key)
                         e.value = start.value;
-    }
-    QStringList missing;
-    placeFiles(read, path, reading.session, missing);
-    form.undo->step(tr("Open Session"), [this, &read] { formStore::put(form, read); });
-    if (allowed)
-        for (const std::string &command : reading.session.rawCommands)
-            bridge->doRawCommand(command);
-    recentSessions::add(path);
-    fillRecentMenu();
-    console->tell(tr("The session %1 was opened.").arg(path));
-    for (const QString &file : missing)
-        console->complain(file);
-    if (!allowed && reachingRaw)
-        console->tell(tr("None of its raw commands was sent."));
-    if (!allowed && !reachingKeys.isEmpty())
-        console->tell(tr("These parts of its form start as new instead: %1.").arg(reachingKeys.join(", ")));
-    if (!reading.session.plotted)
-        return;
-    // Its figure again as it was saved: not without what was left out,
-    // nor from files that are not there.
-    if (!allowed)
-        console->tell(tr("Its figure is not drawn again, since part of the session was left out; Plot draws what "
-                         "was opened."));
-    else if (!missing.isEmpty())
-        console->tell(tr("Its figure is not drawn again, since a data file is missing; Plot draws it once the file "
-                         "is there."));
-    else
-        form.plot();
+    return asked;
 }
 
 void sessions::placeFiles(formStore::record &read, const QString &path, const sessionScript &session,

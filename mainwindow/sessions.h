@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QDir;
@@ -54,6 +55,25 @@ public:
 
 private:
     struct heldFile;
+    // What the question before a session that reaches the shell found and
+    // what the user answered.
+    struct reach {
+        bool allowed = true;
+        // A raw command reaches it.
+        bool raw = false;
+        // The parts of the form that reach it.
+        QStringList keys;
+    };
+    // The session read strictly, or nothing, said why.
+    std::optional<sessionReading> readSession(const QString &path);
+    // The form the session holds, each value as its part reads it; false,
+    // said why, at the first it cannot take.
+    bool formOf(const QString &path, const sessionReading &reading, formStore::record &read);
+    // Says what of a later Tabor's session this one leaves out.
+    void tellLeftOut(const QString &path, const sessionReading &reading);
+    // Asks before what reaches the shell; what is refused of the form
+    // starts as new in read.
+    reach askReach(formStore::record &read, const sessionScript &session);
     // The data files the bridge's plot reads, each once.
     std::vector<heldFile> filesPlotted() const;
     // name as a session in folder names it: from the folder when it lies
