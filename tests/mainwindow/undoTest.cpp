@@ -48,6 +48,7 @@ private slots:
     void theStackKeepsTheLast200Steps();
     void undoingReplottingRearmsTheWatcher();
     void exportsRememberedAnswersAreOneStep();
+    void loadChangesNothingOfTheForm();
 };
 
 namespace {
@@ -432,6 +433,25 @@ void undoTest::exportsRememberedAnswersAreOneStep()
     trigger(f, "fileExportAction");
     QVERIFY(modalHelperActed());
     QCOMPARE(f.window->undo->stack()->count(), steps);
+}
+
+// gnuplot runs the file; the form holds what it held, and no step is
+// there to undo what gnuplot was sent.
+void undoTest::loadChangesNothingOfTheForm()
+{
+    windowFixture f;
+    fillIn(f);
+    const formStore::record before = formNow(f);
+    const int depth = f.window->undo->stack()->count();
+    const QString settings = folder().filePath("settings.gp");
+    std::ofstream(settings.toStdString()) << "set title 'loaded'\nset xrange [5:6]\n";
+    const std::size_t sent = f.window->bridge->connection().written();
+    chooseFile(settings);
+    trigger(f, "fileLoadAction");
+    QVERIFY(modalHelperActed());
+    QVERIFY(f.window->bridge->connection().written() > sent);
+    QCOMPARE(formNow(f), before);
+    QCOMPARE(f.window->undo->stack()->count(), depth);
 }
 
 QTEST_MAIN(undoTest)

@@ -86,6 +86,8 @@ struct axesCase {
     std::vector<bool> y2;
 };
 
+void PrintTo(const axesCase &c, std::ostream *os) { *os << c.commands; }
+
 class curvesOnY2 : public ::testing::TestWithParam<axesCase>
 {
 };
