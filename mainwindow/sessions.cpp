@@ -218,9 +218,11 @@ QString sessions::nameFiles(const QString &folder, bool withData, sessionScript 
         const std::string name = sessionName(folder, QString::fromStdString(held[i].name)).toStdString();
         session.blocks[i].file = name;
         // Keyed as the plain session's clause is.
-        names[gnuplotString::quotedDataFile(held[i].read)] = {
-            sessionScript::blockName(i), gnuplotString::quotedDataFile(name),
-            held[i].read == held[i].name ? std::string() : gnuplotString::quotedDataFile(held[i].name)};
+        names[gnuplotString::quotedDataFile(held[i].read)] = {sessionScript::blockName(i),
+                                                              gnuplotString::quotedDataFile(name),
+                                                              held[i].read == held[i].name
+                                                                  ? std::string()
+                                                                  : gnuplotString::quotedDataFile(held[i].name)};
     }
     // gnuplot writes the output where its own folder says: one in the
     // session's folder is named from the folder the script finds itself in.

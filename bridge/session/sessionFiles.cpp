@@ -17,7 +17,10 @@ struct edit {
     std::string text;
 };
 
-bool at(const std::string &text, std::size_t pos, const std::string &word) { return text.compare(pos, word.size(), word) == 0; }
+bool at(const std::string &text, std::size_t pos, const std::string &word)
+{
+    return text.compare(pos, word.size(), word) == 0;
+}
 
 // Where the data modifiers that follow a file's name at from end, as the
 // composer writes them: " skip N", then " using" with its columns, a span
@@ -114,8 +117,8 @@ composition sessionFiles::renamed(const composition &plot, const std::map<std::s
         }
         std::vector<edit> edits;
         for (const composedLine::span &s : line->spans) {
-            const auto found = namesFile(s.field) ? names.find(line->text.substr(s.begin, s.end - s.begin))
-                                                  : names.end();
+            const auto found =
+                namesFile(s.field) ? names.find(line->text.substr(s.begin, s.end - s.begin)) : names.end();
             if (found == names.end())
                 continue;
             edits.push_back({s.begin, s.end, found->second.text});

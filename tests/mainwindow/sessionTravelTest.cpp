@@ -314,7 +314,9 @@ void sessionTravelTest::aConvertedFileIsNamedAsTheUsersOwn_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<bool>("held");
     // gnuplot reads the numbers of a Latin-1 file as they are.
-    QTest::newRow("latin1") << QByteArray("# bei 20\xb0" "C\n0 0\n1 1\n2 4\n3 9\n") << false;
+    QTest::newRow("latin1") << QByteArray("# bei 20\xb0"
+                                          "C\n0 0\n1 1\n2 4\n3 9\n")
+                            << false;
     // Measured: gnuplot reads such a file as one line, one point.
     QTest::newRow("carriageReturns") << QByteArray("0 0\r1 1\r2 4\r3 9\r") << true;
 }
@@ -409,7 +411,8 @@ void sessionTravelTest::aSessionOpenedFromItsBlocksIsSavedWithThem()
     QCOMPARE(drawnAlone(project + "/again.gp", elsewhere), pointsOf(squares));
     // Saved elsewhere, it names the file from there.
     f.window->saveSessionFile(elsewhere + "/far.gp", withData);
-    QVERIFY(contentOf(elsewhere + "/far.gp").contains("\n# form dataFile = \"" + project.toUtf8() + "/runs/run.dat\"\n"));
+    QVERIFY(
+        contentOf(elsewhere + "/far.gp").contains("\n# form dataFile = \"" + project.toUtf8() + "/runs/run.dat\"\n"));
 }
 
 QTEST_MAIN(sessionTravelTest)

@@ -92,10 +92,7 @@ class curvesOnY2 : public ::testing::TestWithParam<axesCase>
 {
 };
 
-TEST_P(curvesOnY2, eachClauseOfTheLastPlotLine)
-{
-    EXPECT_EQ(previewTable::onY2(GetParam().commands), GetParam().y2);
-}
+TEST_P(curvesOnY2, eachClauseOfTheLastPlotLine) { EXPECT_EQ(previewTable::onY2(GetParam().commands), GetParam().y2); }
 
 INSTANTIATE_TEST_SUITE_P(
     previewTable, curvesOnY2,

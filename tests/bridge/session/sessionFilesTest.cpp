@@ -103,8 +103,7 @@ TEST(sessionFiles, theOutputIsNamedAndTheCopiesAreNotSpokenOf)
     plot.add(diagnostic{diagnostic::id::dataFileConverted, formField::none, "/cache/1-run.dat"});
     plot.add(diagnostic{diagnostic::id::dataFileReadAsLatin1, formField::none, "/p/run.dat"});
     plot.add(diagnostic{diagnostic::id::noFunctionToPlot, formField::none, {}});
-    const composition renamed =
-        sessionFiles::renamed(plot, {{"'/p/out.png'", {"TaborSessionFolder.'out.png'"}}});
+    const composition renamed = sessionFiles::renamed(plot, {{"'/p/out.png'", {"TaborSessionFolder.'out.png'"}}});
     EXPECT_EQ(renamed.commands(), "set output TaborSessionFolder.'out.png'\n");
     ASSERT_EQ(renamed.steps.size(), 2U);
     EXPECT_EQ(std::get<diagnostic>(renamed.steps[1]).what, diagnostic::id::noFunctionToPlot);
