@@ -211,7 +211,7 @@ QString sessions::nameFiles(const QString &folder, bool withData, sessionScript 
                              : sessionFiles::name{quoted, quoted, gnuplotString::quotedDataFile(f.name)};
         session.namesFromFolder = session.namesFromFolder || !QDir::isAbsolutePath(name);
     }
-    const QString refused = readBlocks(held, session.blocks);
+    QString refused = readBlocks(held, session.blocks);
     if (!refused.isEmpty())
         return refused;
     for (std::size_t i = 0; i < held.size(); ++i) {

@@ -54,7 +54,7 @@ TEST_P(renamedLines, readAndKeyedAsTheSessionNamesThem)
     const composition renamed = sessionFiles::renamed(plot, {{"'/cache/1-run.dat'", c.name}});
     EXPECT_EQ(renamed.commands(), c.expected);
     // The names keep their fields.
-    const composedLine &line = std::get<composedLine>(renamed.steps.front());
+    const auto &line = std::get<composedLine>(renamed.steps.front());
     ASSERT_FALSE(line.spans.empty());
     EXPECT_EQ(line.text.substr(line.spans[0].begin, line.spans[0].end - line.spans[0].begin), c.name.text);
     EXPECT_EQ(line.spans[0].field, formField::dataFile);
