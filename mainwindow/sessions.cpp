@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sessions.h"
 
+#include "curveClause.h"
 #include "curveText.h"
 #include "dataSource.h"
 #include "formUndo.h"
@@ -35,7 +36,7 @@ struct sessions::heldFile {
     std::string name;
     std::string read;
     // gnuplot reads the file itself wrong: its lines end in a carriage
-    // return alone.
+    // return alone, or it draws Latin-1 text of it.
     bool wrongByName = false;
 };
 
@@ -131,17 +132,22 @@ std::vector<sessions::heldFile> sessions::filesPlotted() const
 {
     const plotSettings s = bridge->filesRead(bridge->settings());
     std::vector<heldFile> files;
-    auto add = [&files](const std::string &name, const std::string &read, const dataFileLayout &layout) {
+    auto add = [&files](const std::string &name, const std::string &read, const dataFileLayout &layout,
+                        const dataFilePlan &plan) {
         for (const heldFile &f : files)
             if (f.name == name)
                 return;
-        files.push_back({name, read, layout.crOnly});
+        // Measured on 5.4 and 6.0: such a file read by name is one point,
+        // and a Latin-1 tic label is drawn as its bytes, no UTF-8.
+        const bool drawsLatin1 = layout.text == dataFileLayout::encoding::latin1 && plan.xTicLabels > 0;
+        files.push_back({name, read, layout.crOnly || drawsLatin1});
     };
     if (s.plotFileFlag == 1 && !s.plotFilename.empty())
-        add(s.plotFilename, dataSource::fileRead(s.dataLayout, s.dataCopy, s.plotFilename), s.dataLayout);
+        add(s.plotFilename, dataSource::fileRead(s.dataLayout, s.dataCopy, s.plotFilename), s.dataLayout,
+            curveClause::plotPlan(s));
     for (const plotCurve &c : s.curves)
         if (c.kind == plotCurve::source::file && !c.text.empty())
-            add(c.text, dataSource::fileRead(c), c.layout);
+            add(c.text, dataSource::fileRead(c), c.layout, curveClause::planOf(c));
     return files;
 }
 

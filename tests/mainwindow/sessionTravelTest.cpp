@@ -313,18 +313,21 @@ void sessionTravelTest::aConvertedFileIsNamedAsTheUsersOwn_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<bool>("held");
+    QTest::addColumn<QByteArray>("modifiers");
     // gnuplot reads the numbers of a Latin-1 file as they are.
-    QTest::newRow("latin1") << QByteArray("# bei 20\xb0"
-                                          "C\n0 0\n1 1\n2 4\n3 9\n")
-                            << false;
+    QTest::newRow("latin1") << QByteArray("# at 20\xb0 K\n0 0\n1 1\n2 4\n3 9\n") << false << QByteArray();
     // Measured: gnuplot reads such a file as one line, one point.
-    QTest::newRow("carriageReturns") << QByteArray("0 0\r1 1\r2 4\r3 9\r") << true;
+    QTest::newRow("carriageReturns") << QByteArray("0 0\r1 1\r2 4\r3 9\r") << true << QByteArray();
+    // gnuplot would draw the labels' Latin-1 bytes, which are no UTF-8.
+    QTest::newRow("latin1Labels") << QByteArray("J\xe4n 0\nFeb 1\nM\xe4r 4\nApr 9\n") << true
+                                  << QByteArray(" using 0:2:xtic(1)");
 }
 
 void sessionTravelTest::aConvertedFileIsNamedAsTheUsersOwn()
 {
     QFETCH(QByteArray, data);
     QFETCH(bool, held);
+    QFETCH(QByteArray, modifiers);
     QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
     QTemporaryDir top;
     const QString project = top.path() + "/project", elsewhere = top.path() + "/else";
@@ -337,10 +340,15 @@ void sessionTravelTest::aConvertedFileIsNamedAsTheUsersOwn()
     const QByteArray script = contentOf(project + "/s.gp");
     QVERIFY2(!script.contains("/converted/"), script.mid(script.indexOf("\n# form curves")).constData());
     QVERIFY(script.contains("\n# form dataFile = \"run.dat\"\n"));
-    QCOMPARE(script.contains("\n# data file = \"run.dat\"\n$TaborData1 << EOD\n0 0\n1 1\n"), held);
+    // Held as converted.
+    QByteArray converted = data;
+    converted.replace('\r', '\n').replace("\xe4", "\xc3\xa4");
+    QCOMPARE(script.contains("\n# data file = \"run.dat\"\n$TaborData1 << EOD\n" + converted + "EOD\n"), held);
     // Keyed by the user's file as the session names it.
     const QByteArray read = held ? "$TaborData1" : "'run.dat'";
-    QVERIFY(script.contains("\nplot " + read + " title \"'run.dat'\" noenhanced with points\n"));
+    QVERIFY2(script.contains("\nplot " + read + modifiers + " title \"'run.dat'" + modifiers +
+                             "\" noenhanced with points\n"),
+             script.mid(script.indexOf("\n# What Plot")).constData());
     QCOMPARE(drawnAlone(project + "/s.gp", elsewhere), pointsOf(squares));
 }
 
