@@ -31,6 +31,8 @@ public:
     // replot them; a file named twice is followed once, and a file no
     // longer given is no longer followed.
     void follow(const QStringList &files, bool replot);
+    // Whether a file is followed, to be plotted again when it changes.
+    bool replots() const { return !followed.isEmpty(); }
     // The least time between two plots of a file that keeps changing.
     void setReplotGap(int ms) { replotGapMs = ms; }
 

@@ -44,3 +44,21 @@ void exportSettings::write(const exportRequest &answers)
     settings.setValue(group + "dpi", answers.dpi);
     settings.setValue(group + "fontSize", answers.fontPoints);
 }
+
+QVariantMap exportSettings::held()
+{
+    QSettings settings;
+    settings.beginGroup(group.chopped(1));
+    QVariantMap answers;
+    for (const QString &key : settings.childKeys())
+        answers.insert(key, settings.value(key));
+    return answers;
+}
+
+void exportSettings::restore(const QVariantMap &answers)
+{
+    QSettings settings;
+    settings.remove(group.chopped(1));
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it)
+        settings.setValue(group + it.key(), it.value());
+}

@@ -4,6 +4,8 @@
 
 #include "gnuBridge.h"
 
+#include <QVariantMap>
+
 // The Export dialog's last answers, kept in the settings from one run to
 // the next: the dialog starts from them, and the preview can draw at their
 // size.
@@ -16,4 +18,8 @@ public:
     // Whether a size was given, with its unit.
     static bool holdsSize();
     static void write(const exportRequest &answers);
+    // The answers as the settings hold them, those never given left out,
+    // and the same put back, so that a change of them can be undone.
+    static QVariantMap held();
+    static void restore(const QVariantMap &answers);
 };

@@ -5,6 +5,7 @@
 #include "diagnosticWording.h"
 #include "formFieldTable.h"
 #include "formStep.h"
+#include "settingStep.h"
 #include "taborMainData.h"
 
 #include <QAbstractButton>
@@ -97,6 +98,15 @@ void formUndo::changed(const QString &name, const formStore::record &was)
             if (old.key == e.key)
                 e.value = old.value;
     push(name, before);
+}
+
+void formUndo::aside(const QString &name, std::function<void()> back, std::function<void()> forth)
+{
+    if (busy)
+        return;
+    // Another step ends the typing of a field.
+    ++stretch;
+    steps->push(new settingStep(name, std::move(back), std::move(forth)));
 }
 
 void formUndo::fieldEdited(int row)

@@ -34,6 +34,9 @@ public:
     // Someone else has changed the form already, as one step; was holds
     // what the changed parts held before.
     void changed(const QString &name, const formStore::record &was);
+    // What the window keeps beside the form has changed, as one step:
+    // back puts it as it was, forth as it is now.
+    void aside(const QString &name, std::function<void()> back, std::function<void()> forth);
     // The form as it stands is where the next step starts.
     void settle();
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sessions.h"
 
+#include "curveClause.h"
 #include "curveText.h"
 #include "dataSource.h"
 #include "formUndo.h"
@@ -34,6 +35,9 @@
 struct sessions::heldFile {
     std::string name;
     std::string read;
+    // gnuplot reads the file itself wrong: its lines end in a carriage
+    // return alone, or it draws Latin-1 text of it.
+    bool wrongByName = false;
 };
 
 namespace {
@@ -51,21 +55,22 @@ QString fromFolder(const QString &folder, const QString &name)
     return relative;
 }
 
-// The data file names of the form's entries changed by rename; rename
-// gives the name unchanged where it changes nothing.
+// The file names of the form's entries changed by rename(name, isData):
+// the data files' and the output's; rename gives the name unchanged where
+// it changes nothing.
 template <class Rename>
 void renameFiles(formStore::record &entries, Rename rename)
 {
     for (formStore::entry &e : entries) {
-        if (e.key == "dataFile") {
-            e.value = rename(e.value);
+        if (e.key == "dataFile" || e.key == "output") {
+            e.value = rename(e.value, e.key == "dataFile");
         } else if (e.key == "curves") {
             std::vector<plotCurve> curves;
             if (!curveText::toCurves(e.value.toStdString(), curves))
                 continue;
             for (plotCurve &c : curves)
                 if (c.kind == plotCurve::source::file)
-                    c.text = rename(QString::fromStdString(c.text)).toStdString();
+                    c.text = rename(QString::fromStdString(c.text), true).toStdString();
             e.value = QString::fromStdString(curveText::ofCurves(curves));
         }
     }
@@ -127,17 +132,22 @@ std::vector<sessions::heldFile> sessions::filesPlotted() const
 {
     const plotSettings s = bridge->filesRead(bridge->settings());
     std::vector<heldFile> files;
-    auto add = [&files](const std::string &name, const std::string &read) {
+    auto add = [&files](const std::string &name, const std::string &read, const dataFileLayout &layout,
+                        const dataFilePlan &plan) {
         for (const heldFile &f : files)
             if (f.name == name)
                 return;
-        files.push_back({name, read});
+        // Measured on 5.4 and 6.0: such a file read by name is one point,
+        // and a Latin-1 tic label is drawn as its bytes, no UTF-8.
+        const bool drawsLatin1 = layout.text == dataFileLayout::encoding::latin1 && plan.xTicLabels > 0;
+        files.push_back({name, read, layout.crOnly || drawsLatin1});
     };
     if (s.plotFileFlag == 1 && !s.plotFilename.empty())
-        add(s.plotFilename, dataSource::fileRead(s.dataLayout, s.dataCopy, s.plotFilename));
+        add(s.plotFilename, dataSource::fileRead(s.dataLayout, s.dataCopy, s.plotFilename), s.dataLayout,
+            curveClause::plotPlan(s));
     for (const plotCurve &c : s.curves)
         if (c.kind == plotCurve::source::file && !c.text.empty())
-            add(c.text, dataSource::fileRead(c));
+            add(c.text, dataSource::fileRead(c), c.layout, curveClause::planOf(c));
     return files;
 }
 
@@ -178,6 +188,61 @@ QString sessions::gnuplotVersion()
     return knownGnuplotVersion;
 }
 
+QString sessions::sessionName(const QString &folder, const QString &name) const
+{
+    const auto held = heldNames.find(name);
+    const QString file = held != heldNames.end() ? held->second : name;
+    const QString relative = fromFolder(folder, file);
+    return relative.isEmpty() ? file : relative;
+}
+
+QString sessions::nameFiles(const QString &folder, bool withData, sessionScript &session,
+                            std::map<std::string, sessionFiles::name> &names) const
+{
+    // The script runs in a gnuplot of its own, which reads each file from
+    // its block or by its name from the session's folder. A file that
+    // gnuplot reads wrong by name, or that came from a block, goes as a
+    // block of what Tabor reads.
+    std::vector<heldFile> held;
+    for (const heldFile &f : filesPlotted()) {
+        if (withData || f.wrongByName || heldNames.count(QString::fromStdString(f.name))) {
+            held.push_back(f);
+            continue;
+        }
+        const QString name = sessionName(folder, QString::fromStdString(f.name));
+        const std::string quoted = gnuplotString::quotedDataFile(name.toStdString());
+        // A converted copy's clause is keyed by the file it was made of.
+        names[gnuplotString::quotedDataFile(f.read)] =
+            f.read == f.name ? sessionFiles::name{quoted}
+                             : sessionFiles::name{quoted, quoted, gnuplotString::quotedDataFile(f.name)};
+        session.namesFromFolder = session.namesFromFolder || !QDir::isAbsolutePath(name);
+    }
+    QString refused = readBlocks(held, session.blocks);
+    if (!refused.isEmpty())
+        return refused;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const std::string name = sessionName(folder, QString::fromStdString(held[i].name)).toStdString();
+        session.blocks[i].file = name;
+        // Keyed as the plain session's clause is.
+        names[gnuplotString::quotedDataFile(held[i].read)] = {sessionScript::blockName(i),
+                                                              gnuplotString::quotedDataFile(name),
+                                                              held[i].read == held[i].name
+                                                                  ? std::string()
+                                                                  : gnuplotString::quotedDataFile(held[i].name)};
+    }
+    // gnuplot writes the output where its own folder says: one in the
+    // session's folder is named from the folder the script finds itself in.
+    const std::string output = bridge->settings().output;
+    const QString relative = fromFolder(folder, QString::fromStdString(output));
+    if (!relative.isEmpty()) {
+        names[gnuplotString::quoted(gnuplotString::asFile(output, "|"))] = {
+            std::string(sessionScript::folderName) + "." +
+            gnuplotString::quoted(gnuplotString::asFile(relative.toStdString(), "|"))};
+        session.namesFromFolder = true;
+    }
+    return QString();
+}
+
 void sessions::saveFile(const QString &path, bool withData)
 {
     const QString folder = QFileInfo(path).absolutePath();
@@ -187,38 +252,18 @@ void sessions::saveFile(const QString &path, bool withData)
     const plotSettings &inForce = bridge->settingsInForce();
     session.plotted = inForce.plotFileFlag == 1 || inForce.plotFuncFlag == 1 || !inForce.curves.empty();
     formStore::record entries = formStore::take(form, formStore::scope::plot);
-    renameFiles(entries, [&folder](const QString &name) {
-        const QString relative = fromFolder(folder, name);
-        return relative.isEmpty() ? name : relative;
-    });
+    renameFiles(entries, [this, &folder](const QString &name, bool) { return sessionName(folder, name); });
     for (const formStore::entry &e : entries)
         session.form.push_back({e.key.toStdString(), e.value.toStdString()});
     session.rawCommands = bridge->rawCommands();
 
-    // The script runs in a gnuplot of its own, which reads each file from
-    // its block or by its name from the session's folder.
-    const std::vector<heldFile> files = filesPlotted();
-    std::map<std::string, std::string> names;
-    if (withData) {
-        const QString refused = readBlocks(files, session.blocks);
-        if (!refused.isEmpty()) {
-            console->complain(tr("The session could not be saved with its data to %1: %2.").arg(path, refused));
-            return;
-        }
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            names[gnuplotString::quotedDataFile(files[i].read)] = sessionScript::blockName(i);
-            // Under the name the form gives it.
-            const QString relative = fromFolder(folder, QString::fromStdString(files[i].name));
-            if (!relative.isEmpty())
-                session.blocks[i].file = relative.toStdString();
-        }
-    } else {
-        for (const heldFile &f : files) {
-            const QString relative = fromFolder(folder, QString::fromStdString(f.read));
-            if (!relative.isEmpty())
-                names[gnuplotString::quotedDataFile(f.read)] = gnuplotString::quotedDataFile(relative.toStdString());
-        }
-        session.namesFromFolder = !names.empty();
+    std::map<std::string, sessionFiles::name> names;
+    const QString refused = nameFiles(folder, withData, session, names);
+    if (!refused.isEmpty()) {
+        console->complain((withData ? tr("The session could not be saved with its data to %1: %2.")
+                                    : tr("The session could not be saved to %1: %2."))
+                              .arg(path, refused));
+        return;
     }
     const std::string text = session.text(sessionFiles::renamed(bridge->composeFirstPlot(), names));
     if (qint64(text.size()) > largest) {
@@ -240,35 +285,84 @@ void sessions::saveFile(const QString &path, bool withData)
 
 void sessions::openFile(const QString &path)
 {
+    const std::optional<sessionReading> reading = readSession(path);
+    if (!reading)
+        return;
+    formStore::record read;
+    if (!formOf(path, *reading, read))
+        return;
+    tellLeftOut(path, *reading);
+    const reach asked = askReach(read, reading->session);
+    QStringList missing;
+    placeFiles(read, path, reading->session, missing);
+    form.undo->step(tr("Open Session"), [this, &read] { formStore::put(form, read); });
+    if (asked.allowed)
+        for (const std::string &command : reading->session.rawCommands)
+            bridge->doRawCommand(command);
+    recentSessions::add(path);
+    fillRecentMenu();
+    console->tell(tr("The session %1 was opened.").arg(path));
+    for (const QString &file : missing)
+        console->complain(file);
+    if (!asked.allowed && asked.raw)
+        console->tell(tr("None of its raw commands was sent."));
+    if (!asked.allowed && !asked.keys.isEmpty())
+        console->tell(tr("These parts of its form start as new instead: %1.").arg(asked.keys.join(", ")));
+    if (!reading->session.plotted)
+        return;
+    // Its figure again as it was saved: not without what was left out,
+    // nor from files that are not there.
+    if (!asked.allowed)
+        console->tell(tr("Its figure is not drawn again, since part of the session was left out; Plot draws what "
+                         "was opened."));
+    else if (!missing.isEmpty())
+        console->tell(tr("Its figure is not drawn again, since a data file is missing; Plot draws it once the file "
+                         "is there."));
+    else
+        form.plot();
+}
+
+std::optional<sessionReading> sessions::readSession(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         console->complain(tr("The session %1 cannot be read: %2").arg(path, file.errorString()));
-        return;
+        return std::nullopt;
     }
     if (file.size() > largest) {
         console->complain(tr("%1 is too large to be a Tabor session.").arg(path));
-        return;
+        return std::nullopt;
     }
     std::vector<std::string> keys;
     for (const QString &key : formStore::keys(formStore::scope::plot))
         keys.push_back(key.toStdString());
-    const sessionReading reading = sessionScript::read(file.readAll().toStdString(), keys);
+    sessionReading reading = sessionScript::read(file.readAll().toStdString(), keys);
     if (reading.trouble) {
         console->complain(tr("%1, line %2: %3").arg(path).arg(reading.trouble->line).arg(wordsFor(*reading.trouble)));
-        return;
+        return std::nullopt;
     }
+    return reading;
+}
+
+bool sessions::formOf(const QString &path, const sessionReading &reading, formStore::record &read)
+{
     // A part that an older session lacks starts as new.
-    formStore::record read = initial;
+    read = initial;
     for (const sessionScript::setting &s : reading.session.form) {
         const formStore::entry e{QString::fromStdString(s.key), QString::fromStdString(s.value)};
         if (!formStore::reads(form, e)) {
             refuseValue(path, s.line, e.key);
-            return;
+            return false;
         }
         for (formStore::entry &slot : read)
             if (slot.key == e.key)
                 slot.value = e.value;
     }
+    return true;
+}
+
+void sessions::tellLeftOut(const QString &path, const sessionReading &reading)
+{
     if (sessionScript::isLaterVersion(reading.session.taborVersion,
                                       QCoreApplication::applicationVersion().toStdString()))
         console->tell(tr("%1 was written by Tabor %2, a later version than this one (%3): what this Tabor does not "
@@ -281,88 +375,47 @@ void sessions::openFile(const QString &path)
                               .arg(path)
                               .arg(s.line)
                               .arg(QString::fromStdString(s.key)));
+}
 
+sessions::reach sessions::askReach(formStore::record &read, const sessionScript &session)
+{
     // A field of the form reaches gnuplot with the next Plot: it is asked
     // about too.
+    reach asked;
     QStringList reaching;
-    QStringList reachingKeys;
     for (const formStore::entry &e : read) {
         if (shellReach::ofSetting(e.key.toStdString(), e.value.toStdString())) {
             reaching << tr("%1 in the form: %2").arg(e.key, e.value);
-            reachingKeys << e.key;
+            asked.keys << e.key;
         }
     }
-    bool reachingRaw = false;
-    for (const std::string &command : reading.session.rawCommands) {
+    for (const std::string &command : session.rawCommands) {
         if (const std::optional<std::string> line = shellReach::firstReaching(command)) {
             reaching << QString::fromStdString(*line);
-            reachingRaw = true;
+            asked.raw = true;
         }
     }
-    const bool allowed = reaching.isEmpty() || allowShell(reaching);
-    if (!allowed) {
+    asked.allowed = reaching.isEmpty() || allowShell(reaching);
+    if (!asked.allowed)
         for (formStore::entry &e : read)
-            if (reachingKeys.contains(e.key))
+            if (asked.keys.contains(e.key))
                 for (const formStore::entry &start : initial)
                     if (start.key == e.key)
                         e.value = start.value;
-    }
-    QStringList missing;
-    placeFiles(read, path, reading.session, missing);
-    form.undo->step(tr("Open Session"), [this, &read] { formStore::put(form, read); });
-    if (allowed)
-        for (const std::string &command : reading.session.rawCommands)
-            bridge->doRawCommand(command);
-    recentSessions::add(path);
-    fillRecentMenu();
-    console->tell(tr("The session %1 was opened.").arg(path));
-    for (const QString &file : missing)
-        console->complain(file);
-    if (!allowed && reachingRaw)
-        console->tell(tr("None of its raw commands was sent."));
-    if (!allowed && !reachingKeys.isEmpty())
-        console->tell(tr("These parts of its form start as new instead: %1.").arg(reachingKeys.join(", ")));
-    if (!reading.session.plotted)
-        return;
-    // Its figure again as it was saved: not without what was left out,
-    // nor from files that are not there.
-    if (!allowed)
-        console->tell(tr("Its figure is not drawn again, since part of the session was left out; Plot draws what "
-                         "was opened."));
-    else if (!missing.isEmpty())
-        console->tell(tr("Its figure is not drawn again, since a data file is missing; Plot draws it once the file "
-                         "is there."));
-    else
-        form.plot();
+    return asked;
 }
 
 void sessions::placeFiles(formStore::record &read, const QString &path, const sessionScript &session,
                           QStringList &missing)
 {
     const QDir folder = QFileInfo(path).absoluteDir();
-    std::vector<QString> held;
-    if (!session.blocks.empty()) {
-        heldData = std::make_unique<QTemporaryDir>();
-        for (std::size_t i = 0; i < session.blocks.size() && heldData->isValid(); ++i) {
-            const QString name = QFileInfo(QString::fromStdString(session.blocks[i].file)).fileName();
-            const QString place = heldData->filePath(QString("%1/%2").arg(i + 1).arg(name.isEmpty() ? "data" : name));
-            QFile file(place);
-            const std::string &lines = session.blocks[i].lines;
-            if (!QDir().mkpath(QFileInfo(place).path()) || !file.open(QIODevice::WriteOnly) ||
-                !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-                file.write(lines.data(), qint64(lines.size())) != qint64(lines.size())) {
-                console->complain(tr("The data the session holds for %1 could not be written to %2: %3")
-                                      .arg(QString::fromStdString(session.blocks[i].file), place, file.errorString()));
-                held.emplace_back();
-                continue;
-            }
-            held.push_back(place);
-        }
-    }
+    const std::vector<QString> held = writeBlocks(folder, session);
     QStringList told;
-    renameFiles(read, [&](const QString &name) {
-        if (name.isEmpty())
+    renameFiles(read, [&](const QString &name, bool isData) {
+        if (name.isEmpty() || (!isData && name.startsWith('|')))
             return name;
+        if (!isData)
+            return QDir::cleanPath(folder.absoluteFilePath(name));
         for (std::size_t i = 0; i < held.size(); ++i)
             if (!held[i].isEmpty() && session.blocks[i].file == name.toStdString())
                 return held[i];
@@ -374,6 +427,33 @@ void sessions::placeFiles(formStore::record &read, const QString &path, const se
         }
         return place;
     });
+}
+
+std::vector<QString> sessions::writeBlocks(const QDir &folder, const sessionScript &session)
+{
+    std::vector<QString> held;
+    if (session.blocks.empty())
+        return held;
+    heldData.push_back(std::make_unique<QTemporaryDir>());
+    const QTemporaryDir &place = *heldData.back();
+    for (std::size_t i = 0; i < session.blocks.size() && place.isValid(); ++i) {
+        const QString file = QString::fromStdString(session.blocks[i].file);
+        const QString name = QFileInfo(file).fileName();
+        const QString copy = place.filePath(QString("%1/%2").arg(i + 1).arg(name.isEmpty() ? "data" : name));
+        QFile out(copy);
+        const std::string &lines = session.blocks[i].lines;
+        if (!QDir().mkpath(QFileInfo(copy).path()) || !out.open(QIODevice::WriteOnly) ||
+            !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+            out.write(lines.data(), qint64(lines.size())) != qint64(lines.size())) {
+            console->complain(tr("The data the session holds for %1 could not be written to %2: %3")
+                                  .arg(file, copy, out.errorString()));
+            held.emplace_back();
+            continue;
+        }
+        heldNames[copy] = file.isEmpty() ? copy : QDir::cleanPath(folder.absoluteFilePath(file));
+        held.push_back(copy);
+    }
+    return held;
 }
 
 void sessions::refuseValue(const QString &path, std::size_t line, const QString &key)

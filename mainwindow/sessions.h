@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formStore.h"
+#include "sessionFiles.h"
 #include "sessionScript.h"
 
 #include <QObject>
@@ -10,9 +11,12 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class QDir;
 class QTemporaryDir;
 
 class QMenu;
@@ -51,13 +55,42 @@ public:
 
 private:
     struct heldFile;
+    // What the question before a session that reaches the shell found and
+    // what the user answered.
+    struct reach {
+        bool allowed = true;
+        // A raw command reaches it.
+        bool raw = false;
+        // The parts of the form that reach it.
+        QStringList keys;
+    };
+    // The session read strictly, or nothing, said why.
+    std::optional<sessionReading> readSession(const QString &path);
+    // The form the session holds, each value as its part reads it; false,
+    // said why, at the first it cannot take.
+    bool formOf(const QString &path, const sessionReading &reading, formStore::record &read);
+    // Says what of a later Tabor's session this one leaves out.
+    void tellLeftOut(const QString &path, const sessionReading &reading);
+    // Asks before what reaches the shell; what is refused of the form
+    // starts as new in read.
+    reach askReach(formStore::record &read, const sessionScript &session);
     // The data files the bridge's plot reads, each once.
     std::vector<heldFile> filesPlotted() const;
+    // name as a session in folder names it: from the folder when it lies
+    // there or below, a file held from a block as the block named it.
+    QString sessionName(const QString &folder, const QString &name) const;
+    // How the session's plot reads each file (by name or as a block, which
+    // it gets), and the output; or why the session cannot hold the blocks.
+    QString nameFiles(const QString &folder, bool withData, sessionScript &session,
+                      std::map<std::string, sessionFiles::name> &names) const;
     // The blocks of files, or why the session cannot hold them.
     QString readBlocks(const std::vector<heldFile> &files, std::vector<sessionScript::dataBlock> &blocks) const;
     // The files of a session's form where this Tabor finds them: a relative
     // name from the session's folder, a held file from its block.
     void placeFiles(formStore::record &read, const QString &path, const sessionScript &session, QStringList &missing);
+    // The session's blocks written out, each where the form reads it
+    // (empty where it could not be written).
+    std::vector<QString> writeBlocks(const QDir &folder, const sessionScript &session);
     QString gnuplotVersion();
     void fillRecentMenu();
     void openRecent(const QString &path);
@@ -73,6 +106,10 @@ private:
     QMenu *recentMenu;
     qint64 largest = defaultLargest;
     QString knownGnuplotVersion;
-    // Where the data blocks of the session last opened are read from.
-    std::unique_ptr<QTemporaryDir> heldData;
+    // Where the data blocks of the sessions opened are read from, kept
+    // while the window is there (an undo may name them again).
+    std::vector<std::unique_ptr<QTemporaryDir>> heldData;
+    // Each file written from a block, with the file it holds: absolute,
+    // from the session's folder.
+    std::map<QString, QString> heldNames;
 };

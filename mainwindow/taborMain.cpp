@@ -13,6 +13,7 @@
 #include "dataFileWatcher.h"
 #include "diagnosticWording.h"
 #include "exportDialog.h"
+#include "exportSettings.h"
 #include "fieldMarks.h"
 #include "firstFrame.h"
 #include "fitWindow.h"
@@ -87,6 +88,11 @@ taborMain::taborMain(QWidget *parent, const char *name) : taborMainData(parent, 
     undo->settle();
     startupClock::mark("kept form");
     sessionFiles = new sessions(*this, initialForm, bridge, console, recentMenu);
+    // Undo and Redo set the item too: the watcher follows it however it changed.
+    connect(replotAction, &QAction::toggled, this, [this] {
+        if (fileWatcher)
+            watchPlottedFiles();
+    });
     startupClock::mark("recent sessions");
 }
 
@@ -165,8 +171,15 @@ void taborMain::exportPlot()
 {
     takeForm();
     exportDialog dialog(exporter->formats(), this);
+    const QVariantMap answers = exportSettings::held();
     if (!dialog.exec())
         return;
+    // The answers it remembers for the next time are a step of their own.
+    const QVariantMap chosen = exportSettings::held();
+    if (chosen != answers)
+        undo->aside(
+            tr("Export Settings"), [answers] { exportSettings::restore(answers); },
+            [chosen] { exportSettings::restore(chosen); });
     if (marks)
         marks->clearAll();
     exporter->exportPlot(dialog.request());

@@ -485,6 +485,8 @@ previewWindow::axesDrawn previewWindow::axesOf(const std::string &commands) cons
     // A time axis maps to seconds, which gnuplot takes in a range as well.
     axes.time = commands.find("set xdata time\n") != std::string::npos;
     axes.y2 = drawn.axes.y2Axis == "used" || commands.find("set y2tics\n") != std::string::npos;
+    if (axes.y2)
+        axes.y2Curves = previewTable::onY2(commands);
     // As the ticks read, else as the data reads.
     if (axes.time)
         axes.timeFormat =
@@ -653,26 +655,34 @@ QString previewWindow::snapped(const QPointF &pixels)
     }
     const int height = canvas->picture().height();
     const zoomHistory::ranges shown = shownRanges();
+    // A curve on Y2 maps by Y2's range, when the table's curves are the clauses.
+    const bool byClause = shown.y2 && shownAxes.y2Curves.size() == points.size();
     const previewTable::curve *nearest = nullptr;
+    bool nearestOnY2 = false;
     previewTable::point at{};
     double closest = 0;
-    for (const previewTable::curve &curve : points)
-        for (const previewTable::point &point : curve.points) {
-            const double fx = shown.x.fraction(point.x), fy = shown.y.fraction(point.y);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool onY2 = byClause && shownAxes.y2Curves[i];
+        const zoomHistory::axis &y = onY2 ? *shown.y2 : shown.y;
+        for (const previewTable::point &point : points[i].points) {
+            const double fx = shown.x.fraction(point.x), fy = y.fraction(point.y);
             if (!(fx >= 0 && fx <= 1 && fy >= 0 && fy <= 1))
                 continue;
             const double dx = shownMap->pixelX(fx) - pixels.x(), dy = shownMap->pixelY(fy, height) - pixels.y();
             if (!nearest || dx * dx + dy * dy < closest) {
-                nearest = &curve;
+                nearest = &points[i];
+                nearestOnY2 = onY2;
                 at = point;
                 closest = dx * dx + dy * dy;
             }
         }
+    }
     if (!nearest)
         return tr("No point drawn here");
+    const zoomHistory::axis &y = nearestOnY2 ? *shown.y2 : shown.y;
     const double spanX = shown.x.logarithmic ? at.x : shown.x.high - shown.x.low;
-    const double spanY = shown.y.logarithmic ? at.y : shown.y.high - shown.y.low;
-    return tr("%1: x = %2   y = %3")
+    const double spanY = y.logarithmic ? at.y : y.high - y.low;
+    return (nearestOnY2 ? tr("%1: x = %2   y2 = %3") : tr("%1: x = %2   y = %3"))
         .arg(QString::fromStdString(nearest->title), axisText(at.x, spanX, shownAxes.time),
              axisText(at.y, spanY, false));
 }

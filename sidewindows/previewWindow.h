@@ -127,6 +127,8 @@ private:
         bool time = false;
         std::string timeFormat; // of the readout on a time axis
         bool y2 = false;
+        // Each curve of the table, whether it is drawn on Y2.
+        std::vector<bool> y2Curves;
         int serial = 0;
     };
     axesDrawn axesOf(const std::string &commands) const;

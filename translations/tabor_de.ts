@@ -1868,6 +1868,10 @@ Iterationen: %4</translation>
         <translation>%1: x = %2   y = %3</translation>
     </message>
     <message>
+        <source>%1: x = %2   y2 = %3</source>
+        <translation>%1: x = %2   y2 = %3</translation>
+    </message>
+    <message>
         <source>No point drawn here</source>
         <translation>Hier ist kein Punkt gezeichnet</translation>
     </message>
@@ -1977,6 +1981,10 @@ Iterationen: %4</translation>
     <message>
         <source>The session could not be saved with its data to %1: %2.</source>
         <translation>Die Sitzung konnte nicht mit ihren Daten unter %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to %1: %2.</source>
+        <translation>Die Sitzung konnte nicht unter %1 gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>The session could not be saved to %1: it would take %2 MiB, and a session may take at most %3 MiB.</source>
@@ -2196,6 +2204,10 @@ Y: %2</translation>
     <message>
         <source>Replot When File Changes</source>
         <translation>Bei Dateiänderung neu plotten</translation>
+    </message>
+    <message>
+        <source>Export Settings</source>
+        <translation>Export-Einstellungen</translation>
     </message>
     <message>
         <source>Plot Size</source>

@@ -74,3 +74,46 @@ std::vector<previewTable::curve> previewTable::read(const std::string &text, con
     }
     return curves;
 }
+
+std::vector<bool> previewTable::onY2(const std::string &commands)
+{
+    std::string line;
+    std::istringstream lines(commands);
+    for (std::string next; std::getline(lines, next);)
+        if (next.rfind("plot ", 0) == 0)
+            line = next;
+    std::vector<bool> y2;
+    if (line.empty())
+        return y2;
+    // The clauses end at the commas outside quotes and brackets; a clause
+    // on Y2 says so outside them.
+    std::string clause;
+    char quote = 0;
+    int depth = 0;
+    auto endClause = [&] {
+        y2.push_back(clause.find(" axes x1y2") != std::string::npos);
+        clause.clear();
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quote) {
+            if (c == '\\' && quote == '"')
+                ++i;
+            else if (c == quote)
+                quote = 0;
+            continue;
+        }
+        if (c == '\'' || c == '"')
+            quote = c;
+        else if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if ((c == ')' || c == ']' || c == '}') && depth > 0)
+            --depth;
+        else if (c == ',' && depth == 0)
+            endClause();
+        else
+            clause += c;
+    }
+    endClause();
+    return y2;
+}

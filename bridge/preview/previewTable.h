@@ -27,4 +27,7 @@ public:
     // What gnuplot wrote; timeFormat: how X reads on a time axis, empty
     // for numbers. Points gnuplot left undefined are left out.
     static std::vector<curve> read(const std::string &text, const std::string &timeFormat);
+    // Which curves of the last 2D plot line of commands gnuplot draws on
+    // Y2, in the order it writes them to the table: one a clause.
+    static std::vector<bool> onY2(const std::string &commands);
 };

@@ -2,31 +2,130 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sessionFiles.h"
 
-composition sessionFiles::renamed(const composition &plot, const std::map<std::string, std::string> &names)
+#include "gnuplotString.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// A piece of a line replaced: [begin, end) by text.
+struct edit {
+    std::size_t begin, end;
+    std::string text;
+};
+
+bool at(const std::string &text, std::size_t pos, const std::string &word)
 {
+    return text.compare(pos, word.size(), word) == 0;
+}
+
+// Where the data modifiers that follow a file's name at from end, as the
+// composer writes them: " skip N", then " using" with its columns, a span
+// of their own.
+std::size_t modifiersEnd(const composedLine &line, std::size_t from)
+{
+    const std::string &text = line.text;
+    std::size_t pos = from;
+    if (at(text, pos, " skip ")) {
+        pos += 6;
+        while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])))
+            ++pos;
+    }
+    if (at(text, pos, " using "))
+        for (const composedLine::span &s : line.spans)
+            if (s.begin == pos || s.begin == pos + 7) {
+                pos = s.end;
+                break;
+            }
+    return pos;
+}
+
+// The edit of the key of a clause whose file name, ending at nameEnd, is
+// renamed as n says; none when the key stays.
+std::optional<edit> keyEdit(const composedLine &line, std::size_t nameEnd, const sessionFiles::name &n)
+{
+    if (n.key.empty())
+        return std::nullopt;
+    const std::size_t keyAt = modifiersEnd(line, nameEnd);
+    const std::string modifiers = line.text.substr(nameEnd, keyAt - nameEnd);
+    const std::string key = " title " + gnuplotString::quoted(n.key + modifiers);
+    if (!n.original.empty()) {
+        const std::string own = " title " + gnuplotString::quoted(n.original + modifiers);
+        if (at(line.text, keyAt, own))
+            return edit{keyAt, keyAt + own.size(), key};
+        return std::nullopt;
+    }
+    if (at(line.text, keyAt, " title ") || at(line.text, keyAt, " notitle"))
+        return std::nullopt;
+    return edit{keyAt, keyAt, key + " noenhanced"};
+}
+
+// line with the edits made, in order and apart; a span that an edit
+// replaces whole keeps its field.
+composedLine edited(const composedLine &line, std::vector<edit> edits)
+{
+    std::sort(edits.begin(), edits.end(), [](const edit &a, const edit &b) { return a.begin < b.begin; });
+    composedLine out;
+    out.echoed = line.echoed;
+    std::size_t done = 0;
+    auto copyTo = [&](std::size_t to) {
+        for (const composedLine::span &s : line.spans)
+            if (s.begin >= done && s.end <= to) {
+                out.append(line.text.substr(done, s.begin - done));
+                out.append(line.text.substr(s.begin, s.end - s.begin), s.field, s.curve);
+                done = s.end;
+            }
+        out.append(line.text.substr(done, to - done));
+        done = to;
+    };
+    for (const edit &e : edits) {
+        copyTo(e.begin);
+        const auto whole = std::find_if(line.spans.begin(), line.spans.end(), [&e](const composedLine::span &s) {
+            return s.begin == e.begin && s.end == e.end;
+        });
+        if (whole != line.spans.end())
+            out.append(e.text, whole->field, whole->curve);
+        else
+            out.append(e.text);
+        done = e.end;
+    }
+    copyTo(line.text.size());
+    return out;
+}
+
+bool namesFile(formField field)
+{
+    return field == formField::dataFile || field == formField::curve || field == formField::output;
+}
+
+} // namespace
+
+composition sessionFiles::renamed(const composition &plot, const std::map<std::string, name> &names)
+{
+    using id = diagnostic::id;
     composition result;
     for (const composition::step &step : plot.steps) {
         const auto *line = std::get_if<composedLine>(&step);
         if (!line) {
-            result.steps.push_back(step);
+            const id what = std::get<diagnostic>(step).what;
+            if (what != id::dataFileConverted && what != id::dataFileReadAsLatin1)
+                result.steps.push_back(step);
             continue;
         }
-        composedLine renamedLine;
-        renamedLine.echoed = line->echoed;
-        std::size_t at = 0;
+        std::vector<edit> edits;
         for (const composedLine::span &s : line->spans) {
-            std::string piece = line->text.substr(s.begin, s.end - s.begin);
-            if (s.field == formField::dataFile || s.field == formField::curve) {
-                const auto name = names.find(piece);
-                if (name != names.end())
-                    piece = name->second;
-            }
-            renamedLine.append(line->text.substr(at, s.begin - at));
-            renamedLine.append(piece, s.field, s.curve);
-            at = s.end;
+            const auto found =
+                namesFile(s.field) ? names.find(line->text.substr(s.begin, s.end - s.begin)) : names.end();
+            if (found == names.end())
+                continue;
+            edits.push_back({s.begin, s.end, found->second.text});
+            if (const std::optional<edit> key = keyEdit(*line, s.end, found->second))
+                edits.push_back(*key);
         }
-        renamedLine.append(line->text.substr(at));
-        result.add(std::move(renamedLine));
+        result.add(edited(*line, std::move(edits)));
     }
     return result;
 }

@@ -269,127 +269,198 @@ bool sessionScript::isLaterVersion(const std::string &theirs, const std::string 
     return numbers(theirs) > numbers(ours);
 }
 
-sessionReading sessionScript::read(const std::string &text, const std::vector<std::string> &knownKeys)
-{
-    sessionReading result;
-    auto fail = [&result](id what, std::size_t line, std::string detail = {}) {
-        result.trouble = problem{what, line, std::move(detail)};
-        return result;
-    };
-    const std::vector<std::string> lines = splitLines(text);
-    if (lines.empty())
-        return fail(id::empty, 1);
-    // A cut in the middle of a line names that line.
-    const std::size_t cut = text.back() == '\n' ? lines.size() + 1 : lines.size();
-    if (!startsWith(lines[0], versionPrefix))
-        return fail(id::notASession, 1);
-    const std::string version = lines[0].substr(versionPrefix.size());
-    if (!allDigits(version) || std::stoi(version) < 1)
-        return fail(id::malformed, 1);
-    if (std::stoi(version) > format)
-        return fail(id::laterFormat, 1, version);
+namespace {
 
-    std::size_t at = 1;
-    // The line at index at, which the message counts from 1.
-    auto line = [&lines, &at]() -> const std::string * { return at < lines.size() ? &lines[at] : nullptr; };
-    sessionScript &session = result.session;
-    if (std::stoi(version) >= 2) {
-        if (!line())
-            return fail(id::endsEarly, cut);
+// A session read line by line, each part by its own member; a part that
+// fails leaves the trouble in the reading and answers false.
+class sessionReader
+{
+public:
+    explicit sessionReader(const std::string &text) : lines(splitLines(text))
+    {
+        // A cut in the middle of a line names that line.
+        cut = !text.empty() && text.back() == '\n' ? lines.size() + 1 : lines.size();
+    }
+
+    sessionReading read(const std::vector<std::string> &knownKeys)
+    {
+        if (lines.empty())
+            fail(id::empty, 1);
+        else if (header() && formLines(knownKeys) && rawCommands() && blocks())
+            plotAndEnd();
+        return std::move(result);
+    }
+
+private:
+    using problem = sessionScript::problem;
+
+    // The line at index at, which a message counts from 1.
+    const std::string *line() const { return at < lines.size() ? &lines[at] : nullptr; }
+    bool fail(id what, std::size_t where, std::string detail = {})
+    {
+        result.trouble = problem{what, where, std::move(detail)};
+        return false;
+    }
+    // The line at is there, or the session ends early.
+    bool there() { return line() || fail(id::endsEarly, cut); }
+
+    // The format; from format 2 the versions that wrote it and whether the
+    // figure was plotted; the lines about the form.
+    bool header()
+    {
+        if (!startsWith(lines[0], versionPrefix))
+            return fail(id::notASession, 1);
+        const std::string version = lines[0].substr(versionPrefix.size());
+        if (!allDigits(version) || std::stoi(version) < 1)
+            return fail(id::malformed, 1);
+        if (std::stoi(version) > sessionScript::format)
+            return fail(id::laterFormat, 1, version);
+        at = 1;
+        if (std::stoi(version) >= 2 && !(versions() && plotted()))
+            return false;
+        for (const char *about : aboutLines) {
+            if (!there())
+                return false;
+            if (*line() != about)
+                return fail(id::malformed, at + 1);
+            ++at;
+        }
+        return true;
+    }
+
+    bool versions()
+    {
+        if (!there())
+            return false;
         const std::string::size_type middle = line()->find(writtenMiddle);
         if (!startsWith(*line(), writtenPrefix) || middle == std::string::npos || line()->back() != '.')
             return fail(id::malformed, at + 1);
+        sessionScript &session = result.session;
         session.taborVersion = line()->substr(writtenPrefix.size(), middle - writtenPrefix.size());
         session.gnuplotVersion =
             line()->substr(middle + writtenMiddle.size(), line()->size() - 1 - middle - writtenMiddle.size());
         if (!isVersion(session.taborVersion) || !isVersion(session.gnuplotVersion))
             return fail(id::malformed, at + 1);
         ++at;
-        if (!line())
-            return fail(id::endsEarly, cut);
+        return true;
+    }
+
+    bool plotted()
+    {
+        if (!there())
+            return false;
         if (*line() != plottedLine && *line() != notPlottedLine)
             return fail(id::malformed, at + 1);
-        session.plotted = *line() == plottedLine;
+        result.session.plotted = *line() == plottedLine;
         ++at;
+        return true;
     }
-    for (const char *about : aboutLines) {
-        if (!line())
-            return fail(id::endsEarly, cut);
-        if (*line() != about)
+
+    // The settings of the form, those of unknown keys left out.
+    bool formLines(const std::vector<std::string> &knownKeys)
+    {
+        for (; line() && startsWith(*line(), formPrefix); ++at) {
+            const std::string rest = line()->substr(formPrefix.size());
+            const std::string::size_type equals = rest.find(" = ");
+            if (equals == std::string::npos || !isKey(rest.substr(0, equals)))
+                return fail(id::malformed, at + 1);
+            const std::string key = rest.substr(0, equals);
+            const std::optional<std::string> value = unescaped(rest.substr(equals + 3));
+            if (!value)
+                return fail(id::badValue, at + 1, key);
+            for (const std::vector<sessionScript::setting> *earlier : {&result.session.form, &result.leftOut})
+                for (const sessionScript::setting &s : *earlier)
+                    if (s.key == key)
+                        return fail(id::repeatedSetting, at + 1, key);
+            const bool known = std::find(knownKeys.begin(), knownKeys.end(), key) != knownKeys.end();
+            (known ? result.session.form : result.leftOut).push_back({key, *value, at + 1});
+        }
+        return true;
+    }
+
+    // Each raw command under the caption that counts its lines.
+    bool rawCommands()
+    {
+        if (!there())
+            return false;
+        if (*line() != rawHeading)
             return fail(id::malformed, at + 1);
         ++at;
+        while (line() && startsWith(*line(), rawPrefix)) {
+            const std::size_t count = rawLines(*line());
+            if (count == 0)
+                return fail(id::malformed, at + 1);
+            ++at;
+            if (at + count > lines.size())
+                return fail(id::endsEarly, cut);
+            std::string command = lines[at];
+            for (std::size_t i = 1; i < count; ++i)
+                command += "\n" + lines[at + i];
+            result.session.rawCommands.push_back(std::move(command));
+            at += count;
+        }
+        return true;
     }
-    for (; line() && startsWith(*line(), formPrefix); ++at) {
-        const std::string rest = line()->substr(formPrefix.size());
-        const std::string::size_type equals = rest.find(" = ");
-        if (equals == std::string::npos || !isKey(rest.substr(0, equals)))
-            return fail(id::malformed, at + 1);
-        const std::string key = rest.substr(0, equals);
-        const std::optional<std::string> value = unescaped(rest.substr(equals + 3));
-        if (!value)
-            return fail(id::badValue, at + 1, key);
-        for (const std::vector<setting> *earlier : {&result.session.form, &result.leftOut})
-            for (const setting &s : *earlier)
-                if (s.key == key)
-                    return fail(id::repeatedSetting, at + 1, key);
-        const bool known = std::find(knownKeys.begin(), knownKeys.end(), key) != knownKeys.end();
-        (known ? result.session.form : result.leftOut).push_back({key, *value, at + 1});
-    }
-    if (!line())
-        return fail(id::endsEarly, cut);
-    if (*line() != rawHeading)
-        return fail(id::malformed, at + 1);
-    ++at;
-    while (line() && startsWith(*line(), rawPrefix)) {
-        const std::size_t count = rawLines(*line());
-        if (count == 0)
-            return fail(id::malformed, at + 1);
-        ++at;
-        if (at + count > lines.size())
-            return fail(id::endsEarly, cut);
-        std::string command = lines[at];
-        for (std::size_t i = 1; i < count; ++i)
-            command += "\n" + lines[at + i];
-        result.session.rawCommands.push_back(std::move(command));
-        at += count;
-    }
-    if (line() && *line() == blocksHeading) {
-        ++at;
-        if (!line())
-            return fail(id::endsEarly, cut);
-    }
+
     // Each block as gnuplot reads it: it ends at the first line that
     // begins with its word, which must be that word alone.
-    for (; line() && startsWith(*line(), blockPrefix); ++at) {
-        const std::optional<std::string> file = unescaped(line()->substr(blockPrefix.size()));
-        if (!file)
-            return fail(id::malformed, at + 1);
-        ++at;
-        if (!line())
-            return fail(id::endsEarly, cut);
-        const std::string opening = blockName(session.blocks.size()) + " << ";
-        if (!startsWith(*line(), opening) || !isWord(line()->substr(opening.size())))
-            return fail(id::malformed, at + 1);
-        const std::string end = line()->substr(opening.size());
-        std::string data;
-        for (++at; line() && !startsWith(*line(), end); ++at)
-            data += *line() + '\n';
-        if (!line())
-            return fail(id::endsEarly, cut);
-        if (*line() != end)
-            return fail(id::badBlock, at + 1);
-        session.blocks.push_back({*file, std::move(data)});
+    bool blocks()
+    {
+        if (line() && *line() == blocksHeading) {
+            ++at;
+            if (!there())
+                return false;
+        }
+        std::vector<sessionScript::dataBlock> &held = result.session.blocks;
+        for (; line() && startsWith(*line(), blockPrefix); ++at) {
+            const std::optional<std::string> file = unescaped(line()->substr(blockPrefix.size()));
+            if (!file)
+                return fail(id::malformed, at + 1);
+            ++at;
+            if (!there())
+                return false;
+            const std::string opening = sessionScript::blockName(held.size()) + " << ";
+            if (!startsWith(*line(), opening) || !isWord(line()->substr(opening.size())))
+                return fail(id::malformed, at + 1);
+            const std::string end = line()->substr(opening.size());
+            std::string data;
+            for (++at; line() && !startsWith(*line(), end); ++at)
+                data += *line() + '\n';
+            if (!there())
+                return false;
+            if (*line() != end)
+                return fail(id::badBlock, at + 1);
+            held.push_back({*file, std::move(data)});
+        }
+        return true;
     }
-    if (!line())
-        return fail(id::endsEarly, cut);
-    if (*line() != plotHeading)
-        return fail(id::malformed, at + 1);
-    // What Plot sends is made anew from the form: it is only skipped here.
-    while (line() && *line() != endLine)
-        ++at;
-    if (!line())
-        return fail(id::endsEarly, cut);
-    if (at + 1 < lines.size())
-        return fail(id::textAfterEnd, at + 2);
-    return result;
+
+    // What Plot sends is made anew from the form: it is only skipped here,
+    // up to the end line, which is the last.
+    bool plotAndEnd()
+    {
+        if (!there())
+            return false;
+        if (*line() != plotHeading)
+            return fail(id::malformed, at + 1);
+        while (line() && *line() != endLine)
+            ++at;
+        if (!there())
+            return false;
+        if (at + 1 < lines.size())
+            return fail(id::textAfterEnd, at + 2);
+        return true;
+    }
+
+    const std::vector<std::string> lines;
+    std::size_t cut = 0;
+    std::size_t at = 0;
+    sessionReading result;
+};
+
+} // namespace
+
+sessionReading sessionScript::read(const std::string &text, const std::vector<std::string> &knownKeys)
+{
+    return sessionReader(text).read(knownKeys);
 }

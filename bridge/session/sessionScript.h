@@ -64,9 +64,11 @@ public:
     // As gnuplot received them, without the final line feed.
     std::vector<std::string> rawCommands;
     std::vector<dataBlock> blocks;
-    // What Plot sends names data files from the session's folder, wherever
-    // gnuplot runs the script from.
+    // What Plot sends names files (data, the output) from the session's
+    // folder, wherever gnuplot runs the script from: the folder is in the
+    // variable folderName, and along the load path.
     bool namesFromFolder = false;
+    static constexpr const char *folderName = "TaborSessionFolder";
 
     // The script; plot is what Plot would send to a new gnuplot.
     std::string text(const composition &plot) const;

@@ -148,14 +148,16 @@ void sessionTest::savedSessionDrawsInGnuplotAndOpensToTheSameStream()
     // It was plotted when it was saved: it is drawn again as it was.
     QCOMPARE(second.piped(), "set grid\nset key left\nset border 3\n" + lastPlot);
     // The whole stream is the script without its comments and the lines
-    // that find its data file in its folder, where it names it from.
+    // that find its folder, where it names its data file and output from.
     QByteArray commands;
     for (const QByteArray &line : script.split('\n'))
-        if (!line.isEmpty() && !line.startsWith('#') && !line.contains("TaborSessionFolder"))
+        if (!line.isEmpty() && !line.startsWith('#') &&
+            (!line.contains("TaborSessionFolder") || line.startsWith("set output ")))
             commands += line + '\n';
-    QCOMPARE(
-        QByteArray::fromStdString(second.piped()).replace(QFile::encodeName("'" + dir + "/data.dat'"), "'data.dat'"),
-        commands);
+    QCOMPARE(QByteArray::fromStdString(second.piped())
+                 .replace(QFile::encodeName("'" + dir + "/data.dat'"), "'data.dat'")
+                 .replace(QFile::encodeName("'" + dir + "/out.pbm'"), "TaborSessionFolder.'out.pbm'"),
+             commands);
     QCOMPARE(recentItems(w), QStringList{dir + "/plot.gp"});
 }
 

@@ -5,6 +5,7 @@
 // and opened once the files are gone, written by a later Tabor, and
 // naming a data file that is not there.
 #include "curveText.h"
+#include "gnuBridge.h"
 #include "gnuplotConnection.h"
 #include "messageConsole.h"
 #include "modalHelper.h"
@@ -43,6 +44,12 @@ private slots:
     void aSessionOfALaterTaborSaysSo();
     void aMissingDataFileIsSaidOnceAndKept();
     void tooMuchDataIsRefusedWithTheReason();
+    void withDataKeysItsCurveAsThePlainSessionDoes();
+    void aConvertedFileIsNamedAsTheUsersOwn_data();
+    void aConvertedFileIsNamedAsTheUsersOwn();
+    void anOutputInTheSessionsFolderIsNamedFromIt();
+    void aSessionOpenedFromItsBlocksIsSavedWithThem_data();
+    void aSessionOpenedFromItsBlocksIsSavedWithThem();
 };
 
 namespace {
@@ -96,10 +103,12 @@ void plotAndSave(windowFixture &f, const QString &file, const QString &image, co
     w.saveSessionFile(session, withData);
 }
 
-// The points the session draws when gnuplot alone runs it from folder.
-points drawnAlone(const QString &session, const QString &folder)
+// What gnuplot alone, run from folder, writes of the session's plot to a
+// table: empty when it said anything on its standard error.
+QByteArray tableAlone(const QString &session, const QString &folder)
 {
     const QString table = folder + "/table.txt";
+    QFile::remove(table);
     QProcess gnuplot;
     gnuplot.setWorkingDirectory(folder);
     gnuplot.start(QString::fromStdString(testGnuplot::path()), {"-e", "set table '" + table + "'", session});
@@ -110,7 +119,21 @@ points drawnAlone(const QString &session, const QString &folder)
         qWarning("%s", errors.constData());
         return {};
     }
-    return pointsOf(contentOf(table));
+    return contentOf(table);
+}
+
+// The points the session draws when gnuplot alone runs it from folder.
+points drawnAlone(const QString &session, const QString &folder) { return pointsOf(tableAlone(session, folder)); }
+
+// The keys of the curves of a table.
+QStringList keysOf(const QByteArray &table)
+{
+    QStringList keys;
+    const QByteArray head = "# Curve title: \"";
+    for (const QByteArray &line : table.split('\n'))
+        if (line.startsWith(head) && line.endsWith('"'))
+            keys << QString::fromUtf8(line.mid(head.size(), line.size() - head.size() - 1));
+    return keys;
 }
 
 // Opens session in a window whose gnuplot is the real one; true when its
@@ -266,6 +289,138 @@ void sessionTravelTest::tooMuchDataIsRefusedWithTheReason()
     // Without its data it is small.
     f.window->saveSessionFile(folder.path() + "/s.gp");
     QVERIFY(QFile::exists(folder.path() + "/s.gp"));
+}
+
+void sessionTravelTest::withDataKeysItsCurveAsThePlainSessionDoes()
+{
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
+    QTemporaryDir top;
+    const QString project = top.path() + "/project";
+    QVERIFY(QDir().mkpath(project + "/runs"));
+    write(project + "/runs/run_1.dat", squares);
+    {
+        windowFixture f;
+        plotAndSave(f, project + "/runs/run_1.dat", top.path() + "/out.pbm", project + "/plain.gp", false);
+        f.window->saveSessionFile(project + "/held.gp", true);
+    }
+    const QStringList plain = keysOf(tableAlone(project + "/plain.gp", top.path()));
+    QCOMPARE(plain, QStringList{"'runs/run_1.dat'"});
+    QCOMPARE(keysOf(tableAlone(project + "/held.gp", top.path())), plain);
+    QVERIFY(contentOf(project + "/held.gp").contains(" $TaborData1 title \"'runs/run_1.dat'\" noenhanced"));
+}
+
+void sessionTravelTest::aConvertedFileIsNamedAsTheUsersOwn_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QByteArray>("modifiers");
+    // gnuplot reads the numbers of a Latin-1 file as they are.
+    QTest::newRow("latin1") << QByteArray("# at 20\xb0 K\n0 0\n1 1\n2 4\n3 9\n") << false << QByteArray();
+    // Measured: gnuplot reads such a file as one line, one point.
+    QTest::newRow("carriageReturns") << QByteArray("0 0\r1 1\r2 4\r3 9\r") << true << QByteArray();
+    // gnuplot would draw the labels' Latin-1 bytes, which are no UTF-8.
+    QTest::newRow("latin1Labels") << QByteArray("J\xe4n 0\nFeb 1\nM\xe4r 4\nApr 9\n") << true
+                                  << QByteArray(" using 0:2:xtic(1)");
+}
+
+void sessionTravelTest::aConvertedFileIsNamedAsTheUsersOwn()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, held);
+    QFETCH(QByteArray, modifiers);
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
+    QTemporaryDir top;
+    const QString project = top.path() + "/project", elsewhere = top.path() + "/else";
+    QVERIFY(QDir().mkpath(project) && QDir().mkpath(elsewhere));
+    write(project + "/run.dat", data);
+    {
+        windowFixture f;
+        plotAndSave(f, project + "/run.dat", elsewhere + "/out.pbm", project + "/s.gp", false);
+    }
+    const QByteArray script = contentOf(project + "/s.gp");
+    QVERIFY2(!script.contains("/converted/"), script.mid(script.indexOf("\n# form curves")).constData());
+    QVERIFY(script.contains("\n# form dataFile = \"run.dat\"\n"));
+    // Held as converted.
+    QByteArray converted = data;
+    converted.replace('\r', '\n').replace("\xe4", "\xc3\xa4");
+    QCOMPARE(script.contains("\n# data file = \"run.dat\"\n$TaborData1 << EOD\n" + converted + "EOD\n"), held);
+    // Keyed by the user's file as the session names it.
+    const QByteArray read = held ? "$TaborData1" : "'run.dat'";
+    QVERIFY2(script.contains("\nplot " + read + modifiers + " title \"'run.dat'" + modifiers +
+                             "\" noenhanced with points\n"),
+             script.mid(script.indexOf("\n# What Plot")).constData());
+    QCOMPARE(drawnAlone(project + "/s.gp", elsewhere), pointsOf(squares));
+}
+
+void sessionTravelTest::anOutputInTheSessionsFolderIsNamedFromIt()
+{
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
+    QTemporaryDir top;
+    const QString project = top.path() + "/project", moved = top.path() + "/moved", elsewhere = top.path() + "/else";
+    QVERIFY(QDir().mkpath(project + "/figures") && QDir().mkpath(elsewhere));
+    write(project + "/run.dat", squares);
+    {
+        windowFixture f;
+        plotAndSave(f, project + "/run.dat", project + "/figures/out.pbm", project + "/s.gp", false);
+    }
+    const QByteArray script = contentOf(project + "/s.gp");
+    QVERIFY(script.contains("\n# form output = \"figures/out.pbm\"\n"));
+    QVERIFY2(script.contains("\nset output TaborSessionFolder.'figures/out.pbm'\n"),
+             script.mid(script.indexOf("\n# What Plot")).constData());
+    QVERIFY(!script.contains(project.toUtf8()));
+    QVERIFY(QDir().rename(project, moved));
+
+    // gnuplot alone writes it in the session's folder, wherever it runs.
+    QProcess gnuplot;
+    gnuplot.setWorkingDirectory(elsewhere);
+    gnuplot.start(QString::fromStdString(testGnuplot::path()), {moved + "/s.gp"});
+    QVERIFY(gnuplot.waitForFinished(30000));
+    QCOMPARE(gnuplot.readAllStandardError(), QByteArray());
+    QCOMPARE(gnuplot.exitCode(), 0);
+    QVERIFY(pbmImage((moved + "/figures/out.pbm").toStdString()).inkedPixels() > 500);
+    QVERIFY(QDir(elsewhere).entryList(QDir::Files).isEmpty());
+    // Tabor puts it where the session is.
+    windowFixture f;
+    f.window->openSessionFile(moved + "/s.gp");
+    QCOMPARE(f.window->Label_18->text(), moved + "/figures/out.pbm");
+    QCOMPARE(f.window->bridge->settings().output, (moved + "/figures/out.pbm").toStdString());
+}
+
+void sessionTravelTest::aSessionOpenedFromItsBlocksIsSavedWithThem_data()
+{
+    QTest::addColumn<bool>("withData");
+    QTest::newRow("plain") << false;
+    QTest::newRow("withData") << true;
+}
+
+void sessionTravelTest::aSessionOpenedFromItsBlocksIsSavedWithThem()
+{
+    QFETCH(bool, withData);
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
+    QTemporaryDir top;
+    const QString project = top.path() + "/project", elsewhere = top.path() + "/else";
+    QVERIFY(QDir().mkpath(project + "/runs") && QDir().mkpath(elsewhere));
+    write(project + "/runs/run.dat", squares);
+    {
+        windowFixture f;
+        plotAndSave(f, project + "/runs/run.dat", elsewhere + "/out.pbm", project + "/held.gp", true);
+    }
+    QVERIFY(QFile::remove(project + "/runs/run.dat"));
+    windowFixture f;
+    f.window->openSessionFile(project + "/held.gp");
+    const QString heldCopy = f.window->Label_2->text();
+    QCOMPARE(contentOf(heldCopy), squares);
+    f.window->saveSessionFile(project + "/again.gp", withData);
+    const QByteArray script = contentOf(project + "/again.gp");
+    QVERIFY2(!script.contains(QFileInfo(heldCopy).path().toUtf8()), script.constData());
+    QVERIFY(script.contains("\n# form dataFile = \"runs/run.dat\"\n"));
+    QVERIFY(script.contains("\n# data file = \"runs/run.dat\"\n$TaborData1 << EOD\n" + squares + "EOD\n"));
+    QVERIFY(script.contains(" $TaborData1 title \"'runs/run.dat'\" noenhanced"));
+    QCOMPARE(drawnAlone(project + "/again.gp", elsewhere), pointsOf(squares));
+    // Saved elsewhere, it names the file from there.
+    f.window->saveSessionFile(elsewhere + "/far.gp", withData);
+    QVERIFY(
+        contentOf(elsewhere + "/far.gp").contains("\n# form dataFile = \"" + project.toUtf8() + "/runs/run.dat\"\n"));
 }
 
 QTEST_MAIN(sessionTravelTest)

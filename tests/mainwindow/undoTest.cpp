@@ -6,6 +6,9 @@
 #include "axesDialog.h"
 #include "curvesDialog.h"
 #include "dataFileDialog.h"
+#include "dataFileWatcher.h"
+#include "exportDialog.h"
+#include "exportSettings.h"
 #include "fitWindow.h"
 #include "formStore.h"
 #include "formUndo.h"
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -42,6 +46,9 @@ private slots:
     void ctrlZInAFieldIsTaborsUndo();
     void typingBackToTheStartLeavesNoStep();
     void theStackKeepsTheLast200Steps();
+    void undoingReplottingRearmsTheWatcher();
+    void exportsRememberedAnswersAreOneStep();
+    void loadChangesNothingOfTheForm();
 };
 
 namespace {
@@ -345,6 +352,106 @@ void undoTest::theStackKeepsTheLast200Steps()
         stack->undo();
     QCOMPARE(windowFixture::checkedItems(f.window->fileStyleMenu), QStringList{"&Lines"});
     QCOMPARE(f.window->bridge->settings().fileStyleType, std::string("lines"));
+}
+
+void undoTest::undoingReplottingRearmsTheWatcher()
+{
+    windowFixture f;
+    const QString path = dataFile("watched.dat");
+    chooseFile(path);
+    trigger(f, "fileOpenAction");
+    QVERIFY(modalHelperActed());
+    trigger(f, "optionsReplotAction");
+    QVERIFY(f.window->replotAction->isChecked());
+    f.plotLines();
+    auto *watcher = f.window->findChild<dataFileWatcher *>("dataFileWatcher");
+    QVERIFY(watcher);
+    watcher->setReplotGap(20);
+    QVERIFY(watcher->replots());
+
+    undoItem(f)->trigger();
+    QVERIFY(!f.window->replotAction->isChecked());
+    QVERIFY(!watcher->replots());
+    redoItem(f)->trigger();
+    QVERIFY(f.window->replotAction->isChecked());
+    QVERIFY(watcher->replots());
+    // Followed again: a change plots.
+    const std::size_t sent = f.window->bridge->connection().written();
+    std::ofstream(path.toStdString(), std::ios::app) << "4 8 64\n";
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->bridge->connection().written() > sent, 5000);
+}
+
+void undoTest::exportsRememberedAnswersAreOneStep()
+{
+    windowFixture f;
+    f.window->LineEdit_1->setText("sin(x)");
+    f.window->CheckBox_2->setChecked(true);
+    auto exportAt = [&f](const QString &file, double width) {
+        whenModal([file, width](QWidget *modal) {
+            auto *d = qobject_cast<exportDialog *>(modal);
+            QVERIFY(d);
+            d->fileEdit->setText(file);
+            d->widthBox->setValue(width);
+            d->exportButton->click();
+        });
+        trigger(f, "fileExportAction");
+        QVERIFY(modalHelperActed());
+    };
+    // Never answered: the dialog's first answers, no size of its own.
+    QVERIFY(!exportSettings::holdsSize());
+    const int depth = f.window->undo->stack()->count();
+    exportAt(folder().filePath("first.png"), 640);
+    QCOMPARE(f.window->undo->stack()->count(), depth + 1);
+    QCOMPARE(undoItem(f)->text(), QString("&Undo Export Settings"));
+    exportAt(folder().filePath("second.png"), 800);
+    QCOMPARE(exportSettings::read().width, 800.0);
+
+    const std::size_t sent = f.window->bridge->connection().written();
+    undoItem(f)->trigger();
+    QCOMPARE(exportSettings::read().width, 640.0);
+    QCOMPARE(exportSettings::read().file, folder().filePath("first.png").toStdString());
+    undoItem(f)->trigger();
+    QVERIFY(!exportSettings::holdsSize());
+    QCOMPARE(exportSettings::read().file, std::string());
+    redoItem(f)->trigger();
+    redoItem(f)->trigger();
+    QCOMPARE(exportSettings::read().width, 800.0);
+    QCOMPARE(f.window->bridge->connection().written(), sent);
+    // The same answers again change nothing to undo.
+    const int steps = f.window->undo->stack()->count();
+    whenModal([](QWidget *modal) {
+        auto *d = qobject_cast<exportDialog *>(modal);
+        QVERIFY(d);
+        if (QFileInfo::exists(d->fileEdit->text()))
+            whenModal([](QWidget *question) {
+                auto *box = qobject_cast<QMessageBox *>(question);
+                QVERIFY(box);
+                box->button(QMessageBox::Yes)->click();
+            });
+        d->exportButton->click();
+    });
+    trigger(f, "fileExportAction");
+    QVERIFY(modalHelperActed());
+    QCOMPARE(f.window->undo->stack()->count(), steps);
+}
+
+// gnuplot runs the file; the form holds what it held, and no step is
+// there to undo what gnuplot was sent.
+void undoTest::loadChangesNothingOfTheForm()
+{
+    windowFixture f;
+    fillIn(f);
+    const formStore::record before = formNow(f);
+    const int depth = f.window->undo->stack()->count();
+    const QString settings = folder().filePath("settings.gp");
+    std::ofstream(settings.toStdString()) << "set title 'loaded'\nset xrange [5:6]\n";
+    const std::size_t sent = f.window->bridge->connection().written();
+    chooseFile(settings);
+    trigger(f, "fileLoadAction");
+    QVERIFY(modalHelperActed());
+    QVERIFY(f.window->bridge->connection().written() > sent);
+    QCOMPARE(formNow(f), before);
+    QCOMPARE(f.window->undo->stack()->count(), depth);
 }
 
 QTEST_MAIN(undoTest)

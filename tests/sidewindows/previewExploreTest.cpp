@@ -46,6 +46,7 @@ private slots:
     void y2FollowsYInProportion();
     void aDateAxisReadsAsDates();
     void controlSnapsToTheNearestPointDrawn();
+    void aCurveOnY2SnapsByY2sMapping();
     void theHistoryGoesBackAndForth();
     void aZoomIsOneUndoStep();
 
@@ -364,6 +365,56 @@ void previewExploreTest::aDateAxisReadsAsDates()
     const QDate snapped = QDate::fromString(parts[1], "yyyy-MM-dd");
     QVERIFY2(snapped.isValid() && snapped.month() == 2, qPrintable(f->readout()));
     QCOMPARE(parts[2].toDouble(), double(snapped.day() % 5));
+}
+
+void previewExploreTest::aCurveOnY2SnapsByY2sMapping()
+{
+    const QString data = f->dir.filePath("right.dat");
+    const double ys[] = {500, -300, 200, 800, -700, 100, 600, -200, 300};
+    {
+        QFile file(data);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 9; ++i)
+            file.write(QString("%1 %2\n").arg(i + 1).arg(ys[i]).toUtf8());
+    }
+    plotCurve right;
+    right.kind = plotCurve::source::file;
+    right.text = data.toStdString();
+    right.look.title = "right, y2";
+    right.look.style = "points";
+    right.look.y2 = true;
+    f->addCurve(right);
+    previewWindow *p = f->open();
+    QVERIFY(p);
+    const previewMap m = *p->mapping();
+    QVERIFY(m.y2Max - m.y2Min > 1000);
+    const int height = p->picture().height();
+    previewCanvas *canvas = f->canvas();
+    // The widget's point beside the picture's pixel of (x, y2) by gnuplot's Y2 range.
+    auto near = [&](double x, double y2) {
+        const double px = m.termXMin + (x - m.xMin) / (m.xMax - m.xMin) * (m.termXMax - m.termXMin);
+        const double py =
+            (height - 1) - (m.termYMin + (y2 - m.y2Min) / (m.y2Max - m.y2Min) * (m.termYMax - m.termYMin));
+        const QPointF origin = canvas->toPicture(QPointF(0, 0));
+        const double scale = canvas->toPicture(QPointF(100, 0)).x() - origin.x();
+        return QPoint(int(std::lround((px - origin.x()) * 100 / scale)) - 2,
+                      int(std::lround((py - origin.y()) * 100 / scale)) + 3);
+    };
+    QSignalSpy read(p, &previewWindow::pointsRead);
+    const QRegularExpression snapped("^(.*): x = (\\S+)   y2 = (\\S+)$");
+    moveWith(canvas, near(4, 800), Qt::ControlModifier);
+    QVERIFY(read.wait(10000));
+    QRegularExpressionMatch parts = snapped.match(f->readout());
+    QVERIFY2(parts.hasMatch(), qPrintable(f->readout()));
+    QCOMPARE(parts.captured(1), QString("right, y2"));
+    QCOMPARE(parts.captured(2).toDouble(), 4.0);
+    QCOMPARE(parts.captured(3).toDouble(), 800.0);
+    // Below the axis's middle: the point there, not one Y's mapping puts there.
+    moveWith(canvas, near(5, -700), Qt::ControlModifier);
+    parts = snapped.match(f->readout());
+    QVERIFY2(parts.hasMatch(), qPrintable(f->readout()));
+    QCOMPARE(parts.captured(2).toDouble(), 5.0);
+    QCOMPARE(parts.captured(3).toDouble(), -700.0);
 }
 
 void previewExploreTest::controlSnapsToTheNearestPointDrawn()

@@ -81,6 +81,31 @@ INSTANTIATE_TEST_SUITE_P(timeText, times,
                                            timeCase{951782400, "%Y-%m-%d", "2000-02-29"},
                                            timeCase{-86400, "%Y/%m/%d", "1969/12/31"}));
 
+struct axesCase {
+    const char *commands;
+    std::vector<bool> y2;
+};
+
+void PrintTo(const axesCase &c, std::ostream *os) { *os << c.commands; }
+
+class curvesOnY2 : public ::testing::TestWithParam<axesCase>
+{
+};
+
+TEST_P(curvesOnY2, eachClauseOfTheLastPlotLine) { EXPECT_EQ(previewTable::onY2(GetParam().commands), GetParam().y2); }
+
+INSTANTIATE_TEST_SUITE_P(
+    previewTable, curvesOnY2,
+    ::testing::Values(
+        axesCase{"set y2tics\nplot 'a.dat' using 1:2 with points, 'b.dat' axes x1y2 with lines\n", {false, true}},
+        // Commas and the words within quotes and brackets are no clause's.
+        axesCase{"plot [0:1] 'a, b.dat' using 1:(f($2, 3)) title 'x, axes x1y2' with points, sin(x) axes x1y2\n",
+                 {false, true}},
+        axesCase{"plot \"it\\\", \\\"s\" axes x1y2, cos(x)\n", {true, false}},
+        // The last plot line; one of a data block is none.
+        axesCase{"plot sin(x) axes x1y2\n$b << EOD\n1 2\nEOD\nplot $b, $b axes x1y2\nprint 1\n", {false, true}},
+        axesCase{"set grid\n", {}}));
+
 TEST(timeText, refusesWhatDoesNotRead)
 {
     EXPECT_FALSE(timeText::read("2026-01-05x", "%Y-%m-%d"));
