@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gnuBridge.h"
 
+#include "curveClause.h"
 #include "dataFileSniffer.h"
+#include "dataSource.h"
 #include "exportComposer.h"
 #include "fitComposer.h"
+#include "gridFigure.h"
 #include "outputFolder.h"
 #include "terminalTable.h"
 
@@ -82,6 +85,10 @@ plotSettings gnuBridge::filesRead(plotSettings s, const layoutReader &read) cons
         if (curve.kind == plotCurve::source::file) {
             curve.layout = read(curve.text, dataFileOptions());
             curve.copy = copyOf(curve.text, curve.layout);
+            // A heat map or contour lines read the whole file, whether it is a grid.
+            if (gridFigure::drawnFromGrid(curve))
+                curve.grid = gridLayout::ofFile(dataSource::fileRead(curve),
+                                                gridFigure::readingOf(curve, curveClause::planOf(curve)));
         }
     return s;
 }

@@ -389,6 +389,14 @@ void curvesDialog::showFigure()
         figureLabel->setText(tr("Fills translucent between the Y error columns low:high, or Y minus and plus one "
                                 "column, under the curves."));
         break;
+    case figureKinds::kind::heatMap:
+        figureLabel->setText(tr("Colours the Z values of a grid (x y z rows, a blank line after each row, or a "
+                                "matrix), with a colour box; as an image where the grid is even."));
+        break;
+    case figureKinds::kind::contours:
+        figureLabel->setText(tr("Lines of equal Z across a grid, at the levels chosen or gnuplot's, each "
+                                "labelled with its level."));
+        break;
     }
 }
 
