@@ -200,9 +200,10 @@ bool gridFigure::drawsGrid(const plotSettings &s)
 }
 
 // Measured on gnuplot 5.4 and 6.0: contour lines take one colour only
-// under set cntrlabel onecolor, which 6.0 has no word to undo (5.4's set
-// clabel is gone); it stays, and changes nothing but contours. Their
-// labels start at a line's second segment, so that short lines get one.
+// under set cntrlabel onecolor, which 6.0 has no word to undo (it refuses
+// 5.4's set clabel); it stays, and changes nothing but contours. Their
+// labels start at a line's third segment, off the plot's edge where most
+// lines begin, and come every 30th.
 composition gridFigure::settings(const plotSettings &s)
 {
     composition lines;
@@ -228,7 +229,7 @@ composition gridFigure::settings(const plotSettings &s)
     }
     line(lines, "set contour base");
     line(lines, levelsLine(contour->look.figure));
-    line(lines, "set cntrlabel onecolor start 2 interval 40");
+    line(lines, "set cntrlabel onecolor start 3 interval 30");
     return lines;
 }
 

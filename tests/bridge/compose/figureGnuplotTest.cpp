@@ -6,6 +6,7 @@
 #include "axesOptionTable.h"
 #include "bridgeFixture.h"
 #include "commandComposer.h"
+#include "exportComposer.h"
 #include "testGnuplot.h"
 
 #include <gtest/gtest.h>
@@ -640,6 +641,42 @@ TEST_F(figures, aPlotWithoutGridFiguresUndoesTheirSettings)
     const std::string fresh = shown("fresh.gp");
     EXPECT_NE(fresh.find("view is 60 rot_x"), std::string::npos) << fresh;
     EXPECT_EQ(shown("after.gp"), fresh);
+}
+
+// Exported as a PDF, a heat map with contour lines holds its colour box's
+// label and its levels' labels, and gnuplot says only the export's markers.
+TEST_F(figures, aHeatMapWithContourLinesExportsAsAPdf)
+{
+    ASSERT_EQ(std::system("command -v pdftotext >/dev/null 2>&1"), 0) << "the test reads the PDF with pdftotext";
+    std::vector<double> xs, ys;
+    for (int i = 0; i <= 20; ++i)
+        xs.push_back(i * 0.1);
+    for (int j = 0; j <= 30; ++j)
+        ys.push_back(j * 0.1);
+    plotSettings s = g.form();
+    plotCurve map = figureGnuplot::file(g.write("grid.dat", gridFile(xs, ys)), "heatmap");
+    map.look.figure.boxLabel = "z in K";
+    plotCurve lines = map;
+    lines.look.style = "contours";
+    lines.look.figure.levels = "-1.7 0.35 2.6";
+    s.curves = {map, lines};
+    exportRequest request;
+    request.file = (g.dir / "figure.pdf").string();
+    request.format = "PDF";
+    request.width = 12;
+    request.height = 9;
+    request.unit = exportUnit::centimetres;
+    const exportFormat::driver &pdf = *exportFormat::driverFor(*exportFormat::byName("PDF"), {"pdfcairo"});
+    const gnuBridge reader;
+    g.write("export.gp",
+            exportComposer::compose(reader.filesRead(s), plotSettings(), request, pdf, request.file, 1).commands());
+    const std::string run = "cd '" + g.dir.string() + "' && " + testGnuplot::shellWord() +
+                            " export.gp 2> errors.txt && pdftotext figure.pdf words.txt";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_EQ(readFile((g.dir / "errors.txt").string()), "tabor-export-begin 1\ntabor-export-done 1\n");
+    const std::string words = readFile((g.dir / "words.txt").string());
+    for (const char *word : {"z in K", "-1.7", "0.35", "2.6"})
+        EXPECT_NE(words.find(word), std::string::npos) << word << "\n" << words;
 }
 
 } // namespace
