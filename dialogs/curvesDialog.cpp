@@ -390,12 +390,10 @@ void curvesDialog::showFigure()
                                 "column, under the curves."));
         break;
     case figureKinds::kind::heatMap:
-        figureLabel->setText(tr("Colours the Z values of a grid (x y z rows, a blank line after each row, or a "
-                                "matrix), with a colour box; as an image where the grid is even."));
+        figureLabel->setText(tr("Colours the Z of a grid: x y z rows, a blank line after each row, or a matrix."));
         break;
     case figureKinds::kind::contours:
-        figureLabel->setText(tr("Lines of equal Z across a grid, at the levels chosen or gnuplot's, each "
-                                "labelled with its level."));
+        figureLabel->setText(tr("Lines of equal Z across a grid, at the levels chosen or gnuplot's, labelled."));
         break;
     }
 }

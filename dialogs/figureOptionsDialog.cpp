@@ -109,7 +109,8 @@ figureOptionsDialog::figureOptionsDialog(figureKinds::kind kind, const figureOpt
                                tr("Grey")},
                               int(given.colours), this);
         row(tr("&Palette:"), paletteCombo, "paletteLabel");
-        boxLabelEdit = dialogWidgets::named(new QLineEdit(QString::fromStdString(given.boxLabel), this), "boxLabelEdit");
+        boxLabelEdit =
+            dialogWidgets::named(new QLineEdit(QString::fromStdString(given.boxLabel), this), "boxLabelEdit");
         boxLabelEdit->setPlaceholderText(tr("none"));
         row(tr("Colour box &label:"), boxLabelEdit, "boxLabelLabel");
         break;
@@ -117,8 +118,7 @@ figureOptionsDialog::figureOptionsDialog(figureKinds::kind kind, const figureOpt
         setWindowTitle(tr("Contour Lines Options"));
         addGridFields(row);
         levelsEdit = dialogWidgets::named(new QLineEdit(this), "levelsEdit");
-        levelsEdit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression("[-+0-9.,eE ]*"), levelsEdit));
+        levelsEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[-+0-9.,eE ]*"), levelsEdit));
         levelsEdit->setPlaceholderText(tr("gnuplot's choice; or levels: -1 0 2,5"));
         // Shown with the window's decimal sign; either sign is taken.
         levelsEdit->setText(QString::fromStdString(given.levels).replace('.', locale().decimalPoint()));

@@ -308,12 +308,12 @@
         <translation>Füllt durchscheinend zwischen den Y-Fehlerspalten unten:oben, oder Y minus und plus einer Spalte, unter den Kurven.</translation>
     </message>
     <message>
-        <source>Colours the Z values of a grid (x y z rows, a blank line after each row, or a matrix), with a colour box; as an image where the grid is even.</source>
-        <translation>Färbt die Z-Werte eines Gitters (x-y-z-Zeilen, nach jeder Gitterzeile eine Leerzeile, oder eine Matrix), mit Farbskala; als Bild, wo das Gitter gleichmäßig ist.</translation>
+        <source>Colours the Z of a grid: x y z rows, a blank line after each row, or a matrix.</source>
+        <translation>Färbt die Z-Werte eines Gitters: x-y-z-Zeilen, nach jeder Zeile eine Leerzeile, oder eine Matrix.</translation>
     </message>
     <message>
-        <source>Lines of equal Z across a grid, at the levels chosen or gnuplot&apos;s, each labelled with its level.</source>
-        <translation>Linien gleichen Z-Werts über ein Gitter, bei den gewählten Höhen oder denen von gnuplot, jede mit ihrer Höhe beschriftet.</translation>
+        <source>Lines of equal Z across a grid, at the levels chosen or gnuplot&apos;s, labelled.</source>
+        <translation>Linien gleichen Z-Werts über ein Gitter, bei den gewählten Höhen oder denen von gnuplot, beschriftet.</translation>
     </message>
 </context>
 <context>

@@ -14,12 +14,9 @@ namespace {
 using id = diagnostic::id;
 
 const std::vector<figureKinds::row> kindTable = {
-    {figureKinds::kind::histogram, "histogram"},
-    {figureKinds::kind::bars, "barchart"},
-    {figureKinds::kind::boxPlot, "boxplot"},
-    {figureKinds::kind::band, "band"},
-    {figureKinds::kind::heatMap, "heatmap"},
-    {figureKinds::kind::contours, "contours"},
+    {figureKinds::kind::histogram, "histogram"}, {figureKinds::kind::bars, "barchart"},
+    {figureKinds::kind::boxPlot, "boxplot"},     {figureKinds::kind::band, "band"},
+    {figureKinds::kind::heatMap, "heatmap"},     {figureKinds::kind::contours, "contours"},
 };
 
 // A column's using text inside an expression: a bare number there is a constant.

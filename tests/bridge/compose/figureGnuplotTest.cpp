@@ -605,10 +605,7 @@ TEST_F(figures, aDivergingHeatMapCentresItsColoursOnZero)
 }
 
 // What gnuplot says of its view, contours, palette and colour box.
-std::string shownSettings()
-{
-    return "show view\nshow contour\nshow palette\nshow cblabel\nshow cbrange\n";
-}
+std::string shownSettings() { return "show view\nshow contour\nshow palette\nshow cblabel\nshow cbrange\n"; }
 
 // After a plot of grid figures, a plot without leaves gnuplot's settings
 // as a fresh gnuplot has them (but the colour range it last found).
@@ -631,8 +628,8 @@ TEST_F(figures, aPlotWithoutGridFiguresUndoesTheirSettings)
     g.write("fresh.gp", commandComposer::plot(plain).commands() + shownSettings());
     g.write("after.gp", commandComposer::plot(read).commands() + after + shownSettings());
     auto shown = [this](const char *script) {
-        const std::string command = "cd '" + g.dir.string() + "' && " + testGnuplot::shellWord() + " " + script +
-                                    " 2> shown.txt";
+        const std::string command =
+            "cd '" + g.dir.string() + "' && " + testGnuplot::shellWord() + " " + script + " 2> shown.txt";
         EXPECT_EQ(std::system(command.c_str()), 0);
         std::string text = readFile((g.dir / "shown.txt").string());
         const std::string::size_type found = text.find("# (currently");

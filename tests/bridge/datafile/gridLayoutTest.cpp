@@ -31,15 +31,15 @@ class gridLayouts : public ::testing::TestWithParam<gridCase>
 
 const gridCase gridCases[] = {
     {"evenRows", "0 0 1\n1 0 2\n2 0 3\n\n0 1 4\n1 1 5\n2 1 6\n", false, shape::regular, lack::none, 0, 3, 2},
-    {"evenColumnsFirst", "0 0 1\n0 2 2\n\n0.5 0 3\n0.5 2 4\n\n1 0 5\n1 2 6\n", false, shape::regular, lack::none, 0,
-     2, 3},
+    {"evenColumnsFirst", "0 0 1\n0 2 2\n\n0.5 0 3\n0.5 2 4\n\n1 0 5\n1 2 6\n", false, shape::regular, lack::none, 0, 2,
+     3},
     {"evenWithCommentsAndCrLf", "# x y z\r\n0 0 1\r\n1 0 2\r\n \r\n0 1 3\r\n1 1 4\r\n\r\n\r\n", false, shape::regular,
      lack::none, 0, 2, 2},
     // Within a millionth of the grid's extent, and a thousandth beyond it.
-    {"evenWithinRounding", "0 0 1\n0.1 0 1\n0.2 0 1\n\n0 0.3 1\n0.1 0.3 1\n0.2000001 0.3 1\n", false,
-     shape::regular, lack::none, 0, 3, 2},
-    {"unevenByAThousandth", "0 0 1\n0.1 0 1\n0.2 0 1\n\n0 0.3 1\n0.1 0.3 1\n0.2003 0.3 1\n", false,
-     shape::irregular, lack::none, 0, 3, 2},
+    {"evenWithinRounding", "0 0 1\n0.1 0 1\n0.2 0 1\n\n0 0.3 1\n0.1 0.3 1\n0.2000001 0.3 1\n", false, shape::regular,
+     lack::none, 0, 3, 2},
+    {"unevenByAThousandth", "0 0 1\n0.1 0 1\n0.2 0 1\n\n0 0.3 1\n0.1 0.3 1\n0.2003 0.3 1\n", false, shape::irregular,
+     lack::none, 0, 3, 2},
     {"unevenX", "0 0 1\n1 0 2\n3 0 3\n\n0 1 4\n1 1 5\n3 1 6\n", false, shape::irregular, lack::none, 0, 3, 2},
     {"unevenY", "0 0 1\n1 0 2\n\n0 1 3\n1 1 4\n\n0 5 3\n1 5 4\n", false, shape::irregular, lack::none, 0, 2, 3},
     {"noBlankLines", "0 0 1\n1 0 2\n0 1 3\n1 1 4\n", false, shape::notGrid, lack::blankLines, 1, 0, 0},
