@@ -125,8 +125,8 @@ bool evenlySpaced(const std::vector<std::vector<point>> &rows)
     for (std::size_t j = 0; j < rows.size(); ++j)
         for (std::size_t i = 0; i < rows[j].size(); ++i) {
             const point &p = rows[j][i];
-            const double di = double(i);
-            const double dj = double(j);
+            const auto di = double(i);
+            const auto dj = double(j);
             if (std::abs(p.x - (o.x + di * a.x + dj * b.x)) > tolerance ||
                 std::abs(p.y - (o.y + di * a.y + dj * b.y)) > tolerance)
                 return false;
