@@ -104,6 +104,7 @@ gridLayout::reading gridFigure::readingOf(const plotCurve &curve, const dataFile
     how.split = file.separator;
     how.skipLines = file.skip;
     how.commentMarks = file.commentMarks;
+    how.decimalComma = file.decimalComma;
     how.matrix = curve.look.figure.matrix;
     how.x = file.x;
     how.y = yOf(file);

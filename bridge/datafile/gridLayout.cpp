@@ -18,8 +18,10 @@ struct point {
     double y;
 };
 
-std::optional<double> number(const std::string &field)
+std::optional<double> number(std::string field, bool decimalComma)
 {
+    if (decimalComma)
+        std::replace(field.begin(), field.end(), ',', '.');
     double value = 0;
     const char *begin = field.data();
     const char *end = begin + field.size();
@@ -84,7 +86,7 @@ readRows rowsOf(std::string_view text, const gridLayout::reading &how)
         }
         if (how.matrix) {
             for (const std::string &field : fields)
-                if (!number(field)) {
+                if (!number(field, how.decimalComma)) {
                     r.failed = noGrid(gridLayout::lack::numbers, lineNumber);
                     return r;
                 }
@@ -94,9 +96,10 @@ readRows rowsOf(std::string_view text, const gridLayout::reading &how)
             open = false;
             continue;
         }
-        auto field = [&fields](int column) {
-            return column >= 1 && std::size_t(column) <= fields.size() ? number(fields[std::size_t(column) - 1])
-                                                                       : std::nullopt;
+        auto field = [&fields, &how](int column) {
+            return column >= 1 && std::size_t(column) <= fields.size()
+                       ? number(fields[std::size_t(column) - 1], how.decimalComma)
+                       : std::nullopt;
         };
         const auto x = field(how.x);
         const auto y = field(how.y);

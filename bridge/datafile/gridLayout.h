@@ -31,6 +31,8 @@ struct gridLayout {
         dataFileLayout::separator split = dataFileLayout::separator::whitespace;
         int skipLines = 0;
         std::string commentMarks;
+        // Numbers are written with a decimal comma.
+        bool decimalComma = false;
         bool matrix = false;
         int x = 1;
         int y = 2;

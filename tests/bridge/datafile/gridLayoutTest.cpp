@@ -86,4 +86,18 @@ TEST(gridLayout, readsTheChosenColumnsAfterTheSkippedLines)
     EXPECT_EQ(missing.lineNumber, 2);
 }
 
+// Numbers with a decimal comma, between semicolons.
+TEST(gridLayout, readsDecimalCommas)
+{
+    gridLayout::reading how;
+    how.split = dataFileLayout::separator::semicolon;
+    const char *const text = "0,5;0;1,25\n1;0;2\n\n0,5;1,5;3\n1;1,5;4\n";
+    EXPECT_EQ(gridLayout::of(text, how).missing, lack::numbers);
+    how.decimalComma = true;
+    const gridLayout g = gridLayout::of(text, how);
+    EXPECT_EQ(g.what, shape::regular);
+    EXPECT_EQ(g.columns, 2);
+    EXPECT_EQ(g.rows, 2);
+}
+
 } // namespace

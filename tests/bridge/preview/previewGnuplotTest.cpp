@@ -178,8 +178,7 @@ TEST_F(previewGnuplot, aThinnedHeatMapWithContoursIsDrawnWithoutAMapping)
     form.curves = {map, lines};
     const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), picture(), 4, 1, {2, 2}};
     const std::string commands = previewComposer::compose(r).commands();
-    ASSERT_NE(commands.find("splot '" + map.text + "' every 2 using 1:2:3 with image"), std::string::npos)
-        << commands;
+    ASSERT_NE(commands.find("splot '" + map.text + "' every 2 using 1:2:3 with image"), std::string::npos) << commands;
     const std::string err = run(commands);
     EXPECT_EQ(foreign(err), "");
     EXPECT_EQ(pngSize(), (std::pair<int, int>(400, 300)));
