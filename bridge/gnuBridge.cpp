@@ -93,6 +93,13 @@ plotSettings gnuBridge::filesRead(plotSettings s, const layoutReader &read) cons
     return s;
 }
 
+plotSettings gnuBridge::toSend() const
+{
+    plotSettings s = filesRead(current);
+    s.gridFiguresHeld = gridFigure::drawsGrid(inForce);
+    return s;
+}
+
 std::optional<plotSettings> gnuBridge::heldByGnuplot() const
 {
     if (settingsTouched)
@@ -104,7 +111,7 @@ void gnuBridge::doPlot(bool replacesWaiting)
 {
     // A plot is composed for what the gnuplot that gets it holds.
     gnuplot.startIfEnded();
-    const plotSettings s = filesRead(current);
+    const plotSettings s = toSend();
     const bool window = terminalTable::opensWindow(s.terminal);
     // The Plot that waited has not begun: this one takes its place.
     const bool replacing = replacesWaiting && gnuplot.plotWaits();
@@ -120,7 +127,7 @@ bool gnuBridge::doExport(const exportRequest &request, const exportFormat::drive
                          int serial)
 {
     gnuplot.startIfEnded();
-    const plotSettings s = filesRead(current);
+    const plotSettings s = toSend();
     const composition steps = exportComposer::compose(s, heldByGnuplot(), request, driver, temporary, serial);
     send(steps);
     if (steps.commands().empty())

@@ -237,7 +237,7 @@ composition gridFigure::settings(const plotSettings &s)
 composition gridFigure::restoring(const plotSettings &now, const std::optional<plotSettings> &inForce)
 {
     composition lines;
-    if (!inForce || !drawsGrid(*inForce) || drawsGrid(now))
+    if (!(now.gridFiguresHeld || (inForce && drawsGrid(*inForce))) || drawsGrid(now))
         return lines;
     for (const char *text : {"unset view", "set palette rgbformulae 7,5,15", "unset cblabel", "set cbrange [*:*]",
                              "unset contour", "set cntrparam levels auto 5", "set cntrlabel start 5 interval 20"})

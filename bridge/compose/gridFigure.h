@@ -38,7 +38,8 @@ public:
     // the view, the palette and colour box label of its first heat map,
     // the levels of its first contour lines. Empty for a plot without.
     static composition settings(const plotSettings &s);
-    // What undoes them, for a plot without grid figures after one with.
+    // What undoes them, for a plot without grid figures after one with
+    // (inForce's, or what now says gnuplot holds).
     static composition restoring(const plotSettings &now, const std::optional<plotSettings> &inForce);
     static bool drawsGrid(const plotSettings &s);
 };
