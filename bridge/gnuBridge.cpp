@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gnuBridge.h"
 
+#include "curveClause.h"
 #include "dataFileSniffer.h"
+#include "dataSource.h"
 #include "exportComposer.h"
 #include "fitComposer.h"
+#include "gridFigure.h"
 #include "outputFolder.h"
 #include "terminalTable.h"
 
@@ -82,7 +85,18 @@ plotSettings gnuBridge::filesRead(plotSettings s, const layoutReader &read) cons
         if (curve.kind == plotCurve::source::file) {
             curve.layout = read(curve.text, dataFileOptions());
             curve.copy = copyOf(curve.text, curve.layout);
+            // A heat map or contour lines read the whole file, whether it is a grid.
+            if (gridFigure::drawnFromGrid(curve))
+                curve.grid = gridLayout::ofFile(dataSource::fileRead(curve),
+                                                gridFigure::readingOf(curve, curveClause::planOf(curve)));
         }
+    return s;
+}
+
+plotSettings gnuBridge::toSend() const
+{
+    plotSettings s = filesRead(current);
+    s.gridFiguresHeld = gridFigure::drawsGrid(inForce);
     return s;
 }
 
@@ -97,7 +111,7 @@ void gnuBridge::doPlot(bool replacesWaiting)
 {
     // A plot is composed for what the gnuplot that gets it holds.
     gnuplot.startIfEnded();
-    const plotSettings s = filesRead(current);
+    const plotSettings s = toSend();
     const bool window = terminalTable::opensWindow(s.terminal);
     // The Plot that waited has not begun: this one takes its place.
     const bool replacing = replacesWaiting && gnuplot.plotWaits();
@@ -113,7 +127,7 @@ bool gnuBridge::doExport(const exportRequest &request, const exportFormat::drive
                          int serial)
 {
     gnuplot.startIfEnded();
-    const plotSettings s = filesRead(current);
+    const plotSettings s = toSend();
     const composition steps = exportComposer::compose(s, heldByGnuplot(), request, driver, temporary, serial);
     send(steps);
     if (steps.commands().empty())

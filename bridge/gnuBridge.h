@@ -108,7 +108,7 @@ public:
     const plotSettings &settings() const { return current; }
     void setSettings(const plotSettings &settings) { current = settings; }
     // What Plot would send and say now; sends nothing.
-    composition composePlot() const { return commandComposer::plot(filesRead(current), heldByGnuplot()); }
+    composition composePlot() const { return commandComposer::plot(toSend(), heldByGnuplot()); }
     // What Plot would send to a new gnuplot, which holds nothing of ours,
     // after the raw commands recorded, which may have changed anything.
     composition composeFirstPlot() const
@@ -186,4 +186,8 @@ private:
     // A raw command, a loaded file or a new gnuplot (with the user's own
     // start-up file) may have changed any setting since the last plot.
     bool settingsTouched = false;
+
+    // The settings with their files read, as this gnuplot gets them: with
+    // what its last plot left that no raw command is known to undo.
+    plotSettings toSend() const;
 };

@@ -389,6 +389,12 @@ void curvesDialog::showFigure()
         figureLabel->setText(tr("Fills translucent between the Y error columns low:high, or Y minus and plus one "
                                 "column, under the curves."));
         break;
+    case figureKinds::kind::heatMap:
+        figureLabel->setText(tr("Colours the Z of a grid: x y z rows, a blank line after each row, or a matrix."));
+        break;
+    case figureKinds::kind::contours:
+        figureLabel->setText(tr("Lines of equal Z across a grid, at the levels chosen or gnuplot's, labelled."));
+        break;
     }
 }
 

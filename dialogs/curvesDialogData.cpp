@@ -57,6 +57,8 @@ QString curvesDialogData::figureName(const QString &word)
     case figureKinds::kind::bars: return tr("Bar chart");
     case figureKinds::kind::boxPlot: return tr("Median box plot");
     case figureKinds::kind::band: return tr("Filled band");
+    case figureKinds::kind::heatMap: return tr("Heat map");
+    case figureKinds::kind::contours: return tr("Contour lines");
     }
     return QString();
 }

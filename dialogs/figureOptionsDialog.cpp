@@ -7,6 +7,7 @@
 #include "figureText.h"
 #include "numberSpin.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -100,6 +101,34 @@ figureOptionsDialog::figureOptionsDialog(figureKinds::kind kind, const figureOpt
         row(tr("&Groups from the labels of column:"), groupsSpin, "groupsLabel");
         break;
     case figureKinds::kind::band: setWindowTitle(tr("Band Options")); break;
+    case figureKinds::kind::heatMap:
+        setWindowTitle(tr("Heat Map Options"));
+        addGridFields(row);
+        paletteCombo = choice("paletteCombo",
+                              {tr("gnuplot's default"), tr("Viridis"), tr("Blue, white, red: signed data, white at 0"),
+                               tr("Grey")},
+                              int(given.colours), this);
+        row(tr("&Palette:"), paletteCombo, "paletteLabel");
+        boxLabelEdit =
+            dialogWidgets::named(new QLineEdit(QString::fromStdString(given.boxLabel), this), "boxLabelEdit");
+        boxLabelEdit->setPlaceholderText(tr("none"));
+        row(tr("Colour box &label:"), boxLabelEdit, "boxLabelLabel");
+        break;
+    case figureKinds::kind::contours: {
+        setWindowTitle(tr("Contour Lines Options"));
+        addGridFields(row);
+        levelsEdit = dialogWidgets::named(new QLineEdit(this), "levelsEdit");
+        levelsEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[-+0-9.,eE ]*"), levelsEdit));
+        levelsEdit->setPlaceholderText(tr("gnuplot's choice; or levels: -1 0 2,5"));
+        // Shown with the window's decimal sign; either sign is taken.
+        levelsEdit->setText(QString::fromStdString(given.levels).replace('.', locale().decimalPoint()));
+        row(tr("&Levels:"), levelsEdit, "levelsLabel");
+        levelLabelsCheck =
+            dialogWidgets::named(new QCheckBox(tr("La&bel each line with its level"), this), "levelLabelsCheck");
+        levelLabelsCheck->setChecked(given.levelLabels);
+        form->addRow(levelLabelsCheck);
+        break;
+    }
     }
     auto *buttons = dialogWidgets::named(new QDialogButtonBox(this), "buttonBox");
     auto *ok = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
@@ -115,6 +144,21 @@ void figureOptionsDialog::showBins()
     binCountSpin->setEnabled(binsCombo->currentIndex() == int(figureOptions::binning::count));
     binWidthSpin->setEnabled(binsCombo->currentIndex() == int(figureOptions::binning::width));
 }
+
+void figureOptionsDialog::addGridFields(const std::function<void(const QString &, QWidget *, const char *)> &row)
+{
+    matrixCheck = dialogWidgets::named(new QCheckBox(tr("Read as a &matrix of Z values"), this), "matrixCheck");
+    matrixCheck->setToolTip(tr("Each line a row of the grid, each number a Z value; rows of numbers of equal "
+                               "length are columns of x y z too, so only you can tell"));
+    matrixCheck->setChecked(options.matrix);
+    row(tr("Grid:"), matrixCheck, "matrixLabel");
+    zColumnSpin = columnSpin("zColumnSpin", options.zColumn, tr("the column after Y"), this);
+    row(tr("&Z column:"), zColumnSpin, "zColumnLabel");
+    connect(matrixCheck, &QCheckBox::toggled, this, &figureOptionsDialog::showGrid);
+    showGrid();
+}
+
+void figureOptionsDialog::showGrid() { zColumnSpin->setEnabled(!matrixCheck->isChecked()); }
 
 figureOptions figureOptionsDialog::chosen() const
 {
@@ -137,6 +181,20 @@ figureOptions figureOptionsDialog::chosen() const
         break;
     case figureKinds::kind::boxPlot: f.groups = groupsSpin->value(); break;
     case figureKinds::kind::band: break;
+    case figureKinds::kind::heatMap:
+        f.matrix = matrixCheck->isChecked();
+        f.zColumn = zColumnSpin->value();
+        f.colours = figureOptions::palette(paletteCombo->currentIndex());
+        f.boxLabel = boxLabelEdit->text().simplified().toStdString();
+        break;
+    case figureKinds::kind::contours: {
+        f.matrix = matrixCheck->isChecked();
+        f.zColumn = zColumnSpin->value();
+        const std::string levels = levelsEdit->text().replace(',', '.').simplified().toStdString();
+        f.levels = figureText::toLevels(levels) ? levels : std::string();
+        f.levelLabels = levelLabelsCheck->isChecked();
+        break;
+    }
     }
     return f;
 }

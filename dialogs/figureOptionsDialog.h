@@ -7,12 +7,16 @@
 
 #include <QDialog>
 
+#include <functional>
+
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
 class QSpinBox;
 
-// The settings of one curve's histogram, bar chart or box plot, laid out
+// The settings of one curve's histogram, bar chart, box plot, heat map or
+// contour lines, laid out
 // by Qt layouts; only the chosen kind's fields are made.
 class figureOptionsDialog : public QDialog
 {
@@ -35,9 +39,18 @@ public:
     QComboBox *arrangementCombo = nullptr;
     QSpinBox *errorsSpin = nullptr;
     QSpinBox *groupsSpin = nullptr;
+    QCheckBox *matrixCheck = nullptr;
+    QSpinBox *zColumnSpin = nullptr;
+    QComboBox *paletteCombo = nullptr;
+    QLineEdit *boxLabelEdit = nullptr;
+    QLineEdit *levelsEdit = nullptr;
+    QCheckBox *levelLabelsCheck = nullptr;
 
 private:
     void showBins();
+    // The grid's fields, shared by a heat map and contour lines.
+    void addGridFields(const std::function<void(const QString &, QWidget *, const char *)> &row);
+    void showGrid();
 
     figureKinds::kind what;
     figureOptions options;

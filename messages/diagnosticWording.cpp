@@ -136,6 +136,24 @@ const wording wordings[] = {
      QT_TRANSLATE_NOOP(
          "diagnosticWording",
          "Nothing is sent: the filled band of %1 needs its edges, as Y error columns: low:high, or one column of deltas around Y.\n")},
+    {id::gridWithoutBlankLines, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Nothing is sent: the heat map or contour lines of %1 need a grid, and its x y z rows have no "
+                       "blank line after each row of the grid; for a matrix of Z values, choose Read as a matrix in "
+                       "its style options.\n")},
+    {id::gridRowsUnequal, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Nothing is sent: the heat map or contour lines need every row of the grid to hold as many "
+                       "points as the first, and the row from %1 does not.\n")},
+    {id::gridWithoutNumbers, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Nothing is sent: the heat map or contour lines need numbers in their x, y and z columns, and "
+                       "%1 lacks one.\n")},
+    {id::gridFigureBeside, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Nothing is sent: the heat map or contour lines of %1 are drawn seen from above, which no "
+                       "other curve can share (the form's file or function, a 2D curve, a 3D surface); draw them "
+                       "alone, or give them a panel of their own.\n")},
 };
 
 struct fieldWording {

@@ -307,6 +307,14 @@
         <source>Fills translucent between the Y error columns low:high, or Y minus and plus one column, under the curves.</source>
         <translation>Füllt durchscheinend zwischen den Y-Fehlerspalten unten:oben, oder Y minus und plus einer Spalte, unter den Kurven.</translation>
     </message>
+    <message>
+        <source>Colours the Z of a grid: x y z rows, a blank line after each row, or a matrix.</source>
+        <translation>Färbt die Z-Werte eines Gitters: x-y-z-Zeilen, nach jeder Zeile eine Leerzeile, oder eine Matrix.</translation>
+    </message>
+    <message>
+        <source>Lines of equal Z across a grid, at the levels chosen or gnuplot&apos;s, labelled.</source>
+        <translation>Linien gleichen Z-Werts über ein Gitter, bei den gewählten Höhen oder denen von gnuplot, beschriftet.</translation>
+    </message>
 </context>
 <context>
     <name>curvesDialogData</name>
@@ -473,6 +481,14 @@
     <message>
         <source>Fi&amp;gure:</source>
         <translation>F&amp;igur:</translation>
+    </message>
+    <message>
+        <source>Heat map</source>
+        <translation>Heatmap</translation>
+    </message>
+    <message>
+        <source>Contour lines</source>
+        <translation>Höhenlinien</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1207,30 @@ Laden von %1
         <source>Nothing is sent: the filled band of %1 needs its edges, as Y error columns: low:high, or one column of deltas around Y.
 </source>
         <translation>Nichts wird gesendet: das gefüllte Band von %1 braucht seine Ränder als Y-Fehlerspalten: unten:oben, oder eine Spalte mit Abweichungen um Y.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the heat map or contour lines of %1 need a grid, and its x y z rows have no blank line after each row of the grid; for a matrix of Z values, choose Read as a matrix in its style options.
+</source>
+        <translation>Nichts wird gesendet: Heatmap oder Höhenlinien von %1 brauchen ein Gitter, und die x-y-z-Zeilen haben keine Leerzeile nach jeder Gitterzeile; für eine Matrix von Z-Werten wählen Sie in den Stiloptionen „Als Matrix von Z-Werten lesen“.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the heat map or contour lines need every row of the grid to hold as many points as the first, and the row from %1 does not.
+</source>
+        <translation>Nichts wird gesendet: Heatmap oder Höhenlinien brauchen in jeder Gitterzeile so viele Punkte wie in der ersten, und die Zeile ab %1 hat andere.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the heat map or contour lines need numbers in their x, y and z columns, and %1 lacks one.
+</source>
+        <translation>Nichts wird gesendet: Heatmap oder Höhenlinien brauchen Zahlen in ihren x-, y- und z-Spalten, und %1 fehlt eine.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the heat map or contour lines of %1 are drawn seen from above, which no other curve can share (the form&apos;s file or function, a 2D curve, a 3D surface); draw them alone, or give them a panel of their own.
+</source>
+        <translation>Nichts wird gesendet: Heatmap oder Höhenlinien von %1 werden von oben gesehen gezeichnet, was keine andere Kurve teilen kann (Datei oder Funktion des Formulars, eine 2D-Kurve, eine 3D-Fläche); zeichnen Sie sie allein oder in einem eigenen Feld.
 </translation>
     </message>
 </context>
@@ -2636,6 +2676,70 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Heat Map Options</source>
+        <translation>Heatmap-Optionen</translation>
+    </message>
+    <message>
+        <source>gnuplot&apos;s default</source>
+        <translation>gnuplots Vorgabe</translation>
+    </message>
+    <message>
+        <source>Viridis</source>
+        <translation>Viridis</translation>
+    </message>
+    <message>
+        <source>Blue, white, red: signed data, white at 0</source>
+        <translation>Blau, weiß, rot: Daten mit Vorzeichen, weiß bei 0</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>&amp;Palette:</source>
+        <translation>&amp;Palette:</translation>
+    </message>
+    <message>
+        <source>Colour box &amp;label:</source>
+        <translation>Farbskalen&amp;beschriftung:</translation>
+    </message>
+    <message>
+        <source>Contour Lines Options</source>
+        <translation>Höhenlinien-Optionen</translation>
+    </message>
+    <message>
+        <source>gnuplot&apos;s choice; or levels: -1 0 2,5</source>
+        <translation>gnuplots Wahl; oder Höhen: -1 0 2,5</translation>
+    </message>
+    <message>
+        <source>&amp;Levels:</source>
+        <translation>&amp;Höhen:</translation>
+    </message>
+    <message>
+        <source>La&amp;bel each line with its level</source>
+        <translation>Jede Linie mit ihrer Höhe &amp;beschriften</translation>
+    </message>
+    <message>
+        <source>Read as a &amp;matrix of Z values</source>
+        <translation>Als &amp;Matrix von Z-Werten lesen</translation>
+    </message>
+    <message>
+        <source>Each line a row of the grid, each number a Z value; rows of numbers of equal length are columns of x y z too, so only you can tell</source>
+        <translation>Jede Zeile eine Gitterzeile, jede Zahl ein Z-Wert; gleich lange Zahlenzeilen sind auch x-y-z-Spalten, nur Sie wissen es</translation>
+    </message>
+    <message>
+        <source>Grid:</source>
+        <translation>Gitter:</translation>
+    </message>
+    <message>
+        <source>the column after Y</source>
+        <translation>die Spalte nach Y</translation>
+    </message>
+    <message>
+        <source>&amp;Z column:</source>
+        <translation>&amp;Z-Spalte:</translation>
     </message>
 </context>
 </TS>

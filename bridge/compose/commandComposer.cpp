@@ -8,6 +8,7 @@
 #include "dataFilePlan.h"
 #include "dataSource.h"
 #include "figureKinds.h"
+#include "gridFigure.h"
 #include "gnuplotString.h"
 #include "numberText.h"
 #include "outputFolder.h"
@@ -370,6 +371,10 @@ public:
                 c.say(*refused);
                 return c.result;
             }
+        if (const auto beside = gridFigure::sharing(s)) {
+            c.say(*beside);
+            return c.result;
+        }
         ranges = rangeClauses();
         makeFileClause();
         makeFunctionClause();
@@ -526,6 +531,7 @@ private:
             return;
         }
         int index = (fileClause.text.empty() ? 0 : int(plan.series())) + (funcClause.text.empty() ? 0 : 1);
+        dataBlocks.steps = gridFigure::settings(s).steps;
         for (const plotCurve &curve : s.curves) {
             curveClause::added part = curveClause::addedCurve(curve, plan, s, index++, points);
             for (const composition::step &step : part.before.steps) {
@@ -552,7 +558,8 @@ private:
         }
         if (!addedClauses.text.empty() && fileClause.text.empty() && funcClause.text.empty()) {
             composedLine head;
-            head.append("plot ");
+            // A grid figure is drawn seen from above, by splot.
+            head.append(gridFigure::drawsGrid(s) ? "splot " : "plot ");
             if (!ranges.text.empty()) {
                 appendLine(head, ranges);
                 head.append(" ");
@@ -586,6 +593,7 @@ private:
         sendDataSettings(c, plan, planInForce, readsAnyDataFile(s));
         c.send(
             axesLines::settingLines(axesInUse(s, plan), inForce ? axesInUse(*inForce, *planInForce) : axesOptions()));
+        c.send(gridFigure::restoring(s, inForce));
     }
 
     void sendOutputAndTerminal()

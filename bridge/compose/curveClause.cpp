@@ -37,6 +37,8 @@ const std::vector<curveStyle> styleTable = {
     {"barchart", false, true},
     {"boxplot", true, true},
     {"band", false, true},
+    {"heatmap", false, true},
+    {"contours", false, true},
 };
 
 bool joinsPoints(const std::string &style)

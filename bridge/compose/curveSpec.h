@@ -4,6 +4,7 @@
 
 #include "dataFileLayout.h"
 #include "figureOptions.h"
+#include "gridLayout.h"
 
 #include <string>
 
@@ -67,6 +68,8 @@ struct plotCurve {
     // The file gnuplot reads instead of text: a copy of it converted as
     // its layout asks; empty for the file itself.
     std::string copy;
+    // Whether the file is a grid, read for a heat map or contour lines.
+    gridLayout grid;
 
     bool operator==(const plotCurve &o) const
     {

@@ -4,6 +4,7 @@
 
 #include "axesOptionTable.h"
 #include "gnuplotString.h"
+#include "gridFigure.h"
 #include "numberText.h"
 
 #include <cctype>
@@ -13,21 +14,10 @@ namespace {
 using id = diagnostic::id;
 
 const std::vector<figureKinds::row> kindTable = {
-    {figureKinds::kind::histogram, "histogram"},
-    {figureKinds::kind::bars, "barchart"},
-    {figureKinds::kind::boxPlot, "boxplot"},
-    {figureKinds::kind::band, "band"},
+    {figureKinds::kind::histogram, "histogram"}, {figureKinds::kind::bars, "barchart"},
+    {figureKinds::kind::boxPlot, "boxplot"},     {figureKinds::kind::band, "band"},
+    {figureKinds::kind::heatMap, "heatmap"},     {figureKinds::kind::contours, "contours"},
 };
-
-void join(composedLine &to, const composedLine &from)
-{
-    for (composedLine::span s : from.spans) {
-        s.begin += to.text.size();
-        s.end += to.text.size();
-        to.spans.push_back(s);
-    }
-    to.text += from.text;
-}
 
 // A column's using text inside an expression: a bare number there is a constant.
 std::string valueOf(const dataFilePlan &file, int column)
@@ -91,26 +81,6 @@ void appendTitle(composedLine &clause, const plotCurve &curve, int column, int i
     clause.append(" noenhanced");
 }
 
-// The look's colour and width, and for points their type and size.
-void appendLook(composedLine &clause, const curveLook &look, int index, bool points, bool colour = true)
-{
-    auto option = [&clause, index](const char *word, const std::string &value) {
-        clause.append(word);
-        clause.append(value, formField::curve, index);
-    };
-    auto number = [](const std::string &text) { return axesOptionTable::parsed(text).has_value(); };
-    if (colour && look.colour.size() == 7 && look.colour.front() == '#')
-        option(" lc rgb ", gnuplotString::quoted(look.colour));
-    if (number(look.lineWidth))
-        option(" lw ", look.lineWidth);
-    if (number(look.dash))
-        option(" dt ", look.dash);
-    if (points && number(look.pointType))
-        option(" pt ", look.pointType);
-    if (points && number(look.pointSize))
-        option(" ps ", look.pointSize);
-}
-
 void line(composition &lines, const std::string &text, int index = -1)
 {
     composedLine l;
@@ -123,7 +93,7 @@ void readLine(composition &lines, const std::string &head, const composedLine &s
 {
     composedLine l;
     l.append(head);
-    join(l, source);
+    figureKinds::join(l, source);
     l.append(tail + "\n", formField::curve, index);
     lines.add(std::move(l));
 }
@@ -196,7 +166,7 @@ figureKinds::drawn histogram(const plotCurve &curve, const composedLine &source,
     d.clause.append(" using 1:(" + y + ")" + (f.steps ? "" : ":(" + p + "_w)"), formField::curve, index);
     appendTitle(d.clause, curve, valueColumn(file), index);
     d.clause.append(f.steps ? " with histeps" : " with boxes fs solid 0.5", formField::curve, index);
-    appendLook(d.clause, curve.look, index, false);
+    figureKinds::appendLook(d.clause, curve.look, index, false);
     return d;
 }
 
@@ -213,7 +183,7 @@ figureKinds::drawn bars(const plotCurve &curve, const composedLine &source, cons
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
             d.clause.append(", ");
-        join(d.clause, source);
+        figureKinds::join(d.clause, source);
         std::string columns = file.columnText(values[i]);
         if (errors)
             columns += ":" + file.columnText(f.errors);
@@ -223,7 +193,7 @@ figureKinds::drawn bars(const plotCurve &curve, const composedLine &source, cons
         appendTitle(d.clause, curve, values[i], index, i == 0);
         d.clause.append(" with histograms fs solid 0.8", formField::curve, index);
         // Each further column takes the next colour of gnuplot's sequence.
-        appendLook(d.clause, curve.look, index, false, i == 0);
+        figureKinds::appendLook(d.clause, curve.look, index, false, i == 0);
     }
     return d;
 }
@@ -234,14 +204,14 @@ figureKinds::drawn boxPlot(const plotCurve &curve, const composedLine &source, c
     const figureOptions &f = curve.look.figure;
     // Whiskers to the farthest values within 1.5 interquartile ranges, the values beyond as points.
     line(d.before, "set style boxplot outliers range 1.5");
-    join(d.clause, source);
+    figureKinds::join(d.clause, source);
     std::string columns = "(" + std::to_string(index + 1) + "):" + file.columnText(valueColumn(file));
     if (f.groups > 0)
         columns += ":(0.5):" + std::to_string(f.groups);
     d.clause.append(" using " + columns, formField::curve, index);
     appendTitle(d.clause, curve, valueColumn(file), index);
     d.clause.append(" with boxplot fs solid 0.3", formField::curve, index);
-    appendLook(d.clause, curve.look, index, true);
+    figureKinds::appendLook(d.clause, curve.look, index, true);
     return d;
 }
 
@@ -258,13 +228,13 @@ figureKinds::drawn band(const plotCurve &curve, const composedLine &source, cons
     } else {
         edges = file.columnText(e.low) + ":" + file.columnText(e.high);
     }
-    join(d.clause, source);
+    figureKinds::join(d.clause, source);
     d.clause.append(" using " + file.columnText(file.x) + ":" + edges, formField::curve, index);
     appendTitle(d.clause, curve, valueColumn(file), index);
-    join(d.clause, figureKinds::bandStyle(curve.look.colour, index));
+    figureKinds::join(d.clause, figureKinds::bandStyle(curve.look.colour, index));
     curveLook rest = curve.look;
     rest.colour.clear();
-    appendLook(d.clause, rest, index, false);
+    figureKinds::appendLook(d.clause, rest, index, false);
     return d;
 }
 
@@ -304,6 +274,8 @@ std::optional<diagnostic> figureKinds::refusal(const plotCurve &curve, const dat
         if (curve.look.yError.what == errorColumns::kind::none)
             return diagnostic{id::bandWithoutEdges, formField::curve, curve.text};
         break;
+    case kind::heatMap:
+    case kind::contours: return gridFigure::refusal(curve);
     }
     return std::nullopt;
 }
@@ -316,6 +288,8 @@ figureKinds::drawn figureKinds::compose(const plotCurve &curve, const composedLi
     case kind::bars: return bars(curve, source, file, index);
     case kind::boxPlot: return boxPlot(curve, source, file, index);
     case kind::band: return band(curve, source, file, index);
+    case kind::heatMap: return gridFigure::heatMap(curve, source, file, index);
+    case kind::contours: return gridFigure::contours(curve, source, file, index);
     }
     return drawn();
 }
@@ -329,4 +303,33 @@ composedLine figureKinds::bandStyle(const std::string &colour, int index)
         style.append(gnuplotString::quoted(colour), formField::curve, index);
     }
     return style;
+}
+
+void figureKinds::join(composedLine &to, const composedLine &from)
+{
+    for (composedLine::span s : from.spans) {
+        s.begin += to.text.size();
+        s.end += to.text.size();
+        to.spans.push_back(s);
+    }
+    to.text += from.text;
+}
+
+void figureKinds::appendLook(composedLine &clause, const curveLook &look, int index, bool points, bool colour)
+{
+    auto option = [&clause, index](const char *word, const std::string &value) {
+        clause.append(word);
+        clause.append(value, formField::curve, index);
+    };
+    auto number = [](const std::string &text) { return axesOptionTable::parsed(text).has_value(); };
+    if (colour && look.colour.size() == 7 && look.colour.front() == '#')
+        option(" lc rgb ", gnuplotString::quoted(look.colour));
+    if (number(look.lineWidth))
+        option(" lw ", look.lineWidth);
+    if (number(look.dash))
+        option(" dt ", look.dash);
+    if (points && number(look.pointType))
+        option(" pt ", look.pointType);
+    if (points && number(look.pointSize))
+        option(" ps ", look.pointSize);
 }

@@ -13,13 +13,14 @@
 
 // The figures a data file's curve may be drawn as beside lines and
 // points, each with gnuplot's own styles: a histogram of one column, bars
-// of labelled values, a box plot, a band between two edges. What gnuplot
+// of labelled values, a box plot, a band between two edges, a heat map and
+// contour lines of a grid (see gridFigure). What gnuplot
 // needs before the plot line (the statistics of a column, its bins, a
 // histogram style) goes before it.
 class figureKinds
 {
 public:
-    enum class kind { histogram, bars, boxPlot, band };
+    enum class kind { histogram, bars, boxPlot, band, heatMap, contours };
     struct row {
         kind what;
         // The style word a curve's look keeps.
@@ -47,4 +48,10 @@ public:
     // gnuplot's sequence): the area between the using's second and third
     // columns, for every band Tabor draws.
     static composedLine bandStyle(const std::string &colour, int index);
+
+    // from appended to to, with its fields.
+    static void join(composedLine &to, const composedLine &from);
+    // The look's colour (unless colour is false) and width, and for points
+    // their type and size.
+    static void appendLook(composedLine &clause, const curveLook &look, int index, bool points, bool colour = true);
 };

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// What a curve drawn as a histogram, a bar chart or a box plot chooses
+// What a curve drawn as a histogram, a bar chart, a box plot, a heat map
+// or contour lines chooses
 // beyond its look; every field at its default is no choice at all.
 struct figureOptions {
     // A histogram's bins: by the Freedman-Diaconis rule, by their count or by their width.
@@ -33,11 +34,29 @@ struct figureOptions {
     // A box plot's column of group labels; 0 draws one box of all values.
     int groups = 0;
 
+    // A heat map's or contour lines' grid: x y z rows, or a matrix of Z values.
+    bool matrix = false;
+    // The Z column of x y z rows; 0 takes the column after Y.
+    int zColumn = 0;
+    // A heat map's colours: gnuplot's own, viridis, blue-white-red
+    // around zero for signed data, or grey.
+    enum class palette { gnuplot, viridis, diverging, grey };
+    palette colours = palette::gnuplot;
+    // The colour box's label; empty for none.
+    std::string boxLabel;
+    // Contour lines at these levels, numbers in C notation between
+    // blanks; empty for gnuplot's own choice of levels.
+    std::string levels;
+    // Each contour line labelled with its level.
+    bool levelLabels = true;
+
     bool operator==(const figureOptions &o) const
     {
         return bins == o.bins && binCount == o.binCount && binWidth == o.binWidth && normalised == o.normalised &&
                weights == o.weights && steps == o.steps && labels == o.labels && values == o.values &&
-               stacked == o.stacked && errors == o.errors && groups == o.groups;
+               stacked == o.stacked && errors == o.errors && groups == o.groups && matrix == o.matrix &&
+               zColumn == o.zColumn && colours == o.colours && boxLabel == o.boxLabel && levels == o.levels &&
+               levelLabels == o.levelLabels;
     }
     bool operator!=(const figureOptions &o) const { return !(*this == o); }
 };

@@ -5,6 +5,7 @@
 #include "axesOptionTable.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -20,6 +21,7 @@ bool toInt(const std::string &text, int low, int high, int &value)
 
 const char *const binWords[] = {"rule", "count", "width"};
 const char *const scaleWords[] = {"counts", "percent", "density"};
+const char *const paletteWords[] = {"gnuplot", "viridis", "diverging", "grey"};
 
 template <class E, std::size_t N>
 bool toWord(const std::string &value, const char *const (&words)[N], E &out)
@@ -59,6 +61,17 @@ figureText::entries figureText::of(const figureOptions &f)
         list.emplace_back("bars", "stacked");
     number("errors", f.errors, 0);
     number("groups", f.groups, 0);
+    if (f.matrix)
+        list.emplace_back("grid", "matrix");
+    number("z", f.zColumn, 0);
+    if (f.colours != none.colours)
+        list.emplace_back("palette", paletteWords[int(f.colours)]);
+    if (!f.boxLabel.empty())
+        list.emplace_back("boxLabel", f.boxLabel);
+    if (!f.levels.empty())
+        list.emplace_back("levels", f.levels);
+    if (!f.levelLabels)
+        list.emplace_back("levelLabels", "no");
     return list;
 }
 
@@ -93,7 +106,43 @@ bool figureText::take(figureOptions &f, const std::string &key, const std::strin
         return toInt(value, 1, lastColumn, f.errors);
     if (key == "groups")
         return toInt(value, 1, lastColumn, f.groups);
+    if (key == "grid" && (value == "matrix" || value == "rows")) {
+        f.matrix = value == "matrix";
+        return true;
+    }
+    if (key == "z")
+        return toInt(value, 1, lastColumn, f.zColumn);
+    if (key == "palette")
+        return toWord(value, paletteWords, f.colours);
+    if (key == "boxLabel") {
+        f.boxLabel = value;
+        return value.find_first_of("\n\r") == std::string::npos;
+    }
+    if (key == "levels") {
+        f.levels = value;
+        return toLevels(value).has_value();
+    }
+    if (key == "levelLabels" && (value == "yes" || value == "no")) {
+        f.levelLabels = value == "yes";
+        return true;
+    }
     return false;
+}
+
+std::optional<std::vector<double>> figureText::toLevels(const std::string &text)
+{
+    std::vector<double> levels;
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        const auto level = axesOptionTable::parsed(word);
+        if (!level || !std::isfinite(*level))
+            return std::nullopt;
+        levels.push_back(*level);
+    }
+    if (levels.empty())
+        return std::nullopt;
+    return levels;
 }
 
 std::string figureText::ofColumns(const std::vector<int> &columns)

@@ -4,6 +4,7 @@
 
 #include "figureOptions.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,4 +23,7 @@ public:
     // "2 3 4": the value columns as the dialog's field shows them.
     static std::string ofColumns(const std::vector<int> &columns);
     static bool toColumns(const std::string &text, std::vector<int> &columns);
+    // "0 1.5 3": contour levels between blanks; none for a text that holds
+    // anything but numbers, or nothing.
+    static std::optional<std::vector<double>> toLevels(const std::string &text);
 };

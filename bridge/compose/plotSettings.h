@@ -79,4 +79,8 @@ struct plotSettings {
     // an output it cannot open and pours the plot into standard output.
     enum class folderAccess { writable, missing, readOnly };
     folderAccess outputAccess = folderAccess::writable;
+    // The gnuplot the plot goes to holds the view, palette and contours of
+    // a heat map or contour lines from its last plot, whatever raw commands
+    // or a fit sent since.
+    bool gridFiguresHeld = false;
 };

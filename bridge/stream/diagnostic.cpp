@@ -58,6 +58,21 @@ std::string diagnostic::english() const
     case id::bandWithoutEdges:
         return "Nothing is sent: the filled band of " + text +
                " needs its edges, as Y error columns: low:high, or one column of deltas around Y.\n";
+    case id::gridWithoutBlankLines:
+        return "Nothing is sent: the heat map or contour lines of " + text +
+               " need a grid, and its x y z rows have no blank line after each row of the grid; for a matrix of Z "
+               "values, choose Read as a matrix in its style options.\n";
+    case id::gridRowsUnequal:
+        return "Nothing is sent: the heat map or contour lines need every row of the grid to hold as many points as "
+               "the first, and the row from " +
+               text + " does not.\n";
+    case id::gridWithoutNumbers:
+        return "Nothing is sent: the heat map or contour lines need numbers in their x, y and z columns, and " + text +
+               " lacks one.\n";
+    case id::gridFigureBeside:
+        return "Nothing is sent: the heat map or contour lines of " + text +
+               " are drawn seen from above, which no other curve can share (the form's file or function, a 2D "
+               "curve, a 3D surface); draw them alone, or give them a panel of their own.\n";
     case id::stopped: return "Stopped.\n";
     case id::markerRejected:
         return "gnuplot did not take Tabor's line that asks it to say when it is done; something sent before left it "

@@ -51,6 +51,10 @@ struct diagnostic {
         barsWithoutLabels,          // text: the curve (its column and file, or its file)
         barErrorsOnStacked,         // text: the curve (its column and file, or its file)
         bandWithoutEdges,           // text: the curve (its column and file, or its file)
+        gridWithoutBlankLines,      // text: the curve's file
+        gridRowsUnequal,            // text: the line and the file
+        gridWithoutNumbers,         // text: the line and the file
+        gridFigureBeside,           // text: the curve's file
         stopped,
         markerRejected,
         waitingPlotReplaced,

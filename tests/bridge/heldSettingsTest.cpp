@@ -122,4 +122,32 @@ TEST(heldSettings, aNewGnuplotGetsTheLinesAgain)
     EXPECT_NE(echo.str().find("A new gnuplot was started"), std::string::npos);
 }
 
+// After a heat map, a plot without one undoes its view, palette and
+// contours even when a raw command or a fit came between; after a reset
+// gnuplot holds none of them.
+TEST(heldSettings, aPlotAfterAHeatMapUndoesItsSettingsWhateverCameBetween)
+{
+    heldFixture f;
+    std::ofstream(f.gnuplot.dir() + "/grid.dat") << "0 0 1\n1 0 2\n\n0 1 3\n1 1 4\n";
+    plotSettings grid = f.bridge.settings();
+    grid.plotFileFlag = 0;
+    plotCurve map;
+    map.kind = plotCurve::source::file;
+    map.text = f.gnuplot.dir() + "/grid.dat";
+    map.look.style = "heatmap";
+    grid.curves = {map};
+    const plotSettings plain = f.bridge.settings();
+    for (const bool reset : {false, true}) {
+        f.bridge.setSettings(grid);
+        f.bridge.doPlot();
+        f.bridge.doRawCommand(reset ? "reset" : "set grid");
+        if (reset)
+            f.bridge.doReset();
+        f.bridge.setSettings(plain);
+        EXPECT_EQ(f.plotted("plain.dat").find("unset view\n") != std::string::npos, !reset) << reset;
+        // Once undone, not again.
+        EXPECT_EQ(f.plotted("plain.dat").find("unset view"), std::string::npos);
+    }
+}
+
 } // namespace

@@ -601,6 +601,12 @@ void curvesDialogTest::aFigureIsChosenByItsFirstLettersAndShowsItsSettings_data(
     QTest::newRow("box plot") << "med"
                               << "boxplot"
                               << "groupsSpin";
+    QTest::newRow("heat map") << "hea"
+                              << "heatmap"
+                              << "paletteCombo";
+    QTest::newRow("contour lines") << "con"
+                                   << "contours"
+                                   << "levelsEdit";
 }
 
 // Typed into the Style box, the first letters choose the figure; its note
@@ -635,7 +641,7 @@ void curvesDialogTest::aFigureIsChosenByItsFirstLettersAndShowsItsSettings()
         whenModal([&seen, &field](QWidget *options) {
             seen = options->findChild<QWidget *>(field) != nullptr;
             // Only the chosen kind's fields are made.
-            for (const char *other : {"binsCombo", "valuesEdit", "groupsSpin"})
+            for (const char *other : {"binsCombo", "valuesEdit", "groupsSpin", "paletteCombo", "levelsEdit"})
                 if (field != QLatin1String(other) && options->findChild<QWidget *>(QLatin1String(other)))
                     seen = false;
             if (auto *values = options->findChild<QLineEdit *>("valuesEdit"))
@@ -644,6 +650,13 @@ void curvesDialogTest::aFigureIsChosenByItsFirstLettersAndShowsItsSettings()
                 groups->setValue(1);
             if (auto *bins = options->findChild<QComboBox *>("binsCombo"))
                 bins->setCurrentIndex(1);
+            if (auto *palette = options->findChild<QComboBox *>("paletteCombo"))
+                palette->setCurrentIndex(1);
+            // Either decimal sign is taken.
+            if (auto *levels = options->findChild<QLineEdit *>("levelsEdit"))
+                levels->setText("-1 0 2,5");
+            if (auto *matrix = options->findChild<QCheckBox *>("matrixCheck"))
+                matrix->setChecked(true);
             options->findChild<QPushButton *>("okButton")->click();
         });
         dialog.figureButton->click();
@@ -659,6 +672,11 @@ void curvesDialogTest::aFigureIsChosenByItsFirstLettersAndShowsItsSettings()
         QCOMPARE(f.groups, 1);
     if (style == "histogram")
         QCOMPARE(f.bins, figureOptions::binning::count);
+    if (style == "heatmap")
+        QCOMPARE(f.colours, figureOptions::palette::viridis);
+    if (style == "contours")
+        QCOMPARE(f.levels, std::string("-1 0 2.5"));
+    QCOMPARE(f.matrix, style == "heatmap" || style == "contours");
     // Another style hides them again.
     dialog.styleCombo->setCurrentIndex(dialog.styleCombo->findData(QString("lines")));
     QVERIFY(!dialog.figureLabel->isVisible());

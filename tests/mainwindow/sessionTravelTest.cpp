@@ -50,6 +50,7 @@ private slots:
     void anOutputInTheSessionsFolderIsNamedFromIt();
     void aSessionOpenedFromItsBlocksIsSavedWithThem_data();
     void aSessionOpenedFromItsBlocksIsSavedWithThem();
+    void aHeatMapSavedWithDataDrawsAlone();
 };
 
 namespace {
@@ -421,6 +422,50 @@ void sessionTravelTest::aSessionOpenedFromItsBlocksIsSavedWithThem()
     f.window->saveSessionFile(elsewhere + "/far.gp", withData);
     QVERIFY(
         contentOf(elsewhere + "/far.gp").contains("\n# form dataFile = \"" + project.toUtf8() + "/runs/run.dat\"\n"));
+}
+
+// A heat map with its contour lines, saved with its data: once the file
+// is gone, gnuplot alone draws every point of the grid from the session.
+void sessionTravelTest::aHeatMapSavedWithDataDrawsAlone()
+{
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
+    QTemporaryDir top;
+    const QString grid = top.path() + "/grid.dat";
+    QByteArray text;
+    points corners;
+    for (int y = 0; y <= 2; ++y) {
+        for (int x = 0; x <= 3; ++x) {
+            text += QByteArray::number(x) + " " + QByteArray::number(y) + " " + QByteArray::number(x * y - 2) + "\n";
+            corners.emplace_back(x, y);
+        }
+        text += "\n";
+    }
+    write(grid, text);
+    {
+        windowFixture f;
+        plotSettings s = f.window->bridge->settings();
+        s.terminal = "dumb";
+        s.output = (top.path() + "/out.txt").toStdString();
+        plotCurve map;
+        map.kind = plotCurve::source::file;
+        map.text = grid.toStdString();
+        map.look.style = "heatmap";
+        plotCurve lines = map;
+        lines.look.style = "contours";
+        lines.look.figure.levelLabels = false;
+        s.curves = {map, lines};
+        f.window->bridge->setSettings(s);
+        f.window->saveSessionFile(top.path() + "/s.gp", true);
+    }
+    QFile::copy(top.path() + "/s.gp", "/tmp/heat.gp");
+    QVERIFY(QFile::remove(grid));
+    const QByteArray script = contentOf(top.path() + "/s.gp");
+    QVERIFY2(script.contains("\nset view map\n") && script.contains("\nsplot $TaborData1 using 1:2:3 with image"),
+             script.constData());
+    const points drawn = drawnAlone(top.path() + "/s.gp", top.path());
+    // The grid's points first, then those of its contour lines.
+    QVERIFY2(drawn.size() > corners.size(), script.constData());
+    QCOMPARE(points(drawn.begin(), drawn.begin() + long(corners.size())), corners);
 }
 
 QTEST_MAIN(sessionTravelTest)

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2027 the Tabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Histograms, bar charts, box plots and bands fed to the real gnuplot:
-// replayed into set table, each draws what the test counts itself, and
-// gnuplot says nothing on standard error.
+// Histograms, bar charts, box plots, bands, heat maps and contour lines
+// fed to the real gnuplot: replayed into set table, each draws what the
+// test counts itself, and gnuplot says nothing on standard error.
 #include "axesOptionTable.h"
 #include "bridgeFixture.h"
+#include "commandComposer.h"
+#include "exportComposer.h"
 #include "testGnuplot.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Where the last plot or splot line starts, after its line feed.
+std::string::size_type lastPlotLine(const std::string &commands)
+{
+    const std::string::size_type plot = commands.rfind("\nplot ");
+    const std::string::size_type splot = commands.rfind("\nsplot ");
+    if (plot == std::string::npos || splot == std::string::npos)
+        return plot == std::string::npos ? splot : plot;
+    return std::max(plot, splot);
+}
 
 // One tabulated curve: its rows of numbers.
 using table = std::vector<std::vector<double>>;
@@ -71,10 +83,13 @@ public:
         gnuBridge bridge;
         bridge.setSettings(s);
         const std::string commands = bridge.composeFirstPlot().commands();
-        const std::string::size_type plot = commands.rfind("\nplot ");
+        const std::string::size_type plot = lastPlotLine(commands);
         EXPECT_NE(plot, std::string::npos) << commands;
-        sent = commands.substr(0, plot + 1) + "set table '" + (dir / "table.txt").string() + "'\n" +
-               commands.substr(plot + 1) + "unset table\n" + also;
+        std::string plotted = commands.substr(plot + 1);
+        if (!tabulatedAs.first.empty())
+            plotted.replace(plotted.find(tabulatedAs.first), tabulatedAs.first.size(), tabulatedAs.second);
+        sent = commands.substr(0, plot + 1) + "set table '" + (dir / "table.txt").string() + "'\n" + plotted +
+               "unset table\n" + also;
         write("script.gp", sent);
         const std::string command =
             "cd '" + dir.string() + "' && " + testGnuplot::shellWord() + " script.gp 2> errors.txt";
@@ -107,8 +122,26 @@ public:
         return curves;
     }
 
+    // Runs what Plot sends as it is, drawn on its terminal; returns
+    // gnuplot's standard error.
+    std::string draw(const plotSettings &s)
+    {
+        gnuBridge bridge;
+        bridge.setSettings(s);
+        drawn = bridge.composeFirstPlot().commands();
+        write("drawn.gp", drawn);
+        const std::string command =
+            "cd '" + dir.string() + "' && " + testGnuplot::shellWord() + " drawn.gp 2> errors.txt";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return readFile((dir / "errors.txt").string());
+    }
+
     fs::path dir;
     std::string sent;
+    std::string drawn;
+    // A style of the plot line replaced by another where set table
+    // cannot write the first.
+    std::pair<std::string, std::string> tabulatedAs;
 };
 
 // set table writes six significant digits.
@@ -377,6 +410,270 @@ TEST_F(figures, bandFillsBetweenItsEdgesUnderTheCurves)
             EXPECT_EQ(curves[1][i][1], r[1]);
         }
     }
+}
+
+// A grid's z, as the test computes it.
+double gridZ(double x, double y) { return x * x - y; }
+
+// x y z rows of gridZ, a blank line after each row of the grid.
+std::string gridFile(const std::vector<double> &xs, const std::vector<double> &ys)
+{
+    std::ostringstream text;
+    text << "# x y z\n";
+    for (double y : ys) {
+        for (double x : xs)
+            text << x << " " << y << " " << gridZ(x, y) << "\n";
+        text << "\n";
+    }
+    return text.str();
+}
+
+// The points of a splot's set table: its surfaces, and its contour lines
+// by their level.
+struct splotTable {
+    std::vector<table> surfaces;
+    std::vector<std::pair<double, table>> contours;
+};
+
+splotTable readSplot(const std::string &text)
+{
+    splotTable t;
+    table *into = nullptr;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("# Surface ", 0) == 0) {
+            t.surfaces.emplace_back();
+            into = &t.surfaces.back();
+        } else if (line.rfind("# Contour ", 0) == 0) {
+            const std::string label = line.substr(line.find("label:") + 6);
+            t.contours.emplace_back(std::stod(label), table());
+            into = &t.contours.back().second;
+        } else if (!line.empty() && line[0] != '#' && into) {
+            std::istringstream fields(line);
+            std::vector<double> numbers;
+            std::string field;
+            while (fields >> field)
+                if (const auto value = axesOptionTable::parsed(field))
+                    numbers.push_back(*value);
+            if (!numbers.empty())
+                into->push_back(numbers);
+        }
+    }
+    return t;
+}
+
+struct heatCase {
+    const char *name;
+    std::vector<double> xs;
+    bool matrix;
+    // What draws it: an image of an even grid, pm3d of an uneven one.
+    const char *with;
+};
+
+void PrintTo(const heatCase &c, std::ostream *os) { *os << c.name; }
+
+class heatMaps : public figures, public ::testing::WithParamInterface<heatCase>
+{
+};
+
+const heatCase heatCases[] = {
+    {"evenGridAsImage", {0, 0.5, 1, 1.5, 2}, false, " with image nocontours notitle"},
+    {"unevenGridAsPm3d", {0, 1, 3, 7}, false, " with pm3d nocontours notitle"},
+    {"matrixAsImage", {0, 1, 2, 3}, true, "matrix using 1:2:3 with image"},
+};
+
+TEST_P(heatMaps, drawTheZOfEveryGridPointSeenFromAbove)
+{
+    const heatCase &c = GetParam();
+    const std::vector<double> ys = {0, 1, 2};
+    std::string text;
+    if (c.matrix) {
+        // A matrix's x and y are its column and row numbers.
+        for (double y : ys) {
+            for (double x : c.xs)
+                text += (x > 0 ? " " : "") + axesOptionTable::formatted(gridZ(x, y));
+            text += "\n";
+        }
+    } else {
+        text = gridFile(c.xs, ys);
+    }
+    plotSettings s = g.form();
+    plotCurve curve = figureGnuplot::file(g.write("grid.dat", text), "heatmap");
+    curve.look.figure.matrix = c.matrix;
+    curve.look.figure.colours = figureOptions::palette::viridis;
+    curve.look.figure.boxLabel = "z in K";
+    s.curves = {curve};
+    EXPECT_EQ(g.draw(s), "");
+    // Measured on gnuplot 5.4 and 6.0: set table writes no pm3d; it writes
+    // the points that pm3d colours as points.
+    if (std::string(c.with).find("pm3d") != std::string::npos)
+        g.tabulatedAs = {" with pm3d", " with points"};
+    std::vector<table> unused;
+    EXPECT_EQ(g.run(s, unused), "") << g.sent;
+    EXPECT_NE(g.sent.find("set view map\n"), std::string::npos) << g.sent;
+    EXPECT_NE(g.sent.find("set palette defined (0 '#440154'"), std::string::npos) << g.sent;
+    EXPECT_NE(g.sent.find("set cblabel 'z in K'\n"), std::string::npos) << g.sent;
+    EXPECT_NE(g.drawn.find(c.with), std::string::npos) << g.drawn;
+    const splotTable t = readSplot(readFile((g.dir / "table.txt").string()));
+    ASSERT_EQ(t.surfaces.size(), 1u) << g.sent;
+    const table &points = t.surfaces[0];
+    ASSERT_EQ(points.size(), c.xs.size() * ys.size()) << g.sent;
+    // The first, a middle and the last point of the grid, wherever the table has them.
+    for (const std::size_t i : {std::size_t(0), c.xs.size() + 1, points.size() - 1}) {
+        const double x = c.xs[i % c.xs.size()];
+        const double y = ys[i / c.xs.size()];
+        const double drawnX = c.matrix ? double(i % c.xs.size()) : x;
+        const auto found = std::find_if(points.begin(), points.end(), [drawnX, y](const std::vector<double> &p) {
+            return p.size() >= 3 && p[0] == drawnX && p[1] == y;
+        });
+        ASSERT_NE(found, points.end()) << x << " " << y << "\n" << g.sent;
+        EXPECT_NEAR((*found)[2], gridZ(x, y), sixDigits(gridZ(x, y))) << x << " " << y << "\n" << g.sent;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(figures, heatMaps, ::testing::ValuesIn(heatCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Each contour line lies at its level: every point on an edge of the grid
+// where z, linear between the edge's ends, is the level.
+TEST_F(figures, contourLinesLieAtTheLevelsChosen)
+{
+    const std::vector<double> xs = {0, 0.5, 1, 1.5, 2};
+    const std::vector<double> ys = {0, 1, 2, 3};
+    plotSettings s = g.form();
+    plotCurve map = figureGnuplot::file(g.write("grid.dat", gridFile(xs, ys)), "heatmap");
+    plotCurve lines = map;
+    lines.look.style = "contours";
+    lines.look.figure.levels = "0 1.5 3";
+    s.curves = {map, lines};
+    std::vector<table> unused;
+    EXPECT_EQ(g.run(s, unused), "") << g.sent;
+    EXPECT_NE(g.sent.find("set contour base\nset cntrparam levels discrete 0,1.5,3\n"), std::string::npos) << g.sent;
+    EXPECT_NE(g.sent.find(" with labels nosurface notitle"), std::string::npos) << g.sent;
+    const splotTable t = readSplot(readFile((g.dir / "table.txt").string()));
+    std::vector<double> levels;
+    for (const auto &[level, points] : t.contours) {
+        if (std::find(levels.begin(), levels.end(), level) == levels.end())
+            levels.push_back(level);
+        ASSERT_FALSE(points.empty());
+        for (const std::vector<double> &p : points) {
+            ASSERT_EQ(p.size(), 3u);
+            EXPECT_EQ(p[2], level);
+            // On a row of the grid, z varies with x; on a column, with y.
+            const auto onRow = std::find(ys.begin(), ys.end(), p[1]);
+            const auto onColumn = std::find(xs.begin(), xs.end(), p[0]);
+            ASSERT_TRUE(onRow != ys.end() || onColumn != xs.end()) << p[0] << " " << p[1];
+            double low = 0, high = 0, at = 0;
+            if (onRow != ys.end()) {
+                const auto right = std::upper_bound(xs.begin(), xs.end() - 1, p[0]);
+                const double x0 = *(right - 1), x1 = *right;
+                low = gridZ(x0, p[1]), high = gridZ(x1, p[1]), at = (p[0] - x0) / (x1 - x0);
+            } else {
+                const auto above = std::upper_bound(ys.begin(), ys.end() - 1, p[1]);
+                const double y0 = *(above - 1), y1 = *above;
+                low = gridZ(p[0], y0), high = gridZ(p[0], y1), at = (p[1] - y0) / (y1 - y0);
+            }
+            EXPECT_NEAR(low + at * (high - low), level, 1e-4) << p[0] << " " << p[1];
+        }
+    }
+    std::sort(levels.begin(), levels.end());
+    EXPECT_EQ(levels, (std::vector<double>{0, 1.5, 3})) << g.sent;
+}
+
+// Blue, white, red: white at zero, the colour range as far below it as
+// above, however far the data reach on either side.
+TEST_F(figures, aDivergingHeatMapCentresItsColoursOnZero)
+{
+    const std::vector<double> xs = {0, 1, 2};
+    const std::vector<double> ys = {0, 1, 2, 3, 4};
+    plotSettings s = g.form();
+    plotCurve map = figureGnuplot::file(g.write("grid.dat", gridFile(xs, ys)), "heatmap");
+    map.look.figure.colours = figureOptions::palette::diverging;
+    s.curves = {map};
+    std::vector<table> unused;
+    const std::string printed = (g.dir / "cb.txt").string();
+    EXPECT_EQ(g.run(s, unused, "set print '" + printed + "'\nprint tabor_c1_m\nunset print\n"), "") << g.sent;
+    double farthest = 0;
+    for (double x : xs)
+        for (double y : ys)
+            farthest = std::max(farthest, std::fabs(gridZ(x, y)));
+    EXPECT_EQ(std::stod(readFile(printed)), farthest) << g.sent;
+    EXPECT_NE(g.sent.find("set cbrange [-(tabor_c1_m > 0 ? tabor_c1_m : 1):(tabor_c1_m > 0 ? tabor_c1_m : 1)]\n"),
+              std::string::npos)
+        << g.sent;
+}
+
+// What gnuplot says of its view, contours, palette and colour box.
+std::string shownSettings() { return "show view\nshow contour\nshow palette\nshow cblabel\nshow cbrange\n"; }
+
+// After a plot of grid figures, a plot without leaves gnuplot's settings
+// as a fresh gnuplot has them (but the colour range it last found).
+TEST_F(figures, aPlotWithoutGridFiguresUndoesTheirSettings)
+{
+    plotSettings grid = g.form();
+    plotCurve map = figureGnuplot::file(g.write("grid.dat", gridFile({0, 1, 2}, {0, 1})), "heatmap");
+    map.look.figure.colours = figureOptions::palette::grey;
+    map.look.figure.boxLabel = "z";
+    plotCurve lines = map;
+    lines.look.style = "contours";
+    grid.curves = {map, lines};
+    plotSettings plain = g.form();
+    plain.plotFuncFlag = 1;
+    plain.plotFunction = "x";
+    const gnuBridge reader;
+    const plotSettings read = reader.filesRead(grid);
+    const std::string after = commandComposer::plot(plain, read).commands();
+    EXPECT_NE(after.find("unset view\n"), std::string::npos) << after;
+    g.write("fresh.gp", commandComposer::plot(plain).commands() + shownSettings());
+    g.write("after.gp", commandComposer::plot(read).commands() + after + shownSettings());
+    auto shown = [this](const char *script) {
+        const std::string command =
+            "cd '" + g.dir.string() + "' && " + testGnuplot::shellWord() + " " + script + " 2> shown.txt";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::string text = readFile((g.dir / "shown.txt").string());
+        const std::string::size_type found = text.find("# (currently");
+        return found == std::string::npos ? text : text.substr(0, found);
+    };
+    const std::string fresh = shown("fresh.gp");
+    EXPECT_NE(fresh.find("view is 60 rot_x"), std::string::npos) << fresh;
+    EXPECT_EQ(shown("after.gp"), fresh);
+}
+
+// Exported as a PDF, a heat map with contour lines holds its colour box's
+// label and its levels' labels, and gnuplot says only the export's markers.
+TEST_F(figures, aHeatMapWithContourLinesExportsAsAPdf)
+{
+    ASSERT_EQ(std::system("command -v pdftotext >/dev/null 2>&1"), 0) << "the test reads the PDF with pdftotext";
+    std::vector<double> xs, ys;
+    for (int i = 0; i <= 20; ++i)
+        xs.push_back(i * 0.1);
+    for (int j = 0; j <= 30; ++j)
+        ys.push_back(j * 0.1);
+    plotSettings s = g.form();
+    plotCurve map = figureGnuplot::file(g.write("grid.dat", gridFile(xs, ys)), "heatmap");
+    map.look.figure.boxLabel = "z in K";
+    plotCurve lines = map;
+    lines.look.style = "contours";
+    lines.look.figure.levels = "-1.7 0.35 2.6";
+    s.curves = {map, lines};
+    exportRequest request;
+    request.file = (g.dir / "figure.pdf").string();
+    request.format = "PDF";
+    request.width = 12;
+    request.height = 9;
+    request.unit = exportUnit::centimetres;
+    const exportFormat::driver &pdf = *exportFormat::driverFor(*exportFormat::byName("PDF"), {"pdfcairo"});
+    const gnuBridge reader;
+    g.write("export.gp",
+            exportComposer::compose(reader.filesRead(s), plotSettings(), request, pdf, request.file, 1).commands());
+    const std::string run = "cd '" + g.dir.string() + "' && " + testGnuplot::shellWord() +
+                            " export.gp 2> errors.txt && pdftotext figure.pdf words.txt";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_EQ(readFile((g.dir / "errors.txt").string()), "tabor-export-begin 1\ntabor-export-done 1\n");
+    const std::string words = readFile((g.dir / "words.txt").string());
+    for (const char *word : {"z in K", "-1.7", "0.35", "2.6"})
+        EXPECT_NE(words.find(word), std::string::npos) << word << "\n" << words;
 }
 
 } // namespace

@@ -150,6 +150,42 @@ TEST_F(previewGnuplot, aThinnedFileIsAccepted)
     EXPECT_DOUBLE_EQ(m->xMax, 5000);
 }
 
+// A heat map with its contour lines, thinned: every other point of each
+// row of the grid is still an even grid, drawn seen from above. Measured
+// on gnuplot 5.4 and 6.0: such a splot gives GPVAL_TERM_YMIN above
+// GPVAL_TERM_YMAX, which is no mapping of the picture; the preview draws
+// it without one (no readouts, no zoom), never with a wrong one.
+TEST_F(previewGnuplot, aThinnedHeatMapWithContoursIsDrawnWithoutAMapping)
+{
+    {
+        std::ofstream data(dir / "grid.dat");
+        for (int y = 0; y <= 10; ++y) {
+            for (int x = 0; x <= 20; ++x)
+                data << x << " " << y << " " << x * y - 50 << "\n";
+            data << "\n";
+        }
+    }
+    plotSettings form = functionForm("");
+    form.plotFuncFlag = 0;
+    plotCurve map;
+    map.kind = plotCurve::source::file;
+    map.text = (dir / "grid.dat").string();
+    map.layout = dataFileSniffer::sniffFile(map.text);
+    map.look.style = "heatmap";
+    map.look.figure.colours = figureOptions::palette::diverging;
+    plotCurve lines = map;
+    lines.look.style = "contours";
+    form.curves = {map, lines};
+    const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), picture(), 4, 1, {2, 2}};
+    const std::string commands = previewComposer::compose(r).commands();
+    ASSERT_NE(commands.find("splot '" + map.text + "' every 2 using 1:2:3 with image"), std::string::npos) << commands;
+    const std::string err = run(commands);
+    EXPECT_EQ(foreign(err), "");
+    EXPECT_EQ(pngSize(), (std::pair<int, int>(400, 300)));
+    EXPECT_NE(err.find("tabor-preview-map 4 "), std::string::npos) << err;
+    EXPECT_FALSE(mapIn(err, 4)) << err;
+}
+
 // An added file of 5000 rows whose every 50th Y is 10 and the others 100,
 // beside the form's file of four: read as it is, or copied into a data
 // block for its other separator. Only the thinned rows reach the plot.
