@@ -43,6 +43,34 @@ std::size_t modifiersEnd(const composedLine &line, std::size_t from)
     return pos;
 }
 
+// Whether the rest of a clause from pos, up to the comma that ends it,
+// gives its own key: a figure's clause may say notitle after its style.
+bool keyedLater(const std::string &text, std::size_t pos)
+{
+    char quote = 0;
+    int depth = 0;
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (quote != 0) {
+            if (c == '\\' && quote == '"')
+                ++pos;
+            else if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '(' || c == '[') {
+            ++depth;
+        } else if (c == ')' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            return false;
+        } else if (c == ' ' && (at(text, pos, " title ") || at(text, pos, " notitle"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The edit of the key of a clause whose file name, ending at nameEnd, is
 // renamed as n says; none when the key stays.
 std::optional<edit> keyEdit(const composedLine &line, std::size_t nameEnd, const sessionFiles::name &n)
@@ -58,7 +86,7 @@ std::optional<edit> keyEdit(const composedLine &line, std::size_t nameEnd, const
             return edit{keyAt, keyAt + own.size(), key};
         return std::nullopt;
     }
-    if (at(line.text, keyAt, " title ") || at(line.text, keyAt, " notitle"))
+    if (keyedLater(line.text, keyAt))
         return std::nullopt;
     return edit{keyAt, keyAt, key + " noenhanced"};
 }

@@ -92,6 +92,24 @@ INSTANTIATE_TEST_SUITE_P(
                  "plot 'run.dat' using 1:($2*3, 2) with points, '/p/other.dat' with lines\n"}),
     [](const ::testing::TestParamInfo<nameCase> &info) { return std::string(info.param.tag); });
 
+// A figure's clause says notitle after its style; the next clause's key
+// is not its own.
+TEST(sessionFiles, aClauseKeyedAfterItsStyleKeepsItsKey)
+{
+    composedLine line;
+    line.append("splot ");
+    line.append("'/cache/1-grid.dat'", formField::curve, 0);
+    line.append(" using 1:2:3 with image notitle, ");
+    line.append("'/cache/1-grid.dat'", formField::curve, 1);
+    line.append(" using 1:2:3 with lines, 'x' title 'other'\n");
+    composition plot;
+    plot.add(line);
+    const composition renamed =
+        sessionFiles::renamed(plot, {{"'/cache/1-grid.dat'", sessionFiles::name{"$TaborData1", "'grid.dat'"}}});
+    EXPECT_EQ(renamed.commands(), "splot $TaborData1 using 1:2:3 with image notitle, $TaborData1 title "
+                                  "\"'grid.dat'\" noenhanced using 1:2:3 with lines, 'x' title 'other'\n");
+}
+
 TEST(sessionFiles, theOutputIsNamedAndTheCopiesAreNotSpokenOf)
 {
     composition plot;
