@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long gnuplot's own fit of a five-parameter model takes, and Tabor's
 // polish after it (the model evaluated by gnuplot), for 10^2, 10^4 and
-// 10^6 points; one markdown row each. Beyond fitPolish::mostPoints the
+// 10^6 points (or the counts given); one markdown row each. Beyond fitPolish::mostPoints the
 // polish is skipped, as the Fit window skips it.
 #include "fitComposer.h"
 #include "fitPolish.h"
@@ -47,13 +47,19 @@ double seconds(clock_type::time_point since)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    // The point counts may be given, for a profile of one of them.
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.push_back(std::atoi(argv[i]));
+    if (counts.empty())
+        counts = {100, 10000, 1000000};
     char folder[] = "/tmp/taborFitBench-XXXXXX";
     if (!mkdtemp(folder))
         return 1;
     std::printf("| points | gnuplot's fit | Tabor's polish | polish / fit | steps |\n|---|---|---|---|---|\n");
-    for (const int points : {100, 10000, 1000000}) {
+    for (const int points : counts) {
         const std::string file = std::string(folder) + "/data.dat";
         {
             std::ofstream out(file);

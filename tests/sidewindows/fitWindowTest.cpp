@@ -81,6 +81,10 @@ std::vector<point> wobblyLine()
 
 QTableWidget *tableOf(fitWindow *w) { return w->findChild<QTableWidget *>("fitParameterTable"); }
 
+// The parameter table's columns.
+enum { nameColumn, startColumn, fixedColumn, lowColumn, highColumn, fittedColumn, errorColumn, relativeColumn,
+       intervalColumn };
+
 QString cell(fitWindow *w, int row, int column) { return tableOf(w)->item(row, column)->text(); }
 
 void setStart(fitWindow *w, int row, const QString &value) { tableOf(w)->item(row, 1)->setText(value); }
@@ -207,8 +211,8 @@ void fitWindowTest::aStraightLineHasTheLeastSquaresAnswer()
     const double m = (n * sxy - sx * sy) / (n * sxx - sx * sx);
     const double q = (sy - m * sx) / n;
     // The table shows the digits the errors support; the echo ten.
-    QVERIFY(std::fabs(cell(w, 0, 3).toDouble() - m) < 0.05);
-    QVERIFY(std::fabs(cell(w, 1, 3).toDouble() - q) < 0.2);
+    QVERIFY(std::fabs(cell(w, 0, fittedColumn).toDouble() - m) < 0.05);
+    QVERIFY(std::fabs(cell(w, 1, fittedColumn).toDouble() - q) < 0.2);
     const QString echo = QString::fromStdString(f->echo.str());
     const QRegularExpression mLine("\nm = ([-0-9.e+]+) \\+/- ([-0-9.e+]+)\n");
     const QRegularExpressionMatch found = mLine.match(echo);
@@ -251,7 +255,7 @@ void fitWindowTest::aFailedFitRestoresTheStartValues()
                 .startsWith("The fit failed: Undefined value during function evaluation"));
     QVERIFY(QString::fromStdString(f->echo.str())
                 .contains(": stopped with an error: Undefined value during function evaluation; "));
-    QVERIFY(cell(w, 0, 3).isEmpty());
+    QVERIFY(cell(w, 0, fittedColumn).isEmpty());
     QVERIFY(!w->findChild<QPushButton *>("fitUseButton")->isEnabled());
     f->window.bridge->doRawCommand("printerr 'starts ', a, b");
     QTRY_VERIFY(f->window.findChild<messageConsole *>()->text().contains("starts  2 3.5"));
@@ -409,8 +413,8 @@ void fitWindowTest::anAddedDataCurveIsFittedAsItIsRead()
     QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
     w->findChild<QPushButton *>("fitButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
-    QCOMPARE(cell(w, 0, 3).toDouble(), 2.0);
-    QCOMPARE(cell(w, 1, 3).toDouble(), 5.0);
+    QCOMPARE(cell(w, 0, fittedColumn).toDouble(), 2.0);
+    QCOMPARE(cell(w, 1, fittedColumn).toDouble(), 5.0);
 }
 
 void fitWindowTest::aFileOfCarriageReturnsIsFittedFromItsCopy_data()
@@ -458,8 +462,8 @@ void fitWindowTest::aFileOfCarriageReturnsIsFittedFromItsCopy()
                  .startsWith("Not trusted: the residuals are at the "
                              "rounding level"),
              qPrintable(echo));
-    QCOMPARE(cell(w, 0, 3).toDouble(), 2.0);
-    QCOMPARE(cell(w, 1, 3).toDouble(), 1.0);
+    QCOMPARE(cell(w, 0, fittedColumn).toDouble(), 2.0);
+    QCOMPARE(cell(w, 1, fittedColumn).toDouble(), 1.0);
     // gnuplot read the copy; the Messages window names it once, however
     // many passes the fit made, and the result names the original.
     const QRegularExpression copyLine("its copy with line feeds is plotted, ([^,]+mac\\.dat), removed when Tabor ends");
@@ -551,7 +555,7 @@ void fitWindowTest::eachEndingSaysWhatHappened()
                                               "1:2" +
                                               line)),
              qPrintable(echo.right(3000)));
-    QCOMPARE(!cell(w, 0, 3).isEmpty(), result);
+    QCOMPARE(!cell(w, 0, fittedColumn).isEmpty(), result);
     QCOMPARE(w->findChild<QPushButton *>("fitUseButton")->isEnabled(), result);
     // gnuplot holds the result, or the starts again.
     f->window.bridge->doRawCommand("printerr sprintf('held %.10g %.10g', m, q)");
@@ -579,11 +583,11 @@ void fitWindowTest::germanNumbersHaveTheDecimalComma()
     setStart(w, 1, "-1.5");
     w->findChild<QPushButton *>("fitButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
-    for (const int column : {3, 4, 6}) {
+    for (const int column : {int(fittedColumn), int(errorColumn), int(intervalColumn)}) {
         QVERIFY2(cell(w, 0, column).contains(','), qPrintable(cell(w, 0, column)));
         QVERIFY2(!cell(w, 0, column).contains('.'), qPrintable(cell(w, 0, column)));
     }
-    QVERIFY2(cell(w, 0, 5).contains(',') && cell(w, 0, 5).endsWith(" %"), qPrintable(cell(w, 0, 5)));
+    QVERIFY2(cell(w, 0, relativeColumn).contains(',') && cell(w, 0, relativeColumn).endsWith(" %"), qPrintable(cell(w, 0, relativeColumn)));
     const QString view = w->findChild<QPlainTextEdit *>("fitResultView")->toPlainText();
     QVERIFY2(!view.contains(QRegularExpression("\\d\\.\\d")), qPrintable(view));
     // Standard output keeps the C locale.
