@@ -26,6 +26,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -33,6 +34,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -518,6 +520,12 @@ void fitWindow::fillTable()
         table->setItem(r, relativeColumn, readOnly(relative));
         table->setItem(r, intervalColumn, readOnly(interval));
     }
+    // Tall enough for every row, up to a dozen, and for a scroll bar
+    // across: the window opens showing the whole table.
+    const int shownRows = std::clamp(int(rows.size()), 3, 12);
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                            shownRows * table->verticalHeader()->defaultSectionSize() +
+                            table->horizontalScrollBar()->sizeHint().height() + 2 * table->frameWidth());
 }
 
 void fitWindow::readTable()

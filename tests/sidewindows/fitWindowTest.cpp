@@ -18,10 +18,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +51,10 @@ private slots:
     void eachEndingSaysWhatHappened_data();
     void eachEndingSaysWhatHappened();
     void germanNumbersHaveTheDecimalComma();
+    void weightsStayAfterClosingTheWindowAndAfterASession();
+    void aModelNotInTheXVariableIsRefused();
+    void retypingTheModelKeepsTheStartsOfItsNames();
+    void theWholeTableShowsWhenTheWindowOpens();
 
 private:
     // A window on the real gnuplot (first on PATH), with a data file of
@@ -592,6 +598,139 @@ void fitWindowTest::germanNumbersHaveTheDecimalComma()
     QVERIFY2(!view.contains(QRegularExpression("\\d\\.\\d")), qPrintable(view));
     // Standard output keeps the C locale.
     QVERIFY(QString::fromStdString(f->echo.str()).contains(QRegularExpression("\nm = 3\\.\\d+ \\+/- 0\\.\\d+\n")));
+}
+
+namespace {
+
+QComboBox *boxOf(fitWindow *w, const char *name) { return w->findChild<QComboBox *>(name); }
+
+// The user picks an entry of a combo box.
+void pick(QComboBox *box, const QVariant &data)
+{
+    const int at = box->findData(data);
+    QVERIFY(at >= 0);
+    box->setCurrentIndex(at);
+    emit box->activated(at);
+}
+
+void typeModel(fitWindow *w, const QString &model)
+{
+    auto *edit = w->findChild<QLineEdit *>("fitModelEdit");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, model);
+}
+
+} // namespace
+
+// Points on y = 2x + 1 with small errors and one far off with a large
+// one: weighted, the fit all but ignores it; unweighted it does not.
+void fitWindowTest::weightsStayAfterClosingTheWindowAndAfterASession()
+{
+    const QString data = f->dir.filePath("errors.dat");
+    QFile file(data);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 10; ++i)
+        file.write(QByteArray::number(i) + ' ' + QByteArray::number(2 * i + 1 + (i % 2 ? 0.01 : -0.01)) + " 0.1\n");
+    file.write("10 40 100\n");
+    file.close();
+    f->window.Label_2->setText(data);
+    f->window.LineEdit_3->setText("100");
+    f->window.LineEdit_4->setText("800");
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    typeModel(w, "m*x + q");
+    w->findChild<QLineEdit *>("fitRangeStartEdit")->clear();
+    w->findChild<QLineEdit *>("fitRangeEndEdit")->clear();
+    pick(boxOf(w, "fitErrorBox"), 3);
+    QCOMPARE(boxOf(w, "fitWeightsBox")->currentData().toString(), QString("errors"));
+    w->findChild<QPushButton *>("fitCloseButton")->click();
+    QTRY_VERIFY(!w->isVisible());
+
+    w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    QCOMPARE(boxOf(w, "fitErrorBox")->currentData().toInt(), 3);
+    QCOMPARE(boxOf(w, "fitWeightsBox")->currentData().toString(), QString("errors"));
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    // Weighted: the slope of the ten close points, near 2.
+    QVERIFY2(std::fabs(cell(w, 0, fittedColumn).toDouble() - 2) < 0.01, qPrintable(cell(w, 0, fittedColumn)));
+    QVERIFY(w->findChild<QPlainTextEdit *>("fitResultView")->toPlainText().contains("Chi-square"));
+    const QString session = f->dir.filePath("weighted.gp");
+    f->window.saveSessionFile(session);
+
+    taborMain again;
+    std::ostringstream echo;
+    again.bridge->setEchoStream(echo);
+    again.openSessionFile(session);
+    again.findChild<QAction *>("toolsFitAction")->trigger();
+    auto *restored = again.findChild<fitWindow *>("fitWindow");
+    QTRY_VERIFY(restored && restored->isVisible());
+    QCOMPARE(boxOf(restored, "fitErrorBox")->currentData().toInt(), 3);
+    QCOMPARE(boxOf(restored, "fitWeightsBox")->currentData().toString(), QString("errors"));
+    // The fit used all the data, not the form's range.
+    QCOMPARE(restored->findChild<QLineEdit *>("fitRangeStartEdit")->text(), QString());
+    QCOMPARE(restored->findChild<QLineEdit *>("fitRangeEndEdit")->text(), QString());
+    QCOMPARE(cell(restored, 0, fittedColumn), cell(w, 0, fittedColumn));
+    // Choosing no error column leaves no weights that need one.
+    pick(boxOf(restored, "fitErrorBox"), 0);
+    QCOMPARE(boxOf(restored, "fitWeightsBox")->currentData().toString(), QString("none"));
+    again.endRun();
+}
+
+// With Variable X empty the model is read in x: a model in t is refused
+// with the reason, t is no parameter of it; once the form's Variable X is
+// t, the open window reads the model in t.
+void fitWindowTest::aModelNotInTheXVariableIsRefused()
+{
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    typeModel(w, "Ta + (T0-Ta)*exp(-t/tau)");
+    QVERIFY(w->findChild<QLabel *>("fitXVariableLabel")->text().startsWith("x"));
+    const std::string sentBefore = f->echo.str();
+    w->findChild<QPushButton *>("fitButton")->click();
+    auto *progress = w->findChild<QLabel *>("fitProgressLabel");
+    QVERIFY2(progress->text().contains("does not use the X variable x"), qPrintable(progress->text()));
+    QVERIFY(fitEnded(w));
+    QCOMPARE(f->echo.str(), sentBefore);
+
+    f->window.LineEdit_2->setText("t");
+    QVERIFY(w->findChild<QLabel *>("fitXVariableLabel")->text().startsWith("t"));
+    QCOMPARE(tableOf(w)->rowCount(), 3);
+    QCOMPARE(cell(w, 0, nameColumn) + " " + cell(w, 1, nameColumn) + " " + cell(w, 2, nameColumn),
+             QString("Ta T0 tau"));
+    QCOMPARE(progress->text(), QString());
+    QCOMPARE(f->window.fit.xVariable, QString("t"));
+}
+
+void fitWindowTest::retypingTheModelKeepsTheStartsOfItsNames()
+{
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    typeModel(w, "m*x + q");
+    setStart(w, 0, "3,5");
+    tableOf(w)->item(1, highColumn)->setText("10");
+    typeModel(w, "m*x");
+    QCOMPARE(tableOf(w)->rowCount(), 1);
+    typeModel(w, "m*x + q");
+    QCOMPARE(cell(w, 0, startColumn), QString("3,5"));
+    QCOMPARE(cell(w, 1, highColumn), QString("10"));
+    QCOMPARE(f->window.fit.starts, QString("m=3,5;q="));
+    QCOMPARE(f->window.fit.bounds, QString("q=:10"));
+}
+
+// A model of six parameters on a 1024-pixel-high screen.
+void fitWindowTest::theWholeTableShowsWhenTheWindowOpens()
+{
+    f->window.LineEdit_1->setText("a*exp(-(x-mu)**2/(2*s**2)) + c + d*x + e*x**2");
+    f->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f->window));
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    QCOMPARE(tableOf(w)->rowCount(), 6);
+    QTableWidget *table = tableOf(w);
+    QTRY_VERIFY(table->viewport()->height() >= table->verticalHeader()->length());
+    QVERIFY(w->frameGeometry().height() <= w->screen()->availableGeometry().height());
 }
 
 TABOR_TEST_MAIN(fitWindowTest)
