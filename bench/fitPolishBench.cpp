@@ -109,21 +109,26 @@ int main(int argc, char **argv)
         std::string polished = "skipped";
         std::string share = "-";
         std::string steps = "-";
+        // Each evaluation's parameter sets and milliseconds.
+        std::string evaluations;
         if (std::size_t(points) <= fitPolish::mostPoints && report.ended() == fitReport::outcome::converged) {
             fitPolish p(request, from, false, 10);
             polish = &p;
             const auto polishStart = clock_type::now();
             while (p.now() != fitPolish::stage::ended) {
+                const std::size_t sets = p.solver() ? p.solver()->wanted().size() : 0;
                 const composition lines = p.next();
                 if (lines.steps.empty())
                     break;
+                const auto evaluationStart = clock_type::now();
                 exchange(g, lines.commands(), [&] { return !p.waiting(); });
+                evaluations += " " + std::to_string(sets) + ":" + std::to_string(int(1000 * seconds(evaluationStart)));
             }
             const double polishTime = seconds(polishStart);
             polish = nullptr;
             polished = std::to_string(polishTime) + " s";
             share = std::to_string(polishTime / fitTime);
-            steps = std::to_string(p.polishIterations());
+            steps = std::to_string(p.polishIterations()) + " (sets:ms" + evaluations + ")";
         }
         std::printf("| %d | %.3f s (%d iterations) | %s | %s | %s |\n", points, fitTime, report.iteration(),
                     polished.c_str(), share.c_str(), steps.c_str());
