@@ -289,7 +289,6 @@ bool fitWindow::eventFilter(QObject *watched, QEvent *event)
 void fitWindow::showFor(const plotSettings &settings)
 {
     form = settings;
-    kept.xVariable = QString::fromStdString(form.xVariableName);
     {
         const QSignalBlocker quiet(dataBox);
         dataBox->clear();
@@ -312,15 +311,20 @@ void fitWindow::showFor(const plotSettings &settings)
         if (dataBox->count() == 0)
             dataBox->addItem(tr("No data file in the form"), -1);
     }
-    // A first fit offers the form's function and range; after it, what the
-    // user chose stands, an empty range too.
-    if (kept.model.isEmpty() && kept.rangeStart.isEmpty() && kept.rangeEnd.isEmpty()) {
-        kept.rangeStart = QString::fromStdString(form.xRangeStart);
-        kept.rangeEnd = QString::fromStdString(form.xRangeEnd);
-        if (!fitModel::parameters(form.plotFunction, form.xVariableName).empty())
-            kept.model = QString::fromStdString(form.plotFunction);
-    }
     takeKept();
+    // A first fit offers the form's function and range; after it, what the
+    // user chose stands, an empty range too. Opening changes nothing kept.
+    if (kept.model.isEmpty() && kept.rangeStart.isEmpty() && kept.rangeEnd.isEmpty() && !running && !polishing &&
+        !checking) {
+        taking = true;
+        rangeStartEdit->setText(QString::fromStdString(form.xRangeStart));
+        rangeEndEdit->setText(QString::fromStdString(form.xRangeEnd));
+        if (!fitModel::parameters(form.plotFunction, form.xVariableName).empty()) {
+            modelEdit->setText(QString::fromStdString(form.plotFunction));
+            modelEdited();
+        }
+        taking = false;
+    }
     sideWindowPlacement::showBeside(this, sizeHint());
     raise();
     activateWindow();
@@ -329,6 +333,9 @@ void fitWindow::showFor(const plotSettings &settings)
 
 void fitWindow::takeKept()
 {
+    // A fit under way keeps the choices it runs with.
+    if (running || polishing || checking)
+        return;
     taking = true;
     modelEdit->setText(kept.model);
     {
@@ -343,8 +350,9 @@ void fitWindow::takeKept()
     rangeEndEdit->setText(kept.rangeEnd);
     takeRows();
     showXVariable();
-    taking = false;
+    // What was put back stays as it was put.
     modelEdited();
+    taking = false;
 }
 
 void fitWindow::takeRows()
@@ -565,6 +573,8 @@ std::vector<fitRequest::parameter> fitWindow::starts() const
 void fitWindow::startFit()
 {
     readTable();
+    // What is fitted is kept, though it was only offered.
+    keep();
     const QString problem = xProblem();
     if (!problem.isEmpty()) {
         progressLabel->setText(problem);
