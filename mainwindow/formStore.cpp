@@ -371,7 +371,8 @@ bool resultList(const taborMainData &, const QString &text)
 {
     for (const QString &entry : text.split(';', Qt::SkipEmptyParts)) {
         const QStringList numbers = entry.section('=', 1).split(' ');
-        bool ok = fitModel::isName(entry.section('=', 0, 0).toStdString()) && entry.contains('=') && numbers.size() == 4;
+        bool ok =
+            fitModel::isName(entry.section('=', 0, 0).toStdString()) && entry.contains('=') && numbers.size() == 4;
         for (const QString &number : numbers)
             ok = ok && !number.isEmpty() && isNumberOrNothing(number);
         if (!ok)
@@ -387,7 +388,8 @@ std::vector<part> fitChoiceParts()
         fitPart<&fitState::xVariable>(
             "fitXVariable", [](const taborMainData &, const QString &v) { return formReading::isVariable(v); },
             takesVariable),
-        fitPart<&fitState::data>("fitData", wholeOrNothing, QT_TRANSLATE_NOOP("formStore", "a whole number, or nothing")),
+        fitPart<&fitState::data>("fitData", wholeOrNothing,
+                                 QT_TRANSLATE_NOOP("formStore", "a whole number, or nothing")),
         fitPart<&fitState::errorColumn>("fitErrorColumn", wholeOrNothing,
                                         QT_TRANSLATE_NOOP("formStore", "a whole number, or nothing")),
         fitPart<&fitState::weights>(
@@ -395,11 +397,10 @@ std::vector<part> fitChoiceParts()
             takesWord),
         fitPart<&fitState::rangeStart>("fitRangeStart", anyText, takesExpression, formReading::isExpression),
         fitPart<&fitState::rangeEnd>("fitRangeEnd", anyText, takesExpression, formReading::isExpression),
-        fitPart<&fitState::bounds>(
-            "fitBounds", boundList,
-            QT_TRANSLATE_NOOP("formStore", "name=low:high entries between semicolons, numbers with a point")),
-        fitPart<&fitState::fixed>("fitFixed", nameList,
-                                  QT_TRANSLATE_NOOP("formStore", "names between semicolons")),
+        fitPart<&fitState::bounds>("fitBounds", boundList,
+                                   QT_TRANSLATE_NOOP("formStore",
+                                                     "name=low:high entries between semicolons, numbers with a point")),
+        fitPart<&fitState::fixed>("fitFixed", nameList, QT_TRANSLATE_NOOP("formStore", "names between semicolons")),
         fitPart<&fitState::result>(
             "fitResult", resultList,
             QT_TRANSLATE_NOOP("formStore", "name=value error low high entries between semicolons, with a point")),

@@ -432,7 +432,7 @@ void fitWindow::offerErrorColumns()
     // The error bars that the curve has in the Curves dialog come first.
     const curveLook *look = chosen >= addedCurve ? &form.curves[std::size_t(chosen - addedCurve)].look
                             : std::size_t(chosen) < form.seriesLooks.size() ? &form.seriesLooks[std::size_t(chosen)]
-                                                                             : nullptr;
+                                                                            : nullptr;
     const int own = look && look->yError.what == errorColumns::kind::one ? look->yError.column : 0;
     if (const dataFileLayout::column *c = own > 0 ? file.dataLayout.find(own) : nullptr)
         errorBox->addItem(tr("%1 (the curve's error bars)").arg(columnWords::of(*c)), own);
@@ -770,8 +770,9 @@ std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
         resultsAsked = true;
     }
     const QString sum = shown(numberText::significant(running->sumOfSquares(), 8));
-    progressLabel->setText(runningRequest.yErrors ? tr("Iteration %1, chi-square %2").arg(running->iteration()).arg(sum)
-                                                  : tr("Iteration %1, sum of squares %2").arg(running->iteration()).arg(sum));
+    progressLabel->setText(runningRequest.yErrors
+                               ? tr("Iteration %1, chi-square %2").arg(running->iteration()).arg(sum)
+                               : tr("Iteration %1, sum of squares %2").arg(running->iteration()).arg(sum));
     if (stopAsked)
         stop();
     if (running->done())
@@ -1104,9 +1105,8 @@ void fitWindow::keepResult()
     QStringList result;
     for (const parameterRow &row : rows)
         if (row.fitted)
-            result << QString::fromStdString(row.name + "=" + numberText::exact(row.fitted->value) + " " +
-                                             numberText::exact(row.fitted->error) + " " +
-                                             numberText::exact(row.fitted->low) + " " +
-                                             numberText::exact(row.fitted->high));
+            result << QString::fromStdString(
+                row.name + "=" + numberText::exact(row.fitted->value) + " " + numberText::exact(row.fitted->error) +
+                " " + numberText::exact(row.fitted->low) + " " + numberText::exact(row.fitted->high));
     kept.result = result.join(';');
 }

@@ -170,8 +170,8 @@ composition fitEvaluation::lines(const fitRequest &request, const std::vector<st
     // model's values do.
     c.add(lineOf("printerr '" + std::string(valueMark) + "', " + rows));
     c.add(lineOf("printerr '" + std::string(endMark) + " " + std::to_string(serial) + "'"));
-    c.add(lineOf("undefine " + std::string(rows) + " " + count + " " + prefix + "size_* " +
-                 prefix + "data_* " + prefix + "stats_*"));
+    c.add(lineOf("undefine " + std::string(rows) + " " + count + " " + prefix + "size_* " + prefix + "data_* " +
+                 prefix + "stats_*"));
     return c;
 }
 

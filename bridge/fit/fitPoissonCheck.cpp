@@ -20,8 +20,8 @@ composedLine lineOf(const std::string &text)
 
 std::string valueOf(const std::string &piece)
 {
-    if (!piece.empty() && (piece.find_first_not_of("0123456789") == std::string::npos || piece.front() == '"' ||
-                           piece.front() == '\''))
+    if (!piece.empty() &&
+        (piece.find_first_not_of("0123456789") == std::string::npos || piece.front() == '"' || piece.front() == '\''))
         return "column(" + piece + ")";
     return "(" + piece + ")";
 }

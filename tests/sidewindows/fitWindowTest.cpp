@@ -88,8 +88,17 @@ std::vector<point> wobblyLine()
 QTableWidget *tableOf(fitWindow *w) { return w->findChild<QTableWidget *>("fitParameterTable"); }
 
 // The parameter table's columns.
-enum { nameColumn, startColumn, fixedColumn, lowColumn, highColumn, fittedColumn, errorColumn, relativeColumn,
-       intervalColumn };
+enum {
+    nameColumn,
+    startColumn,
+    fixedColumn,
+    lowColumn,
+    highColumn,
+    fittedColumn,
+    errorColumn,
+    relativeColumn,
+    intervalColumn
+};
 
 QString cell(fitWindow *w, int row, int column) { return tableOf(w)->item(row, column)->text(); }
 
@@ -593,7 +602,8 @@ void fitWindowTest::germanNumbersHaveTheDecimalComma()
         QVERIFY2(cell(w, 0, column).contains(','), qPrintable(cell(w, 0, column)));
         QVERIFY2(!cell(w, 0, column).contains('.'), qPrintable(cell(w, 0, column)));
     }
-    QVERIFY2(cell(w, 0, relativeColumn).contains(',') && cell(w, 0, relativeColumn).endsWith(" %"), qPrintable(cell(w, 0, relativeColumn)));
+    QVERIFY2(cell(w, 0, relativeColumn).contains(',') && cell(w, 0, relativeColumn).endsWith(" %"),
+             qPrintable(cell(w, 0, relativeColumn)));
     const QString view = w->findChild<QPlainTextEdit *>("fitResultView")->toPlainText();
     QVERIFY2(!view.contains(QRegularExpression("\\d\\.\\d")), qPrintable(view));
     // Standard output keeps the C locale.

@@ -32,16 +32,15 @@ TEST_P(modelUses, theXVariableOnlyWhereItIsRead)
     EXPECT_EQ(fitModel::uses(c.model, c.variable), c.uses);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    models, modelUses,
-    ::testing::Values(usesCase{"inTWithXEmpty", "Ta + (T0-Ta)*exp(-t/tau)", "", false},
-                      usesCase{"inTWithT", "Ta + (T0-Ta)*exp(-t/tau)", "t", true},
-                      usesCase{"xByDefault", "a*sin(x)", "", true},
-                      usesCase{"asAFunctionsArgument", "a*f(x)", "", true},
-                      usesCase{"onlyInQuotes", "a*strlen('x')", "", false},
-                      usesCase{"aFunctionOfThatName", "a*t(2)", "t", false},
-                      usesCase{"theSumsOwnDummy", "sum [x=1:3] a*x", "", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(models, modelUses,
+                         ::testing::Values(usesCase{"inTWithXEmpty", "Ta + (T0-Ta)*exp(-t/tau)", "", false},
+                                           usesCase{"inTWithT", "Ta + (T0-Ta)*exp(-t/tau)", "t", true},
+                                           usesCase{"xByDefault", "a*sin(x)", "", true},
+                                           usesCase{"asAFunctionsArgument", "a*f(x)", "", true},
+                                           usesCase{"onlyInQuotes", "a*strlen('x')", "", false},
+                                           usesCase{"aFunctionOfThatName", "a*t(2)", "t", false},
+                                           usesCase{"theSumsOwnDummy", "sum [x=1:3] a*x", "", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 fitRequest bounded(double start, double low, double high)
 {
@@ -93,7 +92,8 @@ TEST_P(boundStarts, comeBackAsTheStartWithTheErrorScaledByTheSlope)
     EXPECT_GT(out.parameters[1].value, c.low);
     EXPECT_LT(out.parameters[1].value, c.high);
     const double h = 1e-6;
-    const double slope = (outerOf(u.start + h).parameters[1].value - outerOf(u.start - h).parameters[1].value) / (2 * h);
+    const double slope =
+        (outerOf(u.start + h).parameters[1].value - outerOf(u.start - h).parameters[1].value) / (2 * h);
     EXPECT_NEAR(out.parameters[1].error, 1e-3 * std::fabs(slope), 1e-8);
     EXPECT_NEAR(out.parameters[1].high - out.parameters[1].low, 2 * 2 * out.parameters[1].error, 1e-12);
     // A change that falls turns the correlation's sign.
@@ -102,14 +102,15 @@ TEST_P(boundStarts, comeBackAsTheStartWithTheErrorScaledByTheSlope)
     EXPECT_EQ(out.parameters[0].error, 0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    starts, boundStarts,
-    ::testing::Values(boundCase{"betweenBoth", 1.2, 0, 5, 1.2}, boundCase{"inTheMiddle", 2.5, 0, 5, 2.5},
-                      boundCase{"aboveALowerOne", 7, 3, HUGE_VAL, 7},
-                      boundCase{"belowAnUpperOne", -4, -HUGE_VAL, 0.5, -4},
-                      boundCase{"onTheLowerOne", 0, 0, 5, 0.005}, boundCase{"beyondTheUpperOne", 9, 0, 5, 4.995},
-                      boundCase{"belowALowerOneAlone", 1, 3, HUGE_VAL, 3.003}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(starts, boundStarts,
+                         ::testing::Values(boundCase{"betweenBoth", 1.2, 0, 5, 1.2},
+                                           boundCase{"inTheMiddle", 2.5, 0, 5, 2.5},
+                                           boundCase{"aboveALowerOne", 7, 3, HUGE_VAL, 7},
+                                           boundCase{"belowAnUpperOne", -4, -HUGE_VAL, 0.5, -4},
+                                           boundCase{"onTheLowerOne", 0, 0, 5, 0.005},
+                                           boundCase{"beyondTheUpperOne", 9, 0, 5, 4.995},
+                                           boundCase{"belowALowerOneAlone", 1, 3, HUGE_VAL, 3.003}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(fitBounds, theModelSetsTheParameterFromItsInnerVariable)
 {

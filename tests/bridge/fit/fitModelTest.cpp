@@ -71,8 +71,8 @@ TEST(fitComposer, fitsWithoutALogAndPrintsTheResultsToFullPrecision)
     std::string why;
     EXPECT_EQ(fitComposer::fit(request, why).commands(),
               "set fit nologfile errorvariables covariancevariables\n"
-     "if (!exists(\"tabor_fit_user_limit\")) tabor_fit_user_limit = exists(\"FIT_LIMIT\") ? FIT_LIMIT : 0\n"
-     "set fit limit (tabor_fit_user_limit > 0 ? tabor_fit_user_limit : 1e-14)\n"
+              "if (!exists(\"tabor_fit_user_limit\")) tabor_fit_user_limit = exists(\"FIT_LIMIT\") ? FIT_LIMIT : 0\n"
+              "set fit limit (tabor_fit_user_limit > 0 ? tabor_fit_user_limit : 1e-14)\n"
               "a = 4000\n"
               "b = 0.1\n"
               "c = 2\n"

@@ -586,11 +586,12 @@ TEST(fitLimit, theUsersOwnIsUsedAndKept)
             const std::size_t at = gnuplot.heard.find("after ");
             return at != std::string::npos && gnuplot.heard.find('\n', at) != std::string::npos;
         };
-        gnuplot.exchange(lines.commands() + lines.commands() + "printerr sprintf('during %g', FIT_LIMIT)\n" +
-                             fitComposer::restoreLimit().commands() +
-                             "printerr sprintf('after %g %d', exists('FIT_LIMIT') ? FIT_LIMIT : 0, "
-                             "exists('tabor_fit_user_limit'))\n",
-                         [](std::string &) {}, ended);
+        gnuplot.exchange(
+            lines.commands() + lines.commands() + "printerr sprintf('during %g', FIT_LIMIT)\n" +
+                fitComposer::restoreLimit().commands() +
+                "printerr sprintf('after %g %d', exists('FIT_LIMIT') ? FIT_LIMIT : 0, "
+                "exists('tabor_fit_user_limit'))\n",
+            [](std::string &) {}, ended);
         EXPECT_NE(gnuplot.heard.find(users.empty() ? "during 1e-14\n" : "during 0.001\n"), std::string::npos)
             << gnuplot.heard;
         EXPECT_NE(gnuplot.heard.find(users.empty() ? "after 0 0\n" : "after 0.001 0\n"), std::string::npos)
