@@ -661,8 +661,8 @@ void fitWindow::poissonChecked()
         return;
     }
     if (check->count() > 0) {
-        progressLabel->setText(tr("Poisson weights (σ = √y) need y above 0, and %n point(s) have y at or below 0: the "
-                                  "first is point %1 of the data, at X = %2 with y = %3.",
+        progressLabel->setText(tr("Poisson weights (σ = √y) need y above 0. Points with y at or below 0: %n; the first "
+                                  "is point %1 of the data, at X = %2 with y = %3.",
                                   nullptr, int(check->count()))
                                    .arg(check->firstPoint())
                                    .arg(shown(check->firstX()), shown(check->firstY())));

@@ -1630,10 +1630,10 @@ Iterationen: %4</translation>
         <translation>Iteration %1, Chi-Quadrat %2</translation>
     </message>
     <message numerus="yes">
-        <source>Poisson weights (σ = √y) need y above 0, and %n point(s) have y at or below 0: the first is point %1 of the data, at X = %2 with y = %3.</source>
+        <source>Poisson weights (σ = √y) need y above 0. Points with y at or below 0: %n; the first is point %1 of the data, at X = %2 with y = %3.</source>
         <translation>
-            <numerusform>Poisson-Gewichte (σ = √y) brauchen y über 0, und %n Punkt hat y bei oder unter 0: Punkt %1 der Daten, bei X = %2 mit y = %3.</numerusform>
-            <numerusform>Poisson-Gewichte (σ = √y) brauchen y über 0, und %n Punkte haben y bei oder unter 0: der erste ist Punkt %1 der Daten, bei X = %2 mit y = %3.</numerusform>
+            <numerusform>Poisson-Gewichte (σ = √y) brauchen y über 0. Punkte mit y bei oder unter 0: %n; der erste ist Punkt %1 der Daten, bei X = %2 mit y = %3.</numerusform>
+            <numerusform>Poisson-Gewichte (σ = √y) brauchen y über 0. Punkte mit y bei oder unter 0: %n; der erste ist Punkt %1 der Daten, bei X = %2 mit y = %3.</numerusform>
         </translation>
     </message>
 </context>

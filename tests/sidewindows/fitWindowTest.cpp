@@ -55,6 +55,9 @@ private slots:
     void aModelNotInTheXVariableIsRefused();
     void retypingTheModelKeepsTheStartsOfItsNames();
     void theWholeTableShowsWhenTheWindowOpens();
+    void theCurvesErrorColumnIsOfferedFirst();
+    void poissonWeightsRefuseYAtOrBelowZero();
+    void anUpperBoundHoldsTheFittedValue();
 
 private:
     // A window on the real gnuplot (first on PATH), with a data file of
@@ -741,6 +744,73 @@ void fitWindowTest::theWholeTableShowsWhenTheWindowOpens()
     QTableWidget *table = tableOf(w);
     QTRY_VERIFY(table->viewport()->height() >= table->verticalHeader()->length());
     QVERIFY(w->frameGeometry().height() <= w->screen()->availableGeometry().height());
+}
+
+// The error bars chosen for the form's curve in the Curves dialog.
+void fitWindowTest::theCurvesErrorColumnIsOfferedFirst()
+{
+    const QString data = f->dir.filePath("bars.dat");
+    QFile file(data);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1 2 0.5 0.1\n2 4 0.5 0.2\n3 6 0.5 0.3\n");
+    file.close();
+    f->window.Label_2->setText(data);
+    plotSettings settings = f->window.bridge->settings();
+    settings.seriesLooks.resize(1);
+    settings.seriesLooks[0].yError.what = errorColumns::kind::one;
+    settings.seriesLooks[0].yError.column = 4;
+    f->window.bridge->setSettings(settings);
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    QComboBox *errors = boxOf(w, "fitErrorBox");
+    QCOMPARE(errors->itemData(1).toInt(), 4);
+    QVERIFY2(errors->itemText(1).contains("error bars"), qPrintable(errors->itemText(1)));
+    // Offered, not chosen: the fit stays unweighted until the user says.
+    QCOMPARE(errors->currentData().toInt(), 0);
+    QCOMPARE(errors->count(), 5);
+}
+
+void fitWindowTest::poissonWeightsRefuseYAtOrBelowZero()
+{
+    const QString data = f->dir.filePath("counts.dat");
+    QFile file(data);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# counts\n1 5\n2 7\n3 0\n4 -1\n5 12\n");
+    file.close();
+    f->window.Label_2->setText(data);
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    w->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    typeModel(w, "m*x + q");
+    pick(boxOf(w, "fitWeightsBox"), QString("poisson"));
+    w->findChild<QPushButton *>("fitButton")->click();
+    auto *progress = w->findChild<QLabel *>("fitProgressLabel");
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    QVERIFY2(progress->text().contains("Points with y at or below 0: 2; the first is point 3 of the data, at X = 3 "
+                                       "with y = 0."),
+             qPrintable(progress->text()));
+    QVERIFY(cell(w, 0, fittedColumn).isEmpty());
+    QVERIFY(!QString::fromStdString(f->echo.str()).contains("\nfit "));
+    QCOMPARE(f->window.fit.weights, QString("poisson"));
+}
+
+// y = 3.7 x - 1.2 with the slope held at 2 or below.
+void fitWindowTest::anUpperBoundHoldsTheFittedValue()
+{
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    w->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    typeModel(w, "m*x + q");
+    setStart(w, 0, "1,5");
+    tableOf(w)->item(0, highColumn)->setText("2,5");
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    const QString fitted = cell(w, 0, fittedColumn);
+    QVERIFY2(!fitted.isEmpty() && QLocale(QLocale::German).toDouble(fitted) <= 2.5, qPrintable(fitted));
+    QVERIFY2(QLocale(QLocale::German).toDouble(fitted) > 2.49, qPrintable(fitted));
+    QCOMPARE(f->window.fit.bounds, QString("m=:2.5"));
+    // gnuplot keeps none of the inner variable, and m is the user's.
+    QVERIFY(QString::fromStdString(f->echo.str()).contains("undefine tabor_bound_m"));
 }
 
 TABOR_TEST_MAIN(fitWindowTest)
