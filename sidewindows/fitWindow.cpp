@@ -1103,10 +1103,12 @@ void fitWindow::keep()
 void fitWindow::keepResult()
 {
     QStringList result;
+    // A figure without a value (an error the data do not give) is not kept.
     for (const parameterRow &row : rows)
-        if (row.fitted)
-            result << QString::fromStdString(
-                row.name + "=" + numberText::exact(row.fitted->value) + " " + numberText::exact(row.fitted->error) +
-                " " + numberText::exact(row.fitted->low) + " " + numberText::exact(row.fitted->high));
+        if (const auto &q = row.fitted;
+            q && std::isfinite(q->value) && std::isfinite(q->error) && std::isfinite(q->low) && std::isfinite(q->high))
+            result << QString::fromStdString(row.name + "=" + numberText::exact(q->value) + " " +
+                                             numberText::exact(q->error) + " " + numberText::exact(q->low) + " " +
+                                             numberText::exact(q->high));
     kept.result = result.join(';');
 }
