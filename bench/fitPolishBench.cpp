@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long gnuplot's own fit of a five-parameter model takes, and Tabor's
 // polish after it (the model evaluated by gnuplot), for 10^2, 10^4 and
-// 10^6 points; one markdown row each. Beyond fitPolish::mostPoints the
+// 10^6 points (or the counts given); one markdown row each. Beyond fitPolish::mostPoints the
 // polish is skipped, as the Fit window skips it.
 #include "fitComposer.h"
 #include "fitPolish.h"
@@ -47,13 +47,19 @@ double seconds(clock_type::time_point since)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    // The point counts may be given, for a profile of one of them.
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.push_back(std::atoi(argv[i]));
+    if (counts.empty())
+        counts = {100, 10000, 1000000};
     char folder[] = "/tmp/taborFitBench-XXXXXX";
     if (!mkdtemp(folder))
         return 1;
     std::printf("| points | gnuplot's fit | Tabor's polish | polish / fit | steps |\n|---|---|---|---|---|\n");
-    for (const int points : {100, 10000, 1000000}) {
+    for (const int points : counts) {
         const std::string file = std::string(folder) + "/data.dat";
         {
             std::ofstream out(file);
@@ -103,21 +109,26 @@ int main()
         std::string polished = "skipped";
         std::string share = "-";
         std::string steps = "-";
+        // Each evaluation's parameter sets and milliseconds.
+        std::string evaluations;
         if (std::size_t(points) <= fitPolish::mostPoints && report.ended() == fitReport::outcome::converged) {
             fitPolish p(request, from, false, 10);
             polish = &p;
             const auto polishStart = clock_type::now();
             while (p.now() != fitPolish::stage::ended) {
+                const std::size_t sets = p.solver() ? p.solver()->wanted().size() : 0;
                 const composition lines = p.next();
                 if (lines.steps.empty())
                     break;
+                const auto evaluationStart = clock_type::now();
                 exchange(g, lines.commands(), [&] { return !p.waiting(); });
+                evaluations += " " + std::to_string(sets) + ":" + std::to_string(int(1000 * seconds(evaluationStart)));
             }
             const double polishTime = seconds(polishStart);
             polish = nullptr;
             polished = std::to_string(polishTime) + " s";
             share = std::to_string(polishTime / fitTime);
-            steps = std::to_string(p.polishIterations());
+            steps = std::to_string(p.polishIterations()) + " (sets:ms" + evaluations + ")";
         }
         std::printf("| %d | %.3f s (%d iterations) | %s | %s | %s |\n", points, fitTime, report.iteration(),
                     polished.c_str(), share.c_str(), steps.c_str());

@@ -310,6 +310,108 @@ part fitPart(const char *key, bool (*accepts)(const taborMainData &, const QStri
             reads};
 }
 
+template <bool fitState::*member>
+part fitFlagPart(const char *key)
+{
+    return {key,
+            true,
+            [](const taborMainData &f) { return QString(f.fit.*member ? "1" : "0"); },
+            [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
+            [](taborMainData &f, const QString &v) { f.fit.*member = v == "1"; },
+            takesFlag};
+}
+
+bool isNumberOrNothing(const QString &text)
+{
+    bool ok = text.isEmpty();
+    if (!ok)
+        QLocale::c().toDouble(text, &ok);
+    return ok;
+}
+
+bool wholeOrNothing(const taborMainData &, const QString &v)
+{
+    bool ok = v.isEmpty();
+    if (!ok)
+        ok = v.toInt(&ok) >= 0 && ok;
+    return ok;
+}
+
+template <std::size_t size>
+bool oneOf(const char *const (&words)[size], const QString &v)
+{
+    for (const char *word : words)
+        if (v == QLatin1String(word))
+            return true;
+    return false;
+}
+
+// name=low:high entries between semicolons, each bound a number or nothing.
+bool boundList(const taborMainData &, const QString &text)
+{
+    for (const QString &entry : text.split(';', Qt::SkipEmptyParts)) {
+        const QStringList ends = entry.section('=', 1).split(':');
+        if (!fitModel::isName(entry.section('=', 0, 0).toStdString()) || !entry.contains('=') || ends.size() != 2 ||
+            !isNumberOrNothing(ends[0]) || !isNumberOrNothing(ends[1]))
+            return false;
+    }
+    return true;
+}
+
+bool nameList(const taborMainData &, const QString &text)
+{
+    for (const QString &name : text.split(';', Qt::SkipEmptyParts))
+        if (!fitModel::isName(name.toStdString()))
+            return false;
+    return true;
+}
+
+// name=value error low high entries between semicolons.
+bool resultList(const taborMainData &, const QString &text)
+{
+    for (const QString &entry : text.split(';', Qt::SkipEmptyParts)) {
+        const QStringList numbers = entry.section('=', 1).split(' ');
+        bool ok =
+            fitModel::isName(entry.section('=', 0, 0).toStdString()) && entry.contains('=') && numbers.size() == 4;
+        for (const QString &number : numbers)
+            ok = ok && !number.isEmpty() && isNumberOrNothing(number);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// The Fit window's choices beside its model and starts.
+std::vector<part> fitChoiceParts()
+{
+    return {
+        fitPart<&fitState::xVariable>(
+            "fitXVariable", [](const taborMainData &, const QString &v) { return formReading::isVariable(v); },
+            takesVariable),
+        fitPart<&fitState::data>("fitData", wholeOrNothing,
+                                 QT_TRANSLATE_NOOP("formStore", "a whole number, or nothing")),
+        fitPart<&fitState::errorColumn>("fitErrorColumn", wholeOrNothing,
+                                        QT_TRANSLATE_NOOP("formStore", "a whole number, or nothing")),
+        fitPart<&fitState::weights>(
+            "fitWeights", [](const taborMainData &, const QString &v) { return oneOf(fitState::weightWords, v); },
+            takesWord),
+        fitPart<&fitState::rangeStart>("fitRangeStart", anyText, takesExpression, formReading::isExpression),
+        fitPart<&fitState::rangeEnd>("fitRangeEnd", anyText, takesExpression, formReading::isExpression),
+        fitPart<&fitState::bounds>("fitBounds", boundList,
+                                   QT_TRANSLATE_NOOP("formStore",
+                                                     "name=low:high entries between semicolons, numbers with a point")),
+        fitPart<&fitState::fixed>("fitFixed", nameList, QT_TRANSLATE_NOOP("formStore", "names between semicolons")),
+        fitPart<&fitState::result>(
+            "fitResult", resultList,
+            QT_TRANSLATE_NOOP("formStore", "name=value error low high entries between semicolons, with a point")),
+        fitPart<&fitState::band>(
+            "fitBand", [](const taborMainData &, const QString &v) { return oneOf(fitState::bandWords, v); },
+            takesWord),
+        fitFlagPart<&fitState::residuals>("fitResiduals"),
+        fitFlagPart<&fitState::resultsOnPlot>("fitResultsOnPlot"),
+    };
+}
+
 bool curvesText(const taborMainData &, const QString &v)
 {
     std::vector<plotCurve> curves;
@@ -474,6 +576,9 @@ const std::vector<part> &parts()
                 list.push_back(fieldPart(*row));
         const std::vector<part> rest = choiceParts();
         list.insert(list.end(), rest.begin(), rest.end());
+        // After the model and starts, which the window reads them with.
+        const std::vector<part> fit = fitChoiceParts();
+        list.insert(list.end(), fit.begin(), fit.end());
         return list;
     }();
     return all;
@@ -533,6 +638,7 @@ void formStore::put(taborMainData &form, const record &entries)
         for (const entry &e : entries)
             if (e.key == QLatin1String(p.key) && p.accepts(form, e.value))
                 p.write(form, e.value);
+    form.fitChoicesPut();
 }
 
 void formStore::keep(const taborMainData &form)

@@ -217,6 +217,9 @@ void taborMain::fitData()
         fitter = new fitWindow(bridge, console, fit, this);
         monitor->addReportFilter(
             [this](gnuBridge::report kind, const std::string &text) { return fitter->filter(kind, text); });
+        // The window reads its model in the form's X variable while it is open.
+        connect(qobject_cast<QLineEdit *>(fieldWidget(formField::xVariable)), &QLineEdit::textChanged, fitter,
+                &fitWindow::followXVariable);
         connect(fitter, &fitWindow::useInPlot, this, [this](const QString &model) {
             undo->step(tr("Use in Plot"), [this, &model] {
                 LineEdit_1->setText(model);
@@ -235,6 +238,12 @@ void taborMain::fitData()
         if (curve.kind == plotCurve::source::file)
             curve.layout = dataFileSniffer::sniffFile(curve.text);
     fitter->showFor(s);
+}
+
+void taborMain::fitChoicesPut()
+{
+    if (fitter)
+        fitter->takeKept();
 }
 
 void taborMain::togglePreview(bool shown)

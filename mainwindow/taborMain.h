@@ -111,6 +111,7 @@ public slots:
     // Stops what gnuplot works on, and what waits for it.
     void stopGnuplot() override;
     void fitData() override;
+    void fitChoicesPut() override;
     void togglePreview(bool shown) override;
 
 protected:

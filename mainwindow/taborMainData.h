@@ -133,6 +133,8 @@ public:
 public slots:
     virtual void plot() {}
     virtual void fitData() {}
+    // The Fit window's choices were put back (a session, New, Undo).
+    virtual void fitChoicesPut() {}
     virtual void togglePreview(bool) {}
     virtual void dataFileOpen() {}
     virtual void save() {}

@@ -6,6 +6,7 @@
 #include "commandComposer.h"
 #include "dataFilePlan.h"
 #include "dialogWidgets.h"
+#include "fitBounds.h"
 #include "fitComposer.h"
 #include "fitModel.h"
 #include "gnuplotString.h"
@@ -25,6 +26,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -32,6 +34,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -58,6 +61,8 @@ enum column {
     nameColumn,
     startColumn,
     fixedColumn,
+    lowColumn,
+    highColumn,
     fittedColumn,
     errorColumn,
     relativeColumn,
@@ -152,6 +157,25 @@ fitWindow::~fitWindow()
 
 void fitWindow::build()
 {
+    buildTable();
+    progressLabel = dialogWidgets::named(new QLabel, "fitProgressLabel");
+    progressLabel->setWordWrap(true);
+    resultView = dialogWidgets::named(new QPlainTextEdit, "fitResultView");
+    resultView->setReadOnly(true);
+    resultView->setMaximumBlockCount(200);
+
+    auto *whole = new QVBoxLayout(this);
+    whole->addLayout(buildChoices());
+    whole->addWidget(dialogWidgets::buddyLabel(tr("&Parameters"), table, "fitParametersLabel"));
+    whole->addWidget(table, 1);
+    whole->addWidget(progressLabel);
+    whole->addWidget(resultView);
+    whole->addLayout(buildButtons());
+    connectWidgets();
+}
+
+QLayout *fitWindow::buildChoices()
+{
     modelEdit = dialogWidgets::named(new QLineEdit, "fitModelEdit");
     modelEdit->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     presetsButton = dialogWidgets::named(new QPushButton(tr("P&resets")), "fitPresetsButton");
@@ -170,8 +194,13 @@ void fitWindow::build()
     modelRow->addWidget(modelEdit, 1);
     modelRow->addWidget(presetsButton);
 
+    xVariableLabel = dialogWidgets::named(new QLabel, "fitXVariableLabel");
     dataBox = dialogWidgets::named(new QComboBox, "fitDataBox");
     errorBox = dialogWidgets::named(new QComboBox, "fitErrorBox");
+    weightsBox = dialogWidgets::named(new QComboBox, "fitWeightsBox");
+    weightsBox->addItem(tr("None"), QString(fitState::weightWords[0]));
+    weightsBox->addItem(tr("Error column as σ"), QString(fitState::weightWords[1]));
+    weightsBox->addItem(tr("Poisson (σ = √y)"), QString(fitState::weightWords[2]));
     rangeStartEdit = dialogWidgets::named(new QLineEdit, "fitRangeStartEdit");
     rangeEndEdit = dialogWidgets::named(new QLineEdit, "fitRangeEndEdit");
     rangeStartEdit->setPlaceholderText(tr("all"));
@@ -181,27 +210,32 @@ void fitWindow::build()
     rangeRow->addWidget(dialogWidgets::named(new QLabel(tr("to")), "fitRangeToLabel"));
     rangeRow->addWidget(rangeEndEdit);
 
-    auto *form = new QFormLayout;
-    form->addRow(dialogWidgets::buddyLabel(tr("&Model:"), modelEdit, "fitModelLabel"), modelRow);
-    form->addRow(dialogWidgets::buddyLabel(tr("&Data:"), dataBox, "fitDataLabel"), dataBox);
-    form->addRow(dialogWidgets::buddyLabel(tr("&Error column:"), errorBox, "fitErrorLabel"), errorBox);
-    form->addRow(dialogWidgets::buddyLabel(tr("X ran&ge:"), rangeStartEdit, "fitRangeLabel"), rangeRow);
+    auto *choices = new QFormLayout;
+    choices->addRow(dialogWidgets::buddyLabel(tr("&Model:"), modelEdit, "fitModelLabel"), modelRow);
+    choices->addRow(dialogWidgets::named(new QLabel(tr("X variable:")), "fitXVariableTitle"), xVariableLabel);
+    choices->addRow(dialogWidgets::buddyLabel(tr("&Data:"), dataBox, "fitDataLabel"), dataBox);
+    choices->addRow(dialogWidgets::buddyLabel(tr("&Error column:"), errorBox, "fitErrorLabel"), errorBox);
+    choices->addRow(dialogWidgets::buddyLabel(tr("&Weights:"), weightsBox, "fitWeightsLabel"), weightsBox);
+    choices->addRow(dialogWidgets::buddyLabel(tr("X ran&ge:"), rangeStartEdit, "fitRangeLabel"), rangeRow);
+    return choices;
+}
 
+void fitWindow::buildTable()
+{
     table = dialogWidgets::named(new QTableWidget(0, columns), "fitParameterTable");
-    table->setHorizontalHeaderLabels({tr("Name"), tr("Start"), tr("Fixed"), tr("Fitted"), tr("Standard error"),
-                                      tr("Relative error"), tr("95 % interval")});
+    table->setHorizontalHeaderLabels({tr("Name"), tr("Start"), tr("Fixed"), tr("Lower bound"), tr("Upper bound"),
+                                      tr("Fitted"), tr("Standard error"), tr("Relative error"), tr("95 % interval")});
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                            QAbstractItemView::EditKeyPressed);
     table->installEventFilter(this);
-    table->setItemDelegateForColumn(startColumn, new startEditing(table));
+    for (const int column : {int(startColumn), int(lowColumn), int(highColumn)})
+        table->setItemDelegateForColumn(column, new startEditing(table));
+}
 
-    progressLabel = dialogWidgets::named(new QLabel, "fitProgressLabel");
-    resultView = dialogWidgets::named(new QPlainTextEdit, "fitResultView");
-    resultView->setReadOnly(true);
-    resultView->setMaximumBlockCount(200);
-
+QLayout *fitWindow::buildButtons()
+{
     fitButton = dialogWidgets::named(new QPushButton(tr("F&it")), "fitButton");
     stopButton = dialogWidgets::named(new QPushButton(tr("&Stop")), "fitStopButton");
     correlationsButton = dialogWidgets::named(new QPushButton(tr("C&orrelations")), "fitCorrelationsButton");
@@ -218,22 +252,25 @@ void fitWindow::build()
         buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(closeButton);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    return buttons;
+}
 
-    auto *whole = new QVBoxLayout(this);
-    whole->addLayout(form);
-    whole->addWidget(dialogWidgets::buddyLabel(tr("&Parameters"), table, "fitParametersLabel"));
-    whole->addWidget(table, 1);
-    whole->addWidget(progressLabel);
-    whole->addWidget(resultView);
-    whole->addLayout(buttons);
-
+void fitWindow::connectWidgets()
+{
     connect(modelEdit, &QLineEdit::textEdited, this, &fitWindow::modelEdited);
-    connect(dataBox, &QComboBox::currentIndexChanged, this, &fitWindow::offerErrorColumns);
+    connect(dataBox, &QComboBox::currentIndexChanged, this, [this] {
+        offerErrorColumns();
+        keep();
+    });
+    connect(errorBox, &QComboBox::activated, this, &fitWindow::errorChosen);
+    connect(weightsBox, &QComboBox::currentIndexChanged, this, &fitWindow::keep);
+    for (QLineEdit *edit : {rangeStartEdit, rangeEndEdit})
+        connect(edit, &QLineEdit::textChanged, this, &fitWindow::keep);
     connect(fitButton, &QPushButton::clicked, this, &fitWindow::startFit);
     connect(stopButton, &QPushButton::clicked, this, &fitWindow::stop);
     connect(correlationsButton, &QPushButton::clicked, this, &fitWindow::showCorrelations);
     connect(useButton, &QPushButton::clicked, this, &fitWindow::use);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(table, &QTableWidget::itemChanged, this, [this] {
         readTable();
         keep();
@@ -252,51 +289,166 @@ bool fitWindow::eventFilter(QObject *watched, QEvent *event)
 void fitWindow::showFor(const plotSettings &settings)
 {
     form = settings;
+    {
+        const QSignalBlocker quiet(dataBox);
+        dataBox->clear();
+        // The form's file, one entry a Y column, then each data curve
+        // added beside it.
+        if (!form.plotFilename.empty() && form.dataLayout.status == dataFileLayout::state::ok) {
+            const dataFilePlan plan = dataFilePlan::make(form.dataFile, form.dataLayout, false);
+            if (plan.ys.empty())
+                dataBox->addItem(dataText(form, 2, 1), 0);
+            for (std::size_t i = 0; i < plan.ys.size(); ++i)
+                dataBox->addItem(dataText(form, plan.ys[i], plan.x), int(i));
+        }
+        for (std::size_t i = 0; i < form.curves.size(); ++i) {
+            const plotSettings curve = curveAsForm(i);
+            if (curve.dataLayout.status != dataFileLayout::state::ok)
+                continue;
+            const dataFilePlan plan = dataFilePlan::make(curve.dataFile, curve.dataLayout, false);
+            dataBox->addItem(dataText(curve, plan.ys.empty() ? 2 : plan.ys.front(), plan.x), addedCurve + int(i));
+        }
+        if (dataBox->count() == 0)
+            dataBox->addItem(tr("No data file in the form"), -1);
+    }
     takeKept();
-    if (modelEdit->text().isEmpty() && !fitModel::parameters(form.plotFunction, form.xVariableName).empty())
-        modelEdit->setText(QString::fromStdString(form.plotFunction));
-
-    const QSignalBlocker quiet(dataBox);
-    dataBox->clear();
-    // The form's file, one entry a Y column, then each data curve added
-    // beside it.
-    if (!form.plotFilename.empty() && form.dataLayout.status == dataFileLayout::state::ok) {
-        const dataFilePlan plan = dataFilePlan::make(form.dataFile, form.dataLayout, false);
-        if (plan.ys.empty())
-            dataBox->addItem(dataText(form, 2, 1), 0);
-        for (std::size_t i = 0; i < plan.ys.size(); ++i)
-            dataBox->addItem(dataText(form, plan.ys[i], plan.x), int(i));
-    }
-    for (std::size_t i = 0; i < form.curves.size(); ++i) {
-        const plotSettings curve = curveAsForm(i);
-        if (curve.dataLayout.status != dataFileLayout::state::ok)
-            continue;
-        const dataFilePlan plan = dataFilePlan::make(curve.dataFile, curve.dataLayout, false);
-        dataBox->addItem(dataText(curve, plan.ys.empty() ? 2 : plan.ys.front(), plan.x), addedCurve + int(i));
-    }
-    if (dataBox->count() == 0)
-        dataBox->addItem(tr("No data file in the form"), -1);
-    offerErrorColumns();
-    if (rangeStartEdit->text().isEmpty() && rangeEndEdit->text().isEmpty()) {
+    // A first fit offers the form's function and range; after it, what the
+    // user chose stands, an empty range too. Opening changes nothing kept.
+    if (kept.model.isEmpty() && kept.rangeStart.isEmpty() && kept.rangeEnd.isEmpty() && !running && !polishing &&
+        !checking) {
+        taking = true;
         rangeStartEdit->setText(QString::fromStdString(form.xRangeStart));
         rangeEndEdit->setText(QString::fromStdString(form.xRangeEnd));
+        if (!fitModel::parameters(form.plotFunction, form.xVariableName).empty()) {
+            modelEdit->setText(QString::fromStdString(form.plotFunction));
+            modelEdited();
+        }
+        taking = false;
     }
-    modelEdited();
     sideWindowPlacement::showBeside(this, sizeHint());
     raise();
     activateWindow();
     modelEdit->setFocus();
 }
 
+void fitWindow::takeKept()
+{
+    // A fit under way keeps the choices it runs with.
+    if (running || polishing || checking)
+        return;
+    taking = true;
+    modelEdit->setText(kept.model);
+    {
+        const QSignalBlocker quiet(dataBox);
+        if (!kept.data.isEmpty())
+            choose(dataBox, kept.data.toInt());
+    }
+    offerErrorColumns();
+    choose(errorBox, kept.errorColumn.toInt());
+    choose(weightsBox, kept.weights);
+    rangeStartEdit->setText(kept.rangeStart);
+    rangeEndEdit->setText(kept.rangeEnd);
+    takeRows();
+    showXVariable();
+    // What was put back stays as it was put.
+    modelEdited();
+    taking = false;
+}
+
+void fitWindow::takeRows()
+{
+    remembered.clear();
+    rows.clear();
+    table->setRowCount(0);
+    const auto rowOf = [this](const QString &name) -> parameterRow & {
+        parameterRow &row = remembered[name.toStdString()];
+        row.name = name.toStdString();
+        return row;
+    };
+    for (const QString &entry : kept.starts.split(';', Qt::SkipEmptyParts))
+        rowOf(entry.section('=', 0, 0)).start = entry.section('=', 1);
+    for (const QString &entry : kept.bounds.split(';', Qt::SkipEmptyParts)) {
+        parameterRow &row = rowOf(entry.section('=', 0, 0));
+        row.low = shown(entry.section('=', 1).section(':', 0, 0).toStdString());
+        row.high = shown(entry.section('=', 1).section(':', 1).toStdString());
+    }
+    for (const QString &name : kept.fixed.split(';', Qt::SkipEmptyParts))
+        rowOf(name).fixed = true;
+    lastFitted.clear();
+    for (const QString &entry : kept.result.split(';', Qt::SkipEmptyParts)) {
+        const QStringList numbers = entry.section('=', 1).split(' ');
+        if (numbers.size() != 4)
+            continue;
+        fitResult::parameter q;
+        q.name = entry.section('=', 0, 0).toStdString();
+        q.value = QLocale::c().toDouble(numbers[0]);
+        q.error = QLocale::c().toDouble(numbers[1]);
+        q.low = QLocale::c().toDouble(numbers[2]);
+        q.high = QLocale::c().toDouble(numbers[3]);
+        rowOf(entry.section('=', 0, 0)).fitted = q;
+        lastFitted[q.name] = q.value;
+    }
+}
+
+void fitWindow::choose(QComboBox *box, const QVariant &data)
+{
+    const int at = box->findData(data);
+    if (at >= 0)
+        box->setCurrentIndex(at);
+}
+
+void fitWindow::followXVariable(const QString &name)
+{
+    if (form.xVariableName == name.toStdString())
+        return;
+    form.xVariableName = name.toStdString();
+    kept.xVariable = name;
+    showXVariable();
+    modelEdited();
+}
+
+void fitWindow::showXVariable() { xVariableLabel->setText(tr("%1, the form's Variable X").arg(xOf(form))); }
+
+QString fitWindow::xProblem() const
+{
+    const std::string model = modelEdit->text().trimmed().toStdString();
+    if (model.empty() || fitModel::uses(model, form.xVariableName))
+        return QString();
+    return tr("The model does not use the X variable %1, so there is nothing to fit it against. Write the model "
+              "in %1, or set the form's Variable X to the variable that the model uses.")
+        .arg(xOf(form));
+}
+
 void fitWindow::offerErrorColumns()
 {
     const int chosen = dataBox->currentData().toInt();
     const plotSettings file = chosen >= addedCurve ? curveAsForm(std::size_t(chosen - addedCurve)) : form;
+    const QVariant before = errorBox->currentData();
+    const QSignalBlocker quiet(errorBox);
     errorBox->clear();
     errorBox->addItem(tr("none"), 0);
-    if (chosen >= 0)
-        for (const dataFileLayout::column &c : file.dataLayout.columns)
+    if (chosen < 0)
+        return;
+    // The error bars that the curve has in the Curves dialog come first.
+    const curveLook *look = chosen >= addedCurve ? &form.curves[std::size_t(chosen - addedCurve)].look
+                            : std::size_t(chosen) < form.seriesLooks.size() ? &form.seriesLooks[std::size_t(chosen)]
+                                                                            : nullptr;
+    const int own = look && look->yError.what == errorColumns::kind::one ? look->yError.column : 0;
+    if (const dataFileLayout::column *c = own > 0 ? file.dataLayout.find(own) : nullptr)
+        errorBox->addItem(tr("%1 (the curve's error bars)").arg(columnWords::of(*c)), own);
+    for (const dataFileLayout::column &c : file.dataLayout.columns)
+        if (c.number != own)
             errorBox->addItem(columnWords::of(c), c.number);
+    choose(errorBox, before);
+}
+
+void fitWindow::errorChosen()
+{
+    if (errorBox->currentData().toInt() > 0)
+        choose(weightsBox, QString(fitState::weightWords[1]));
+    else if (weightsBox->currentData().toString() == QLatin1String(fitState::weightWords[1]))
+        choose(weightsBox, QString(fitState::weightWords[0]));
+    keep();
 }
 
 plotSettings fitWindow::curveAsForm(std::size_t index) const
@@ -326,16 +478,17 @@ QString fitWindow::dataText(const plotSettings &file, int y, int x) const
 void fitWindow::modelEdited()
 {
     readTable();
+    for (const parameterRow &row : rows)
+        remembered[row.name] = row;
     std::vector<parameterRow> now;
     for (const std::string &name : fitModel::parameters(modelEdit->text().toStdString(), form.xVariableName)) {
-        parameterRow row{name, QString(), false, std::nullopt};
-        for (const parameterRow &before : rows)
-            if (before.name == name)
-                row = before;
-        now.push_back(row);
+        const auto before = remembered.find(name);
+        now.push_back(before != remembered.end() ? before->second
+                                                 : parameterRow{name, QString(), false, QString(), QString(), {}});
     }
     rows = now;
     fillTable();
+    progressLabel->setText(xProblem());
     keep();
 }
 
@@ -351,6 +504,8 @@ void fitWindow::fillTable()
         fixed->setFlags(fixed->flags() | Qt::ItemIsUserCheckable);
         fixed->setCheckState(row.fixed ? Qt::Checked : Qt::Unchecked);
         table->setItem(r, fixedColumn, fixed);
+        table->setItem(r, lowColumn, new QTableWidgetItem(row.low));
+        table->setItem(r, highColumn, new QTableWidgetItem(row.high));
         QString value, error, relative, interval;
         if (row.fitted) {
             const fitResult::parameter &q = *row.fitted;
@@ -373,15 +528,27 @@ void fitWindow::fillTable()
         table->setItem(r, relativeColumn, readOnly(relative));
         table->setItem(r, intervalColumn, readOnly(interval));
     }
+    // Tall enough for every row, up to a dozen, and for a scroll bar
+    // across: the window opens showing the whole table.
+    const int shownRows = std::clamp(int(rows.size()), 3, 12);
+    table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                            shownRows * table->verticalHeader()->defaultSectionSize() +
+                            table->horizontalScrollBar()->sizeHint().height() + 2 * table->frameWidth());
 }
 
 void fitWindow::readTable()
 {
     for (int r = 0; r < table->rowCount() && r < int(rows.size()); ++r) {
-        if (!table->item(r, startColumn) || !table->item(r, fixedColumn))
-            continue;
-        rows[std::size_t(r)].start = table->item(r, startColumn)->text();
-        rows[std::size_t(r)].fixed = table->item(r, fixedColumn)->checkState() == Qt::Checked;
+        parameterRow &row = rows[std::size_t(r)];
+        const auto text = [this, r](int column) {
+            const QTableWidgetItem *item = table->item(r, column);
+            return item ? item->text() : QString();
+        };
+        row.start = text(startColumn);
+        row.low = text(lowColumn);
+        row.high = text(highColumn);
+        if (const QTableWidgetItem *fixed = table->item(r, fixedColumn))
+            row.fixed = fixed->checkState() == Qt::Checked;
     }
 }
 
@@ -389,12 +556,16 @@ std::vector<fitRequest::parameter> fitWindow::starts() const
 {
     std::vector<fitRequest::parameter> given;
     for (const parameterRow &row : rows) {
-        double start = 1;
+        fitRequest::parameter p{row.name, 1, row.fixed};
         if (const auto typed = startNumber(row.start))
-            start = *typed;
+            p.start = *typed;
         else if (const auto last = lastFitted.find(row.name); last != lastFitted.end())
-            start = last->second;
-        given.push_back({row.name, start, row.fixed});
+            p.start = last->second;
+        if (const auto low = startNumber(row.low))
+            p.low = *low;
+        if (const auto high = startNumber(row.high))
+            p.high = *high;
+        given.push_back(p);
     }
     return given;
 }
@@ -402,12 +573,29 @@ std::vector<fitRequest::parameter> fitWindow::starts() const
 void fitWindow::startFit()
 {
     readTable();
-    for (const parameterRow &row : rows)
-        if (!row.start.trimmed().isEmpty() && !startNumber(row.start)) {
-            progressLabel->setText(
-                tr("The start value of %1 is not a number: %2").arg(QString::fromStdString(row.name), row.start));
+    // What is fitted is kept, though it was only offered.
+    keep();
+    const QString problem = xProblem();
+    if (!problem.isEmpty()) {
+        progressLabel->setText(problem);
+        return;
+    }
+    for (const parameterRow &row : rows) {
+        const QString name = QString::fromStdString(row.name);
+        QString said;
+        if (!row.start.trimmed().isEmpty() && !startNumber(row.start))
+            said = tr("The start value of %1 is not a number: %2").arg(name, row.start);
+        for (const QString &bound : {row.low, row.high})
+            if (!bound.trimmed().isEmpty() && !startNumber(bound))
+                said = tr("The bound of %1 is not a number: %2").arg(name, bound);
+        const auto low = startNumber(row.low), high = startNumber(row.high);
+        if (said.isEmpty() && low && high && !(*low < *high))
+            said = tr("The lower bound of %1 is not below its upper bound.").arg(name);
+        if (!said.isEmpty()) {
+            progressLabel->setText(said);
             return;
         }
+    }
     firstPass.reset();
     userStarts = starts();
     runFit(userStarts);
@@ -420,14 +608,19 @@ void fitWindow::runFit(const std::vector<fitRequest::parameter> &given)
         progressLabel->setText(tr("Choose a data file in the form first."));
         return;
     }
+    const QString weights = weightsBox->currentData().toString();
+    const int errors = weights == QLatin1String(fitState::weightWords[1]) ? errorBox->currentData().toInt() : 0;
+    if (weights == QLatin1String(fitState::weightWords[1]) && errors <= 0) {
+        progressLabel->setText(tr("Choose the error column that holds σ, or other weights."));
+        return;
+    }
     const bool added = series >= addedCurve;
     plotSettings file = added ? curveAsForm(std::size_t(series - addedCurve)) : form;
     // The chosen file alone, read as Plot reads it now: from the same
     // converted copy where gnuplot would read the file wrong.
     file.curves.clear();
     file = bridge->filesRead(file);
-    const dataReading read =
-        commandComposer::reading(file, added ? 0 : std::size_t(series), errorBox->currentData().toInt());
+    const dataReading read = commandComposer::reading(file, added ? 0 : std::size_t(series), errors);
     fitRequest request;
     request.model = modelEdit->text().toStdString();
     request.xVariable = form.xVariableName;
@@ -435,14 +628,56 @@ void fitWindow::runFit(const std::vector<fitRequest::parameter> &given)
     request.columns = read.columns;
     request.skip = read.skip;
     request.setup = read.setup;
-    request.yErrors = errorBox->currentData().toInt() > 0;
+    request.yErrors = errors > 0;
     request.xStart = rangeStartEdit->text().toStdString();
     request.xEnd = rangeEndEdit->text().toStdString();
     request.parameters = given;
-    if (!sendFit(request))
-        return;
     // The file the user chose, whatever copy of it gnuplot reads.
-    lastData = gnuplotString::quotedDataFile(file.plotFilename) + " using " + request.columns;
+    const std::string data = gnuplotString::quotedDataFile(file.plotFilename) + " using " + request.columns;
+    if (weights == QLatin1String(fitState::weightWords[2])) {
+        checkedRequest = request;
+        checkedData = gnuplotString::quotedDataFile(file.plotFilename);
+        checking = std::make_unique<fitPoissonCheck>(++serial);
+        bridge->send(fitPoissonCheck::lines(request, serial));
+        setRunning(true);
+        progressLabel->setText(tr("Checking the data for Poisson weights..."));
+        return;
+    }
+    userRequest = request;
+    const fitRequest inner = fitBounds::inner(request);
+    innerStarts = inner.parameters;
+    if (sendFit(inner)) {
+        lastModel = request.model;
+        lastData = data;
+    }
+}
+
+void fitWindow::poissonChecked()
+{
+    const std::unique_ptr<fitPoissonCheck> check = std::move(checking);
+    setRunning(false);
+    if (!check->failure().empty()) {
+        progressLabel->setText(tr("gnuplot could not read the data: %1").arg(QString::fromStdString(check->failure())));
+        return;
+    }
+    if (check->count() > 0) {
+        progressLabel->setText(tr("Poisson weights (σ = √y) need y above 0. Points with y at or below 0: %n; the first "
+                                  "is point %1 of the data, at X = %2 with y = %3.",
+                                  nullptr, int(check->count()))
+                                   .arg(check->firstPoint())
+                                   .arg(shown(check->firstX()), shown(check->firstY())));
+        return;
+    }
+    fitRequest request = checkedRequest;
+    request.columns = fitPoissonCheck::poissonColumns(request.columns);
+    request.yErrors = true;
+    userRequest = request;
+    const fitRequest inner = fitBounds::inner(request);
+    innerStarts = inner.parameters;
+    if (sendFit(inner)) {
+        lastModel = request.model;
+        lastData = checkedData + " using " + request.columns;
+    }
 }
 
 bool fitWindow::sendFit(fitRequest request)
@@ -455,7 +690,6 @@ bool fitWindow::sendFit(fitRequest request)
         progressLabel->setText(tr("Nothing to fit: %1").arg(QString::fromStdString(why)));
         return false;
     }
-    lastModel = request.model;
     stopAsked = interrupted = resultsAsked = false;
     runningRequest = request;
     setRunning(true);
@@ -474,6 +708,19 @@ void fitWindow::setRunning(bool now)
 
 std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
 {
+    if (checking) {
+        if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
+            checking.reset();
+            setRunning(false);
+            return text;
+        }
+        if (kind != gnuBridge::report::gnuplotError)
+            return text;
+        std::string rest = checking->feed(text);
+        if (checking->done())
+            QTimer::singleShot(0, this, &fitWindow::poissonChecked);
+        return rest;
+    }
     if (abandoned) {
         // A stopped polish: the evaluation that gnuplot had begun is left
         // to finish, and its table is taken out.
@@ -522,9 +769,10 @@ std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
         bridge->send(fitComposer::results(runningRequest));
         resultsAsked = true;
     }
-    progressLabel->setText(tr("Iteration %1, sum of squares %2")
-                               .arg(running->iteration())
-                               .arg(QString::fromStdString(numberText::significant(running->sumOfSquares(), 8))));
+    const QString sum = shown(numberText::significant(running->sumOfSquares(), 8));
+    progressLabel->setText(runningRequest.yErrors
+                               ? tr("Iteration %1, chi-square %2").arg(running->iteration()).arg(sum)
+                               : tr("Iteration %1, sum of squares %2").arg(running->iteration()).arg(sum));
     if (stopAsked)
         stop();
     if (running->done())
@@ -567,7 +815,7 @@ void fitWindow::finished()
         // Once more from the result: gnuplot's convergence is no proof of
         // a minimum. The same data, whose reading was said once.
         fitRequest again = runningRequest;
-        again.parameters = userStarts;
+        again.parameters = innerStarts;
         for (fitRequest::parameter &p : again.parameters)
             for (const auto &[name, v] : result->values())
                 if (name == p.name)
@@ -587,8 +835,7 @@ void fitWindow::finished()
         if (lower)
             note = tr("A second fit from this result lowered the sum of squares from %1 to %2: the result may "
                       "not be a minimum.\nFirst answer:\n%3")
-                       .arg(QString::fromStdString(numberText::significant(before, 10)),
-                            QString::fromStdString(numberText::significant(after, 10)),
+                       .arg(shown(numberText::significant(before, 10)), shown(numberText::significant(after, 10)),
                             QString::fromStdString(firstPass->summary(lastModel, lastData)));
         else
             // The check found nothing lower, or did not finish: the first
@@ -614,7 +861,7 @@ void fitWindow::beginPolish(std::unique_ptr<fitReport> result, bool restartLower
     }
     const bool converged = polishFacts.gnuplot == fitReport::outcome::converged;
     std::vector<double> from;
-    for (const fitRequest::parameter &p : userStarts) {
+    for (const fitRequest::parameter &p : innerStarts) {
         if (p.fixed)
             continue;
         double v = p.start;
@@ -631,11 +878,12 @@ void fitWindow::beginPolish(std::unique_ptr<fitReport> result, bool restartLower
         // Tabor's where it did not converge.
         polishFacts.searched = !converged;
         polishFacts.polish = converged ? levenbergMarquardt::state::converged : levenbergMarquardt::state::working;
-        concludeWith(converged ? fitResult::of(*lastResult, runningRequest.yErrors) : fitResult());
+        concludeWith(converged ? fitBounds::outer(fitResult::of(*lastResult, runningRequest.yErrors), userRequest)
+                               : fitResult());
         return;
     }
     fitRequest request = runningRequest;
-    request.parameters = userStarts;
+    request.parameters = innerStarts;
     polishing = std::make_unique<fitPolish>(request, from, !converged, evaluations);
     setRunning(true);
     progressLabel->setText(converged ? tr("Polishing gnuplot's answer...")
@@ -668,7 +916,7 @@ void fitWindow::concluded()
         polishFacts.polish = polishing->polishEnded();
         if (polishFacts.polishFailure.empty())
             polishFacts.polishFailure = polishing->failure();
-        figures = fitResult::of(*polishing, runningRequest.yErrors);
+        figures = fitBounds::outer(fitResult::of(*polishing, runningRequest.yErrors), userRequest);
     }
     polishing.reset();
     concludeWith(figures);
@@ -695,10 +943,15 @@ void fitWindow::concludeWith(const fitResult &figures)
     // The polish left the parameters at its last evaluation's values.
     for (composition::step &line : fitComposer::assign(values).steps)
         after.steps.push_back(std::move(line));
+    for (composition::step &line : fitBounds::forget(userRequest).steps)
+        after.steps.push_back(std::move(line));
+    for (composition::step &line : fitComposer::restoreLimit().steps)
+        after.steps.push_back(std::move(line));
     bridge->send(after);
     lastFigures = figures;
     lastEnding = ending;
     fillTable();
+    keepResult();
     showResult(figures, ending);
     setRunning(false);
 }
@@ -817,21 +1070,45 @@ void fitWindow::use()
 
 void fitWindow::keep()
 {
+    if (taking)
+        return;
     kept.model = modelEdit->text();
-    QStringList starts;
-    for (const parameterRow &row : rows)
-        starts << QString::fromStdString(row.name) + "=" + row.start;
+    kept.xVariable = QString::fromStdString(form.xVariableName);
+    const int data = dataBox->currentData().toInt();
+    kept.data = data >= 0 && dataBox->count() > 0 ? QString::number(data) : kept.data;
+    const int column = errorBox->currentData().toInt();
+    kept.errorColumn = column > 0 ? QString::number(column) : QString();
+    kept.weights = weightsBox->currentData().toString();
+    kept.rangeStart = rangeStartEdit->text();
+    kept.rangeEnd = rangeEndEdit->text();
+    QStringList starts, bounds, fixed;
+    // Bounds with a point, as every number kept.
+    const auto plain = [](const QString &typed) {
+        const auto number = startNumber(typed);
+        return number ? QString::fromStdString(numberText::exact(*number)) : QString();
+    };
+    for (const parameterRow &row : rows) {
+        const QString name = QString::fromStdString(row.name);
+        starts << name + "=" + row.start;
+        if (!plain(row.low).isEmpty() || !plain(row.high).isEmpty())
+            bounds << name + "=" + plain(row.low) + ":" + plain(row.high);
+        if (row.fixed)
+            fixed << name;
+    }
     kept.starts = starts.join(';');
+    kept.bounds = bounds.join(';');
+    kept.fixed = fixed.join(';');
 }
 
-void fitWindow::takeKept()
+void fitWindow::keepResult()
 {
-    if (kept.model == modelEdit->text())
-        return;
-    modelEdit->setText(kept.model);
-    rows.clear();
-    for (const QString &entry : kept.starts.split(';', Qt::SkipEmptyParts))
-        rows.push_back({entry.section('=', 0, 0).toStdString(), entry.section('=', 1), false, std::nullopt});
-    table->setRowCount(0);
-    modelEdited();
+    QStringList result;
+    // A figure without a value (an error the data do not give) is not kept.
+    for (const parameterRow &row : rows)
+        if (const auto &q = row.fitted;
+            q && std::isfinite(q->value) && std::isfinite(q->error) && std::isfinite(q->low) && std::isfinite(q->high))
+            result << QString::fromStdString(row.name + "=" + numberText::exact(q->value) + " " +
+                                             numberText::exact(q->error) + " " + numberText::exact(q->low) + " " +
+                                             numberText::exact(q->high));
+    kept.result = result.join(';');
 }

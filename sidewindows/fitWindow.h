@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fitEnding.h"
+#include "fitPoissonCheck.h"
 #include "fitPolish.h"
 #include "fitReport.h"
 #include "fitResult.h"
@@ -20,6 +21,7 @@
 #include <vector>
 
 class QComboBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -47,6 +49,10 @@ public:
     // Every report of the bridge passes here before the console: what a
     // running fit says is taken out of gnuplot's standard error.
     std::string filter(gnuBridge::report kind, const std::string &text);
+    // The form's Variable X changed: the model is read in it now.
+    void followXVariable(const QString &name);
+    // The choices in kept back in the window (after a session, New, Undo).
+    void takeKept();
 
 signals:
     // Use in Plot: the fitted curve is in kept; the form's function is to
@@ -61,14 +67,25 @@ private:
         std::string name;
         QString start;
         bool fixed = false;
+        QString low;
+        QString high;
         std::optional<fitResult::parameter> fitted;
     };
 
     void build();
+    QLayout *buildChoices();
+    void buildTable();
+    QLayout *buildButtons();
+    void connectWidgets();
     // An added data curve as the form's own file, for its reading.
     plotSettings curveAsForm(std::size_t index) const;
     // The chosen data's columns, as its error column.
     void offerErrorColumns();
+    // An error column chosen by the user sets the weights that use it.
+    void errorChosen();
+    void showXVariable();
+    // Why the model cannot be fitted in the X variable; empty when it can.
+    QString xProblem() const;
     QString dataText(const plotSettings &file, int y, int x) const;
     void modelEdited();
     void fillTable();
@@ -78,6 +95,8 @@ private:
     // Sends request with the next serial; false, with why, when there is
     // nothing to fit.
     bool sendFit(fitRequest request);
+    // Poisson weights: gnuplot counts the points with y <= 0 first.
+    void poissonChecked();
     void stop();
     void finished();
     // After gnuplot's fit: Tabor's polish of its answer, or its own search
@@ -94,9 +113,11 @@ private:
     void showCorrelations();
     void use();
     void setRunning(bool running);
-    // The model and start values into kept, and back.
+    // The window's choices into kept; the last result apart.
     void keep();
-    void takeKept();
+    void keepResult();
+    void takeRows();
+    void choose(QComboBox *box, const QVariant &data);
     std::vector<fitRequest::parameter> starts() const;
 
     gnuBridge *bridge;
@@ -107,6 +128,8 @@ private:
     QPushButton *presetsButton = nullptr;
     QComboBox *dataBox = nullptr;
     QComboBox *errorBox = nullptr;
+    QComboBox *weightsBox = nullptr;
+    QLabel *xVariableLabel = nullptr;
     QLineEdit *rangeStartEdit = nullptr;
     QLineEdit *rangeEndEdit = nullptr;
     QTableWidget *table = nullptr;
@@ -118,6 +141,16 @@ private:
     QPushButton *useButton = nullptr;
 
     std::vector<parameterRow> rows;
+    // Every row the model has had, by name: a name typed again gets its
+    // start, bounds and fixed mark back.
+    std::map<std::string, parameterRow> remembered;
+    bool taking = false;
+    // The fit that waits for the Poisson check.
+    std::unique_ptr<fitPoissonCheck> checking;
+    fitRequest checkedRequest;
+    std::string checkedData;
+    // The request as the user gave it, before bounds change its variables.
+    fitRequest userRequest;
     // Last fitted values by name, the start of a parameter left empty.
     std::map<std::string, double> lastFitted;
     std::unique_ptr<fitReport> running;
@@ -136,8 +169,10 @@ private:
     std::string lastModel;
     std::string lastData;
     int serial = 0;
-    // The starts the user gave, which a failed fit goes back to.
+    // The starts the user gave, which a failed fit goes back to, and as
+    // gnuplot fits them (bounded ones in their inner variables).
     std::vector<fitRequest::parameter> userStarts;
+    std::vector<fitRequest::parameter> innerStarts;
     bool stopAsked = false;
     bool interrupted = false;
     bool resultsAsked = false;

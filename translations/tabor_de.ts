@@ -1605,6 +1605,77 @@ Iterationen: %4</translation>
         <source>The intervals are 95 % from Student&apos;s t (t = %1). The standard errors are scaled by the reduced chi-square, as gnuplot gives them, and come from Tabor&apos;s polish of the answer.</source>
         <translation>Die Intervalle sind 95-%-Intervalle nach Students t (t = %1). Die Standardfehler sind wie bei gnuplot mit dem reduzierten Chi-Quadrat skaliert und stammen aus Tabors Verfeinerung der Antwort.</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Error column as σ</source>
+        <translation>Fehlerspalte als σ</translation>
+    </message>
+    <message>
+        <source>Poisson (σ = √y)</source>
+        <translation>Poisson (σ = √y)</translation>
+    </message>
+    <message>
+        <source>X variable:</source>
+        <translation>X-Variable:</translation>
+    </message>
+    <message>
+        <source>&amp;Weights:</source>
+        <translation>&amp;Gewichte:</translation>
+    </message>
+    <message>
+        <source>Lower bound</source>
+        <translation>Untere Grenze</translation>
+    </message>
+    <message>
+        <source>Upper bound</source>
+        <translation>Obere Grenze</translation>
+    </message>
+    <message>
+        <source>%1, the form&apos;s Variable X</source>
+        <translation>%1, die Variable X des Formulars</translation>
+    </message>
+    <message>
+        <source>The model does not use the X variable %1, so there is nothing to fit it against. Write the model in %1, or set the form&apos;s Variable X to the variable that the model uses.</source>
+        <translation>Das Modell verwendet die X-Variable %1 nicht, es gibt also nichts, woran es angepasst werden könnte. Schreiben Sie das Modell in %1, oder setzen Sie die Variable X des Formulars auf die Variable, die das Modell verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 (the curve&apos;s error bars)</source>
+        <translation>%1 (die Fehlerbalken der Kurve)</translation>
+    </message>
+    <message>
+        <source>The bound of %1 is not a number: %2</source>
+        <translation>Die Grenze von %1 ist keine Zahl: %2</translation>
+    </message>
+    <message>
+        <source>The lower bound of %1 is not below its upper bound.</source>
+        <translation>Die untere Grenze von %1 liegt nicht unter ihrer oberen.</translation>
+    </message>
+    <message>
+        <source>Choose the error column that holds σ, or other weights.</source>
+        <translation>Wählen Sie die Fehlerspalte, die σ enthält, oder andere Gewichte.</translation>
+    </message>
+    <message>
+        <source>Checking the data for Poisson weights...</source>
+        <translation>Die Daten werden für Poisson-Gewichte geprüft...</translation>
+    </message>
+    <message>
+        <source>gnuplot could not read the data: %1</source>
+        <translation>gnuplot konnte die Daten nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>Iteration %1, chi-square %2</source>
+        <translation>Iteration %1, Chi-Quadrat %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Poisson weights (σ = √y) need y above 0. Points with y at or below 0: %n; the first is point %1 of the data, at X = %2 with y = %3.</source>
+        <translation>
+            <numerusform>Poisson-Gewichte (σ = √y) brauchen y über 0. Punkte mit y bei oder unter 0: %n; der erste ist Punkt %1 der Daten, bei X = %2 mit y = %3.</numerusform>
+            <numerusform>Poisson-Gewichte (σ = √y) brauchen y über 0. Punkte mit y bei oder unter 0: %n; der erste ist Punkt %1 der Daten, bei X = %2 mit y = %3.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>formBuilder</name>
@@ -1678,6 +1749,22 @@ Iterationen: %4</translation>
     <message>
         <source>two whole numbers between a comma</source>
         <translation>zwei ganze Zahlen mit einem Komma dazwischen</translation>
+    </message>
+    <message>
+        <source>a whole number, or nothing</source>
+        <translation>eine ganze Zahl oder nichts</translation>
+    </message>
+    <message>
+        <source>name=low:high entries between semicolons, numbers with a point</source>
+        <translation>Einträge Name=untere:obere zwischen Semikolons, Zahlen mit Punkt</translation>
+    </message>
+    <message>
+        <source>names between semicolons</source>
+        <translation>Namen zwischen Semikolons</translation>
+    </message>
+    <message>
+        <source>name=value error low high entries between semicolons, with a point</source>
+        <translation>Einträge Name=Wert Fehler untere obere zwischen Semikolons, mit Punkt</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,15 @@ composition fitComposer::assign(const std::vector<fitRequest::parameter> &values
     return c;
 }
 
+composition fitComposer::restoreLimit()
+{
+    composition c;
+    // A limit of 0 is gnuplot's default again, FIT_LIMIT undefined.
+    c.add(lineOf(std::string("if (exists(\"") + userLimit + "\")) { set fit limit " + userLimit + "; undefine " +
+                 userLimit + " }"));
+    return c;
+}
+
 composition fitComposer::fit(const fitRequest &request, std::string &why)
 {
     composition c;
@@ -65,11 +74,16 @@ composition fitComposer::fit(const fitRequest &request, std::string &why)
         return c;
 
     // No fit.log in the user's folder; the errors and covariances as
-    // variables, read back below. A tight limit: gnuplot's one-sided
+    // variables, read back below. A tight limit unless the user set one
+    // (set fit limit and FIT_LIMIT are one variable): gnuplot's one-sided
     // differences cap its digits, but the closer it ends, the fewer steps
-    // Tabor's polish takes after it. Its iteration cap stays the user's
-    // (none by default).
-    c.add(lineOf("set fit nologfile errorvariables covariancevariables limit 1e-14"));
+    // Tabor's polish takes after it. The user's limit is kept aside once,
+    // whatever second fit follows, and put back by restoreLimit(). The
+    // iteration cap stays the user's (none by default).
+    c.add(lineOf("set fit nologfile errorvariables covariancevariables"));
+    c.add(lineOf(std::string("if (!exists(\"") + userLimit + "\")) " + userLimit +
+                 " = exists(\"FIT_LIMIT\") ? FIT_LIMIT : 0"));
+    c.add(lineOf(std::string("set fit limit (") + userLimit + " > 0 ? " + userLimit + " : 1e-14)"));
     for (const composition::step &line : request.setup.steps)
         c.steps.push_back(line);
     composition starts = assign(request.parameters);

@@ -26,9 +26,14 @@ public:
     // or a fitted curve's.
     static composition assign(const std::vector<fitRequest::parameter> &values);
 
+    // The user's own fit limit back, once a fit and its polish are done.
+    static composition restoreLimit();
+
     // The words of the marker lines that gnuplot prints.
     static constexpr const char *valueMark = "tabor-fit-value";
     static constexpr const char *covarianceMark = "tabor-fit-cov";
     static constexpr const char *statsMark = "tabor-fit-stats";
     static constexpr const char *doneMark = "tabor-fit-done";
+    // Where the user's FIT_LIMIT waits while Tabor's fit runs.
+    static constexpr const char *userLimit = "tabor_fit_user_limit";
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -20,7 +21,8 @@ constexpr const char *function = "tabor_fit_model";
 constexpr const char *prefix = "tabor_fit_";
 constexpr const char *rows = "tabor_fit_rows";
 constexpr const char *count = "tabor_fit_count";
-constexpr const char *loopVariable = "tabor_fit_index";
+constexpr int pointsAPiece = 32;
+const std::string pieceOf = "1 + int((" + std::string(count) + " - 1) / " + std::to_string(pointsAPiece) + ")";
 
 composedLine lineOf(const std::string &text)
 {
@@ -41,7 +43,7 @@ std::string valueOf(const std::string &piece)
     return "(" + piece + ")";
 }
 
-bool parsed(const std::string &word, double &value)
+bool parsed(std::string_view word, double &value)
 {
     const char *end = word.data() + word.size();
     const auto [stop, problem] = std::from_chars(word.data(), end, value);
@@ -83,7 +85,8 @@ std::vector<std::string> fitEvaluation::pieces(const std::string &columns)
     return found;
 }
 
-composition fitEvaluation::lines(const fitRequest &request, const std::vector<std::vector<double>> &sets, int serial)
+composition fitEvaluation::lines(const fitRequest &request, const std::vector<std::vector<double>> &sets, int serial,
+                                 const sizes &before)
 {
     const std::string x = request.xVariable.empty() ? "x" : request.xVariable;
     std::vector<std::string> columns = pieces(request.columns.empty() ? "1:2" : request.columns);
@@ -98,17 +101,24 @@ composition fitEvaluation::lines(const fitRequest &request, const std::vector<st
         if (!p.fixed)
             varied.push_back(p.name);
 
-    // Each point as one string: the serial operator sets the parameters
-    // of a set, then the model is read at the point's X.
-    std::string row = "sprintf(\"%.17g %.17g %.17g\", " + xValue + ", " + yValue + ", " + sigma + ")";
+    // Each point as one string of one sprintf: the serial operator sets
+    // the parameters of a set, then the model is read at the point's X.
+    std::string format = "%.17g %.17g %.17g";
+    std::string values = xValue + ", " + yValue + ", " + sigma;
     for (const std::vector<double> &set : sets) {
         std::string assigned;
         for (std::size_t k = 0; k < varied.size() && k < set.size(); ++k)
             assigned += varied[k] + "=" + numberText::exact(set[k]) + ", ";
-        row.append(" . (").append(assigned).append("sprintf(\" %.17g\", ").append(function);
-        row.append("(").append(xValue).append(")))");
+        format += " %.17g";
+        values.append(", (").append(assigned).append(function).append("(").append(xValue).append("))");
     }
-    std::string kept = std::string(count) + " = " + count + " + 1, " + rows + "[" + count + "] = " + row + ", 0";
+    const std::string row = "sprintf(\"" + format + ";\", " + values + ")";
+    // The points in pieces of a few, each piece one string: gnuplot writes
+    // each string of an array apart, unbuffered, and a write a point
+    // would cost more than the model's values do.
+    const std::string piece = std::string(rows) + "[" + pieceOf + "]";
+    std::string kept = std::string(count) + " = " + count + " + 1, " + piece + " = ((" + count + " - 1) % " +
+                       std::to_string(pointsAPiece) + " == 0 ? \"\" : " + piece + ") . " + row + ", 0";
     // The same points' data without the model: a row stats finds invalid
     // here is the data's, one invalid only with the model is a point where
     // the model is undefined, which gnuplot would have printed as 0.
@@ -133,27 +143,35 @@ composition fitEvaluation::lines(const fitRequest &request, const std::vector<st
     if (request.skip > 0)
         source += " skip " + std::to_string(request.skip);
     const std::string sized = std::string(prefix) + "size";
-    const std::string size = sized + "_records + " + sized + "_invalid";
+    // The rows and the data's invalid ones, counted by the first evaluation
+    // of a fit and given to the next: the data do not change meanwhile.
+    const std::string size = before.known() ? std::to_string(before.rows) : sized + "_records + " + sized + "_invalid";
     // Where no row is valid stats defines nothing: then all are invalid.
     const auto invalid = [&](const std::string &name) {
         const std::string v = prefix + name + "_invalid";
         return "(exists(\"" + v + "\") ? " + v + " : " + size + ")";
     };
+    const std::string dataInvalid = before.known() ? std::to_string(before.dataInvalid) : invalid("data");
 
     composition c;
     c.add(lineOf(std::string(function) + "(" + x + ") = " + request.model));
-    c.add(lineOf(source + " using (0) name \"" + sized + "\" nooutput"));
-    c.add(lineOf("array " + std::string(rows) + "[" + size + " > 0 ? " + size + " : 1]"));
+    if (!before.known())
+        c.add(lineOf(source + " using (0) name \"" + sized + "\" nooutput"));
+    c.add(lineOf("array " + std::string(rows) + "[(" + size + ") / " + std::to_string(pointsAPiece) + " + 1]"));
     c.add(lineOf(std::string(count) + " = 0"));
-    c.add(lineOf(source + " using (" + data + ") name \"" + prefix + "data\" nooutput"));
+    if (!before.known())
+        c.add(lineOf(source + " using (" + data + ") name \"" + prefix + "data\" nooutput"));
     c.add(lineOf(source + " using (" + kept + ") name \"" + prefix + "stats\" nooutput"));
     c.add(lineOf("printerr '" + std::string(beginMark) + " " + std::to_string(serial) + "'"));
-    c.add(lineOf("printerr '" + std::string(undefinedMark) + "', " + invalid("stats") + " - " + invalid("data")));
-    c.add(lineOf("do for [" + std::string(loopVariable) + " = 1:" + count + "] { printerr '" + valueMark + "', " +
-                 rows + "[" + loopVariable + "] }"));
+    c.add(lineOf("printerr sprintf('" + std::string(sizesMark) + " %d %d', " + size + ", " + dataInvalid + ")"));
+    c.add(lineOf("printerr '" + std::string(undefinedMark) + "', " + invalid("stats") + " - " + dataInvalid));
+    // The whole array in one line, its strings between quotes and commas:
+    // one command, where one a point would cost gnuplot more than the
+    // model's values do.
+    c.add(lineOf("printerr '" + std::string(valueMark) + "', " + rows));
     c.add(lineOf("printerr '" + std::string(endMark) + " " + std::to_string(serial) + "'"));
-    c.add(lineOf("undefine " + std::string(rows) + " " + count + " " + loopVariable + " " + prefix + "size_* " +
-                 prefix + "data_* " + prefix + "stats_*"));
+    c.add(lineOf("undefine " + std::string(rows) + " " + count + " " + prefix + "size_* " + prefix + "data_* " +
+                 prefix + "stats_*"));
     return c;
 }
 
@@ -201,18 +219,44 @@ void fitEvaluation::line(const std::string &raw)
             failureText = text.substr(words + 2);
         return;
     }
+    const std::string sizesStart = sizesMark + std::string(" ");
+    if (text.compare(0, sizesStart.size(), sizesStart) == 0) {
+        std::istringstream words(text.substr(sizesStart.size()));
+        words >> counted.rows >> counted.dataInvalid;
+        if (!words)
+            counted = sizes();
+        return;
+    }
     const std::string undefinedStart = undefinedMark + std::string(" ");
     if (text.compare(0, undefinedStart.size(), undefinedStart) == 0) {
         undefinedPoints = text != undefinedStart + "0";
         return;
     }
-    // A value line, and nothing else between the markers, is a point's.
+    // The value line, and nothing else between the markers, holds the
+    // points: ["x y sigma v1 v2 ...;x y ...;","...",...].
     const std::string valueStart = valueMark + std::string(" ");
     if (text.compare(0, valueStart.size(), valueStart) != 0)
         return;
+    std::size_t at = text.find('"', valueStart.size());
     std::vector<double> numbers;
     numbers.reserve(3 + sets);
-    for (std::size_t at = valueStart.size(); at < text.size();) {
+    while (at != std::string::npos) {
+        const std::size_t end = text.find('"', at + 1);
+        if (end == std::string::npos)
+            return;
+        for (std::size_t from = at + 1; from < end;) {
+            const std::size_t stop = std::min(text.find(';', from), end);
+            point(std::string_view(text).substr(from, stop - from), numbers);
+            from = stop + 1;
+        }
+        at = text.find('"', end + 1);
+    }
+}
+
+void fitEvaluation::point(std::string_view text, std::vector<double> &numbers)
+{
+    numbers.clear();
+    for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         double value = 0;
         if (end > at) {

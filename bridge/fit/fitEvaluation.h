@@ -6,6 +6,7 @@
 #include "fitRequest.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The model's values at the data points that a fit reads, computed by
@@ -23,7 +24,20 @@ public:
     // The lines; the sets give the varied parameters' values in the
     // order of the request's varied parameters. They leave those
     // parameters at the last set's values.
-    static composition lines(const fitRequest &request, const std::vector<std::vector<double>> &sets, int serial);
+    // What one evaluation finds of the data, which the next of the same
+    // fit need not count again: the rows, and those invalid without the
+    // model.
+    struct sizes {
+        long rows = -1;
+        long dataInvalid = 0;
+        bool known() const { return rows >= 0; }
+    };
+    static composition lines(const fitRequest &request, const std::vector<std::vector<double>> &sets, int serial,
+                             const sizes &before);
+    static composition lines(const fitRequest &request, const std::vector<std::vector<double>> &sets, int serial)
+    {
+        return lines(request, sets, serial, sizes());
+    }
     // The request's using text in its columns, split where gnuplot
     // splits it.
     static std::vector<std::string> pieces(const std::string &columns);
@@ -43,18 +57,22 @@ public:
     // model is undefined at any point at any of the sets.
     const std::vector<std::vector<double>> &values() const { return modelValues; }
     bool undefined() const { return undefinedPoints; }
+    const sizes &measured() const { return counted; }
 
     static constexpr const char *beginMark = "tabor-fit-eval";
     static constexpr const char *endMark = "tabor-fit-eval-done";
-    // Each point's line starts so; like the markers, it is one of the
-    // lines Tabor has gnuplot print for itself, kept off the copy of
-    // gnuplot's standard error.
+    // The line of every point's values starts so; like the markers, it is
+    // one of the lines Tabor has gnuplot print for itself, kept off the
+    // copy of gnuplot's standard error.
     static constexpr const char *valueMark = "tabor-fit-value";
     // Followed by the number of points where the model is undefined.
     static constexpr const char *undefinedMark = "tabor-fit-undefined";
+    // Followed by the rows and the data's invalid ones.
+    static constexpr const char *sizesMark = "tabor-fit-sizes";
 
 private:
     void line(const std::string &text);
+    void point(std::string_view text, std::vector<double> &numbers);
 
     int serial;
     std::size_t sets;
@@ -65,4 +83,5 @@ private:
     std::string failureText;
     std::vector<double> xs, ys, sigmas;
     std::vector<std::vector<double>> modelValues;
+    sizes counted;
 };

@@ -133,3 +133,10 @@ std::vector<std::string> fitModel::parameters(const std::string &model, const st
     }
     return found;
 }
+
+bool fitModel::uses(const std::string &model, const std::string &variable)
+{
+    // "#" is no name, so every name the model reads is among these.
+    const std::vector<std::string> names = parameters(model, "#");
+    return std::find(names.begin(), names.end(), variable.empty() ? "x" : variable) != names.end();
+}

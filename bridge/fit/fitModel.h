@@ -14,6 +14,8 @@ class fitModel
 public:
     // An empty xVariable is gnuplot's default, x.
     static std::vector<std::string> parameters(const std::string &model, const std::string &xVariable);
+    // Whether the model reads the variable of that name (empty is x).
+    static bool uses(const std::string &model, const std::string &variable);
     // A name gnuplot takes as a variable: a letter or underscore, then
     // letters, digits and underscores.
     static bool isName(const std::string &text);

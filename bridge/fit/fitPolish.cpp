@@ -41,7 +41,7 @@ composition fitPolish::next()
         return composition();
     ++serial;
     evaluation = std::make_unique<fitEvaluation>(serial, solving->wanted().size());
-    return fitEvaluation::lines(request, solving->wanted(), serial);
+    return fitEvaluation::lines(request, solving->wanted(), serial, dataSizes);
 }
 
 std::string fitPolish::feed(const std::string &piece)
@@ -63,6 +63,7 @@ void fitPolish::answered()
         return;
     }
     if (!observed) {
+        dataSizes = answer->measured();
         solving->observe(answer->y(), answer->sigma());
         xs = answer->x();
         observed = true;

@@ -62,6 +62,7 @@ private:
     std::unique_ptr<levenbergMarquardt> solving;
     std::unique_ptr<fitEvaluation> evaluation;
     bool observed = false;
+    fitEvaluation::sizes dataSizes;
     std::vector<double> xs;
     levenbergMarquardt::state searchState = levenbergMarquardt::state::working;
     levenbergMarquardt::state polishState = levenbergMarquardt::state::working;

@@ -4,6 +4,7 @@
 
 #include "composition.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct fitRequest {
         double start = 1;
         // Left out of via: it keeps its value.
         bool fixed = false;
+        // The fit keeps the parameter between these.
+        double low = -std::numeric_limits<double>::infinity();
+        double high = std::numeric_limits<double>::infinity();
     };
 
     std::string model;

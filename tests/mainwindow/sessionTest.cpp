@@ -408,7 +408,23 @@ void sessionTest::aFilledFormComesBackFromItsSession()
         settings.curves = {function, file};
         settings.fileBreaksAtMissing = true;
         w.bridge->setSettings(settings);
-        w.fit = {"a*sin(b*t)", "a=1;b=2,5", "a*sin(b*t)", "a=1.5;b=2.25"};
+        w.fit.model = "a*sin(b*t)";
+        w.fit.starts = "a=1;b=2,5";
+        w.fit.curve = "a*sin(b*t)";
+        w.fit.values = "a=1.5;b=2.25";
+        // Every choice of the Fit window, none at its default.
+        w.fit.xVariable = "t";
+        w.fit.data = "1";
+        w.fit.errorColumn = "3";
+        w.fit.weights = "errors";
+        w.fit.rangeStart = "-1";
+        w.fit.rangeEnd = "pi";
+        w.fit.bounds = "a=0:2.5;b=:10";
+        w.fit.fixed = "b";
+        w.fit.result = "a=1.5 0.25 0.98 2.02";
+        w.fit.band = "prediction";
+        w.fit.residuals = true;
+        w.fit.resultsOnPlot = true;
         record = formRecord(w);
         shown = plotPart(w);
         w.saveSessionFile(dir + "/filled.gp");
@@ -471,6 +487,14 @@ void sessionTest::valuesNoDialogGivesRefuseTheSessionNamingTheLine_data()
     row("fittedFunction", "a*x # ");
     row("fitStarts", "1a=2");
     row("fittedValues", "a=one");
+    row("fitRangeStart", "1; system('ls')");
+    row("fitWeights", "sqrt");
+    row("fitErrorColumn", "three");
+    row("fitBounds", "a=0,5:1");
+    row("fitFixed", "a;2b");
+    row("fitResult", "a=1 2 3");
+    row("fitBand", "both");
+    row("fitResiduals", "yes");
 }
 
 void sessionTest::valuesNoDialogGivesRefuseTheSessionNamingTheLine()

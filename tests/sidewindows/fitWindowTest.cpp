@@ -18,10 +18,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +51,13 @@ private slots:
     void eachEndingSaysWhatHappened_data();
     void eachEndingSaysWhatHappened();
     void germanNumbersHaveTheDecimalComma();
+    void weightsStayAfterClosingTheWindowAndAfterASession();
+    void aModelNotInTheXVariableIsRefused();
+    void retypingTheModelKeepsTheStartsOfItsNames();
+    void theWholeTableShowsWhenTheWindowOpens();
+    void theCurvesErrorColumnIsOfferedFirst();
+    void poissonWeightsRefuseYAtOrBelowZero();
+    void anUpperBoundHoldsTheFittedValue();
 
 private:
     // A window on the real gnuplot (first on PATH), with a data file of
@@ -80,6 +89,19 @@ std::vector<point> wobblyLine()
 }
 
 QTableWidget *tableOf(fitWindow *w) { return w->findChild<QTableWidget *>("fitParameterTable"); }
+
+// The parameter table's columns.
+enum {
+    nameColumn,
+    startColumn,
+    fixedColumn,
+    lowColumn,
+    highColumn,
+    fittedColumn,
+    errorColumn,
+    relativeColumn,
+    intervalColumn
+};
 
 QString cell(fitWindow *w, int row, int column) { return tableOf(w)->item(row, column)->text(); }
 
@@ -207,8 +229,8 @@ void fitWindowTest::aStraightLineHasTheLeastSquaresAnswer()
     const double m = (n * sxy - sx * sy) / (n * sxx - sx * sx);
     const double q = (sy - m * sx) / n;
     // The table shows the digits the errors support; the echo ten.
-    QVERIFY(std::fabs(cell(w, 0, 3).toDouble() - m) < 0.05);
-    QVERIFY(std::fabs(cell(w, 1, 3).toDouble() - q) < 0.2);
+    QVERIFY(std::fabs(cell(w, 0, fittedColumn).toDouble() - m) < 0.05);
+    QVERIFY(std::fabs(cell(w, 1, fittedColumn).toDouble() - q) < 0.2);
     const QString echo = QString::fromStdString(f->echo.str());
     const QRegularExpression mLine("\nm = ([-0-9.e+]+) \\+/- ([-0-9.e+]+)\n");
     const QRegularExpressionMatch found = mLine.match(echo);
@@ -251,7 +273,7 @@ void fitWindowTest::aFailedFitRestoresTheStartValues()
                 .startsWith("The fit failed: Undefined value during function evaluation"));
     QVERIFY(QString::fromStdString(f->echo.str())
                 .contains(": stopped with an error: Undefined value during function evaluation; "));
-    QVERIFY(cell(w, 0, 3).isEmpty());
+    QVERIFY(cell(w, 0, fittedColumn).isEmpty());
     QVERIFY(!w->findChild<QPushButton *>("fitUseButton")->isEnabled());
     f->window.bridge->doRawCommand("printerr 'starts ', a, b");
     QTRY_VERIFY(f->window.findChild<messageConsole *>()->text().contains("starts  2 3.5"));
@@ -409,8 +431,8 @@ void fitWindowTest::anAddedDataCurveIsFittedAsItIsRead()
     QTest::keyClicks(w->findChild<QLineEdit *>("fitModelEdit"), " ");
     w->findChild<QPushButton *>("fitButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
-    QCOMPARE(cell(w, 0, 3).toDouble(), 2.0);
-    QCOMPARE(cell(w, 1, 3).toDouble(), 5.0);
+    QCOMPARE(cell(w, 0, fittedColumn).toDouble(), 2.0);
+    QCOMPARE(cell(w, 1, fittedColumn).toDouble(), 5.0);
 }
 
 void fitWindowTest::aFileOfCarriageReturnsIsFittedFromItsCopy_data()
@@ -458,8 +480,8 @@ void fitWindowTest::aFileOfCarriageReturnsIsFittedFromItsCopy()
                  .startsWith("Not trusted: the residuals are at the "
                              "rounding level"),
              qPrintable(echo));
-    QCOMPARE(cell(w, 0, 3).toDouble(), 2.0);
-    QCOMPARE(cell(w, 1, 3).toDouble(), 1.0);
+    QCOMPARE(cell(w, 0, fittedColumn).toDouble(), 2.0);
+    QCOMPARE(cell(w, 1, fittedColumn).toDouble(), 1.0);
     // gnuplot read the copy; the Messages window names it once, however
     // many passes the fit made, and the result names the original.
     const QRegularExpression copyLine("its copy with line feeds is plotted, ([^,]+mac\\.dat), removed when Tabor ends");
@@ -551,7 +573,7 @@ void fitWindowTest::eachEndingSaysWhatHappened()
                                               "1:2" +
                                               line)),
              qPrintable(echo.right(3000)));
-    QCOMPARE(!cell(w, 0, 3).isEmpty(), result);
+    QCOMPARE(!cell(w, 0, fittedColumn).isEmpty(), result);
     QCOMPARE(w->findChild<QPushButton *>("fitUseButton")->isEnabled(), result);
     // gnuplot holds the result, or the starts again.
     f->window.bridge->doRawCommand("printerr sprintf('held %.10g %.10g', m, q)");
@@ -579,15 +601,216 @@ void fitWindowTest::germanNumbersHaveTheDecimalComma()
     setStart(w, 1, "-1.5");
     w->findChild<QPushButton *>("fitButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
-    for (const int column : {3, 4, 6}) {
+    for (const int column : {int(fittedColumn), int(errorColumn), int(intervalColumn)}) {
         QVERIFY2(cell(w, 0, column).contains(','), qPrintable(cell(w, 0, column)));
         QVERIFY2(!cell(w, 0, column).contains('.'), qPrintable(cell(w, 0, column)));
     }
-    QVERIFY2(cell(w, 0, 5).contains(',') && cell(w, 0, 5).endsWith(" %"), qPrintable(cell(w, 0, 5)));
+    QVERIFY2(cell(w, 0, relativeColumn).contains(',') && cell(w, 0, relativeColumn).endsWith(" %"),
+             qPrintable(cell(w, 0, relativeColumn)));
     const QString view = w->findChild<QPlainTextEdit *>("fitResultView")->toPlainText();
     QVERIFY2(!view.contains(QRegularExpression("\\d\\.\\d")), qPrintable(view));
     // Standard output keeps the C locale.
     QVERIFY(QString::fromStdString(f->echo.str()).contains(QRegularExpression("\nm = 3\\.\\d+ \\+/- 0\\.\\d+\n")));
+}
+
+namespace {
+
+QComboBox *boxOf(fitWindow *w, const char *name) { return w->findChild<QComboBox *>(name); }
+
+// The user picks an entry of a combo box.
+void pick(QComboBox *box, const QVariant &data)
+{
+    const int at = box->findData(data);
+    QVERIFY(at >= 0);
+    box->setCurrentIndex(at);
+    emit box->activated(at);
+}
+
+void typeModel(fitWindow *w, const QString &model)
+{
+    auto *edit = w->findChild<QLineEdit *>("fitModelEdit");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, model);
+}
+
+} // namespace
+
+// Points on y = 2x + 1 with small errors and one far off with a large
+// one: weighted, the fit all but ignores it; unweighted it does not.
+void fitWindowTest::weightsStayAfterClosingTheWindowAndAfterASession()
+{
+    const QString data = f->dir.filePath("errors.dat");
+    QFile file(data);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 10; ++i)
+        file.write(QByteArray::number(i) + ' ' + QByteArray::number(2 * i + 1 + (i % 2 ? 0.01 : -0.01)) + " 0.1\n");
+    file.write("10 40 100\n");
+    file.close();
+    f->window.Label_2->setText(data);
+    f->window.LineEdit_3->setText("100");
+    f->window.LineEdit_4->setText("800");
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    typeModel(w, "m*x + q");
+    w->findChild<QLineEdit *>("fitRangeStartEdit")->clear();
+    w->findChild<QLineEdit *>("fitRangeEndEdit")->clear();
+    pick(boxOf(w, "fitErrorBox"), 3);
+    QCOMPARE(boxOf(w, "fitWeightsBox")->currentData().toString(), QString("errors"));
+    w->findChild<QPushButton *>("fitCloseButton")->click();
+    QTRY_VERIFY(!w->isVisible());
+
+    w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    QCOMPARE(boxOf(w, "fitErrorBox")->currentData().toInt(), 3);
+    QCOMPARE(boxOf(w, "fitWeightsBox")->currentData().toString(), QString("errors"));
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    // Weighted: the slope of the ten close points, near 2.
+    QVERIFY2(std::fabs(cell(w, 0, fittedColumn).toDouble() - 2) < 0.01, qPrintable(cell(w, 0, fittedColumn)));
+    QVERIFY(w->findChild<QPlainTextEdit *>("fitResultView")->toPlainText().contains("Chi-square"));
+    const QString session = f->dir.filePath("weighted.gp");
+    f->window.saveSessionFile(session);
+
+    taborMain again;
+    std::ostringstream echo;
+    again.bridge->setEchoStream(echo);
+    again.openSessionFile(session);
+    again.findChild<QAction *>("toolsFitAction")->trigger();
+    auto *restored = again.findChild<fitWindow *>("fitWindow");
+    QTRY_VERIFY(restored && restored->isVisible());
+    QCOMPARE(boxOf(restored, "fitErrorBox")->currentData().toInt(), 3);
+    QCOMPARE(boxOf(restored, "fitWeightsBox")->currentData().toString(), QString("errors"));
+    // The fit used all the data, not the form's range.
+    QCOMPARE(restored->findChild<QLineEdit *>("fitRangeStartEdit")->text(), QString());
+    QCOMPARE(restored->findChild<QLineEdit *>("fitRangeEndEdit")->text(), QString());
+    QCOMPARE(cell(restored, 0, fittedColumn), cell(w, 0, fittedColumn));
+    // Choosing no error column leaves no weights that need one.
+    pick(boxOf(restored, "fitErrorBox"), 0);
+    QCOMPARE(boxOf(restored, "fitWeightsBox")->currentData().toString(), QString("none"));
+    again.endRun();
+}
+
+// With Variable X empty the model is read in x: a model in t is refused
+// with the reason, t is no parameter of it; once the form's Variable X is
+// t, the open window reads the model in t.
+void fitWindowTest::aModelNotInTheXVariableIsRefused()
+{
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    typeModel(w, "Ta + (T0-Ta)*exp(-t/tau)");
+    QVERIFY(w->findChild<QLabel *>("fitXVariableLabel")->text().startsWith("x"));
+    const std::string sentBefore = f->echo.str();
+    w->findChild<QPushButton *>("fitButton")->click();
+    auto *progress = w->findChild<QLabel *>("fitProgressLabel");
+    QVERIFY2(progress->text().contains("does not use the X variable x"), qPrintable(progress->text()));
+    QVERIFY(fitEnded(w));
+    QCOMPARE(f->echo.str(), sentBefore);
+
+    f->window.LineEdit_2->setText("t");
+    QVERIFY(w->findChild<QLabel *>("fitXVariableLabel")->text().startsWith("t"));
+    QCOMPARE(tableOf(w)->rowCount(), 3);
+    QCOMPARE(cell(w, 0, nameColumn) + " " + cell(w, 1, nameColumn) + " " + cell(w, 2, nameColumn),
+             QString("Ta T0 tau"));
+    QCOMPARE(progress->text(), QString());
+    QCOMPARE(f->window.fit.xVariable, QString("t"));
+}
+
+void fitWindowTest::retypingTheModelKeepsTheStartsOfItsNames()
+{
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    typeModel(w, "m*x + q");
+    setStart(w, 0, "3,5");
+    tableOf(w)->item(1, highColumn)->setText("10");
+    typeModel(w, "m*x");
+    QCOMPARE(tableOf(w)->rowCount(), 1);
+    typeModel(w, "m*x + q");
+    QCOMPARE(cell(w, 0, startColumn), QString("3,5"));
+    QCOMPARE(cell(w, 1, highColumn), QString("10"));
+    QCOMPARE(f->window.fit.starts, QString("m=3,5;q="));
+    QCOMPARE(f->window.fit.bounds, QString("q=:10"));
+}
+
+// A model of six parameters on a 1024-pixel-high screen.
+void fitWindowTest::theWholeTableShowsWhenTheWindowOpens()
+{
+    f->window.LineEdit_1->setText("a*exp(-(x-mu)**2/(2*s**2)) + c + d*x + e*x**2");
+    f->window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f->window));
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    QCOMPARE(tableOf(w)->rowCount(), 6);
+    QTableWidget *table = tableOf(w);
+    QTRY_VERIFY(table->viewport()->height() >= table->verticalHeader()->length());
+    QVERIFY(w->frameGeometry().height() <= w->screen()->availableGeometry().height());
+}
+
+// The error bars chosen for the form's curve in the Curves dialog.
+void fitWindowTest::theCurvesErrorColumnIsOfferedFirst()
+{
+    const QString data = f->dir.filePath("bars.dat");
+    QFile file(data);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1 2 0.5 0.1\n2 4 0.5 0.2\n3 6 0.5 0.3\n");
+    file.close();
+    f->window.Label_2->setText(data);
+    plotSettings settings = f->window.bridge->settings();
+    settings.seriesLooks.resize(1);
+    settings.seriesLooks[0].yError.what = errorColumns::kind::one;
+    settings.seriesLooks[0].yError.column = 4;
+    f->window.bridge->setSettings(settings);
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    QComboBox *errors = boxOf(w, "fitErrorBox");
+    QCOMPARE(errors->itemData(1).toInt(), 4);
+    QVERIFY2(errors->itemText(1).contains("error bars"), qPrintable(errors->itemText(1)));
+    // Offered, not chosen: the fit stays unweighted until the user says.
+    QCOMPARE(errors->currentData().toInt(), 0);
+    QCOMPARE(errors->count(), 5);
+}
+
+void fitWindowTest::poissonWeightsRefuseYAtOrBelowZero()
+{
+    const QString data = f->dir.filePath("counts.dat");
+    QFile file(data);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# counts\n1 5\n2 7\n3 0\n4 -1\n5 12\n");
+    file.close();
+    f->window.Label_2->setText(data);
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    w->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    typeModel(w, "m*x + q");
+    pick(boxOf(w, "fitWeightsBox"), QString("poisson"));
+    w->findChild<QPushButton *>("fitButton")->click();
+    auto *progress = w->findChild<QLabel *>("fitProgressLabel");
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    QVERIFY2(progress->text().contains("Points with y at or below 0: 2; the first is point 3 of the data, at X = 3 "
+                                       "with y = 0."),
+             qPrintable(progress->text()));
+    QVERIFY(cell(w, 0, fittedColumn).isEmpty());
+    QVERIFY(!QString::fromStdString(f->echo.str()).contains("\nfit "));
+    QCOMPARE(f->window.fit.weights, QString("poisson"));
+}
+
+// y = 3.7 x - 1.2 with the slope held at 2 or below.
+void fitWindowTest::anUpperBoundHoldsTheFittedValue()
+{
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    w->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    typeModel(w, "m*x + q");
+    setStart(w, 0, "1,5");
+    tableOf(w)->item(0, highColumn)->setText("2,5");
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    const QString fitted = cell(w, 0, fittedColumn);
+    QVERIFY2(!fitted.isEmpty() && QLocale(QLocale::German).toDouble(fitted) <= 2.5, qPrintable(fitted));
+    QVERIFY2(QLocale(QLocale::German).toDouble(fitted) > 2.49, qPrintable(fitted));
+    QCOMPARE(f->window.fit.bounds, QString("m=:2.5"));
+    // gnuplot keeps none of the inner variable, and m is the user's.
+    QVERIFY(QString::fromStdString(f->echo.str()).contains("undefine tabor_bound_m"));
 }
 
 TABOR_TEST_MAIN(fitWindowTest)

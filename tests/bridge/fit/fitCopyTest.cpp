@@ -49,11 +49,14 @@ std::size_t occurrences(const std::string &text, const std::string &part)
     return n;
 }
 
-const std::string fitHead = "set fit nologfile errorvariables covariancevariables limit 1e-14\n"
-                            "set datafile separator whitespace\n"
-                            "set xdata\n"
-                            "m = 1\n"
-                            "q = 1\n";
+const std::string fitHead =
+    "set fit nologfile errorvariables covariancevariables\n"
+    "if (!exists(\"tabor_fit_user_limit\")) tabor_fit_user_limit = exists(\"FIT_LIMIT\") ? FIT_LIMIT : 0\n"
+    "set fit limit (tabor_fit_user_limit > 0 ? tabor_fit_user_limit : 1e-14)\n"
+    "set datafile separator whitespace\n"
+    "set xdata\n"
+    "m = 1\n"
+    "q = 1\n";
 
 const copyCase copyCases[] = {
     {"carriageReturnsAlone",
@@ -78,7 +81,9 @@ const copyCase copyCases[] = {
      "e,v\r0,1\r1,3\r2,5\r",
      false,
      {true, true},
-     "set fit nologfile errorvariables covariancevariables limit 1e-14\n"
+     "set fit nologfile errorvariables covariancevariables\n"
+     "if (!exists(\"tabor_fit_user_limit\")) tabor_fit_user_limit = exists(\"FIT_LIMIT\") ? FIT_LIMIT : 0\n"
+     "set fit limit (tabor_fit_user_limit > 0 ? tabor_fit_user_limit : 1e-14)\n"
      "set datafile separator comma\n"
      "set xdata\n"
      "m = 1\n"

@@ -70,7 +70,9 @@ TEST(fitComposer, fitsWithoutALogAndPrintsTheResultsToFullPrecision)
     request.serial = 7;
     std::string why;
     EXPECT_EQ(fitComposer::fit(request, why).commands(),
-              "set fit nologfile errorvariables covariancevariables limit 1e-14\n"
+              "set fit nologfile errorvariables covariancevariables\n"
+              "if (!exists(\"tabor_fit_user_limit\")) tabor_fit_user_limit = exists(\"FIT_LIMIT\") ? FIT_LIMIT : 0\n"
+              "set fit limit (tabor_fit_user_limit > 0 ? tabor_fit_user_limit : 1e-14)\n"
               "a = 4000\n"
               "b = 0.1\n"
               "c = 2\n"

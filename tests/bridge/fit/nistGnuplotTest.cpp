@@ -4,9 +4,11 @@
 // as Tabor composes the fit, then polished (or searched and polished)
 // with the model evaluated by gnuplot: the digits of each coefficient and
 // standard error, as the log relative error against the certified ones.
+#include "fitBounds.h"
 #include "fitComposer.h"
 #include "fitEnding.h"
 #include "fitEvaluation.h"
+#include "fitPoissonCheck.h"
 #include "fitPolish.h"
 #include "fitReport.h"
 #include "fitResult.h"
@@ -315,6 +317,40 @@ std::unique_ptr<fitPolish> fitAndPolish(runner &gnuplot, const fitRequest &reque
     return polish->now() == fitPolish::stage::ended ? std::move(polish) : nullptr;
 }
 
+// The weighted least-squares line y = q + m x in closed form, with the
+// errors scaled by the reduced chi-square as gnuplot scales them.
+struct weightedLine {
+    double q = 0, m = 0, qError = 0, mError = 0, chi = 0, squares = 0;
+};
+
+weightedLine closedForm(const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &sigma)
+{
+    const std::size_t n = x.size();
+    double sw = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double w = 1 / (sigma[i] * sigma[i]);
+        sw += w, sx += w * x[i], sy += w * y[i], sxx += w * x[i] * x[i], sxy += w * x[i] * y[i];
+    }
+    weightedLine line;
+    const double d = sw * sxx - sx * sx;
+    line.m = (sw * sxy - sx * sy) / d;
+    line.q = (sxx * sy - sx * sxy) / d;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double r = y[i] - line.q - line.m * x[i];
+        line.chi += r * r / (sigma[i] * sigma[i]);
+        line.squares += r * r;
+    }
+    const double reduced = line.chi / double(n - 2);
+    line.mError = std::sqrt(reduced * sw / d);
+    line.qError = std::sqrt(reduced * sxx / d);
+    return line;
+}
+
+bool nearTo(double got, double wanted, double digits)
+{
+    return std::fabs(got - wanted) <= std::pow(10.0, -digits) * std::fabs(wanted);
+}
+
 // A weighted straight line through gnuplot and the polish: every figure
 // of the report against the closed form worked out here.
 TEST(weightedReport, figuresAreTheClosedForms)
@@ -332,21 +368,10 @@ TEST(weightedReport, figuresAreTheClosedForms)
             out << x.back() << ' ' << y.back() << ' ' << sigma.back() << '\n';
         }
     }
-    double sw = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (int i = 0; i < n; ++i) {
-        const double w = 1 / (sigma[i] * sigma[i]);
-        sw += w, sx += w * x[i], sy += w * y[i], sxx += w * x[i] * x[i], sxy += w * x[i] * y[i];
-    }
-    const double d = sw * sxx - sx * sx;
-    const double slope = (sw * sxy - sx * sy) / d, intercept = (sxx * sy - sx * sxy) / d;
-    double chi = 0, squares = 0;
-    for (int i = 0; i < n; ++i) {
-        const double r = y[i] - intercept - slope * x[i];
-        chi += r * r / (sigma[i] * sigma[i]);
-        squares += r * r;
-    }
+    const weightedLine line = closedForm(x, y, sigma);
+    const double slope = line.m, intercept = line.q, chi = line.chi, squares = line.squares;
     const double dof = n - 2, reduced = chi / dof;
-    const double slopeError = std::sqrt(reduced * sw / d), interceptError = std::sqrt(reduced * sxx / d);
+    const double slopeError = line.mError, interceptError = line.qError;
     // Chi-square's upper tail for an even number of degrees of freedom.
     double term = 1, tail = 0;
     for (int j = 0; j < int(dof) / 2; ++j) {
@@ -384,9 +409,7 @@ TEST(weightedReport, figuresAreTheClosedForms)
     const fitPolish &polish = *polished;
     const fitResult r = fitResult::of(polish, true);
     ASSERT_EQ(r.parameters.size(), 2u);
-    const auto near = [](double got, double wanted, double digits) {
-        return std::fabs(got - wanted) <= std::pow(10.0, -digits) * std::fabs(wanted);
-    };
+    const auto near = nearTo;
     EXPECT_TRUE(near(r.parameters[0].value, intercept, 9)) << r.parameters[0].value << " " << intercept;
     EXPECT_TRUE(near(r.parameters[1].value, slope, 9)) << r.parameters[1].value << " " << slope;
     EXPECT_TRUE(near(r.parameters[0].error, interceptError, 6));
@@ -399,6 +422,181 @@ TEST(weightedReport, figuresAreTheClosedForms)
     EXPECT_TRUE(near(r.t, t, 8)) << r.t << " " << t;
     EXPECT_TRUE(near(r.parameters[1].high - r.parameters[1].low, 2 * t * slopeError, 6));
     std::remove(file.c_str());
+}
+
+// A file of x y sigma lines in the temporary folder, gone with it.
+struct pointsFile {
+    pointsFile(const std::string &name, const std::vector<double> &x, const std::vector<double> &y,
+               const std::vector<double> &sigma)
+        : path(std::string(::testing::TempDir()) + "/tabor-" + std::to_string(getpid()) + "-" + name)
+    {
+        std::ofstream out(path);
+        out.precision(17);
+        for (std::size_t i = 0; i < x.size(); ++i)
+            out << x[i] << ' ' << y[i] << ' ' << sigma[i] << '\n';
+    }
+    ~pointsFile() { std::remove(path.c_str()); }
+    pointsFile(const pointsFile &) = delete;
+    pointsFile &operator=(const pointsFile &) = delete;
+    std::string path;
+};
+
+// Counts on a line: Poisson weights fit them with sigma = sqrt(y), which
+// the closed form of the weighted line gives too.
+TEST(poissonWeights, fitAsTheClosedFormWithTheRootOfY)
+{
+    std::vector<double> x, y, sigma;
+    for (int i = 0; i < 25; ++i) {
+        x.push_back(i);
+        y.push_back(std::round(20 + 3.0 * i + 4 * std::sin(1.3 * i)));
+        sigma.push_back(std::sqrt(y.back()));
+    }
+    const pointsFile file("poisson.dat", x, y, std::vector<double>(x.size(), 1));
+    const weightedLine want = closedForm(x, y, sigma);
+    runner gnuplot;
+    ASSERT_TRUE(gnuplot.started) << "gnuplot could not be started";
+    fitRequest request;
+    request.model = "q + m*x";
+    request.dataFile = file.path;
+    request.columns = "1:2";
+    request.serial = 1;
+    request.parameters = {{"q", 1, false}, {"m", 1, false}};
+    fitPoissonCheck check(7);
+    gnuplot.exchange(
+        fitPoissonCheck::lines(request, 7).commands(), [&](std::string &heard) { heard = check.feed(heard); },
+        [&] { return check.done(); });
+    ASSERT_TRUE(check.done()) << gnuplot.heard;
+    EXPECT_EQ(check.count(), 0);
+    request.columns = fitPoissonCheck::poissonColumns(request.columns);
+    request.yErrors = true;
+    const std::unique_ptr<fitPolish> polish = fitAndPolish(gnuplot, request);
+    ASSERT_TRUE(polish);
+    const fitResult r = fitResult::of(*polish, true);
+    ASSERT_EQ(r.parameters.size(), 2u);
+    EXPECT_TRUE(nearTo(r.parameters[0].value, want.q, 9)) << r.parameters[0].value << " " << want.q;
+    EXPECT_TRUE(nearTo(r.parameters[1].value, want.m, 9)) << r.parameters[1].value << " " << want.m;
+    EXPECT_TRUE(nearTo(r.parameters[0].error, want.qError, 6));
+    EXPECT_TRUE(nearTo(r.parameters[1].error, want.mError, 6));
+    EXPECT_TRUE(nearTo(r.sumOfSquares, want.chi, 9));
+    EXPECT_EQ(gnuplot.heard.find("line "), std::string::npos) << gnuplot.heard;
+}
+
+// y at or below 0 within the fit's range: the check counts those points
+// and names the first; gnuplot's own fit would stop at the zero.
+TEST(poissonWeights, pointsAtOrBelowZeroAreCountedAndTheFirstNamed)
+{
+    const std::vector<double> x = {1, 2, 3, 4, 5, 6, 7}, y = {5, 4, 0, 3, -2, 0, 6};
+    const pointsFile file("zeros.dat", x, y, std::vector<double>(x.size(), 1));
+    runner gnuplot;
+    ASSERT_TRUE(gnuplot.started) << "gnuplot could not be started";
+    fitRequest request;
+    request.model = "q + m*x";
+    request.dataFile = file.path;
+    request.columns = "1:2";
+    request.xEnd = "5.5";
+    request.serial = 1;
+    request.parameters = {{"q", 1, false}, {"m", 1, false}};
+    fitPoissonCheck check(3);
+    gnuplot.exchange(
+        fitPoissonCheck::lines(request, 3).commands(), [&](std::string &heard) { heard = check.feed(heard); },
+        [&] { return check.done(); });
+    ASSERT_TRUE(check.done()) << gnuplot.heard;
+    // x = 6 lies beyond the range's end.
+    EXPECT_EQ(check.count(), 2);
+    EXPECT_EQ(check.firstPoint(), 3);
+    EXPECT_EQ(check.firstX(), "3");
+    EXPECT_EQ(check.firstY(), "0");
+    EXPECT_EQ(check.failure(), "");
+
+    request.columns = fitPoissonCheck::poissonColumns(request.columns);
+    request.yErrors = true;
+    fitReport report(1);
+    gnuplotsFit(gnuplot, request, report);
+    EXPECT_EQ(report.ended(), fitReport::outcome::failed);
+    EXPECT_NE(report.failure().find("Zero error value in data file"), std::string::npos) << report.failure();
+}
+
+// Bounds that the answer lies within change nothing of it, whatever the
+// change of variable; a bound that the answer lies beyond holds the
+// parameter on its side.
+TEST(fitBounds, keepTheParameterInsideAndTheAnswerWithin)
+{
+    std::vector<double> x, y, sigma;
+    for (int i = 0; i < 20; ++i) {
+        x.push_back(0.5 * i);
+        y.push_back(1.5 + 0.8 * x.back() + 0.2 * std::sin(3.3 * i));
+        sigma.push_back(0.1 + 0.05 * (i % 3));
+    }
+    const pointsFile file("bounded.dat", x, y, sigma);
+    const weightedLine want = closedForm(x, y, sigma);
+    runner gnuplot;
+    ASSERT_TRUE(gnuplot.started) << "gnuplot could not be started";
+    fitRequest request;
+    request.model = "q + m*x";
+    request.dataFile = file.path;
+    request.columns = "1:2:3";
+    request.yErrors = true;
+    request.serial = 1;
+    request.parameters = {{"q", 1, false, -10, HUGE_VAL}, {"m", 1, false, 0, 5}};
+    const fitRequest inner = fitBounds::inner(request);
+    EXPECT_EQ(inner.parameters[0].name, "tabor_bound_q");
+    const std::unique_ptr<fitPolish> polish = fitAndPolish(gnuplot, inner);
+    ASSERT_TRUE(polish);
+    const fitResult r = fitBounds::outer(fitResult::of(*polish, true), request);
+    ASSERT_EQ(r.parameters.size(), 2u);
+    EXPECT_EQ(r.parameters[0].name, "q");
+    EXPECT_TRUE(nearTo(r.parameters[0].value, want.q, 9)) << r.parameters[0].value << " " << want.q;
+    EXPECT_TRUE(nearTo(r.parameters[1].value, want.m, 9)) << r.parameters[1].value << " " << want.m;
+    EXPECT_TRUE(nearTo(r.parameters[0].error, want.qError, 6)) << r.parameters[0].error << " " << want.qError;
+    EXPECT_TRUE(nearTo(r.parameters[1].error, want.mError, 6)) << r.parameters[1].error << " " << want.mError;
+
+    // The slope held at or below 0.5, far under its answer of 0.8.
+    request.serial = 2;
+    request.parameters = {{"q", 1, false}, {"m", 0.2, false, -HUGE_VAL, 0.5}};
+    const fitRequest held = fitBounds::inner(request);
+    fitReport report(2);
+    gnuplotsFit(gnuplot, held, report);
+    ASSERT_NE(report.ended(), fitReport::outcome::running) << gnuplot.heard;
+    const fitResult figures = fitBounds::outer(fitResult::of(report, true), request);
+    ASSERT_EQ(figures.parameters.size(), 2u);
+    EXPECT_LE(figures.parameters[1].value, 0.5);
+    EXPECT_GT(figures.parameters[1].value, 0.49);
+}
+
+// Tabor fits with a tight limit of its own only where the user set none,
+// and gives the user's back after.
+TEST(fitLimit, theUsersOwnIsUsedAndKept)
+{
+    for (const std::string users : {"", "1e-3"}) {
+        runner gnuplot;
+        ASSERT_TRUE(gnuplot.started) << "gnuplot could not be started";
+        if (!users.empty())
+            gnuplot.connection.send("set fit limit " + users + "\n");
+        fitRequest request;
+        request.model = "a*exp(-b*x)";
+        request.dataFile = "unread.dat";
+        request.serial = 1;
+        request.parameters = {{"a", 1, false}, {"b", 0.5, false}};
+        std::string why;
+        // The fit's settings without the fit itself, twice, as a second fit
+        // from the result sends them again.
+        composition lines = fitComposer::fit(request, why);
+        lines.steps.pop_back();
+        const auto ended = [&] {
+            const std::size_t at = gnuplot.heard.find("after ");
+            return at != std::string::npos && gnuplot.heard.find('\n', at) != std::string::npos;
+        };
+        gnuplot.exchange(
+            lines.commands() + lines.commands() + "printerr sprintf('during %g', FIT_LIMIT)\n" +
+                fitComposer::restoreLimit().commands() +
+                "printerr sprintf('after %g %d', exists('FIT_LIMIT') ? FIT_LIMIT : 0, "
+                "exists('tabor_fit_user_limit'))\n",
+            [](std::string &) {}, ended);
+        EXPECT_NE(gnuplot.heard.find(users.empty() ? "during 1e-14\n" : "during 0.001\n"), std::string::npos)
+            << gnuplot.heard;
+        EXPECT_NE(gnuplot.heard.find(users.empty() ? "after 0 0\n" : "after 0.001 0\n"), std::string::npos)
+            << gnuplot.heard;
+    }
 }
 
 // After a polished fit gnuplot still holds the user's own: replot repeats
