@@ -307,6 +307,18 @@
         <source>Fills translucent between the Y error columns low:high, or Y minus and plus one column, under the curves.</source>
         <translation>Füllt durchscheinend zwischen den Y-Fehlerspalten unten:oben, oder Y minus und plus einer Spalte, unter den Kurven.</translation>
     </message>
+    <message>
+        <source>as the layout gives</source>
+        <translation>wie die Anordnung es gibt</translation>
+    </message>
+    <message>
+        <source>Options &gt; Panels lays the figure out in panels</source>
+        <translation>Optionen &gt; Teilbilder teilt die Abbildung in Teilbilder</translation>
+    </message>
+    <message>
+        <source> – panel %1</source>
+        <translation> – Teilbild %1</translation>
+    </message>
 </context>
 <context>
     <name>curvesDialogData</name>
@@ -473,6 +485,10 @@
     <message>
         <source>Fi&amp;gure:</source>
         <translation>F&amp;igur:</translation>
+    </message>
+    <message>
+        <source>Panel (&amp;j):</source>
+        <translation>Teilbild (&amp;j):</translation>
     </message>
 </context>
 <context>
@@ -1639,6 +1655,10 @@ Iterationen: %4</translation>
         <source>two whole numbers between a comma</source>
         <translation>zwei ganze Zahlen mit einem Komma dazwischen</translation>
     </message>
+    <message>
+        <source>the choices of the Panels dialog</source>
+        <translation>die Wahl des Dialogs Teilbilder</translation>
+    </message>
 </context>
 <context>
     <name>formUndo</name>
@@ -1740,6 +1760,68 @@ Iterationen: %4</translation>
     <message>
         <source>At least %1.</source>
         <translation>Mindestens %1.</translation>
+    </message>
+</context>
+<context>
+    <name>panelsDialog</name>
+    <message>
+        <source>One panel</source>
+        <translation>Ein Teilbild</translation>
+    </message>
+    <message>
+        <source>Two stacked</source>
+        <translation>Zwei übereinander</translation>
+    </message>
+    <message>
+        <source>Two side by side</source>
+        <translation>Zwei nebeneinander</translation>
+    </message>
+    <message>
+        <source>Two by two</source>
+        <translation>Zwei mal zwei</translation>
+    </message>
+    <message>
+        <source>Three stacked</source>
+        <translation>Drei übereinander</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Teilbilder</translation>
+    </message>
+</context>
+<context>
+    <name>panelsDialogData</name>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Anordnung:</translation>
+    </message>
+    <message>
+        <source>Shared &amp;X axis</source>
+        <translation>Gemeinsame &amp;X-Achse</translation>
+    </message>
+    <message>
+        <source>Stacked panels without a gap between them; only the bottom one shows the X tick labels and label</source>
+        <translation>Übereinander ohne Abstand; nur das unterste zeigt die Teilstrichbeschriftung und die Beschriftung der X-Achse</translation>
+    </message>
+    <message>
+        <source>Panel l&amp;etters</source>
+        <translation>&amp;Buchstaben der Teilbilder</translation>
+    </message>
+    <message>
+        <source>(a), (b), ... in the top left corner of each panel</source>
+        <translation>(a), (b), ... in der linken oberen Ecke jedes Teilbilds</translation>
+    </message>
+    <message>
+        <source>Each curve chooses its panel in the Curves dialog.</source>
+        <translation>Jede Kurve wählt ihr Teilbild im Dialog Kurven.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
     </message>
 </context>
 <context>
@@ -2225,6 +2307,10 @@ Y: %2</translation>
         <source>New</source>
         <translation>Neu</translation>
     </message>
+    <message>
+        <source>Panels</source>
+        <translation>Teilbilder</translation>
+    </message>
 </context>
 <context>
     <name>taborMainData</name>
@@ -2485,6 +2571,10 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pa&amp;nels...</source>
+        <translation>Te&amp;ilbilder...</translation>
     </message>
 </context>
 <context>
