@@ -31,7 +31,7 @@ composition panelLines::start(const panelLayout &layout, const std::string &titl
     // labels and label on the left, the X tick labels and label below,
     // the title above.
     if (layout.sharesX())
-        line.append(std::string(" margins char 10,3,4,") + (title.empty() ? "2" : "4") + " spacing char 0,0");
+        line.append(std::string(" margins char 10,3,4,") + (title.empty() ? "2" : "3") + " spacing char 0,0");
     line.append("\n");
     composition lines;
     lines.add(std::move(line));

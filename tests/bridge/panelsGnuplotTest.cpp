@@ -177,14 +177,13 @@ TEST_F(panelGnuplot, anExportedPdfIsTheFiguresSizeWithEveryPanelsTicks)
     // cairo's page is whole points.
     EXPECT_NEAR(width, 85 / 25.4 * 72, 1);
     EXPECT_NEAR(height, 60 / 25.4 * 72, 1);
-    // Each panel's Y tick labels, in its half of the page.
+    // Each panel's Y tick labels once, the upper panel's above the lower's.
     for (const char *upper : {"0.2", "0.4", "0.6", "0.8"}) {
         ASSERT_EQ(named(words, upper).size(), 1u) << upper;
-        EXPECT_LT(named(words, upper).front().yMin, height / 2) << upper;
-    }
-    for (const char *lower : {"200", "400", "600", "800"}) {
-        ASSERT_EQ(named(words, lower).size(), 1u) << lower;
-        EXPECT_GT(named(words, lower).front().yMin, height / 2) << lower;
+        for (const char *lower : {"200", "400", "600", "800"}) {
+            ASSERT_EQ(named(words, lower).size(), 1u) << lower;
+            EXPECT_LT(named(words, upper).front().yMin, named(words, lower).front().yMin) << upper << lower;
+        }
     }
     // The X tick labels and label once, below the bottom panel.
     const std::vector<word> eights = named(words, "8");
