@@ -28,8 +28,8 @@ panelsDialogData::panelsDialogData(QWidget *parent) : QDialog(parent)
     lettersCheck = dialogWidgets::named(new QCheckBox(tr("Panel l&etters"), this), "lettersCheck");
     lettersCheck->setToolTip(tr("(a), (b), ... in the top left corner of each panel"));
     form->addRow(QString(), lettersCheck);
-    noteLabel = dialogWidgets::named(new QLabel(tr("Each curve chooses its panel in the Curves dialog."), this),
-                                     "noteLabel");
+    noteLabel =
+        dialogWidgets::named(new QLabel(tr("Each curve chooses its panel in the Curves dialog."), this), "noteLabel");
     noteLabel->setWordWrap(true);
     layout->addWidget(noteLabel);
 

@@ -29,8 +29,12 @@ protected:
         ASSERT_TRUE(testGnuplot::installed()) << "gnuplot is not installed";
         bridge.setEchoStream(echo);
         bridge.setSettings(plotSettings::defaults());
-        applySettings(bridge, {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x/10"}, {"setXLabel", "Time"},
-                               {"setTitle", "Runs"}, {"setXRangeStart", "0"}, {"setXRangeEnd", "10"}});
+        applySettings(bridge, {{"setPlotFuncFlag", "1"},
+                               {"setPlotFunction", "x/10"},
+                               {"setXLabel", "Time"},
+                               {"setTitle", "Runs"},
+                               {"setXRangeStart", "0"},
+                               {"setXRangeEnd", "10"}});
         ASSERT_TRUE(bridge.openGnuPipe());
     }
 
@@ -110,8 +114,11 @@ INSTANTIATE_TEST_SUITE_P(panels, panelLayouts, ::testing::ValuesIn(layoutCases),
 TEST_F(panelGnuplot, aSharedDateAxisIsAccepted)
 {
     std::ofstream(path("days.dat")) << "2027-01-01 1 5\n2027-01-02 2 7\n2027-01-04 3 1\n";
-    applySettings(bridge, {{"setTerminal", "dumb"}, {"setOutput", path("out.txt")}, {"setPlotFuncFlag", "0"},
-                           {"setXRangeStart", ""}, {"setXRangeEnd", ""}});
+    applySettings(bridge, {{"setTerminal", "dumb"},
+                           {"setOutput", path("out.txt")},
+                           {"setPlotFuncFlag", "0"},
+                           {"setXRangeStart", ""},
+                           {"setXRangeEnd", ""}});
     plotSettings s = bridge.settings();
     s.plotFileFlag = 1;
     s.plotFilename = path("days.dat");

@@ -37,31 +37,87 @@ std::string settingLines(const std::string &xLabel, const std::string &title)
 }
 
 const panelCase panelCases[] = {
-    {"asManyCurvesAsPanelsTakeOneEach", arrangement::twoStacked, false, false, {}, {"x**2"}, "", "",
+    {"asManyCurvesAsPanelsTakeOneEach",
+     arrangement::twoStacked,
+     false,
+     false,
+     {},
+     {"x**2"},
+     "",
+     "",
      settingLines("", "") + "set multiplot layout 2,1\nset title\nplot x with lines\nplot x**2 with lines\n"
                             "unset multiplot\n"},
-    {"moreCurvesThanPanelsAllInTheFirst", arrangement::twoSideBySide, false, false, {}, {"x**2", "x**3"}, "", "",
+    {"moreCurvesThanPanelsAllInTheFirst",
+     arrangement::twoSideBySide,
+     false,
+     false,
+     {},
+     {"x**2", "x**3"},
+     "",
+     "",
      settingLines("", "") + "set multiplot layout 1,2\nset title\nplot x with lines, x**2 with lines, x**3 with lines\n"
                             "set multiplot next\nunset multiplot\n"},
-    {"eachCurveInThePanelItChose", arrangement::twoSideBySide, false, false, {2, 1, 2}, {"x**2", "x**3"}, "", "",
+    {"eachCurveInThePanelItChose",
+     arrangement::twoSideBySide,
+     false,
+     false,
+     {2, 1, 2},
+     {"x**2", "x**3"},
+     "",
+     "",
      settingLines("", "") + "set multiplot layout 1,2\nset title\nplot x**2 with lines\n"
                             "plot x with lines, x**3 with lines\nunset multiplot\n"},
-    {"aChoiceBeyondTheLayoutIsItsLastPanel", arrangement::twoStacked, false, false, {0, 4}, {"x**2"}, "", "",
+    {"aChoiceBeyondTheLayoutIsItsLastPanel",
+     arrangement::twoStacked,
+     false,
+     false,
+     {0, 4},
+     {"x**2"},
+     "",
+     "",
      settingLines("", "") + "set multiplot layout 2,1\nset title\nplot x with lines\nplot x**2 with lines\n"
                             "unset multiplot\n"},
-    {"theTitleStandsOverEveryPanel", arrangement::twoStacked, false, false, {}, {"x**2"}, "", "Runs",
+    {"theTitleStandsOverEveryPanel",
+     arrangement::twoStacked,
+     false,
+     false,
+     {},
+     {"x**2"},
+     "",
+     "Runs",
      settingLines("", "Runs") + "set multiplot layout 2,1 title 'Runs'\nset title\nplot x with lines\n"
                                 "plot x**2 with lines\nunset multiplot\n"},
-    {"aSharedXLeavesOutTheInnerLabels", arrangement::threeStacked, true, false, {}, {"x**2", "x**3"}, "t", "",
+    {"aSharedXLeavesOutTheInnerLabels",
+     arrangement::threeStacked,
+     true,
+     false,
+     {},
+     {"x**2", "x**3"},
+     "t",
+     "",
      settingLines("t", "") + "set multiplot layout 3,1 margins char 10,3,4,2 spacing char 0,0\nset title\n"
                              "set format x ''\nset xlabel\nplot x with lines\n"
                              "plot [GPVAL_X_MIN:GPVAL_X_MAX] x**2 with lines\n"
                              "set xlabel 't' \nset format x '% h'\n"
                              "plot [GPVAL_X_MIN:GPVAL_X_MAX] x**3 with lines\nunset multiplot\n"},
-    {"aSharedXIsForStackedPanelsOnly", arrangement::twoSideBySide, true, false, {}, {"x**2"}, "t", "",
+    {"aSharedXIsForStackedPanelsOnly",
+     arrangement::twoSideBySide,
+     true,
+     false,
+     {},
+     {"x**2"},
+     "t",
+     "",
      settingLines("t", "") + "set multiplot layout 1,2\nset title\nplot x with lines\nplot x**2 with lines\n"
                              "unset multiplot\n"},
-    {"lettersInEveryPanelEmptyOnesLeft", arrangement::twoByTwo, false, true, {1, 4}, {"x**2"}, "", "",
+    {"lettersInEveryPanelEmptyOnesLeft",
+     arrangement::twoByTwo,
+     false,
+     true,
+     {1, 4},
+     {"x**2"},
+     "",
+     "",
      settingLines("", "") +
          "set multiplot layout 2,2\nset title\n"
          "set label 9001 '(a)' at graph 0, graph 1 offset char 1, char -1.2 left front\nplot x with lines\n"
@@ -70,7 +126,14 @@ const panelCase panelCases[] = {
          "set label 9001 '(d)' at graph 0, graph 1 offset char 1, char -1.2 left front\nplot x**2 with lines\n"
          "unset multiplot\nunset label 9001\n"},
     // Whatever the curves chose, one panel is the figure as ever.
-    {"onePanelIsASinglePlot", arrangement::one, true, true, {1, 2}, {"x**2"}, "t", "",
+    {"onePanelIsASinglePlot",
+     arrangement::one,
+     true,
+     true,
+     {1, 2},
+     {"x**2"},
+     "t",
+     "",
      settingLines("t", "") + "plot x with lines, x**2 with lines\n"},
 };
 
@@ -82,8 +145,8 @@ TEST_P(panelStream, isOnePlotLineAPanelInTheLayout)
 {
     const panelCase &c = GetParam();
     bridgeFixture f;
-    applySettings(f.bridge, {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setXLabel", c.xLabel},
-                             {"setTitle", c.title}});
+    applySettings(f.bridge,
+                  {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}, {"setXLabel", c.xLabel}, {"setTitle", c.title}});
     plotSettings s = f.bridge.settings();
     for (const char *function : c.added) {
         plotCurve curve;
@@ -115,9 +178,10 @@ TEST(panelStream, eachPanelNamesTheFileItReads)
     f.bridge.setSettings(s);
     f.bridge.doPlot();
     const std::string quoted = "'" + file + "'";
-    EXPECT_EQ(f.piped(), std::string(plainSettingLines) + "set multiplot layout 2,1\nset title\n"
-                             "plot " + quoted + " with points\nplot " + quoted +
-                             " using 1:3 with points\nunset multiplot\n");
+    EXPECT_EQ(f.piped(), std::string(plainSettingLines) +
+                             "set multiplot layout 2,1\nset title\n"
+                             "plot " +
+                             quoted + " with points\nplot " + quoted + " using 1:3 with points\nunset multiplot\n");
 }
 
 struct textCase {

@@ -90,8 +90,7 @@ void panelsDialogTest::opensModalWithTheFormsLayout()
         QStringList items;
         for (int i = 0; i < d->layoutCombo->count(); ++i)
             items << d->layoutCombo->itemText(i);
-        QCOMPARE(items,
-                 QStringList({"One panel", "Two stacked", "Two side by side", "Two by two", "Three stacked"}));
+        QCOMPARE(items, QStringList({"One panel", "Two stacked", "Two side by side", "Two by two", "Three stacked"}));
         QCOMPARE(d->layoutCombo->currentText(), QString("Two by two"));
         QVERIFY(d->lettersCheck->isChecked());
         QVERIFY(!d->sharedXCheck->isChecked());
@@ -193,7 +192,8 @@ void panelsDialogTest::theLayoutIsKeptAndInSessions()
     QStringList unusable;
     formStore::put(*f.window, formStore::kept(*f.window, unusable));
     QVERIFY(unusable.isEmpty());
-    QCOMPARE(f.window->bridge->settings().panels.text(), std::string("layout=twoSideBySide;sharedX=0;letters=0;curves=2,1,1"));
+    QCOMPARE(f.window->bridge->settings().panels.text(),
+             std::string("layout=twoSideBySide;sharedX=0;letters=0;curves=2,1,1"));
     f.window->findChild<QAction *>("fileNewAction")->trigger();
     QCOMPARE(f.window->bridge->settings().panels, panelLayout());
     f.window->openSessionFile(session);

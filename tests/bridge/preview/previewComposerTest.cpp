@@ -100,7 +100,8 @@ TEST(previewComposer, aFigureInPanelsIsDrawnWhole)
     for (const std::string &line : lines)
         if (line.rfind("plot ", 0) == 0)
             plots.push_back(line);
-    EXPECT_EQ(plots, std::vector<std::string>({"plot '/tmp/big data.dat' every 25 with points\n", "plot x with lines\n"}));
+    EXPECT_EQ(plots,
+              std::vector<std::string>({"plot '/tmp/big data.dat' every 25 with points\n", "plot x with lines\n"}));
     const auto layout = std::find(lines.begin(), lines.end(), "set multiplot layout 1,2\n");
     const auto ended = std::find(lines.begin(), lines.end(), "unset multiplot\n");
     const auto mapping = std::find(lines.begin(), lines.end(), previewMap::request(3) + "\n");
