@@ -222,3 +222,29 @@ INSTANTIATE_TEST_SUITE_P(panels, panelText, ::testing::ValuesIn(textCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// The X number format that the Axes and Key dialog chose is the bottom
+// panel's again, after the panels above left the tick labels out.
+TEST(panelStream, theBottomPanelHasTheChosenXFormatAgain)
+{
+    bridgeFixture f;
+    applySettings(f.bridge, {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "x"}});
+    plotSettings s = f.bridge.settings();
+    s.axes.formatX = "%.1f";
+    plotCurve square;
+    square.text = "x**2";
+    s.curves = {square};
+    s.panels.layout = arrangement::twoStacked;
+    s.panels.sharedX = true;
+    f.bridge.setSettings(s);
+    f.bridge.doPlot();
+    const std::string sent = f.piped();
+    const std::string panels = "set format x ''\nset xlabel\nplot x with lines\nset xlabel\nset format x '%.1f'\n"
+                               "plot [GPVAL_X_MIN:GPVAL_X_MAX] x**2 with lines\nunset multiplot\n";
+    ASSERT_GE(sent.size(), panels.size());
+    EXPECT_EQ(sent.substr(sent.size() - panels.size()), panels) << sent;
+}
+
+} // namespace
