@@ -63,6 +63,7 @@ curvesDialog::curvesDialog(QWidget *parent) : curvesDialogData(parent)
     connect(downButton, &QPushButton::clicked, this, [this] { move(1); });
     connect(colourCombo, &QComboBox::activated, this, &curvesDialog::colourChosen);
     connect(figureButton, &QPushButton::clicked, this, &curvesDialog::editFigure);
+    connect(panelCombo, &QComboBox::activated, this, &curvesDialog::panelChosen);
     for (QLineEdit *edit : {functionEdit, titleEdit, yErrorEdit, xErrorEdit})
         connect(edit, &QLineEdit::textEdited, this, &curvesDialog::takeFields);
     for (QCheckBox *box : {outOfKeyCheck, breakCheck})
@@ -111,6 +112,7 @@ void curvesDialog::showCurves(const plotSettings &settings, const std::map<int, 
     for (const auto &[index, message] : marked)
         if (index >= 0 && std::size_t(index) < rows.size())
             rows[std::size_t(index)].mark = message;
+    showPanels(settings.panels);
     {
         const QSignalBlocker blocker(curveList);
         curveList->clear();
@@ -143,6 +145,7 @@ plotSettings curvesDialog::chosen(plotSettings base) const
             break;
         }
     }
+    takePanels(base);
     // Looks left at none are no choice at all.
     while (!base.seriesLooks.empty() && base.seriesLooks.back() == curveLook())
         base.seriesLooks.pop_back();
@@ -270,6 +273,7 @@ void curvesDialog::setColour(const QString &colour)
 void curvesDialog::showRow(int index)
 {
     shown = index;
+    showPanel();
     filling = true;
     const bool any = index >= 0 && std::size_t(index) < rows.size();
     curveGroup->setEnabled(any);
@@ -445,7 +449,7 @@ QString curvesDialog::textOf(const row &r) const
         text += tr(" \u2013 \u201c%1\u201d").arg(QString::fromStdString(look.title));
     if (look.y2)
         text += tr(" [Y2]");
-    return text;
+    return text + panelNote(r);
 }
 
 void curvesDialog::refreshItem(int index)
@@ -457,4 +461,59 @@ void curvesDialog::refreshItem(int index)
     item->setText(r.mark.isEmpty() ? textOf(r) : tr("\u26a0 %1").arg(textOf(r)));
     item->setToolTip(r.mark.isEmpty() ? textOf(r) : r.mark);
     item->setForeground(r.mark.isEmpty() ? curveList->palette().text() : QBrush(QColor("#c62828")));
+}
+
+void curvesDialog::showPanels(const panelLayout &panels)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].panel = i < panels.curvePanels.size() ? panels.curvePanels[i] : 0;
+    const QSignalBlocker blocker(panelCombo);
+    panelCombo->clear();
+    panelCombo->addItem(tr("as the layout gives"), 0);
+    for (int p = 1; p <= panels.count(); ++p)
+        panelCombo->addItem(QString::number(p), p);
+    panelCombo->setToolTip(panels.count() > 1 ? QString() : tr("Options > Panels lays the figure out in panels"));
+}
+
+void curvesDialog::showPanel()
+{
+    const bool any = shown >= 0 && std::size_t(shown) < rows.size();
+    const QSignalBlocker blocker(panelCombo);
+    panelCombo->setEnabled(any && panelCombo->count() > 2);
+    const int chosen = any ? std::min(rows[std::size_t(shown)].panel, panelCombo->count() - 1) : 0;
+    panelCombo->setCurrentIndex(std::max(chosen, 0));
+}
+
+void curvesDialog::panelChosen(int index)
+{
+    if (shown < 0 || std::size_t(shown) >= rows.size())
+        return;
+    rows[std::size_t(shown)].panel = panelCombo->itemData(index).toInt();
+    for (int i = 0; i < int(rows.size()); ++i)
+        refreshItem(i);
+}
+
+void curvesDialog::takePanels(plotSettings &base) const
+{
+    base.panels.curvePanels.clear();
+    for (const row &r : rows)
+        base.panels.curvePanels.push_back(r.panel);
+    // Rows left at none are no choice at all.
+    while (!base.panels.curvePanels.empty() && base.panels.curvePanels.back() == 0)
+        base.panels.curvePanels.pop_back();
+}
+
+QString curvesDialog::panelNote(const row &r) const
+{
+    if (form.panels.count() < 2)
+        return QString();
+    panelLayout now = form.panels;
+    int index = 0;
+    now.curvePanels.clear();
+    for (const row &other : rows) {
+        now.curvePanels.push_back(other.panel);
+        if (&other == &r)
+            index = int(now.curvePanels.size()) - 1;
+    }
+    return tr(" \u2013 panel %1").arg(now.panelOf(index, int(rows.size())));
 }

@@ -48,6 +48,8 @@ private:
         curveLook look;
         plotCurve curve;
         QString mark;
+        // The panel it chose, 1 the first; 0 for none.
+        int panel = 0;
     };
 
     void chooseFile();
@@ -67,6 +69,13 @@ private:
     curveLook &lookOf(row &r) { return r.from == row::origin::added ? r.curve.look : r.look; }
     const curveLook &lookOf(const row &r) const { return r.from == row::origin::added ? r.curve.look : r.look; }
     void addRow(const row &r);
+    // The panels of a figure in panels: each row's choice, shown, chosen
+    // and given back, and the panel the row is drawn in for its item.
+    void showPanels(const panelLayout &panels);
+    void showPanel();
+    void panelChosen(int index);
+    void takePanels(plotSettings &base) const;
+    QString panelNote(const row &r) const;
 
     std::vector<row> rows;
     plotSettings form;

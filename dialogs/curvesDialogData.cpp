@@ -142,6 +142,8 @@ curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
     axisCombo->addItem(tr("Y1 (left)"));
     axisCombo->addItem(tr("Y2 (right)"));
     row(tr("&Axis:"), axisCombo, "axisLabel");
+    panelCombo = dialogWidgets::named(new QComboBox(curveGroup), "panelCombo");
+    row(tr("Panel (&j):"), panelCombo, "panelLabel");
     colourCombo = dialogWidgets::named(new QComboBox(curveGroup), "colourCombo");
     row(tr("Co&lour:"), colourCombo, "colourLabel");
     widthSpin = optionalNumber<QDoubleSpinBox>("widthSpin", 0, 50, tr("the Axes and Key width"), curveGroup);

@@ -51,6 +51,8 @@ public:
     QLineEdit *yErrorEdit = nullptr;
     QLineEdit *xErrorEdit = nullptr;
     QComboBox *axisCombo = nullptr;
+    // The panel of a figure in panels that the curve is drawn in.
+    QComboBox *panelCombo = nullptr;
     QComboBox *colourCombo = nullptr;
     QDoubleSpinBox *widthSpin = nullptr;
     QSpinBox *dashSpin = nullptr;

@@ -538,6 +538,17 @@ std::vector<part> choiceParts()
                  f, [](plotSettings &s, const std::string &t) { curveText::toCurves(t, s.curves); }, v);
          },
          takesCurves, curvesCode},
+        // After the curves, whose panels it names.
+        {"panels", true, [](const taborMainData &f) { return fromBridge(f.bridge->settings().panels.text()); },
+         [](const taborMainData &, const QString &v) {
+             panelLayout read;
+             return panelLayout::fromText(v.toStdString(), read);
+         },
+         [](taborMainData &f, const QString &v) {
+             changeSettings(
+                 f, [](plotSettings &s, const std::string &t) { panelLayout::fromText(t, s.panels); }, v);
+         },
+         QT_TRANSLATE_NOOP("formStore", "the choices of the Panels dialog")},
         fitPart<&fitState::model>("fitModel", anyText, takesExpression, formReading::isExpression),
         fitPart<&fitState::starts>(
             "fitStarts", [](const taborMainData &, const QString &v) { return nameValueList(v, false); },

@@ -23,6 +23,7 @@
 #include "gnuBridge.h"
 #include "latexEmtexOp.h"
 #include "messageConsole.h"
+#include "panelsDialog.h"
 #include "pbmOp.h"
 #include "plotExporter.h"
 #include "previewWindow.h"
@@ -479,6 +480,19 @@ void taborMain::chooseCurves()
     if (marks)
         marks->setCurveComplaints(dialog.stillMarked());
     undo->step(tr("Curves"), [this, &dialog] { bridge->setSettings(dialog.chosen(bridge->settings())); });
+}
+
+void taborMain::choosePanels()
+{
+    panelsDialog dialog(this);
+    dialog.showLayout(bridge->settings().panels);
+    if (!dialog.exec())
+        return;
+    undo->step(tr("Panels"), [this, &dialog] {
+        plotSettings settings = bridge->settings();
+        settings.panels = dialog.chosen(settings.panels);
+        bridge->setSettings(settings);
+    });
 }
 
 void taborMain::rawGnuInput()

@@ -101,6 +101,7 @@ public slots:
     void replotWhenFileChanges() override;
     void setAxesAndKey() override;
     void chooseCurves() override;
+    void choosePanels() override;
     void newForm() override;
     void openSession() override;
     void saveSession() override;

@@ -239,6 +239,20 @@ void taborMainData::buildWidgets()
 
 void taborMainData::buildMenus(QMenuBar *menuBar)
 {
+    buildFileMenu();
+    QMenu *optionsMenu = buildOptionsMenu();
+    // Undo and Redo, added once the fields are there.
+    editMenu = newMenu("editMenu");
+    buildToolsMenu();
+
+    menuBar->addMenu(titled(fileMenu, tr("&File")));
+    menuBar->addMenu(titled(editMenu, tr("&Edit")));
+    menuBar->addMenu(titled(optionsMenu, tr("&Options")));
+    menuBar->addMenu(titled(toolsMenu, tr("&Tools")));
+}
+
+void taborMainData::buildFileMenu()
+{
     fileMenu = newMenu("fileMenu");
     addItem(fileMenu, "fileOpenAction", tr("&Open"), &taborMainData::dataFileOpen);
     addItem(fileMenu, "fileSaveAction", tr("&Save"), &taborMainData::save);
@@ -258,7 +272,10 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
     fileMenu->addMenu(titled(recentMenu, tr("Re&cent Sessions")));
     fileMenu->addSeparator()->setObjectName("fileQuitSeparator");
     addItem(fileMenu, "fileQuitAction", tr("&Quit"), &taborMainData::taborQuit);
+}
 
+void taborMainData::buildPairedMenus(QMenu *styleMenu, QMenu *plotTypeMenu)
+{
     // One popup from one column of a table of items: the data file's or
     // the function's, with the given item checked.
     auto pairedPopup = [this](const char *name, const auto &rows, const char *side, slot pairedRow::*slotColumn,
@@ -274,7 +291,6 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
                                 &taborMainData::filePointsId);
     funcStyleMenu = pairedPopup("funcStyleMenu", styles, "func", &pairedRow::funcSlot, &pairedRow::funcId,
                                 &taborMainData::funcLinesId);
-    QMenu *styleMenu = newMenu("styleMenu");
     styleMenu->addMenu(titled(fileStyleMenu, tr("F&ile")));
     styleMenu->addMenu(titled(funcStyleMenu, tr("F&unction")));
 
@@ -282,10 +298,15 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
                                    &taborMainData::file2dId);
     funcPlotTypeMenu = pairedPopup("funcPlotTypeMenu", plotTypes, "func", &pairedRow::funcSlot, &pairedRow::funcId,
                                    &taborMainData::func2dId);
-    QMenu *plotTypeMenu = newMenu("plotTypeMenu");
     plotTypeMenu->addMenu(titled(filePlotTypeMenu, tr("F&ile")));
     plotTypeMenu->addMenu(titled(funcPlotTypeMenu, tr("F&unction")));
+}
 
+QMenu *taborMainData::buildOptionsMenu()
+{
+    QMenu *styleMenu = newMenu("styleMenu");
+    QMenu *plotTypeMenu = newMenu("plotTypeMenu");
+    buildPairedMenus(styleMenu, plotTypeMenu);
     buildTerminalMenu();
 
     QMenu *optionsMenu = newMenu("optionsMenu");
@@ -303,10 +324,12 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
     replotAction->setCheckable(true);
     addItem(optionsMenu, "optionsAxesAction", tr("A&xes and Key..."), &taborMainData::setAxesAndKey);
     addItem(optionsMenu, "optionsCurvesAction", tr("C&urves..."), &taborMainData::chooseCurves);
+    addItem(optionsMenu, "optionsPanelsAction", tr("Pa&nels..."), &taborMainData::choosePanels);
+    return optionsMenu;
+}
 
-    // Undo and Redo, added once the fields are there.
-    editMenu = newMenu("editMenu");
-
+void taborMainData::buildToolsMenu()
+{
     toolsMenu = newMenu("toolsMenu");
     addItem(toolsMenu, "toolsFitAction", tr("&Fit..."), &taborMainData::fitData);
     // Its mark is the window's state, toggled by Qt; a kept form sets it too.
@@ -314,11 +337,6 @@ void taborMainData::buildMenus(QMenuBar *menuBar)
     previewAction->setObjectName("toolsPreviewAction");
     previewAction->setCheckable(true);
     connect(previewAction, &QAction::toggled, this, &taborMainData::togglePreview);
-
-    menuBar->addMenu(titled(fileMenu, tr("&File")));
-    menuBar->addMenu(titled(editMenu, tr("&Edit")));
-    menuBar->addMenu(titled(optionsMenu, tr("&Options")));
-    menuBar->addMenu(titled(toolsMenu, tr("&Tools")));
 }
 
 void taborMainData::buildTerminalMenu()

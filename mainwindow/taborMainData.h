@@ -183,6 +183,7 @@ public slots:
     virtual void replotWhenFileChanges() {}
     virtual void setAxesAndKey() {}
     virtual void chooseCurves() {}
+    virtual void choosePanels() {}
     virtual void newForm() {}
     virtual void openSession() {}
     virtual void saveSession() {}
@@ -210,6 +211,12 @@ protected:
 private:
     void buildWidgets();
     void buildMenus(QMenuBar *menuBar);
+    void buildFileMenu();
+    // The checkable popups of the data file's and the function's style
+    // and plot type, in the Style and Plot Type popups.
+    void buildPairedMenus(QMenu *styleMenu, QMenu *plotTypeMenu);
+    QMenu *buildOptionsMenu();
+    void buildToolsMenu();
     void buildTerminalMenu();
     QMenu *newMenu(const char *name);
     QAction *newItem(QMenu *popup, const QString &name, const QString &text, const char *word);

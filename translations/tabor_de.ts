@@ -315,6 +315,18 @@
         <source>Lines of equal Z across a grid, at the levels chosen or gnuplot&apos;s, labelled.</source>
         <translation>Linien gleichen Z-Werts über ein Gitter, bei den gewählten Höhen oder denen von gnuplot, beschriftet.</translation>
     </message>
+    <message>
+        <source>as the layout gives</source>
+        <translation>wie die Anordnung es gibt</translation>
+    </message>
+    <message>
+        <source>Options &gt; Panels lays the figure out in panels</source>
+        <translation>Optionen &gt; Teilbilder teilt die Abbildung in Teilbilder</translation>
+    </message>
+    <message>
+        <source> – panel %1</source>
+        <translation> – Teilbild %1</translation>
+    </message>
 </context>
 <context>
     <name>curvesDialogData</name>
@@ -489,6 +501,10 @@
     <message>
         <source>Contour lines</source>
         <translation>Höhenlinien</translation>
+    </message>
+    <message>
+        <source>Panel (&amp;j):</source>
+        <translation>Teilbild (&amp;j):</translation>
     </message>
 </context>
 <context>
@@ -1766,6 +1782,10 @@ Iterationen: %4</translation>
         <source>name=value error low high entries between semicolons, with a point</source>
         <translation>Einträge Name=Wert Fehler untere obere zwischen Semikolons, mit Punkt</translation>
     </message>
+    <message>
+        <source>the choices of the Panels dialog</source>
+        <translation>die Wahl des Dialogs Teilbilder</translation>
+    </message>
 </context>
 <context>
     <name>formUndo</name>
@@ -1867,6 +1887,68 @@ Iterationen: %4</translation>
     <message>
         <source>At least %1.</source>
         <translation>Mindestens %1.</translation>
+    </message>
+</context>
+<context>
+    <name>panelsDialog</name>
+    <message>
+        <source>One panel</source>
+        <translation>Ein Teilbild</translation>
+    </message>
+    <message>
+        <source>Two stacked</source>
+        <translation>Zwei übereinander</translation>
+    </message>
+    <message>
+        <source>Two side by side</source>
+        <translation>Zwei nebeneinander</translation>
+    </message>
+    <message>
+        <source>Two by two</source>
+        <translation>Zwei mal zwei</translation>
+    </message>
+    <message>
+        <source>Three stacked</source>
+        <translation>Drei übereinander</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Teilbilder</translation>
+    </message>
+</context>
+<context>
+    <name>panelsDialogData</name>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Anordnung:</translation>
+    </message>
+    <message>
+        <source>Shared &amp;X axis</source>
+        <translation>Gemeinsame &amp;X-Achse</translation>
+    </message>
+    <message>
+        <source>Stacked panels without a gap between them; only the bottom one shows the X tick labels and label</source>
+        <translation>Übereinander ohne Abstand; nur das unterste zeigt die Teilstrichbeschriftung und die Beschriftung der X-Achse</translation>
+    </message>
+    <message>
+        <source>Panel l&amp;etters</source>
+        <translation>&amp;Buchstaben der Teilbilder</translation>
+    </message>
+    <message>
+        <source>(a), (b), ... in the top left corner of each panel</source>
+        <translation>(a), (b), ... in der linken oberen Ecke jedes Teilbilds</translation>
+    </message>
+    <message>
+        <source>Each curve chooses its panel in the Curves dialog.</source>
+        <translation>Jede Kurve wählt ihr Teilbild im Dialog Kurven.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
     </message>
 </context>
 <context>
@@ -2364,6 +2446,10 @@ Y: %2</translation>
         <source>New</source>
         <translation>Neu</translation>
     </message>
+    <message>
+        <source>Panels</source>
+        <translation>Teilbilder</translation>
+    </message>
 </context>
 <context>
     <name>taborMainData</name>
@@ -2624,6 +2710,10 @@ Das Programm wird jetzt beendet</translation>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Pa&amp;nels...</source>
+        <translation>Te&amp;ilbilder...</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,10 @@
 #include "gnuplotString.h"
 #include "numberText.h"
 #include "outputFolder.h"
+#include "panelLines.h"
 #include "terminalTable.h"
 
+#include <algorithm>
 #include <cctype>
 #include <initializer_list>
 #include <set>
@@ -55,7 +57,15 @@ public:
         return std::string();
     }
 
-    void say(diagnostic note) { result.add(std::move(note)); }
+    void say(diagnostic note)
+    {
+        if (once) {
+            for (const diagnostic &said : result.diagnostics())
+                if (said.what == note.what && said.field == note.field && said.text == note.text)
+                    return;
+        }
+        result.add(std::move(note));
+    }
     void send(composedLine line) { result.add(std::move(line)); }
     void send(const composition &steps)
     {
@@ -119,6 +129,9 @@ public:
     }
 
     composition result;
+    // Each diagnostic said only once: the clauses of a figure in panels
+    // are made once a panel.
+    bool once = false;
 };
 
 void appendLine(composedLine &to, const composedLine &from)
@@ -376,6 +389,8 @@ public:
             return c.result;
         }
         ranges = rangeClauses();
+        if (s.panels.count() > 1)
+            return composePanels(inForce);
         makeFileClause();
         makeFunctionClause();
         makeAddedClauses();
@@ -386,8 +401,57 @@ public:
     }
 
 private:
+    // One plot line a panel, each with the curves that chose it.
+    composition composePanels(const std::optional<plotSettings> &inForce)
+    {
+        c.once = true;
+        const composedLine allRanges = ranges;
+        for (panel = 1; panel <= s.panels.count(); ++panel) {
+            fileClause = funcClause = addedClauses = underClauses = composedLine();
+            ranges = panelRanges(allRanges);
+            makeFileClause();
+            makeFunctionClause();
+            makeAddedClauses();
+            panelPlots.push_back(plotsNothing() ? composedLine() : joinedPlotLine());
+            panelText = panelText || !isAscii(panelPlots.back().text);
+        }
+        fileClause = funcClause = addedClauses = underClauses = composedLine();
+        sendSettings(inForce);
+        if (!refused())
+            sendPanels();
+        return c.result;
+    }
+
+    // Below the first panel that plots, a shared X axis takes its X range
+    // when the form gives none: each panel would find a range of its own.
+    composedLine panelRanges(const composedLine &allRanges) const
+    {
+        const bool taken = std::any_of(panelPlots.begin(), panelPlots.end(),
+                                       [](const composedLine &line) { return !line.text.empty(); });
+        if (!s.panels.sharesX() || !taken || !s.xRangeStart.empty() || !s.xRangeEnd.empty())
+            return allRanges;
+        composedLine shared;
+        shared.append("[GPVAL_X_MIN:GPVAL_X_MAX]");
+        if (!allRanges.text.empty())
+            shared.append(" ");
+        appendLine(shared, allRanges);
+        return shared;
+    }
+
+    // Whether the curve at index of the Curves list is drawn in the panel
+    // made now; every curve is in the figure of one panel.
+    bool inPanel(int index) const
+    {
+        if (panel == 0)
+            return true;
+        return s.panels.panelOf(index, curveClause::formRows(s, plan) + int(s.curves.size())) == panel;
+    }
+
     bool plotsNothing() const
     {
+        if (panel > s.panels.count())
+            return std::all_of(panelPlots.begin(), panelPlots.end(),
+                               [](const composedLine &line) { return line.text.empty(); });
         return fileClause.text.empty() && funcClause.text.empty() && addedClauses.text.empty() &&
                underClauses.text.empty();
     }
@@ -440,20 +504,27 @@ private:
             c.say(
                 {id::dataFileMixedDates, formField::dataFile, std::to_string(mixed->lineNumber) + ": " + mixed->line});
         sayCopy(c, copiesSaid, name, s.dataLayout, s.dataCopy, formField::dataFile);
-        fileDrawsText = drawsFileText(s.dataLayout, plan);
+        fileDrawsText = fileDrawsText || drawsFileText(s.dataLayout, plan);
         fileClause.append(gnuplotString::quotedDataFile(fileRead(s, name)), formField::dataFile);
         // Only the first clause names the file; '' is keyed as ''.
         const std::string original = fileRead(s, name) != name ? name : std::string();
         const std::size_t modifiersAt = fileClause.text.size();
         const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
+        bool first = true;
         for (std::size_t series = 0; series < plan.series(); ++series) {
+            if (!inPanel(int(series)))
+                continue;
             // gnuplot reads '' as the file named before.
-            if (series > 0) {
+            if (!first) {
                 fileClause.append(", ");
                 fileClause.append("''", formField::dataFile);
             }
-            appendFileSeries(series, style, series == 0 ? original : std::string(), modifiersAt);
+            appendFileSeries(series, style, first ? original : std::string(), modifiersAt);
+            first = false;
         }
+        // A panel that draws none of the file's series.
+        if (first)
+            fileClause = composedLine();
     }
 
     // One series of the form's data file, from its " skip" on: with a
@@ -487,6 +558,8 @@ private:
             c.say({id::noFunctionToPlot, formField::none, {}});
             return;
         }
+        if (!inPanel(curveClause::formRows(s, plan) - 1))
+            return;
         if (fileClause.text.empty()) {
             funcClause.append(c.usable(s.funcPlotType, formField::funcPlotType), formField::funcPlotType);
             if (!ranges.text.empty()) {
@@ -530,9 +603,16 @@ private:
             c.say({id::curvesOnlyIn2D, formField::none, {}});
             return;
         }
-        int index = (fileClause.text.empty() ? 0 : int(plan.series())) + (funcClause.text.empty() ? 0 : 1);
-        dataBlocks.steps = gridFigure::settings(s).steps;
+        int index = panel > 0 ? curveClause::formRows(s, plan)
+                              : (fileClause.text.empty() ? 0 : int(plan.series())) + (funcClause.text.empty() ? 0 : 1);
+        // A heat map's view and palette hold for the whole figure.
+        if (panel <= 1)
+            dataBlocks.steps = gridFigure::settings(s).steps;
         for (const plotCurve &curve : s.curves) {
+            if (!inPanel(index)) {
+                ++index;
+                continue;
+            }
             curveClause::added part = curveClause::addedCurve(curve, plan, s, index++, points);
             for (const composition::step &step : part.before.steps) {
                 if (const auto *note = std::get_if<diagnostic>(&step))
@@ -618,7 +698,7 @@ private:
         const bool unicode = !(isAscii(s.xLabel) && isAscii(s.yLabel) && isAscii(s.zLabel) && isAscii(s.title) &&
                                isAscii(fileClause.text) && isAscii(funcClause.text) && isAscii(addedClauses.text) &&
                                isAscii(underClauses.text)) ||
-                             fileDrawsText;
+                             fileDrawsText || panelText;
         if (unicode)
             c.send(settingLine("set encoding utf8", formField::none));
         c.send(terminalLineWith(term, unicode ? terminalTable::unicodeOptions(term) : std::string()));
@@ -664,6 +744,25 @@ private:
             for (const auto &[name, value] : s.functionValues)
                 c.send(settingLine(name + " =", formField::function, numberText::exact(value)));
         c.send(dataBlocks);
+        c.send(joinedPlotLine());
+        if (!funcClause.text.empty())
+            c.say({id::functionPlotted, formField::none, {}});
+        closeOutput();
+    }
+
+    // Closing the output finishes the file (a PDF gets its end only then).
+    void closeOutput()
+    {
+        if (!out.empty()) {
+            composedLine closing;
+            closing.append("set output\n");
+            c.send(std::move(closing));
+        }
+    }
+
+    // The plot line of the clauses made, the ones drawn under first.
+    composedLine joinedPlotLine() const
+    {
         composedLine plotLine = fileClause;
         if (!fileClause.text.empty() && !funcClause.text.empty())
             plotLine.append(", ");
@@ -671,15 +770,56 @@ private:
         appendLine(plotLine, addedClauses);
         putUnder(plotLine);
         endLine(plotLine);
-        c.send(std::move(plotLine));
-        if (!funcClause.text.empty())
-            c.say({id::functionPlotted, formField::none, {}});
-        // Closing the output finishes the file (a PDF gets its end only then).
-        if (!out.empty()) {
-            composedLine closing;
-            closing.append("set output\n");
-            c.send(std::move(closing));
+        return plotLine;
+    }
+
+    // The panels' plot lines in one layout, each panel's letter before it;
+    // on a shared X axis the panels above the bottom one leave out its
+    // tick labels and label, which the bottom one has again.
+    void sendPanels()
+    {
+        if (!out.empty() && !terminalTable::fitsOutput(term, out))
+            c.say({id::outputDoesNotFitTerminal, formField::output, terminalTable::wordOf(term)});
+        const bool function = s.plotFuncFlag == 1 && !s.plotFunction.empty();
+        if (function)
+            for (const auto &[name, value] : s.functionValues)
+                c.send(settingLine(name + " =", formField::function, numberText::exact(value)));
+        c.send(dataBlocks);
+        c.send(panelLines::start(s.panels, hasLineBreak(s.title) ? std::string() : s.title));
+        const int count = s.panels.count();
+        for (int p = 1; p <= count; ++p) {
+            if (s.panels.sharesX() && p == 1)
+                c.send(panelLines::innerX());
+            if (s.panels.sharesX() && p == count)
+                sendBottomX();
+            c.send(panelLines::letter(s.panels, p));
+            const composedLine &plotLine = panelPlots[std::size_t(p - 1)];
+            c.send(plotLine.text.empty() ? panelLines::skip() : plotLine);
         }
+        c.send(panelLines::end(s.panels));
+        if (function)
+            c.say({id::functionPlotted, formField::none, {}});
+        closeOutput();
+    }
+
+    // The X label and tick labels as the form gives them, which the
+    // panels above left out.
+    void sendBottomX()
+    {
+        composer again;
+        c.send(again.label("xlabel", s.xLabel, s.xLabelOffsetX, s.xLabelOffsetY, formField::xLabel,
+                           id::xLabelOffsetsOnly));
+        const axesOptions used = axesInUse(s, plan);
+        axesOptions format;
+        format.formatX = used.formatX;
+        format.dateFormatX = used.dateFormatX;
+        // As if another format were in force: the form's is set again, or
+        // gnuplot's own.
+        axesOptions other;
+        (plan.timeFormat.empty() ? other.formatX : other.dateFormatX) = "%g";
+        for (const composition::step &step : axesLines::settingLines(format, other).steps)
+            if (const auto *line = std::get_if<composedLine>(&step))
+                c.send(*line);
     }
 
     // The clauses drawn under the others go first, after the plot line's
@@ -734,6 +874,11 @@ private:
     bool fileDrawsText = false;
     std::string out;
     std::string term;
+    // The panel whose clauses are made, from 1; 0 for a figure of one.
+    int panel = 0;
+    std::vector<composedLine> panelPlots;
+    // Whether a panel's plot line holds text beyond ASCII.
+    bool panelText = false;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "curveSpec.h"
 #include "dataFileLayout.h"
 #include "dataFileOptions.h"
+#include "panelLayout.h"
 
 #include <string>
 #include <utility>
@@ -70,6 +71,8 @@ struct plotSettings {
     bool fileBreaksAtMissing = false;
     // The curves added beside the form's, in plot order after them.
     std::vector<plotCurve> curves;
+    // The Panels dialog's layout of the figure, and each curve's panel.
+    panelLayout panels;
     // Variables the function uses, set before the plot line: a fit's
     // result put into the figure, whose key entry says so.
     std::vector<std::pair<std::string, double>> functionValues;

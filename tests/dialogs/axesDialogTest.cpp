@@ -453,8 +453,8 @@ void axesDialogTest::itemIsLastInTheOptionsMenu()
     windowFixture f;
     auto *options = f.window->findChild<QMenu *>("optionsMenu");
     QVERIFY(options);
-    // Curves follows it.
-    QAction *last = options->actions().at(options->actions().size() - 2);
+    // Curves and Panels follow it.
+    QAction *last = options->actions().at(options->actions().size() - 3);
     QCOMPARE(last->objectName(), QString("optionsAxesAction"));
     QCOMPARE(last->text(), QString("A&xes and Key..."));
     QVERIFY(!last->isCheckable());

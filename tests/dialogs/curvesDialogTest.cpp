@@ -175,7 +175,7 @@ void curvesDialogTest::everyControlHasAMnemonicOfItsOwn()
         if (control && !qobject_cast<const QAbstractSpinBox *>(parent) && !qobject_cast<const QComboBox *>(parent))
             QVERIFY2(reached.contains(widget), qPrintable(widget->objectName()));
     }
-    QCOMPARE(reached.size(), 24);
+    QCOMPARE(reached.size(), 25);
 }
 
 void curvesDialogTest::addedCurvesReachThePlotAndExportInListOrder()

@@ -6,6 +6,7 @@
 // gnuplot and the standard output stays the same, numbers included.
 #include "axesDialog.h"
 #include "curvesDialog.h"
+#include "panelsDialog.h"
 #include "dataFileDialog.h"
 #include "exportComposer.h"
 #include "exportDialog.h"
@@ -152,7 +153,7 @@ void languageTest::menusAndCaptionsAreGerman()
     QCOMPARE(actionTexts(w.findChild<QMenu *>("optionsMenu")),
              QStringList({"&Stil", "&Plotart", "&Terminal", "&Ausgabe", "Ausgabe &zurücksetzen", "Plot&größe",
                           "Größe zu&rücksetzen", "&Datendatei...", "Bei Dateiänderung &neu plotten",
-                          "A&chsen und Legende...", "K&urven..."}));
+                          "A&chsen und Legende...", "K&urven...", "Te&ilbilder..."}));
     QCOMPARE(actionTexts(w.fileStyleMenu), QStringList({"&Punkte", "&Linien", "Linien &mit Punkten", "&Impulse",
                                                         "Pün&ktchen", "&Stufen", "&Fehlerbalken", "&Balken"}));
     QCOMPARE(w.findChild<QPushButton *>("PushButton_1")->text(), QString("Plotten"));
@@ -324,13 +325,14 @@ void languageTest::mnemonicsAreUniqueInEveryMenu()
     dataFileDialog dataFile;
     exportDialog exporting({"PNG", "SVG", "PDF", "EPS"});
     curvesDialog curves;
+    panelsDialog panels;
     // The axes dialog's pages share their letters: each page with the rest.
     for (int page = 0; page < axes.axisPages->count(); ++page) {
         axes.axisPages->setCurrentIndex(page);
         for (const QWidget *window :
              {static_cast<QWidget *>(&w), static_cast<QWidget *>(w.findChild<messageConsole *>()),
               static_cast<QWidget *>(&axes), static_cast<QWidget *>(&dataFile), static_cast<QWidget *>(&exporting),
-              static_cast<QWidget *>(&curves)}) {
+              static_cast<QWidget *>(&curves), static_cast<QWidget *>(&panels)}) {
             QStringList texts;
             for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
                 if (button->isVisibleTo(window))

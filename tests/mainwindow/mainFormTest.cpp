@@ -278,7 +278,7 @@ void mainFormTest::menus_data()
                "table,texdraw,tgif,tpic,x11*,-,qt,wxt,pngcairo,pdfcairo,svg,epscairo,epslatex,cairolatex,"
                "pict2e,-,&Other[]],"
                "&Output,&Reset Output,Plot S&ize,Reset Si&ze,-,&Data File...,Replot When File &Changes,"
-               "A&xes and Key...,C&urves...";
+               "A&xes and Key...,C&urves...,Pa&nels...";
     QTest::newRow("tools") << "toolsMenu"
                            << "&Tools"
                            << "&Fit...,&Preview";
@@ -335,7 +335,8 @@ void mainFormTest::itemNames_data()
                                                              "optionsResetOutputAction", "optionsPlotSizeAction",
                                                              "optionsResetSizeAction",   "optionsDataSeparator",
                                                              "optionsDataFileAction",    "optionsReplotAction",
-                                                             "optionsAxesAction",        "optionsCurvesAction"};
+                                                             "optionsAxesAction",        "optionsCurvesAction",
+                                                             "optionsPanelsAction"};
     QTest::newRow("tools") << "toolsMenu" << QStringList{"toolsFitAction", "toolsPreviewAction"};
     QTest::newRow("style") << "styleMenu" << QStringList{"fileStyleMenuAction", "funcStyleMenuAction"};
     QTest::newRow("fileStyle") << "fileStyleMenu" << fileStyles;

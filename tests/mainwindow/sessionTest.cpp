@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,7 @@ class sessionTest : public QObject
 private slots:
     void init();
     void savedSessionDrawsInGnuplotAndOpensToTheSameStream();
+    void aSessionInPanelsDrawsAloneInGnuplot();
     void shellCommandsWaitForTheAnswer_data();
     void shellCommandsWaitForTheAnswer();
     void dataThatLooksLikeCommandsOpensWithoutAQuestion_data();
@@ -159,6 +161,49 @@ void sessionTest::savedSessionDrawsInGnuplotAndOpensToTheSameStream()
                  .replace(QFile::encodeName("'" + dir + "/out.pbm'"), "TaborSessionFolder.'out.pbm'"),
              commands);
     QCOMPARE(recentItems(w), QStringList{dir + "/plot.gp"});
+}
+
+// Two stacked panels on a shared X axis with their letters, run by gnuplot alone.
+void sessionTest::aSessionInPanelsDrawsAloneInGnuplot()
+{
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
+    QTemporaryDir folder;
+    const QString dir = folder.path();
+    write(dir + "/data.dat", "0 0\n1 1\n2 4\n3 9\n");
+    {
+        windowFixture first;
+        taborMain &w = *first.window;
+        w.CheckBox_1->setChecked(true);
+        chooseFile(dir + "/data.dat");
+        w.findChild<QAction *>("fileOpenAction")->trigger();
+        w.CheckBox_2->setChecked(true);
+        w.LineEdit_1->setText("sin(x)*3");
+        w.LineEdit_7->setText("x");
+        w.LineEdit_14->setText("Two runs");
+        pressInModal("PushButton_1");
+        w.termPbmId->trigger();
+        chooseFile(dir + "/out.pbm");
+        w.findChild<QAction *>("optionsOutputAction")->trigger();
+        plotSettings s = w.bridge->settings();
+        s.panels.layout = panelLayout::arrangement::twoStacked;
+        s.panels.sharedX = true;
+        s.panels.letters = true;
+        w.bridge->setSettings(s);
+        const std::string sent = first.plotLines();
+        QVERIFY2(sent.find("set multiplot layout 2,1 title 'Two runs'") != std::string::npos, sent.c_str());
+        chooseFile(dir + "/panels");
+        w.findChild<QAction *>("fileSaveSessionAction")->trigger();
+    }
+    QVERIFY(contentOf(dir + "/panels.gp").contains("\nunset multiplot\n"));
+    QProcess gnuplot;
+    gnuplot.setWorkingDirectory(QDir::tempPath());
+    gnuplot.start(QString::fromStdString(testGnuplot::path()), {dir + "/panels.gp"});
+    QVERIFY(gnuplot.waitForFinished(30000));
+    QCOMPARE(gnuplot.readAllStandardError(), QByteArray());
+    QCOMPARE(gnuplot.exitCode(), 0);
+    const pbmImage image((dir + "/out.pbm").toStdString());
+    QVERIFY(image.valid());
+    QVERIFY(image.inkedPixels() > 2000);
 }
 
 void sessionTest::shellCommandsWaitForTheAnswer_data()

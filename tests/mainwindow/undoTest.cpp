@@ -14,6 +14,7 @@
 #include "formUndo.h"
 #include "gnuBridge.h"
 #include "modalHelper.h"
+#include "panelsDialog.h"
 #include "windowFixture.h"
 
 #include <QAction>
@@ -91,6 +92,16 @@ void inDialog(windowFixture &f, const char *item, std::function<void(Dialog *)> 
     });
     trigger(f, item);
     QVERIFY(modalHelperActed());
+}
+
+// The Panels dialog's layout at index, with letters.
+void layOut(windowFixture &f, int index)
+{
+    inDialog<panelsDialog>(f, "optionsPanelsAction", [index](panelsDialog *d) {
+        d->layoutCombo->setCurrentIndex(index);
+        d->lettersCheck->click();
+        d->okButton->click();
+    });
 }
 
 // A form with a data file and a function to plot, as a user has made it.
@@ -186,6 +197,18 @@ const std::vector<stepRow> &stepRows()
                  d->okButton->click();
              });
          }},
+        {"panels", "&Undo Panels", [](windowFixture &f) { layOut(f, 1); }},
+        // A curve's panel, chosen in the Curves dialog once the figure has panels.
+        {"curvePanel", "&Undo Curves",
+         [](windowFixture &f) {
+             inDialog<curvesDialog>(f, "optionsCurvesAction", [](curvesDialog *d) {
+                 d->curveList->setCurrentRow(1);
+                 d->panelCombo->setCurrentIndex(1);
+                 emit d->panelCombo->activated(1);
+                 d->okButton->click();
+             });
+         },
+         [](windowFixture &f) { layOut(f, 1); }},
         {"replot", "&Undo Replot When File Changes", [](windowFixture &f) { trigger(f, "optionsReplotAction"); }},
         {"useInPlot", "&Undo Use in Plot",
          [](windowFixture &f) {

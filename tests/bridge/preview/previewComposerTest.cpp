@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // Found by argument-dependent lookup, in the namespace of the type.
 static void PrintTo(const previewComposer::drawnFile &d, std::ostream *os)
 {
@@ -82,6 +84,28 @@ TEST(previewComposer, aBigFileIsDrawnFromEveryNthPoint)
         if (line.rfind("plot ", 0) == 0)
             plotLine = line;
     EXPECT_EQ(plotLine, "plot '/tmp/big data.dat' every 25 with points,  x with lines\n");
+}
+
+// A figure in panels is drawn whole, each panel's file thinned, the
+// layout ended before the picture's mapping is asked for.
+TEST(previewComposer, aFigureInPanelsIsDrawnWhole)
+{
+    plotSettings form = functionForm("x");
+    form.plotFileFlag = 1;
+    form.plotFilename = "/tmp/big data.dat";
+    form.panels.layout = panelLayout::arrangement::twoSideBySide;
+    const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), "/tmp/p.png", 3, 25};
+    const std::vector<std::string> lines = linesOf(previewComposer::compose(r));
+    std::vector<std::string> plots;
+    for (const std::string &line : lines)
+        if (line.rfind("plot ", 0) == 0)
+            plots.push_back(line);
+    EXPECT_EQ(plots,
+              std::vector<std::string>({"plot '/tmp/big data.dat' every 25 with points\n", "plot x with lines\n"}));
+    const auto layout = std::find(lines.begin(), lines.end(), "set multiplot layout 1,2\n");
+    const auto ended = std::find(lines.begin(), lines.end(), "unset multiplot\n");
+    const auto mapping = std::find(lines.begin(), lines.end(), previewMap::request(3) + "\n");
+    EXPECT_TRUE(layout < ended && ended < mapping);
 }
 
 // A form's file of two columns beside added curves: a file with a header

@@ -186,6 +186,32 @@ TEST_F(previewGnuplot, aThinnedHeatMapWithContoursIsDrawnWithoutAMapping)
     EXPECT_FALSE(mapIn(err, 4)) << err;
 }
 
+// Every panel drawn into the one picture; gnuplot's mapping afterwards is
+// the last panel's, which lies in the picture's bottom half.
+TEST_F(previewGnuplot, aFigureInPanelsIsDrawnWholeAndMapsItsLastPanel)
+{
+    plotSettings form = functionForm("x");
+    form.xRangeStart = "0";
+    form.xRangeEnd = "5";
+    plotCurve square;
+    square.text = "x**2";
+    form.curves = {square};
+    form.panels.layout = panelLayout::arrangement::twoStacked;
+    form.panels.sharedX = true;
+    form.panels.letters = true;
+    const previewComposer::render r{&form, {}, pixelsOf(400, 600), &pngDriver(), picture(), 4, 1};
+    const std::string err = run(previewComposer::compose(r).commands());
+    EXPECT_EQ(foreign(err), "");
+    EXPECT_EQ(pngSize(), (std::pair<int, int>(400, 600)));
+    const std::optional<previewMap> m = mapIn(err, 4);
+    ASSERT_TRUE(m) << err;
+    EXPECT_DOUBLE_EQ(m->xMin, 0);
+    EXPECT_DOUBLE_EQ(m->xMax, 5);
+    EXPECT_DOUBLE_EQ(m->yMax, 25);
+    EXPECT_LT(m->termYMax, 300 + 60);
+    EXPECT_GT(m->termYMin, 0);
+}
+
 // An added file of 5000 rows whose every 50th Y is 10 and the others 100,
 // beside the form's file of four: read as it is, or copied into a data
 // block for its other separator. Only the thinned rows reach the plot.
