@@ -68,7 +68,24 @@ curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     auto *columns = new QHBoxLayout;
     layout->addLayout(columns);
+    columns->addLayout(makeListSide(), 3);
+    curveGroup = dialogWidgets::named(new QGroupBox(tr("The chosen curve"), this), "curveGroup");
+    auto *form = new QFormLayout(curveGroup);
+    addNameRows(form);
+    addStyleRows(form);
+    addColumnRows(form);
+    addLookRows(form);
+    columns->addWidget(curveGroup, 2);
+    layout->addWidget(makeButtons());
+}
 
+void curvesDialogData::addCaptioned(QFormLayout *form, const QString &caption, QWidget *field, const char *name)
+{
+    form->addRow(dialogWidgets::buddyLabel(caption, field, name, curveGroup), field);
+}
+
+QVBoxLayout *curvesDialogData::makeListSide()
+{
     auto *listSide = new QVBoxLayout;
     curveList = dialogWidgets::named(new QListWidget(this), "curveList");
     curveList->setMinimumWidth(curveList->fontMetrics().averageCharWidth() * 48);
@@ -91,20 +108,22 @@ curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
     noteLabel = dialogWidgets::named(new QLabel(this), "noteLabel");
     noteLabel->setWordWrap(true);
     listSide->addWidget(noteLabel);
-    columns->addLayout(listSide, 3);
+    return listSide;
+}
 
-    curveGroup = dialogWidgets::named(new QGroupBox(tr("The chosen curve"), this), "curveGroup");
-    auto *form = new QFormLayout(curveGroup);
-    auto row = [form, this](const QString &caption, QWidget *field, const char *name) {
-        form->addRow(dialogWidgets::buddyLabel(caption, field, name, curveGroup), field);
-    };
+void curvesDialogData::addNameRows(QFormLayout *form)
+{
     functionEdit = dialogWidgets::named(new QLineEdit(curveGroup), "functionEdit");
-    row(tr("Fu&nction:"), functionEdit, "functionLabel");
+    addCaptioned(form, tr("Fu&nction:"), functionEdit, "functionLabel");
     titleEdit = dialogWidgets::named(new QLineEdit(curveGroup), "titleEdit");
     titleEdit->setPlaceholderText(tr("gnuplot's own"));
-    row(tr("&Title:"), titleEdit, "titleLabel");
+    addCaptioned(form, tr("&Title:"), titleEdit, "titleLabel");
     outOfKeyCheck = dialogWidgets::named(new QCheckBox(tr("Leave out of the &key"), curveGroup), "outOfKeyCheck");
     form->addRow(QString(), outOfKeyCheck);
+}
+
+void curvesDialogData::addStyleRows(QFormLayout *form)
+{
     styleCombo = dialogWidgets::named(new QComboBox(curveGroup), "styleCombo");
     styleCombo->addItem(tr("The form's style"), QString());
     for (const curveClause::style &s : curveClause::styles()) {
@@ -112,7 +131,7 @@ curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
         const QString name = figureName(word);
         styleCombo->addItem(name.isEmpty() ? word : name, word);
     }
-    row(tr("&Style:"), styleCombo, "styleLabel");
+    addCaptioned(form, tr("&Style:"), styleCombo, "styleLabel");
     figureLabel = dialogWidgets::named(new QLabel(curveGroup), "figureLabel");
     figureLabel->setWordWrap(true);
     figureButton = dialogWidgets::named(new QPushButton(tr("Style options..."), curveGroup), "figureButton");
@@ -124,42 +143,52 @@ curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
     figureRow->addWidget(figureLabel);
     figureCaption = dialogWidgets::buddyLabel(tr("Fi&gure:"), figureButton, "figureCaption", curveGroup);
     form->addRow(figureCaption, figureRow);
+}
+
+void curvesDialogData::addColumnRows(QFormLayout *form)
+{
     columnsLabel = dialogWidgets::named(new QLabel(curveGroup), "columnsLabel");
     columnsLabel->setWordWrap(true);
     form->addRow(QString(), columnsLabel);
     xColumnSpin = optionalNumber<QSpinBox>("xColumnSpin", -1, 999, tr("as detected"), curveGroup);
     xColumnSpin->setToolTip(tr("0 is the row number"));
-    row(tr("X colu&mn:"), xColumnSpin, "xColumnLabel");
+    addCaptioned(form, tr("X colu&mn:"), xColumnSpin, "xColumnLabel");
     yColumnSpin = optionalNumber<QSpinBox>("yColumnSpin", 0, 999, tr("as detected"), curveGroup);
-    row(tr("&Y column:"), yColumnSpin, "yColumnLabel");
+    addCaptioned(form, tr("&Y column:"), yColumnSpin, "yColumnLabel");
     yErrorEdit = errorField("yErrorEdit", curveGroup);
-    row(tr("Y &error columns:"), yErrorEdit, "yErrorLabel");
+    addCaptioned(form, tr("Y &error columns:"), yErrorEdit, "yErrorLabel");
     xErrorEdit = errorField("xErrorEdit", curveGroup);
-    row(tr("&X error columns:"), xErrorEdit, "xErrorLabel");
+    addCaptioned(form, tr("&X error columns:"), xErrorEdit, "xErrorLabel");
     axisCombo = dialogWidgets::named(new QComboBox(curveGroup), "axisCombo");
     axisCombo->addItem(tr("Y1 (left)"));
     axisCombo->addItem(tr("Y2 (right)"));
-    row(tr("&Axis:"), axisCombo, "axisLabel");
+    addCaptioned(form, tr("&Axis:"), axisCombo, "axisLabel");
+}
+
+void curvesDialogData::addLookRows(QFormLayout *form)
+{
     colourCombo = dialogWidgets::named(new QComboBox(curveGroup), "colourCombo");
-    row(tr("Co&lour:"), colourCombo, "colourLabel");
+    addCaptioned(form, tr("Co&lour:"), colourCombo, "colourLabel");
     widthSpin = optionalNumber<QDoubleSpinBox>("widthSpin", 0, 50, tr("the Axes and Key width"), curveGroup);
     widthSpin->setDecimals(1);
     widthSpin->setSingleStep(0.5);
-    row(tr("Line &width:"), widthSpin, "widthLabel");
+    addCaptioned(form, tr("Line &width:"), widthSpin, "widthLabel");
     dashSpin = optionalNumber<QSpinBox>("dashSpin", 0, 20, tr("solid"), curveGroup);
-    row(tr("Das&h type:"), dashSpin, "dashLabel");
+    addCaptioned(form, tr("Das&h type:"), dashSpin, "dashLabel");
     pointTypeSpin = optionalNumber<QSpinBox>("pointTypeSpin", -1, 100, tr("gnuplot's sequence"), curveGroup);
-    row(tr("Po&int type:"), pointTypeSpin, "pointTypeLabel");
+    addCaptioned(form, tr("Po&int type:"), pointTypeSpin, "pointTypeLabel");
     pointSizeSpin = optionalNumber<QDoubleSpinBox>("pointSizeSpin", 0, 20, tr("gnuplot's own"), curveGroup);
     pointSizeSpin->setDecimals(1);
     pointSizeSpin->setSingleStep(0.5);
-    row(tr("Point si&ze:"), pointSizeSpin, "pointSizeLabel");
+    addCaptioned(form, tr("Point si&ze:"), pointSizeSpin, "pointSizeLabel");
     breakCheck = dialogWidgets::named(new QCheckBox(tr("&Break the line at missing values"), curveGroup), "breakCheck");
     breakCheck->setToolTip(tr("An empty field, NA, NaN or - ends the line; otherwise the line goes on over it "
                               "(NaN always ends it)"));
     form->addRow(QString(), breakCheck);
-    columns->addWidget(curveGroup, 2);
+}
 
+QDialogButtonBox *curvesDialogData::makeButtons()
+{
     auto *buttons = dialogWidgets::named(new QDialogButtonBox(this), "buttonBox");
     okButton = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
     cancelButton =
@@ -167,5 +196,5 @@ curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
     okButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    return buttons;
 }

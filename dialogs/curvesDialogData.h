@@ -6,13 +6,16 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QDoubleSpinBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 
 // Form of the Curves dialog, laid out by Qt layouts: the list of curves
 // with its buttons, and the chosen curve's choices; every control has a
@@ -60,4 +63,17 @@ public:
 
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
+
+private:
+    // One job each: the list with its buttons, then the chosen curve's rows
+    // by what they choose (name and key, style and figure, columns and axis,
+    // the look), then OK and Cancel.
+    QVBoxLayout *makeListSide();
+    void addNameRows(QFormLayout *form);
+    void addStyleRows(QFormLayout *form);
+    void addColumnRows(QFormLayout *form);
+    void addLookRows(QFormLayout *form);
+    QDialogButtonBox *makeButtons();
+    // A captioned row of the chosen curve's group.
+    void addCaptioned(QFormLayout *form, const QString &caption, QWidget *field, const char *name);
 };
