@@ -309,22 +309,29 @@ void curvesDialog::showRow(int index)
         breakCheck->setChecked(commas || (added ? r.curve.breaksAtMissing : !function && formBreaks));
         breakCheck->setToolTip(commas ? tr("A file of decimal commas always breaks its line at a missing value")
                                       : missingTip);
-        // Data-only styles for data, error-bar styles for error columns.
-        auto *model = qobject_cast<QStandardItemModel *>(styleCombo->model());
-        const bool errors =
-            look.yError.what != errorColumns::kind::none || look.xError.what != errorColumns::kind::none;
-        for (int i = 1; i < styleCombo->count(); ++i) {
-            const curveClause::style *s = curveClause::findStyle(styleCombo->itemData(i).toString().toStdString());
-            const bool figure = s && figureKinds::find(s->word);
-            const bool errorStyle = s && s->dataOnly && !figure;
-            model->item(i)->setEnabled(figure ? ownColumns : !function && (!errorStyle || errors));
-        }
+        enableStyles(r, function);
     }
     if (any)
         setColour(QString::fromStdString(lookOf(rows[std::size_t(index)]).colour));
     filling = false;
     updateButtons();
     showFigure();
+}
+
+void curvesDialog::enableStyles(const row &r, bool function)
+{
+    // Data-only styles for data, error-bar styles for error columns.
+    const curveLook &look = lookOf(r);
+    auto *model = qobject_cast<QStandardItemModel *>(styleCombo->model());
+    const bool errors = look.yError.what != errorColumns::kind::none || look.xError.what != errorColumns::kind::none;
+    // A figure of the form's own file, as of an added one, in 2D only.
+    const bool figures = !function && !(r.from == row::origin::series && curveClause::plotPlan(form).threeD);
+    for (int i = 1; i < styleCombo->count(); ++i) {
+        const curveClause::style *s = curveClause::findStyle(styleCombo->itemData(i).toString().toStdString());
+        const bool figure = s && figureKinds::find(s->word);
+        const bool errorStyle = s && s->dataOnly && !figure;
+        model->item(i)->setEnabled(figure ? figures : !function && (!errorStyle || errors));
+    }
 }
 
 void curvesDialog::takeFields()

@@ -56,6 +56,8 @@ private:
     void colourChosen(int index);
     // Shows the row's choices in the fields.
     void showRow(int index);
+    // The styles the row may take: data-only ones for data, figures in 2D.
+    void enableStyles(const row &r, bool function);
     // The fields into the shown row, which loses its mark.
     void takeFields();
     void updateButtons();

@@ -7,6 +7,8 @@
 #include "figureKinds.h"
 #include "numberSpin.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,6 +16,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -132,6 +135,7 @@ void curvesDialogData::addStyleRows(QFormLayout *form)
         styleCombo->addItem(name.isEmpty() ? word : name, word);
     }
     addCaptioned(form, tr("&Style:"), styleCombo, "styleLabel");
+    styleCombo->installEventFilter(this);
     figureLabel = dialogWidgets::named(new QLabel(curveGroup), "figureLabel");
     figureLabel->setWordWrap(true);
     figureButton = dialogWidgets::named(new QPushButton(tr("Style options..."), curveGroup), "figureButton");
@@ -197,4 +201,36 @@ QDialogButtonBox *curvesDialogData::makeButtons()
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     return buttons;
+}
+
+bool curvesDialogData::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == styleCombo && event->type() == QEvent::KeyPress)
+        return typedIntoStyle(static_cast<const QKeyEvent *>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+bool curvesDialogData::typedIntoStyle(const QKeyEvent *key)
+{
+    const QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        typed.clear();
+        return false;
+    }
+    // The combo box's own search of typed letters forgets them after the same pause.
+    if (!sinceTyped.isValid() || sinceTyped.elapsed() > QApplication::keyboardInputInterval())
+        typed.clear();
+    sinceTyped.start();
+    typed += text;
+    if (key->key() != Qt::Key_Space)
+        return false;
+    if (typed.size() < 2 || !styleCombo->currentText().startsWith(typed, Qt::CaseInsensitive)) {
+        typed.clear();
+        return false;
+    }
+    // The list's search, which the combo box's follows, takes the space too.
+    QAbstractItemView *list = styleCombo->view();
+    list->setCurrentIndex(styleCombo->model()->index(styleCombo->currentIndex(), 0));
+    list->keyboardSearch(text);
+    return true;
 }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QDoubleSpinBox;
+class QKeyEvent;
 class QFormLayout;
 class QGroupBox;
 class QLabel;
@@ -64,7 +66,16 @@ public:
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // A space typed within a style's name is the name's own, not the
+    // opening of the list: "Median box plot" is chosen as it is typed.
+    bool typedIntoStyle(const QKeyEvent *key);
+    QString typed;
+    QElapsedTimer sinceTyped;
+
     // One job each: the list with its buttons, then the chosen curve's rows
     // by what they choose (name and key, style and figure, columns and axis,
     // the look), then OK and Cancel.

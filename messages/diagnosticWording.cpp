@@ -136,6 +136,17 @@ const wording wordings[] = {
      QT_TRANSLATE_NOOP(
          "diagnosticWording",
          "Nothing is sent: the filled band of %1 needs its edges, as Y error columns: low:high, or one column of deltas around Y.\n")},
+    {id::histogramOfDates, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the histogram of %1 counts numbers along X, and the "
+                                            "plot reads dates and times there or the column holds them.\n")},
+    {id::barsOnTimeAxis, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the bar chart of %1 puts its labels along X, and the "
+                                            "plot reads dates and times there.\n")},
+    {id::figureWithoutValues, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: %1 holds no numbers to draw.\n")},
+    {id::figureOnlyIn2D, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Nothing is sent: the figure of %1 is drawn in 2D plots only; choose 2D for it.\n")},
 };
 
 struct fieldWording {

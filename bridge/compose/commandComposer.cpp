@@ -13,6 +13,7 @@
 #include "outputFolder.h"
 #include "terminalTable.h"
 
+#include <algorithm>
 #include <cctype>
 #include <initializer_list>
 #include <set>
@@ -365,11 +366,10 @@ public:
     composition compose(const std::optional<plotSettings> &inForce)
     {
         // A figure that lacks what it is drawn from stops everything.
-        for (const plotCurve &curve : s.curves)
-            if (const auto refused = figureKinds::refusal(curve, curveClause::planOf(curve))) {
-                c.say(*refused);
-                return c.result;
-            }
+        if (const auto refused = figureRefusal()) {
+            c.say(*refused);
+            return c.result;
+        }
         ranges = rangeClauses();
         makeFileClause();
         makeFunctionClause();
@@ -381,6 +381,52 @@ public:
     }
 
 private:
+    std::optional<diagnostic> figureRefusal() const
+    {
+        if (plotsFile())
+            for (std::size_t series = 0; series < plan.series(); ++series)
+                if (const auto refused = figureKinds::refusal(seriesCurve(series), seriesPlan(series)))
+                    return refused;
+        for (const plotCurve &curve : s.curves)
+            if (const auto refused = figureKinds::refusal(curve, curveClause::planOf(curve)))
+                return refused;
+        return std::nullopt;
+    }
+
+    bool plotsFile() const
+    {
+        return s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
+               s.plotFilename.find_first_of("\n\r") == std::string::npos;
+    }
+
+    // A series of the form's data file as a curve of its own look, which
+    // figureKinds draws as it draws an added file's.
+    plotCurve seriesCurve(std::size_t series) const
+    {
+        plotCurve curve;
+        curve.kind = plotCurve::source::file;
+        curve.text = s.plotFilename;
+        curve.layout = s.dataLayout;
+        curve.copy = s.dataCopy;
+        if (series < s.seriesLooks.size())
+            curve.look = s.seriesLooks[series];
+        return curve;
+    }
+
+    // The plan of the series alone: its Y column is the figure's value.
+    dataFilePlan seriesPlan(std::size_t series) const
+    {
+        dataFilePlan one = plan;
+        if (!one.ys.empty())
+            one.ys = {one.ys[std::min(series, one.ys.size() - 1)]};
+        return one;
+    }
+
+    bool drawsFigure(std::size_t series) const
+    {
+        return series < s.seriesLooks.size() && figureKinds::find(s.seriesLooks[series].style);
+    }
+
     bool plotsNothing() const
     {
         return fileClause.text.empty() && funcClause.text.empty() && addedClauses.text.empty() &&
@@ -436,19 +482,57 @@ private:
                 {id::dataFileMixedDates, formField::dataFile, std::to_string(mixed->lineNumber) + ": " + mixed->line});
         sayCopy(c, copiesSaid, name, s.dataLayout, s.dataCopy, formField::dataFile);
         fileDrawsText = drawsFileText(s.dataLayout, plan);
-        fileClause.append(gnuplotString::quotedDataFile(fileRead(s, name)), formField::dataFile);
-        // Only the first clause names the file; '' is keyed as ''.
-        const std::string original = fileRead(s, name) != name ? name : std::string();
-        const std::size_t modifiersAt = fileClause.text.size();
+        const std::string read = fileRead(s, name);
+        const std::string original = read != name ? name : std::string();
         const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
+        const std::size_t head = fileClause.text.size();
+        std::size_t modifiersAt = 0;
+        // gnuplot reads '' as the file named before: a figure reads its own.
+        bool named = false;
         for (std::size_t series = 0; series < plan.series(); ++series) {
-            // gnuplot reads '' as the file named before.
-            if (series > 0) {
-                fileClause.append(", ");
-                fileClause.append("''", formField::dataFile);
+            if (drawsFigure(series)) {
+                appendFigureSeries(series, read, head);
+                named = false;
+                continue;
             }
-            appendFileSeries(series, style, series == 0 ? original : std::string(), modifiersAt);
+            if (fileClause.text.size() > head)
+                fileClause.append(", ");
+            if (named) {
+                fileClause.append("''", formField::dataFile);
+                appendFileSeries(series, style, std::string(), modifiersAt);
+                continue;
+            }
+            // Only a clause that names the file is keyed by it; '' is keyed as ''.
+            fileClause.append(gnuplotString::quotedDataFile(read), formField::dataFile);
+            modifiersAt = fileClause.text.size();
+            appendFileSeries(series, style, original, modifiersAt);
+            named = true;
         }
+    }
+
+    // A series drawn as a figure: what it needs goes before the plot line,
+    // a band under the other curves unless it comes first.
+    void appendFigureSeries(std::size_t series, const std::string &read, std::size_t head)
+    {
+        composedLine source;
+        source.append(gnuplotString::quotedDataFile(read), formField::dataFile);
+        if (plan.skip > 0) {
+            source.append(" skip ");
+            source.append(std::to_string(plan.skip), formField::dataHeader);
+        }
+        const figureKinds::drawn figure =
+            figureKinds::compose(seriesCurve(series), source, seriesPlan(series), int(series));
+        for (const composition::step &step : figure.before.steps)
+            dataBlocks.add(std::get<composedLine>(step));
+        if (figure.under && fileClause.text.size() > head) {
+            if (!underClauses.text.empty())
+                underClauses.append(", ");
+            appendLine(underClauses, figure.clause);
+            return;
+        }
+        if (fileClause.text.size() > head)
+            fileClause.append(", ");
+        appendLine(fileClause, figure.clause);
     }
 
     // One series of the form's data file, from its " skip" on: with a

@@ -58,6 +58,15 @@ std::string diagnostic::english() const
     case id::bandWithoutEdges:
         return "Nothing is sent: the filled band of " + text +
                " needs its edges, as Y error columns: low:high, or one column of deltas around Y.\n";
+    case id::histogramOfDates:
+        return "Nothing is sent: the histogram of " + text +
+               " counts numbers along X, and the plot reads dates and times there or the column holds them.\n";
+    case id::barsOnTimeAxis:
+        return "Nothing is sent: the bar chart of " + text +
+               " puts its labels along X, and the plot reads dates and times there.\n";
+    case id::figureWithoutValues: return "Nothing is sent: " + text + " holds no numbers to draw.\n";
+    case id::figureOnlyIn2D:
+        return "Nothing is sent: the figure of " + text + " is drawn in 2D plots only; choose 2D for it.\n";
     case id::stopped: return "Stopped.\n";
     case id::markerRejected:
         return "gnuplot did not take Tabor's line that asks it to say when it is done; something sent before left it "

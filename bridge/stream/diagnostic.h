@@ -51,6 +51,10 @@ struct diagnostic {
         barsWithoutLabels,          // text: the curve (its column and file, or its file)
         barErrorsOnStacked,         // text: the curve (its column and file, or its file)
         bandWithoutEdges,           // text: the curve (its column and file, or its file)
+        histogramOfDates,           // text: the curve (its column and file)
+        barsOnTimeAxis,             // text: the curve (its file)
+        figureWithoutValues,        // text: the curve (its column and file)
+        figureOnlyIn2D,             // text: the curve (its file)
         stopped,
         markerRejected,
         waitingPlotReplaced,
