@@ -414,6 +414,42 @@ INSTANTIATE_TEST_SUITE_P(figures, histogramEdges, ::testing::Combine(::testing::
                                     (std::get<1>(info.param) ? "OfTheFormsFile" : "OfAnAddedFile");
                          });
 
+// The form's own data file drawn as each kind draws what the same file
+// added as a curve draws; the series after it names the file again.
+class ownFigures : public figures, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(ownFigures, drawTheFormsFileAsTheFileAddedIsDrawn)
+{
+    const std::string path = g.write("own.dat", "name low high\nfirst 1 10\nsecond 2 20\nthird 3 5\nfourth 2 8\n");
+    plotCurve added = figureGnuplot::file(path, GetParam(), 2);
+    if (added.look.style == "band")
+        added.look.yError = errorColumns{errorColumns::kind::lowHigh, 0, 2, 3};
+    plotSettings addedForm = g.form();
+    addedForm.curves = {added};
+    std::vector<table> addedCurves;
+    EXPECT_EQ(g.run(addedForm, addedCurves), "") << g.sent;
+
+    plotSettings own = g.form();
+    own.plotFileFlag = 1;
+    own.plotFilename = path;
+    own.dataFile.yColumns = {2, 3};
+    own.seriesLooks = {added.look};
+    std::vector<table> ownCurves;
+    EXPECT_EQ(g.run(own, ownCurves), "") << g.sent;
+    const std::string::size_type plot = g.sent.rfind("\nplot ");
+    EXPECT_EQ(g.sent.find("''", plot), std::string::npos) << g.sent;
+    ASSERT_EQ(ownCurves.size(), addedCurves.size() + 1) << g.sent;
+    EXPECT_EQ(ownCurves[0], addedCurves[0]) << g.sent;
+    // The second series, its high column as points.
+    ASSERT_EQ(ownCurves.back().size(), 4u) << g.sent;
+    EXPECT_EQ(ownCurves.back()[1].at(1), 20) << g.sent;
+}
+
+INSTANTIATE_TEST_SUITE_P(figures, ownFigures, ::testing::Values("histogram", "barchart", "boxplot", "band"),
+                         [](const auto &info) { return std::string(info.param); });
+
 const char *const barFile = "name a b err\nfirst 1 10 0.5\nsecond 2 20 1\nthird 3 5 0.25\n";
 
 struct barCase {
