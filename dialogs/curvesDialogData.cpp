@@ -224,13 +224,19 @@ bool curvesDialogData::typedIntoStyle(const QKeyEvent *key)
     typed += text;
     if (key->key() != Qt::Key_Space)
         return false;
-    if (typed.size() < 2 || !styleCombo->currentText().startsWith(typed, Qt::CaseInsensitive)) {
+    bool named = false;
+    for (int i = 0; i < styleCombo->count() && !named; ++i)
+        named = styleCombo->itemText(i).startsWith(typed, Qt::CaseInsensitive) &&
+                styleCombo->model()->index(i, 0).flags().testFlag(Qt::ItemIsEnabled);
+    if (typed.size() < 2 || !named) {
         typed.clear();
         return false;
     }
-    // The list's search, which the combo box's follows, takes the space too.
+    // The list's search, which the combo box's own follows, takes the space too.
     QAbstractItemView *list = styleCombo->view();
     list->setCurrentIndex(styleCombo->model()->index(styleCombo->currentIndex(), 0));
     list->keyboardSearch(text);
+    if (list->currentIndex().row() != styleCombo->currentIndex())
+        styleCombo->setCurrentIndex(list->currentIndex().row());
     return true;
 }
