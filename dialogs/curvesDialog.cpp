@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -397,6 +398,29 @@ void curvesDialog::showFigure()
                                 "column, under the curves."));
         break;
     }
+    fitHeight();
+}
+
+void curvesDialog::showEvent(QShowEvent *event)
+{
+    curvesDialogData::showEvent(event);
+    fitHeight();
+}
+
+void curvesDialog::fitHeight()
+{
+    // A window is sized by its widgets' hints, in which a wrapped note has
+    // the lines of another width: it grows to the height its width needs.
+    if (!isVisible() || !layout())
+        return;
+    // The sizes the layouts keep are of the note's text before.
+    curveGroup->layout()->invalidate();
+    curveGroup->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void curvesDialog::editFigure()

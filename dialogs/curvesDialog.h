@@ -40,6 +40,9 @@ public:
     // The chosen curve's colour; empty for gnuplot's sequence.
     void setColour(const QString &colour);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     struct row {
         enum class origin { series, function, added };
@@ -64,6 +67,8 @@ private:
     // The figure's note and button, for a figure's style only.
     void showFigure();
     void editFigure();
+    // At least the height the window's width needs, wrapped notes and all.
+    void fitHeight();
     QString textOf(const row &r) const;
     void refreshItem(int index);
     curveLook &lookOf(row &r) { return r.from == row::origin::added ? r.curve.look : r.look; }

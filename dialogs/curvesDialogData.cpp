@@ -140,13 +140,14 @@ void curvesDialogData::addStyleRows(QFormLayout *form)
     figureLabel->setWordWrap(true);
     figureButton = dialogWidgets::named(new QPushButton(tr("Style options..."), curveGroup), "figureButton");
     figureButton->setAutoDefault(false);
-    // The note below the button: a wrapped label beside it takes the
-    // height of its narrowest width and cuts its text.
-    auto *figureRow = new QVBoxLayout;
-    figureRow->addWidget(figureButton, 0, Qt::AlignLeft);
-    figureRow->addWidget(figureLabel);
     figureCaption = dialogWidgets::buddyLabel(tr("Fi&gure:"), figureButton, "figureCaption", curveGroup);
-    form->addRow(figureCaption, figureRow);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(figureButton);
+    buttonRow->addStretch();
+    form->addRow(figureCaption, buttonRow);
+    // The note a row of its own below the button: only a wrapped label
+    // that is a row's own field gets the height its lines need.
+    form->addRow(QString(), figureLabel);
 }
 
 void curvesDialogData::addColumnRows(QFormLayout *form)

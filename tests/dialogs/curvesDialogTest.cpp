@@ -707,6 +707,9 @@ void curvesDialogTest::everyFiguresWholeNameTypedChoosesIt()
     QTest::keyClicks(dialog.styleCombo, name);
     QCOMPARE(dialog.styleCombo->currentText(), name);
     QVERIFY(!dialog.styleCombo->view()->isVisible());
+    // Its note has the lines it needs, none cut.
+    const QLabel *note = dialog.figureLabel;
+    QTRY_VERIFY2(note->height() >= note->heightForWidth(note->width()), qPrintable(note->text()));
     const plotSettings chosen = dialog.chosen(s);
     const curveLook &look = own ? chosen.seriesLooks.at(0) : chosen.curves.at(0).look;
     QCOMPARE(QString::fromStdString(look.style), style);
