@@ -66,7 +66,8 @@ bool holdsNoValues(const plotCurve &curve, int column)
 {
     const dataFileLayout &l = curve.layout;
     return l.status == dataFileLayout::state::empty ||
-           (l.status == dataFileLayout::state::ok && (!l.find(column) || holds(curve, column, {dataFileLayout::kind::empty})));
+           (l.status == dataFileLayout::state::ok &&
+            (!l.find(column) || holds(curve, column, {dataFileLayout::kind::empty})));
 }
 
 // The column of a bar chart's labels: the chosen one, the plan's, or the file's first column of text.
@@ -217,8 +218,7 @@ figureKinds::drawn histogram(const plotCurve &curve, const composedLine &source,
     // Measured on gnuplot 5.4 and 6.0: boxes leave zero out of Y's autoscaled
     // range (counts 1 and 6 give [1:6], the bin of 1 unseen); a box from
     // zero to its height as Y's error bar takes it in.
-    d.clause.append(f.steps ? " using 1:(" + y + ")"
-                            : " using 1:((" + y + ")*0.5):(" + p + "_w*0.5):((" + y + ")*0.5)",
+    d.clause.append(f.steps ? " using 1:(" + y + ")" : " using 1:((" + y + ")*0.5):(" + p + "_w*0.5):((" + y + ")*0.5)",
                     formField::curve, index);
     appendTitle(d.clause, curve, valueColumn(file), index);
     d.clause.append(f.steps ? " with histeps" : " with boxxyerror fs solid 0.5", formField::curve, index);

@@ -676,8 +676,10 @@ void curvesDialogTest::everyFiguresWholeNameTypedChoosesIt_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("style");
     QTest::addColumn<bool>("own");
-    const std::pair<const char *, const char *> kinds[] = {
-        {"Histogram", "histogram"}, {"Bar chart", "barchart"}, {"Median box plot", "boxplot"}, {"Filled band", "band"}};
+    const std::pair<const char *, const char *> kinds[] = {{"Histogram", "histogram"},
+                                                           {"Bar chart", "barchart"},
+                                                           {"Median box plot", "boxplot"},
+                                                           {"Filled band", "band"}};
     for (const auto &[name, style] : kinds)
         for (bool own : {false, true})
             QTest::addRow("%s of %s", style, own ? "the form's file" : "an added file")

@@ -243,11 +243,10 @@ TEST(curveComposition, theFormsOwnBandGoesUnderItsOtherSeriesWhichNameTheFile)
     band.style = "band";
     band.yError = {errorColumns::kind::lowHigh, 0, 4, 5};
     s.seriesLooks = {curveLook(), band};
-    EXPECT_EQ(plotPart(commandComposer::plot(s)),
-              "plot 'a.dat' skip 1 using 1:4:5 title 'e' noenhanced"
-              " with filledcurves fs transparent solid 0.25 noborder, "
-              "'a.dat' skip 1 title 'y' noenhanced with points, "
-              "'a.dat' skip 1 using 1:4 title 'lo' noenhanced with points\n");
+    EXPECT_EQ(plotPart(commandComposer::plot(s)), "plot 'a.dat' skip 1 using 1:4:5 title 'e' noenhanced"
+                                                  " with filledcurves fs transparent solid 0.25 noborder, "
+                                                  "'a.dat' skip 1 title 'y' noenhanced with points, "
+                                                  "'a.dat' skip 1 using 1:4 title 'lo' noenhanced with points\n");
 }
 
 // A figure of the form's own file in 3D, or of dates along X, sends nothing.

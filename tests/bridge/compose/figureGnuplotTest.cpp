@@ -112,7 +112,6 @@ public:
     std::string sent;
 };
 
-
 // set table writes six significant digits.
 double sixDigits(double value) { return 1e-5 * std::max(1.0, std::fabs(value)); }
 
@@ -365,8 +364,8 @@ const edgeCase edgeCases[] = {
     {"valuesAlongDates", "2024-01-01 3\n2024-01-02 4\n2024-01-03 4\n", "histogram", by(binning::rule),
      diagnostic::id::histogramOfDates, 0, 0, 0, 2},
     {"barsWithoutLabels", "1 2\n3 4\n", "barchart", figureOptions(), diagnostic::id::barsWithoutLabels},
-    {"barsAlongDates", "2024-01-01 a 3\n2024-01-02 b 4\n", "barchart", figureOptions(),
-     diagnostic::id::barsOnTimeAxis, 0, 0, 0, 3},
+    {"barsAlongDates", "2024-01-01 a 3\n2024-01-02 b 4\n", "barchart", figureOptions(), diagnostic::id::barsOnTimeAxis,
+     0, 0, 0, 3},
 };
 
 TEST_P(histogramEdges, drawEveryValueOnceOrSayWhyNot)
