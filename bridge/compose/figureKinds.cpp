@@ -179,6 +179,30 @@ void binLines(composition &lines, const figureOptions &f, const std::string &p)
     line(lines, p + "_n = " + p + "_n < 1 ? 1 : " + p + "_n");
 }
 
+// The bins' sums into the table: each value, at the centre of its bin,
+// with its weight. Ranges of its own: a single bin's are not empty.
+void binTable(composition &lines, const composedLine &source, const std::string &p, const std::string &v,
+              const std::string &w, bool steps, int index)
+{
+    const std::string k = p + "_k";
+    const std::string using_ = " using (" + k + "=floor((" + v + "-" + p + "_lo)/" + p + "_w+1e-9)," + p + "_lo+" + p +
+                               "_w*((" + k + "<" + p + "_n?" + k + ":" + p + "_n-1)+0.5)):(" + w + ")";
+    if (!steps) {
+        readLine(lines, "plot [" + p + "_lo:" + p + "_lo+" + p + "_n*" + p + "_w] [0:*] ", source,
+                 using_ + " smooth frequency notitle", index);
+        return;
+    }
+    // Steps need every bin, the empty ones too, which bins gives (smooth
+    // frequency gives only the bins that hold values: histeps then widens
+    // its neighbours over them), and an empty bin at either end, where
+    // the steps fall to zero. No value stands at its range's upper end,
+    // which bins would drop.
+    readLine(lines, "plot [" + p + "_lo-" + p + "_w:" + p + "_lo+(" + p + "_n+1)*" + p + "_w] [0:*] ", source,
+             using_ + " bins=(" + p + "_n+2) binrange [" + p + "_lo-" + p + "_w*0.5:" + p + "_lo+" + p + "_w*(" + p +
+                 "_n+0.5)] binwidth=" + p + "_w notitle",
+             index);
+}
+
 // Measured on gnuplot 5.4 and 6.0: bins with a binrange drop the values on
 // its upper edge, and floor($1/w) puts 0.3 into [0.2, 0.3). Each value
 // goes into the bin of floor((v-lo)/w) nudged past rounding, the largest
@@ -200,14 +224,8 @@ figureKinds::drawn histogram(const plotCurve &curve, const composedLine &source,
         readLine(d.before, "stats ", source, " using (" + v + "*0+" + w + ") nooutput prefix \"" + p + "_wt\"", index);
     const std::string sum = f.weights > 0 ? p + "_wt_sum" : p + "_records";
     binLines(d.before, f, p);
-    const std::string high = p + "_lo+" + p + "_n*" + p + "_w";
     line(d.before, "set table " + block);
-    const std::string k = p + "_k";
-    // Ranges of its own: the bins' sums of a single bin are no empty range to gnuplot.
-    readLine(d.before, "plot [" + p + "_lo:" + high + "] [0:*] ", source,
-             " using (" + k + "=floor((" + v + "-" + p + "_lo)/" + p + "_w+1e-9)," + p + "_lo+" + p + "_w*((" + k +
-                 "<" + p + "_n?" + k + ":" + p + "_n-1)+0.5)):(" + w + ") smooth frequency notitle",
-             index);
+    binTable(d.before, source, p, v, w, f.steps, index);
     line(d.before, "unset table");
     std::string y = "$2";
     if (f.normalised == figureOptions::scale::percent)

@@ -115,8 +115,8 @@ public:
 // set table writes six significant digits.
 double sixDigits(double value) { return 1e-5 * std::max(1.0, std::fabs(value)); }
 
-// One bin as set table gives it: boxes as x, y/2, the edges, 0 and the
-// height; steps as x and the height.
+// One bin that holds values as set table gives it: boxes as x, y/2, the
+// edges, 0 and the height; steps as x and the height, every bin listed.
 struct drawnBin {
     double centre = 0;
     double height = 0;
@@ -138,7 +138,8 @@ std::vector<drawnBin> binsOf(const table &curve, bool steps)
         if (point.size() < 2)
             continue;
         if (steps || point.size() < 6) {
-            bins.push_back({point[0], point[1], 0, 0});
+            if (point[1] != 0)
+                bins.push_back({point[0], point[1], 0, 0});
             continue;
         }
         EXPECT_EQ(point[4], 0.0) << "a box stands on zero";
@@ -236,6 +237,11 @@ TEST_P(histograms, countEveryValueOnceInTheBinThatHoldsIt)
                                                                   : 1;
     const std::vector<drawnBin> bins = binsOf(curves[0], c.figure.steps);
     ASSERT_EQ(bins.size(), counts.size()) << g.sent;
+    // Steps list the empty bins too, and one at either end: the values
+    // span 0 to 1.
+    if (c.figure.steps) {
+        EXPECT_EQ(curves[0].size(), std::size_t(std::lround(1 / c.width)) + 2) << g.sent;
+    }
     double drawn = 0;
     std::size_t row = 0;
     for (const auto &[bin, count] : counts) {
@@ -354,6 +360,16 @@ const edgeCase edgeCases[] = {
     {"allAlikeByWidth", "2\n2\n2\n", "histogram", by(binning::width, 10, "0.5"), {}, 0.5, 2, 1},
     // No interquartile range: a tenth of the range; counts 6 and 1.
     {"interquartileRangeZero", "1\n1\n1\n1\n1\n1\n5\n", "histogram", by(binning::rule), {}, 0.4, 1, 10},
+    // As steps: one bin, and eight empty bins between two.
+    {"allAlikeAsSteps", "3\n3\n3\n", "histogram", binned(binning::rule, 10, "", scale::counts, 0, true), {}, 1, 2.5, 1},
+    {"emptyBinsAsSteps",
+     "1\n1\n1\n1\n1\n1\n5\n",
+     "histogram",
+     binned(binning::rule, 10, "", scale::counts, 0, true),
+     {},
+     0.4,
+     1,
+     10},
     {"textColumn", "a\nb\nc\n", "histogram", by(binning::rule), diagnostic::id::histogramOfText},
     {"emptyFile", "", "histogram", by(binning::rule), diagnostic::id::figureWithoutValues},
     // A typed width of a whole number: half of it is no integer division.
@@ -393,15 +409,21 @@ TEST_P(histogramEdges, drawEveryValueOnceOrSayWhyNot)
     std::map<int, int> counts;
     for (double v : values)
         ++counts[std::min(int(std::floor((v - c.low) / c.width + 1e-9)), c.bins - 1)];
-    const std::vector<drawnBin> bins = binsOf(curves[0], false);
+    const std::vector<drawnBin> bins = binsOf(curves[0], c.figure.steps);
     ASSERT_EQ(bins.size(), counts.size()) << g.sent;
+    // Steps list every bin and an empty one at either end.
+    if (c.figure.steps) {
+        EXPECT_EQ(curves[0].size(), std::size_t(c.bins) + 2) << g.sent;
+    }
     std::size_t row = 0;
     int drawn = 0;
     for (const auto &[bin, count] : counts) {
         const drawnBin &b = bins[row++];
         EXPECT_NEAR(b.centre, c.low + c.width * (bin + 0.5), sixDigits(b.centre)) << g.sent;
         EXPECT_EQ(b.height, count) << g.sent;
-        b.expectWidth(c.width, g.sent);
+        if (!c.figure.steps) {
+            b.expectWidth(c.width, g.sent);
+        }
         drawn += int(b.height);
     }
     EXPECT_EQ(drawn, int(values.size()));
