@@ -385,10 +385,10 @@ private:
     {
         if (plotsFile())
             for (std::size_t series = 0; series < plan.series(); ++series)
-                if (const auto refused = figureKinds::refusal(seriesCurve(series), seriesPlan(series)))
+                if (auto refused = figureKinds::refusal(seriesCurve(series), seriesPlan(series)))
                     return refused;
         for (const plotCurve &curve : s.curves)
-            if (const auto refused = figureKinds::refusal(curve, curveClause::planOf(curve)))
+            if (auto refused = figureKinds::refusal(curve, curveClause::planOf(curve)))
                 return refused;
         return std::nullopt;
     }
