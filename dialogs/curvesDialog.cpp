@@ -325,13 +325,14 @@ void curvesDialog::enableStyles(const row &r, bool function)
     const curveLook &look = lookOf(r);
     auto *model = qobject_cast<QStandardItemModel *>(styleCombo->model());
     const bool errors = look.yError.what != errorColumns::kind::none || look.xError.what != errorColumns::kind::none;
-    // A figure of the form's own file, as of an added one, in 2D only.
-    const bool figures = !function && !(r.from == row::origin::series && curveClause::plotPlan(form).threeD);
+    // A figure of the form's own file as of an added one; some in 2D only.
+    const bool threeD = r.from == row::origin::series && curveClause::plotPlan(form).threeD;
     for (int i = 1; i < styleCombo->count(); ++i) {
         const curveClause::style *s = curveClause::findStyle(styleCombo->itemData(i).toString().toStdString());
-        const bool figure = s && figureKinds::find(s->word);
+        const figureKinds::row *figure = s ? figureKinds::find(s->word) : nullptr;
         const bool errorStyle = s && s->dataOnly && !figure;
-        model->item(i)->setEnabled(figure ? figures : !function && (!errorStyle || errors));
+        model->item(i)->setEnabled(figure ? !function && !(threeD && figureKinds::only2D(figure->what))
+                                          : !function && (!errorStyle || errors));
     }
 }
 

@@ -324,13 +324,18 @@ const figureKinds::row *figureKinds::find(const std::string &style)
     return nullptr;
 }
 
+bool figureKinds::only2D(kind what)
+{
+    return what == kind::histogram || what == kind::bars || what == kind::boxPlot || what == kind::band;
+}
+
 std::optional<diagnostic> figureKinds::refusal(const plotCurve &curve, const dataFilePlan &file)
 {
     const row *r = curve.kind == plotCurve::source::file ? find(curve.look.style) : nullptr;
     if (!r)
         return std::nullopt;
     const figureOptions &f = curve.look.figure;
-    if (file.threeD)
+    if (file.threeD && only2D(r->what))
         return diagnostic{id::figureOnlyIn2D, formField::curve, curve.text};
     switch (r->what) {
     case kind::histogram:

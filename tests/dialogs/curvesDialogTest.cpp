@@ -749,7 +749,9 @@ void curvesDialogTest::theFormsOwnFileTakesAFigureIn2D()
     s.filePlotType = "splot";
     dialog.showCurves(s);
     for (const figureKinds::row &kind : figureKinds::kinds())
-        QVERIFY(!model->item(dialog.styleCombo->findData(QString::fromLatin1(kind.word)))->isEnabled());
+        if (figureKinds::only2D(kind.what))
+            QVERIFY(!model->item(dialog.styleCombo->findData(QString::fromLatin1(kind.word)))->isEnabled());
+    QVERIFY(figureKinds::only2D(figureKinds::kind::histogram));
 }
 
 QTEST_MAIN(curvesDialogTest)
