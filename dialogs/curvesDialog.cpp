@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -313,22 +314,30 @@ void curvesDialog::showRow(int index)
         breakCheck->setChecked(commas || (added ? r.curve.breaksAtMissing : !function && formBreaks));
         breakCheck->setToolTip(commas ? tr("A file of decimal commas always breaks its line at a missing value")
                                       : missingTip);
-        // Data-only styles for data, error-bar styles for error columns.
-        auto *model = qobject_cast<QStandardItemModel *>(styleCombo->model());
-        const bool errors =
-            look.yError.what != errorColumns::kind::none || look.xError.what != errorColumns::kind::none;
-        for (int i = 1; i < styleCombo->count(); ++i) {
-            const curveClause::style *s = curveClause::findStyle(styleCombo->itemData(i).toString().toStdString());
-            const bool figure = s && figureKinds::find(s->word);
-            const bool errorStyle = s && s->dataOnly && !figure;
-            model->item(i)->setEnabled(figure ? ownColumns : !function && (!errorStyle || errors));
-        }
+        enableStyles(r, function);
     }
     if (any)
         setColour(QString::fromStdString(lookOf(rows[std::size_t(index)]).colour));
     filling = false;
     updateButtons();
     showFigure();
+}
+
+void curvesDialog::enableStyles(const row &r, bool function)
+{
+    // Data-only styles for data, error-bar styles for error columns.
+    const curveLook &look = lookOf(r);
+    auto *model = qobject_cast<QStandardItemModel *>(styleCombo->model());
+    const bool errors = look.yError.what != errorColumns::kind::none || look.xError.what != errorColumns::kind::none;
+    // A figure of the form's own file as of an added one; some in 2D only.
+    const bool threeD = r.from == row::origin::series && curveClause::plotPlan(form).threeD;
+    for (int i = 1; i < styleCombo->count(); ++i) {
+        const curveClause::style *s = curveClause::findStyle(styleCombo->itemData(i).toString().toStdString());
+        const figureKinds::row *figure = s ? figureKinds::find(s->word) : nullptr;
+        const bool errorStyle = s && s->dataOnly && !figure;
+        model->item(i)->setEnabled(figure ? !function && !(threeD && figureKinds::only2D(figure->what))
+                                          : !function && (!errorStyle || errors));
+    }
 }
 
 void curvesDialog::takeFields()
@@ -400,6 +409,29 @@ void curvesDialog::showFigure()
         figureLabel->setText(tr("Lines of equal Z across a grid, at the levels chosen or gnuplot's, labelled."));
         break;
     }
+    fitHeight();
+}
+
+void curvesDialog::showEvent(QShowEvent *event)
+{
+    curvesDialogData::showEvent(event);
+    fitHeight();
+}
+
+void curvesDialog::fitHeight()
+{
+    // A window is sized by its widgets' hints, in which a wrapped note has
+    // the lines of another width: it grows to the height its width needs.
+    if (!isVisible() || !layout())
+        return;
+    // The sizes the layouts keep are of the note's text before.
+    curveGroup->layout()->invalidate();
+    curveGroup->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void curvesDialog::editFigure()

@@ -40,6 +40,9 @@ public:
     // The chosen curve's colour; empty for gnuplot's sequence.
     void setColour(const QString &colour);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     struct row {
         enum class origin { series, function, added };
@@ -58,12 +61,16 @@ private:
     void colourChosen(int index);
     // Shows the row's choices in the fields.
     void showRow(int index);
+    // The styles the row may take: data-only ones for data, figures in 2D.
+    void enableStyles(const row &r, bool function);
     // The fields into the shown row, which loses its mark.
     void takeFields();
     void updateButtons();
     // The figure's note and button, for a figure's style only.
     void showFigure();
     void editFigure();
+    // At least the height the window's width needs, wrapped notes and all.
+    void fitHeight();
     QString textOf(const row &r) const;
     void refreshItem(int index);
     curveLook &lookOf(row &r) { return r.from == row::origin::added ? r.curve.look : r.look; }

@@ -7,6 +7,8 @@
 #include "figureKinds.h"
 #include "numberSpin.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,6 +16,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,7 +73,24 @@ curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     auto *columns = new QHBoxLayout;
     layout->addLayout(columns);
+    columns->addLayout(makeListSide(), 3);
+    curveGroup = dialogWidgets::named(new QGroupBox(tr("The chosen curve"), this), "curveGroup");
+    auto *form = new QFormLayout(curveGroup);
+    addNameRows(form);
+    addStyleRows(form);
+    addColumnRows(form);
+    addLookRows(form);
+    columns->addWidget(curveGroup, 2);
+    layout->addWidget(makeButtons());
+}
 
+void curvesDialogData::addCaptioned(QFormLayout *form, const QString &caption, QWidget *field, const char *name)
+{
+    form->addRow(dialogWidgets::buddyLabel(caption, field, name, curveGroup), field);
+}
+
+QVBoxLayout *curvesDialogData::makeListSide()
+{
     auto *listSide = new QVBoxLayout;
     curveList = dialogWidgets::named(new QListWidget(this), "curveList");
     curveList->setMinimumWidth(curveList->fontMetrics().averageCharWidth() * 48);
@@ -93,20 +113,22 @@ curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
     noteLabel = dialogWidgets::named(new QLabel(this), "noteLabel");
     noteLabel->setWordWrap(true);
     listSide->addWidget(noteLabel);
-    columns->addLayout(listSide, 3);
+    return listSide;
+}
 
-    curveGroup = dialogWidgets::named(new QGroupBox(tr("The chosen curve"), this), "curveGroup");
-    auto *form = new QFormLayout(curveGroup);
-    auto row = [form, this](const QString &caption, QWidget *field, const char *name) {
-        form->addRow(dialogWidgets::buddyLabel(caption, field, name, curveGroup), field);
-    };
+void curvesDialogData::addNameRows(QFormLayout *form)
+{
     functionEdit = dialogWidgets::named(new QLineEdit(curveGroup), "functionEdit");
-    row(tr("Fu&nction:"), functionEdit, "functionLabel");
+    addCaptioned(form, tr("Fu&nction:"), functionEdit, "functionLabel");
     titleEdit = dialogWidgets::named(new QLineEdit(curveGroup), "titleEdit");
     titleEdit->setPlaceholderText(tr("gnuplot's own"));
-    row(tr("&Title:"), titleEdit, "titleLabel");
+    addCaptioned(form, tr("&Title:"), titleEdit, "titleLabel");
     outOfKeyCheck = dialogWidgets::named(new QCheckBox(tr("Leave out of the &key"), curveGroup), "outOfKeyCheck");
     form->addRow(QString(), outOfKeyCheck);
+}
+
+void curvesDialogData::addStyleRows(QFormLayout *form)
+{
     styleCombo = dialogWidgets::named(new QComboBox(curveGroup), "styleCombo");
     styleCombo->addItem(tr("The form's style"), QString());
     for (const curveClause::style &s : curveClause::styles()) {
@@ -114,56 +136,68 @@ curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
         const QString name = figureName(word);
         styleCombo->addItem(name.isEmpty() ? word : name, word);
     }
-    row(tr("&Style:"), styleCombo, "styleLabel");
+    addCaptioned(form, tr("&Style:"), styleCombo, "styleLabel");
+    styleCombo->installEventFilter(this);
     figureLabel = dialogWidgets::named(new QLabel(curveGroup), "figureLabel");
     figureLabel->setWordWrap(true);
     figureButton = dialogWidgets::named(new QPushButton(tr("Style options..."), curveGroup), "figureButton");
     figureButton->setAutoDefault(false);
-    // The note below the button: a wrapped label beside it takes the
-    // height of its narrowest width and cuts its text.
-    auto *figureRow = new QVBoxLayout;
-    figureRow->addWidget(figureButton, 0, Qt::AlignLeft);
-    figureRow->addWidget(figureLabel);
     figureCaption = dialogWidgets::buddyLabel(tr("Fi&gure:"), figureButton, "figureCaption", curveGroup);
-    form->addRow(figureCaption, figureRow);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(figureButton);
+    buttonRow->addStretch();
+    form->addRow(figureCaption, buttonRow);
+    // The note a row of its own below the button: only a wrapped label
+    // that is a row's own field gets the height its lines need.
+    form->addRow(QString(), figureLabel);
+}
+
+void curvesDialogData::addColumnRows(QFormLayout *form)
+{
     columnsLabel = dialogWidgets::named(new QLabel(curveGroup), "columnsLabel");
     columnsLabel->setWordWrap(true);
     form->addRow(QString(), columnsLabel);
     xColumnSpin = optionalNumber<QSpinBox>("xColumnSpin", -1, 999, tr("as detected"), curveGroup);
     xColumnSpin->setToolTip(tr("0 is the row number"));
-    row(tr("X colu&mn:"), xColumnSpin, "xColumnLabel");
+    addCaptioned(form, tr("X colu&mn:"), xColumnSpin, "xColumnLabel");
     yColumnSpin = optionalNumber<QSpinBox>("yColumnSpin", 0, 999, tr("as detected"), curveGroup);
-    row(tr("&Y column:"), yColumnSpin, "yColumnLabel");
+    addCaptioned(form, tr("&Y column:"), yColumnSpin, "yColumnLabel");
     yErrorEdit = errorField("yErrorEdit", curveGroup);
-    row(tr("Y &error columns:"), yErrorEdit, "yErrorLabel");
+    addCaptioned(form, tr("Y &error columns:"), yErrorEdit, "yErrorLabel");
     xErrorEdit = errorField("xErrorEdit", curveGroup);
-    row(tr("&X error columns:"), xErrorEdit, "xErrorLabel");
+    addCaptioned(form, tr("&X error columns:"), xErrorEdit, "xErrorLabel");
     axisCombo = dialogWidgets::named(new QComboBox(curveGroup), "axisCombo");
     axisCombo->addItem(tr("Y1 (left)"));
     axisCombo->addItem(tr("Y2 (right)"));
-    row(tr("&Axis:"), axisCombo, "axisLabel");
+    addCaptioned(form, tr("&Axis:"), axisCombo, "axisLabel");
     panelCombo = dialogWidgets::named(new QComboBox(curveGroup), "panelCombo");
-    row(tr("Panel (&j):"), panelCombo, "panelLabel");
+    addCaptioned(form, tr("Panel (&j):"), panelCombo, "panelLabel");
+}
+
+void curvesDialogData::addLookRows(QFormLayout *form)
+{
     colourCombo = dialogWidgets::named(new QComboBox(curveGroup), "colourCombo");
-    row(tr("Co&lour:"), colourCombo, "colourLabel");
+    addCaptioned(form, tr("Co&lour:"), colourCombo, "colourLabel");
     widthSpin = optionalNumber<QDoubleSpinBox>("widthSpin", 0, 50, tr("the Axes and Key width"), curveGroup);
     widthSpin->setDecimals(1);
     widthSpin->setSingleStep(0.5);
-    row(tr("Line &width:"), widthSpin, "widthLabel");
+    addCaptioned(form, tr("Line &width:"), widthSpin, "widthLabel");
     dashSpin = optionalNumber<QSpinBox>("dashSpin", 0, 20, tr("solid"), curveGroup);
-    row(tr("Das&h type:"), dashSpin, "dashLabel");
+    addCaptioned(form, tr("Das&h type:"), dashSpin, "dashLabel");
     pointTypeSpin = optionalNumber<QSpinBox>("pointTypeSpin", -1, 100, tr("gnuplot's sequence"), curveGroup);
-    row(tr("Po&int type:"), pointTypeSpin, "pointTypeLabel");
+    addCaptioned(form, tr("Po&int type:"), pointTypeSpin, "pointTypeLabel");
     pointSizeSpin = optionalNumber<QDoubleSpinBox>("pointSizeSpin", 0, 20, tr("gnuplot's own"), curveGroup);
     pointSizeSpin->setDecimals(1);
     pointSizeSpin->setSingleStep(0.5);
-    row(tr("Point si&ze:"), pointSizeSpin, "pointSizeLabel");
+    addCaptioned(form, tr("Point si&ze:"), pointSizeSpin, "pointSizeLabel");
     breakCheck = dialogWidgets::named(new QCheckBox(tr("&Break the line at missing values"), curveGroup), "breakCheck");
     breakCheck->setToolTip(tr("An empty field, NA, NaN or - ends the line; otherwise the line goes on over it "
                               "(NaN always ends it)"));
     form->addRow(QString(), breakCheck);
-    columns->addWidget(curveGroup, 2);
+}
 
+QDialogButtonBox *curvesDialogData::makeButtons()
+{
     auto *buttons = dialogWidgets::named(new QDialogButtonBox(this), "buttonBox");
     okButton = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
     cancelButton =
@@ -171,5 +205,43 @@ curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
     okButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    return buttons;
+}
+
+bool curvesDialogData::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == styleCombo && event->type() == QEvent::KeyPress)
+        return typedIntoStyle(static_cast<const QKeyEvent *>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+bool curvesDialogData::typedIntoStyle(const QKeyEvent *key)
+{
+    const QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        typed.clear();
+        return false;
+    }
+    // The combo box's own search of typed letters forgets them after the same pause.
+    if (!sinceTyped.isValid() || sinceTyped.elapsed() > QApplication::keyboardInputInterval())
+        typed.clear();
+    sinceTyped.start();
+    typed += text;
+    if (key->key() != Qt::Key_Space)
+        return false;
+    bool named = false;
+    for (int i = 0; i < styleCombo->count() && !named; ++i)
+        named = styleCombo->itemText(i).startsWith(typed, Qt::CaseInsensitive) &&
+                styleCombo->model()->index(i, 0).flags().testFlag(Qt::ItemIsEnabled);
+    if (typed.size() < 2 || !named) {
+        typed.clear();
+        return false;
+    }
+    // The list's search, which the combo box's own follows, takes the space too.
+    QAbstractItemView *list = styleCombo->view();
+    list->setCurrentIndex(styleCombo->model()->index(styleCombo->currentIndex(), 0));
+    list->keyboardSearch(text);
+    if (list->currentIndex().row() != styleCombo->currentIndex())
+        styleCombo->setCurrentIndex(list->currentIndex().row());
+    return true;
 }

@@ -3,16 +3,21 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QDoubleSpinBox;
+class QKeyEvent;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
+class QVBoxLayout;
 
 // Form of the Curves dialog, laid out by Qt layouts: the list of curves
 // with its buttons, and the chosen curve's choices; every control has a
@@ -62,4 +67,26 @@ public:
 
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // A space typed within a style's name is the name's own, not the
+    // opening of the list: "Median box plot" is chosen as it is typed.
+    bool typedIntoStyle(const QKeyEvent *key);
+    QString typed;
+    QElapsedTimer sinceTyped;
+
+    // One job each: the list with its buttons, then the chosen curve's rows
+    // by what they choose (name and key, style and figure, columns and axis,
+    // the look), then OK and Cancel.
+    QVBoxLayout *makeListSide();
+    void addNameRows(QFormLayout *form);
+    void addStyleRows(QFormLayout *form);
+    void addColumnRows(QFormLayout *form);
+    void addLookRows(QFormLayout *form);
+    QDialogButtonBox *makeButtons();
+    // A captioned row of the chosen curve's group.
+    void addCaptioned(QFormLayout *form, const QString &caption, QWidget *field, const char *name);
 };

@@ -154,6 +154,17 @@ const wording wordings[] = {
                        "Nothing is sent: the heat map or contour lines of %1 are drawn seen from above, which no "
                        "other curve can share (the form's file or function, a 2D curve, a 3D surface); draw them "
                        "alone, or give them a panel of their own.\n")},
+    {id::histogramOfDates, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the histogram of %1 counts numbers along X, and the "
+                                            "plot reads dates and times there or the column holds them.\n")},
+    {id::barsOnTimeAxis, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the bar chart of %1 puts its labels along X, and the "
+                                            "plot reads dates and times there.\n")},
+    {id::figureWithoutValues, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: %1 holds no numbers to draw.\n")},
+    {id::figureOnlyIn2D, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Nothing is sent: the figure of %1 is drawn in 2D plots only; choose 2D for it.\n")},
 };
 
 struct fieldWording {

@@ -1249,6 +1249,30 @@ Laden von %1
         <translation>Nichts wird gesendet: Heatmap oder Höhenlinien von %1 werden von oben gesehen gezeichnet, was keine andere Kurve teilen kann (Datei oder Funktion des Formulars, eine 2D-Kurve, eine 3D-Fläche); zeichnen Sie sie allein oder in einem eigenen Feld.
 </translation>
     </message>
+    <message>
+        <source>Nothing is sent: the histogram of %1 counts numbers along X, and the plot reads dates and times there or the column holds them.
+</source>
+        <translation>Nichts wird gesendet: das Histogramm von %1 zählt Zahlen entlang X, und der Plot liest dort Daten und Zeiten, oder die Spalte enthält sie.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the bar chart of %1 puts its labels along X, and the plot reads dates and times there.
+</source>
+        <translation>Nichts wird gesendet: das Balkendiagramm von %1 setzt seine Beschriftungen entlang X, und der Plot liest dort Daten und Zeiten.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: %1 holds no numbers to draw.
+</source>
+        <translation>Nichts wird gesendet: %1 enthält keine Zahlen zum Zeichnen.
+</translation>
+    </message>
+    <message>
+        <source>Nothing is sent: the figure of %1 is drawn in 2D plots only; choose 2D for it.
+</source>
+        <translation>Nichts wird gesendet: die Figur von %1 wird nur in 2D-Plots gezeichnet; wählen Sie 2D dafür.
+</translation>
+    </message>
 </context>
 <context>
     <name>exportDialog</name>

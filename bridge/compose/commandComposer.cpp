@@ -379,11 +379,10 @@ public:
     composition compose(const std::optional<plotSettings> &inForce)
     {
         // A figure that lacks what it is drawn from stops everything.
-        for (const plotCurve &curve : s.curves)
-            if (const auto refused = figureKinds::refusal(curve, curveClause::planOf(curve))) {
-                c.say(*refused);
-                return c.result;
-            }
+        if (const auto refused = figureRefusal()) {
+            c.say(*refused);
+            return c.result;
+        }
         if (const auto beside = gridFigure::sharing(s)) {
             c.say(*beside);
             return c.result;
@@ -447,6 +446,52 @@ private:
         return s.panels.panelOf(index, curveClause::formRows(s, plan) + int(s.curves.size())) == panel;
     }
 
+    std::optional<diagnostic> figureRefusal() const
+    {
+        if (plotsFile())
+            for (std::size_t series = 0; series < plan.series(); ++series)
+                if (auto refused = figureKinds::refusal(seriesCurve(series), seriesPlan(series)))
+                    return refused;
+        for (const plotCurve &curve : s.curves)
+            if (auto refused = figureKinds::refusal(curve, curveClause::planOf(curve)))
+                return refused;
+        return std::nullopt;
+    }
+
+    bool plotsFile() const
+    {
+        return s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none" &&
+               s.plotFilename.find_first_of("\n\r") == std::string::npos;
+    }
+
+    // A series of the form's data file as a curve of its own look, which
+    // figureKinds draws as it draws an added file's.
+    plotCurve seriesCurve(std::size_t series) const
+    {
+        plotCurve curve;
+        curve.kind = plotCurve::source::file;
+        curve.text = s.plotFilename;
+        curve.layout = s.dataLayout;
+        curve.copy = s.dataCopy;
+        if (series < s.seriesLooks.size())
+            curve.look = s.seriesLooks[series];
+        return curve;
+    }
+
+    // The plan of the series alone: its Y column is the figure's value.
+    dataFilePlan seriesPlan(std::size_t series) const
+    {
+        dataFilePlan one = plan;
+        if (!one.ys.empty())
+            one.ys = {one.ys[std::min(series, one.ys.size() - 1)]};
+        return one;
+    }
+
+    bool drawsFigure(std::size_t series) const
+    {
+        return series < s.seriesLooks.size() && figureKinds::find(s.seriesLooks[series].style);
+    }
+
     bool plotsNothing() const
     {
         if (panel > s.panels.count())
@@ -505,26 +550,62 @@ private:
                 {id::dataFileMixedDates, formField::dataFile, std::to_string(mixed->lineNumber) + ": " + mixed->line});
         sayCopy(c, copiesSaid, name, s.dataLayout, s.dataCopy, formField::dataFile);
         fileDrawsText = fileDrawsText || drawsFileText(s.dataLayout, plan);
-        fileClause.append(gnuplotString::quotedDataFile(fileRead(s, name)), formField::dataFile);
-        // Only the first clause names the file; '' is keyed as ''.
-        const std::string original = fileRead(s, name) != name ? name : std::string();
-        const std::size_t modifiersAt = fileClause.text.size();
+        const std::string read = fileRead(s, name);
+        const std::string original = read != name ? name : std::string();
         const std::string style = c.usable(s.fileStyleType, formField::fileStyle);
-        bool first = true;
+        const std::size_t head = fileClause.text.size();
+        std::size_t modifiersAt = 0;
+        // gnuplot reads '' as the file named before: a figure reads its own.
+        bool named = false;
         for (std::size_t series = 0; series < plan.series(); ++series) {
             if (!inPanel(int(series)))
                 continue;
-            // gnuplot reads '' as the file named before.
-            if (!first) {
-                fileClause.append(", ");
-                fileClause.append("''", formField::dataFile);
+            if (drawsFigure(series)) {
+                appendFigureSeries(series, read, head);
+                named = false;
+                continue;
             }
-            appendFileSeries(series, style, first ? original : std::string(), modifiersAt);
-            first = false;
+            if (fileClause.text.size() > head)
+                fileClause.append(", ");
+            if (named) {
+                fileClause.append("''", formField::dataFile);
+                appendFileSeries(series, style, std::string(), modifiersAt);
+                continue;
+            }
+            // Only a clause that names the file is keyed by it; '' is keyed as ''.
+            fileClause.append(gnuplotString::quotedDataFile(read), formField::dataFile);
+            modifiersAt = fileClause.text.size();
+            appendFileSeries(series, style, original, modifiersAt);
+            named = true;
         }
         // A panel that draws none of the file's series.
-        if (first)
+        if (fileClause.text.size() == head)
             fileClause = composedLine();
+    }
+
+    // A series drawn as a figure: what it needs goes before the plot line,
+    // a band under the other curves unless it comes first.
+    void appendFigureSeries(std::size_t series, const std::string &read, std::size_t head)
+    {
+        composedLine source;
+        source.append(gnuplotString::quotedDataFile(read), formField::dataFile);
+        if (plan.skip > 0) {
+            source.append(" skip ");
+            source.append(std::to_string(plan.skip), formField::dataHeader);
+        }
+        const figureKinds::drawn figure =
+            figureKinds::compose(seriesCurve(series), source, seriesPlan(series), int(series));
+        for (const composition::step &step : figure.before.steps)
+            dataBlocks.add(std::get<composedLine>(step));
+        if (figure.under && fileClause.text.size() > head) {
+            if (!underClauses.text.empty())
+                underClauses.append(", ");
+            appendLine(underClauses, figure.clause);
+            return;
+        }
+        if (fileClause.text.size() > head)
+            fileClause.append(", ");
+        appendLine(fileClause, figure.clause);
     }
 
     // One series of the form's data file, from its " skip" on: with a
@@ -607,7 +688,8 @@ private:
                               : (fileClause.text.empty() ? 0 : int(plan.series())) + (funcClause.text.empty() ? 0 : 1);
         // A heat map's view and palette hold for the whole figure.
         if (panel <= 1)
-            dataBlocks.steps = gridFigure::settings(s).steps;
+            for (const composition::step &step : gridFigure::settings(s).steps)
+                dataBlocks.steps.push_back(step);
         for (const plotCurve &curve : s.curves) {
             if (!inPanel(index)) {
                 ++index;

@@ -213,7 +213,7 @@ void appendStyle(composedLine &clause, const drawing &d, const std::string &base
 
 std::string styleOf(const curveLook &look, const std::string &formStyle)
 {
-    // A figure is drawn only as an added file's (see figureKinds).
+    // A figure is drawn by figureKinds, never through a plain style.
     return look.style.empty() || !curveClause::findStyle(look.style) || figureKinds::find(look.style) ? formStyle
                                                                                                       : look.style;
 }

@@ -7,7 +7,9 @@
 #include "gridFigure.h"
 #include "numberText.h"
 
+#include <algorithm>
 #include <cctype>
+#include <initializer_list>
 
 namespace {
 
@@ -40,10 +42,22 @@ std::string columnOf(const plotCurve &curve, int column)
     return "column " + std::to_string(column) + " of " + curve.text;
 }
 
-bool holdsText(const plotCurve &curve, int column)
+bool holds(const plotCurve &curve, int column, std::initializer_list<dataFileLayout::kind> kinds)
 {
     const dataFileLayout::column *c = curve.layout.find(column);
-    return curve.layout.status == dataFileLayout::state::ok && c && c->contents == dataFileLayout::kind::text;
+    return curve.layout.status == dataFileLayout::state::ok && c &&
+           std::find(kinds.begin(), kinds.end(), c->contents) != kinds.end();
+}
+
+bool holdsText(const plotCurve &curve, int column) { return holds(curve, column, {dataFileLayout::kind::text}); }
+
+// No value in the file, or none in the column as far as its start was read.
+bool holdsNoValues(const plotCurve &curve, int column)
+{
+    const dataFileLayout &l = curve.layout;
+    return l.status == dataFileLayout::state::empty ||
+           (l.status == dataFileLayout::state::ok &&
+            (!l.find(column) || holds(curve, column, {dataFileLayout::kind::empty})));
 }
 
 // The column of a bar chart's labels: the chosen one, the plan's, or the file's first column of text.
@@ -99,10 +113,10 @@ void readLine(composition &lines, const std::string &head, const composedLine &s
 }
 
 // The bin width, the lowest edge and the number of bins, from the
-// column's statistics (prefix_min_x and so on).
+// column's statistics (prefix_min and so on).
 void binLines(composition &lines, const figureOptions &f, const std::string &p)
 {
-    const std::string range = "(" + p + "_max_x-" + p + "_min_x)";
+    const std::string range = "(" + p + "_max-" + p + "_min)";
     const std::optional<double> width = axesOptionTable::parsed(f.binWidth);
     using binning = figureOptions::binning;
     // A width that is no positive number leaves the bins to the rule.
@@ -110,28 +124,53 @@ void binLines(composition &lines, const figureOptions &f, const std::string &p)
     switch (how) {
     case figureOptions::binning::rule: {
         // Freedman and Diaconis: twice the interquartile range over the cube root of the count.
-        const std::string iqr = "(" + p + "_up_quartile_x-" + p + "_lo_quartile_x)";
+        const std::string iqr = "(" + p + "_up_quartile-" + p + "_lo_quartile)";
         line(lines, p + "_w = " + iqr + " > 0 ? 2*" + iqr + "/" + p + "_records**(1./3) : (" + range + " > 0 ? " +
-                        range + "/10 : 1)");
-        line(lines, p + "_lo = " + p + "_min_x");
+                        range + "/10 : 1.0)");
         break;
     }
     case figureOptions::binning::count:
-        line(lines, p + "_w = " + range + " > 0 ? " + range + "/" + std::to_string(f.binCount) + ". : 1");
-        line(lines, p + "_lo = " + p + "_min_x");
+        line(lines, p + "_w = " + range + " > 0 ? " + range + "/" + std::to_string(f.binCount) + ". : 1.0");
         break;
     case figureOptions::binning::width:
         // Edges on multiples of the width.
         line(lines, p + "_w = " + numberText::exact(*width));
-        line(lines, p + "_lo = " + p + "_w*floor(" + p + "_min_x/" + p + "_w)");
+        line(lines, p + "_lo = " + p + "_w*floor(" + p + "_min/" + p + "_w)");
         break;
     }
+    // Values all alike: the first bin is centred on them.
+    if (how != binning::width)
+        line(lines, p + "_lo = " + p + "_min - (" + range + " > 0 ? 0 : " + p + "_w*0.5)");
     if (how == binning::count) {
         line(lines, p + "_n = " + std::to_string(f.binCount));
         return;
     }
-    line(lines, p + "_n = ceil((" + p + "_max_x-" + p + "_lo)/" + p + "_w-1e-9)");
+    line(lines, p + "_n = ceil((" + p + "_max-" + p + "_lo)/" + p + "_w-1e-9)");
     line(lines, p + "_n = " + p + "_n < 1 ? 1 : " + p + "_n");
+}
+
+// The bins' sums into the table: each value, at the centre of its bin,
+// with its weight. Ranges of its own: a single bin's are not empty.
+void binTable(composition &lines, const composedLine &source, const std::string &p, const std::string &v,
+              const std::string &w, bool steps, int index)
+{
+    const std::string k = p + "_k";
+    const std::string using_ = " using (" + k + "=floor((" + v + "-" + p + "_lo)/" + p + "_w+1e-9)," + p + "_lo+" + p +
+                               "_w*((" + k + "<" + p + "_n?" + k + ":" + p + "_n-1)+0.5)):(" + w + ")";
+    if (!steps) {
+        readLine(lines, "plot [" + p + "_lo:" + p + "_lo+" + p + "_n*" + p + "_w] [0:*] ", source,
+                 using_ + " smooth frequency notitle", index);
+        return;
+    }
+    // Steps need every bin, the empty ones too, which bins gives (smooth
+    // frequency gives only the bins that hold values: histeps then widens
+    // its neighbours over them), and an empty bin at either end, where
+    // the steps fall to zero. No value stands at its range's upper end,
+    // which bins would drop.
+    readLine(lines, "plot [" + p + "_lo-" + p + "_w:" + p + "_lo+(" + p + "_n+1)*" + p + "_w] [0:*] ", source,
+             using_ + " bins=(" + p + "_n+2) binrange [" + p + "_lo-" + p + "_w*0.5:" + p + "_lo+" + p + "_w*(" + p +
+                 "_n+0.5)] binwidth=" + p + "_w notitle",
+             index);
 }
 
 // Measured on gnuplot 5.4 and 6.0: bins with a binrange drop the values on
@@ -147,25 +186,30 @@ figureKinds::drawn histogram(const plotCurve &curve, const composedLine &source,
     const std::string block = "$tabor_bins" + std::to_string(index + 1);
     const std::string v = valueOf(file, valueColumn(file));
     const std::string w = f.weights > 0 ? valueOf(file, f.weights) : "1";
+    // Measured on gnuplot 5.4 and 6.0: stats of two columns warns of its
+    // slope's errors for one or two values; the weights' sum has its own.
     readLine(d.before, "stats ", source,
-             " using " + file.columnText(valueColumn(file)) + ":(" + w + ") nooutput prefix \"" + p + "\"", index);
+             " using " + file.columnText(valueColumn(file)) + " nooutput prefix \"" + p + "\"", index);
+    if (f.weights > 0)
+        readLine(d.before, "stats ", source, " using (" + v + "*0+" + w + ") nooutput prefix \"" + p + "_wt\"", index);
+    const std::string sum = f.weights > 0 ? p + "_wt_sum" : p + "_records";
     binLines(d.before, f, p);
     line(d.before, "set table " + block);
-    const std::string k = p + "_k";
-    readLine(d.before, "plot ", source,
-             " using (" + k + "=floor((" + v + "-" + p + "_lo)/" + p + "_w+1e-9)," + p + "_lo+" + p + "_w*((" + k +
-                 "<" + p + "_n?" + k + ":" + p + "_n-1)+0.5)):(" + w + ") smooth frequency notitle",
-             index);
+    binTable(d.before, source, p, v, w, f.steps, index);
     line(d.before, "unset table");
     std::string y = "$2";
     if (f.normalised == figureOptions::scale::percent)
-        y = "100*$2/" + p + "_sum_y";
+        y = "100*$2/" + sum;
     else if (f.normalised == figureOptions::scale::density)
-        y = "$2/(" + p + "_sum_y*" + p + "_w)";
+        y = "$2/(" + sum + "*" + p + "_w)";
     d.clause.append(block, formField::curve, index);
-    d.clause.append(" using 1:(" + y + ")" + (f.steps ? "" : ":(" + p + "_w)"), formField::curve, index);
+    // Measured on gnuplot 5.4 and 6.0: boxes leave zero out of Y's autoscaled
+    // range (counts 1 and 6 give [1:6], the bin of 1 unseen); a box from
+    // zero to its height as Y's error bar takes it in.
+    d.clause.append(f.steps ? " using 1:(" + y + ")" : " using 1:((" + y + ")*0.5):(" + p + "_w*0.5):((" + y + ")*0.5)",
+                    formField::curve, index);
     appendTitle(d.clause, curve, valueColumn(file), index);
-    d.clause.append(f.steps ? " with histeps" : " with boxes fs solid 0.5", formField::curve, index);
+    d.clause.append(f.steps ? " with histeps" : " with boxxyerror fs solid 0.5", formField::curve, index);
     figureKinds::appendLook(d.clause, curve.look, index, false);
     return d;
 }
@@ -250,12 +294,19 @@ const figureKinds::row *figureKinds::find(const std::string &style)
     return nullptr;
 }
 
+bool figureKinds::only2D(kind what)
+{
+    return what == kind::histogram || what == kind::bars || what == kind::boxPlot || what == kind::band;
+}
+
 std::optional<diagnostic> figureKinds::refusal(const plotCurve &curve, const dataFilePlan &file)
 {
     const row *r = curve.kind == plotCurve::source::file ? find(curve.look.style) : nullptr;
     if (!r)
         return std::nullopt;
     const figureOptions &f = curve.look.figure;
+    if (file.threeD && only2D(r->what))
+        return diagnostic{id::figureOnlyIn2D, formField::curve, curve.text};
     switch (r->what) {
     case kind::histogram:
     case kind::boxPlot:
@@ -263,10 +314,20 @@ std::optional<diagnostic> figureKinds::refusal(const plotCurve &curve, const dat
             if (column > 0 && holdsText(curve, column))
                 return diagnostic{r->what == kind::histogram ? id::histogramOfText : id::boxPlotOfText,
                                   formField::curve, columnOf(curve, column)};
+        if (holdsNoValues(curve, valueColumn(file)))
+            return diagnostic{id::figureWithoutValues, formField::curve, columnOf(curve, valueColumn(file))};
+        // Measured on gnuplot 5.4 and 6.0: stats refuses to work while X reads time.
+        if (r->what == kind::histogram &&
+            (!file.timeFormat.empty() ||
+             holds(curve, valueColumn(file), {dataFileLayout::kind::date, dataFileLayout::kind::dateTime})))
+            return diagnostic{id::histogramOfDates, formField::curve, columnOf(curve, valueColumn(file))};
         break;
     case kind::bars:
         if (labelColumn(curve, file) == 0)
             return diagnostic{id::barsWithoutLabels, formField::curve, curve.text};
+        // Measured on gnuplot 5.4 and 6.0: histograms on a time X want "full using spec".
+        if (!file.timeFormat.empty())
+            return diagnostic{id::barsOnTimeAxis, formField::curve, curve.text};
         if (f.stacked && f.errors > 0)
             return diagnostic{id::barErrorsOnStacked, formField::curve, curve.text};
         break;

@@ -28,6 +28,8 @@ public:
     };
     static const std::vector<row> &kinds();
     static const row *find(const std::string &style);
+    // Drawn in 2D plots only: refused in 3D, not offered there.
+    static bool only2D(kind what);
 
     // Why the curve cannot be drawn as its kind; none for a curve that can
     // or has no kind. file: the curve's plan.

@@ -73,6 +73,15 @@ std::string diagnostic::english() const
         return "Nothing is sent: the heat map or contour lines of " + text +
                " are drawn seen from above, which no other curve can share (the form's file or function, a 2D "
                "curve, a 3D surface); draw them alone, or give them a panel of their own.\n";
+    case id::histogramOfDates:
+        return "Nothing is sent: the histogram of " + text +
+               " counts numbers along X, and the plot reads dates and times there or the column holds them.\n";
+    case id::barsOnTimeAxis:
+        return "Nothing is sent: the bar chart of " + text +
+               " puts its labels along X, and the plot reads dates and times there.\n";
+    case id::figureWithoutValues: return "Nothing is sent: " + text + " holds no numbers to draw.\n";
+    case id::figureOnlyIn2D:
+        return "Nothing is sent: the figure of " + text + " is drawn in 2D plots only; choose 2D for it.\n";
     case id::stopped: return "Stopped.\n";
     case id::markerRejected:
         return "gnuplot did not take Tabor's line that asks it to say when it is done; something sent before left it "

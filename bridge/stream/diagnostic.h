@@ -55,6 +55,10 @@ struct diagnostic {
         gridRowsUnequal,            // text: the line and the file
         gridWithoutNumbers,         // text: the line and the file
         gridFigureBeside,           // text: the curve's file
+        histogramOfDates,           // text: the curve (its column and file)
+        barsOnTimeAxis,             // text: the curve (its file)
+        figureWithoutValues,        // text: the curve (its column and file)
+        figureOnlyIn2D,             // text: the curve (its file)
         stopped,
         markerRejected,
         waitingPlotReplaced,

@@ -7,6 +7,7 @@
 #include "commandComposer.h"
 #include "curvesDialog.h"
 #include "dataFileSniffer.h"
+#include "figureKinds.h"
 #include "formStore.h"
 #include "gnuBridge.h"
 #include "messageConsole.h"
@@ -15,6 +16,7 @@
 #include "windowFixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,6 +62,9 @@ private slots:
     void anEmptiedNumberIsNotChosen();
     void aFigureIsChosenByItsFirstLettersAndShowsItsSettings_data();
     void aFigureIsChosenByItsFirstLettersAndShowsItsSettings();
+    void everyFiguresWholeNameTypedChoosesIt_data();
+    void everyFiguresWholeNameTypedChoosesIt();
+    void theFormsOwnFileTakesAFigureIn2D();
 
 private:
     QTemporaryDir dir;
@@ -681,6 +687,89 @@ void curvesDialogTest::aFigureIsChosenByItsFirstLettersAndShowsItsSettings()
     dialog.styleCombo->setCurrentIndex(dialog.styleCombo->findData(QString("lines")));
     QVERIFY(!dialog.figureLabel->isVisible());
     QVERIFY(!dialog.figureButton->isVisible());
+}
+
+void curvesDialogTest::everyFiguresWholeNameTypedChoosesIt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("own");
+    const std::pair<const char *, const char *> kinds[] = {{"Histogram", "histogram"},
+                                                           {"Bar chart", "barchart"},
+                                                           {"Median box plot", "boxplot"},
+                                                           {"Filled band", "band"}};
+    for (const auto &[name, style] : kinds)
+        for (bool own : {false, true})
+            QTest::addRow("%s of %s", style, own ? "the form's file" : "an added file")
+                << QString::fromLatin1(name) << QString::fromLatin1(style) << own;
+}
+
+// Letter by letter, spaces and all (a space would open the list), past
+// "boxes", "filledcurves" and "fillsteps", for an added file and the form's.
+void curvesDialogTest::everyFiguresWholeNameTypedChoosesIt()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, style);
+    QFETCH(bool, own);
+    plotSettings s = plotSettings::defaults();
+    if (own) {
+        s.plotFileFlag = 1;
+        s.plotFilename = path("two.dat").toStdString();
+        s.dataLayout = dataFileSniffer::sniffFile(s.plotFilename);
+    }
+    curvesDialog dialog;
+    dialog.showCurves(s);
+    if (!own)
+        QVERIFY(dialog.addFile(path("two.dat")));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.styleCombo->setFocus();
+    QTest::keyClicks(dialog.styleCombo, name);
+    QCOMPARE(dialog.styleCombo->currentText(), name);
+    QVERIFY(!dialog.styleCombo->view()->isVisible());
+    // Its note has the lines it needs, none cut.
+    const QLabel *note = dialog.figureLabel;
+    QTRY_VERIFY2(note->height() >= note->heightForWidth(note->width()), qPrintable(note->text()));
+    const plotSettings chosen = dialog.chosen(s);
+    const curveLook &look = own ? chosen.seriesLooks.at(0) : chosen.curves.at(0).look;
+    QCOMPARE(QString::fromStdString(look.style), style);
+    // A space after no name's first letters still opens the list.
+    QTest::keyClick(dialog.styleCombo, Qt::Key_Space);
+    QTRY_VERIFY(dialog.styleCombo->view()->isVisible());
+    dialog.styleCombo->hidePopup();
+}
+
+// The form's own file chooses a figure and its options as an added one
+// does; in 3D it has none to choose.
+void curvesDialogTest::theFormsOwnFileTakesAFigureIn2D()
+{
+    plotSettings s = plotSettings::defaults();
+    s.plotFileFlag = 1;
+    s.plotFilename = path("two.dat").toStdString();
+    s.dataLayout = dataFileSniffer::sniffFile(s.plotFilename);
+    curvesDialog dialog;
+    dialog.showCurves(s);
+    const int histogram = dialog.styleCombo->findData(QString("histogram"));
+    auto *model = qobject_cast<QStandardItemModel *>(dialog.styleCombo->model());
+    QVERIFY(model->item(histogram)->isEnabled());
+    dialog.styleCombo->setCurrentIndex(histogram);
+    QVERIFY(dialog.figureButton->isVisibleTo(&dialog));
+    whenModal([](QWidget *options) {
+        options->findChild<QComboBox *>("binsCombo")->setCurrentIndex(1);
+        options->findChild<QPushButton *>("okButton")->click();
+    });
+    dialog.figureButton->click();
+    const plotSettings chosen = dialog.chosen(s);
+    QCOMPARE(chosen.seriesLooks.size(), std::size_t(1));
+    QCOMPARE(chosen.seriesLooks[0].style, std::string("histogram"));
+    QCOMPARE(chosen.seriesLooks[0].figure.bins, figureOptions::binning::count);
+
+    s.filePlotType = "splot";
+    dialog.showCurves(s);
+    for (const figureKinds::row &kind : figureKinds::kinds())
+        if (figureKinds::only2D(kind.what))
+            QVERIFY(!model->item(dialog.styleCombo->findData(QString::fromLatin1(kind.word)))->isEnabled());
+    QVERIFY(figureKinds::only2D(figureKinds::kind::histogram));
 }
 
 QTEST_MAIN(curvesDialogTest)

@@ -51,6 +51,7 @@ private slots:
     void aSessionOpenedFromItsBlocksIsSavedWithThem_data();
     void aSessionOpenedFromItsBlocksIsSavedWithThem();
     void aHeatMapSavedWithDataDrawsAlone();
+    void theFormsOwnHistogramTravelsWithItsData();
 };
 
 namespace {
@@ -90,12 +91,19 @@ points pointsOf(const QByteArray &text)
 
 // The form plots file to a pbm image at image, Plot is pressed, and the
 // session is saved at session.
-void plotAndSave(windowFixture &f, const QString &file, const QString &image, const QString &session, bool withData)
+// chosen: what the Curves dialog chose for the file's series, if anything.
+void plotAndSave(windowFixture &f, const QString &file, const QString &image, const QString &session, bool withData,
+                 const std::vector<curveLook> &chosen = {})
 {
     taborMain &w = *f.window;
     w.CheckBox_1->setChecked(true);
     chooseFile(file);
     w.findChild<QAction *>("fileOpenAction")->trigger();
+    if (!chosen.empty()) {
+        plotSettings settings = w.bridge->settings();
+        settings.seriesLooks = chosen;
+        w.bridge->setSettings(settings);
+    }
     pressInModal("PushButton_1");
     w.termPbmId->trigger();
     chooseFile(image);
@@ -466,6 +474,51 @@ void sessionTravelTest::aHeatMapSavedWithDataDrawsAlone()
     // The grid's points first, then those of its contour lines.
     QVERIFY2(drawn.size() > corners.size(), script.constData());
     QCOMPARE(points(drawn.begin(), drawn.begin() + long(corners.size())), corners);
+}
+
+// The form's own file drawn as a histogram: kept in the session, which
+// gnuplot alone runs from its data blocks, and in the form it opens into.
+void sessionTravelTest::theFormsOwnHistogramTravelsWithItsData()
+{
+    QVERIFY2(testGnuplot::installed(), "gnuplot is not installed");
+    QTemporaryDir top;
+    const std::vector<double> values = {1, 2, 2, 3, 3, 3};
+    QByteArray data;
+    for (double v : values)
+        data += QByteArray::number(v) + "\n";
+    write(top.path() + "/values.dat", data);
+    curveLook histogram;
+    histogram.style = "histogram";
+    histogram.figure.bins = figureOptions::binning::count;
+    histogram.figure.binCount = 2;
+    {
+        windowFixture f;
+        plotAndSave(f, top.path() + "/values.dat", top.path() + "/out.pbm", top.path() + "/s.gp", true, {histogram});
+    }
+    QVERIFY(QFile::remove(top.path() + "/values.dat"));
+    // Two bins of width 1 from the least value; the greatest in the last.
+    std::vector<int> counts(2);
+    for (double v : values)
+        ++counts[std::min(std::size_t(v - values.front()), counts.size() - 1)];
+    // The histogram's bins go through a table of their own: its last plot
+    // is tabulated once the session has run. A box's row begins with its
+    // centre and half its height.
+    QProcess gnuplot;
+    gnuplot.setWorkingDirectory(top.path());
+    const QString table = top.path() + "/table.txt";
+    gnuplot.start(QString::fromStdString(testGnuplot::path()),
+                  {top.path() + "/s.gp", "-e", "set table '" + table + "'; replot; unset table"});
+    QVERIFY(gnuplot.waitForFinished(30000));
+    QCOMPARE(gnuplot.readAllStandardError(), QByteArray());
+    const points boxes = {{1.5, counts[0] * 0.5}, {2.5, counts[1] * 0.5}};
+    QCOMPARE(pointsOf(contentOf(table)), boxes);
+
+    windowFixture f;
+    f.window->openSessionFile(top.path() + "/s.gp");
+    const std::vector<curveLook> kept = f.window->bridge->settings().seriesLooks;
+    QCOMPARE(kept.size(), std::size_t(1));
+    QCOMPARE(kept[0].style, histogram.style);
+    QVERIFY(kept[0].figure == histogram.figure);
 }
 
 QTEST_MAIN(sessionTravelTest)

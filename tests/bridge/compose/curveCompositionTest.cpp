@@ -231,3 +231,45 @@ TEST(curveComposition, theBytesOfACurvesChoicesCarryItsRow)
 }
 
 } // namespace
+
+namespace {
+
+// The form's own file with three series (y, e and lo), the band on the second.
+TEST(curveComposition, theFormsOwnBandGoesUnderItsOtherSeriesWhichNameTheFile)
+{
+    plotSettings s = form();
+    s.dataFile.yColumns = {2, 3, 4};
+    curveLook band;
+    band.style = "band";
+    band.yError = {errorColumns::kind::lowHigh, 0, 4, 5};
+    s.seriesLooks = {curveLook(), band};
+    EXPECT_EQ(plotPart(commandComposer::plot(s)), "plot 'a.dat' skip 1 using 1:4:5 title 'e' noenhanced"
+                                                  " with filledcurves fs transparent solid 0.25 noborder, "
+                                                  "'a.dat' skip 1 title 'y' noenhanced with points, "
+                                                  "'a.dat' skip 1 using 1:4 title 'lo' noenhanced with points\n");
+}
+
+// A figure of the form's own file in 3D, or of dates along X, sends nothing.
+TEST(curveComposition, theFormsOwnFigureIn3DOrAlongDatesIsRefused)
+{
+    plotSettings s = form();
+    curveLook histogram;
+    histogram.style = "histogram";
+    s.seriesLooks = {histogram};
+    s.filePlotType = "splot";
+    const composition in3D = commandComposer::plot(s);
+    EXPECT_EQ(in3D.commands(), "");
+    ASSERT_EQ(in3D.diagnostics().size(), 1u);
+    EXPECT_EQ(in3D.diagnostics()[0].what, diagnostic::id::figureOnlyIn2D);
+    EXPECT_EQ(in3D.diagnostics()[0].text, "a.dat");
+
+    s.filePlotType = "plot";
+    s.dataLayout = dataFileSniffer::sniff("day v\n2024-01-01 3\n2024-01-02 4\n", true);
+    const composition dated = commandComposer::plot(s);
+    EXPECT_EQ(dated.commands(), "");
+    ASSERT_EQ(dated.diagnostics().size(), 1u);
+    EXPECT_EQ(dated.diagnostics()[0].what, diagnostic::id::histogramOfDates);
+    EXPECT_EQ(dated.diagnostics()[0].text, "column 2 of a.dat");
+}
+
+} // namespace

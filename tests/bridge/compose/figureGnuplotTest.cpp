@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 
@@ -147,6 +148,39 @@ public:
 // set table writes six significant digits.
 double sixDigits(double value) { return 1e-5 * std::max(1.0, std::fabs(value)); }
 
+// One bin that holds values as set table gives it: boxes as x, y/2, the
+// edges, 0 and the height; steps as x and the height, every bin listed.
+struct drawnBin {
+    double centre = 0;
+    double height = 0;
+    double low = 0;
+    double high = 0;
+
+    // The edges' width within what their six digits leave.
+    void expectWidth(double width, const std::string &sent) const
+    {
+        EXPECT_NEAR(high - low, width, sixDigits(low) + sixDigits(high)) << sent;
+    }
+};
+
+std::vector<drawnBin> binsOf(const table &curve, bool steps)
+{
+    std::vector<drawnBin> bins;
+    for (const std::vector<double> &point : curve) {
+        EXPECT_EQ(point.size(), steps ? 2u : 6u);
+        if (point.size() < 2)
+            continue;
+        if (steps || point.size() < 6) {
+            if (point[1] != 0)
+                bins.push_back({point[0], point[1], 0, 0});
+            continue;
+        }
+        EXPECT_EQ(point[4], 0.0) << "a box stands on zero";
+        bins.push_back({point[0], point[5], point[2], point[3]});
+    }
+    return bins;
+}
+
 class figures : public ::testing::Test
 {
 protected:
@@ -234,19 +268,23 @@ TEST_P(histograms, countEveryValueOnceInTheBinThatHoldsIt)
     const double factor = c.figure.normalised == scale::percent   ? 100 / total
                           : c.figure.normalised == scale::density ? 1 / (total * c.width)
                                                                   : 1;
-    ASSERT_EQ(curves[0].size(), counts.size()) << g.sent;
+    const std::vector<drawnBin> bins = binsOf(curves[0], c.figure.steps);
+    ASSERT_EQ(bins.size(), counts.size()) << g.sent;
+    // Steps list the empty bins too, and one at either end: the values
+    // span 0 to 1.
+    if (c.figure.steps) {
+        EXPECT_EQ(curves[0].size(), std::size_t(std::lround(1 / c.width)) + 2) << g.sent;
+    }
     double drawn = 0;
     std::size_t row = 0;
     for (const auto &[bin, count] : counts) {
-        const std::vector<double> &point = curves[0][row++];
-        ASSERT_GE(point.size(), 2u);
-        EXPECT_NEAR(point[0], c.low + c.width * (bin + 0.5), sixDigits(point[0])) << "bin " << bin << "\n" << g.sent;
-        EXPECT_NEAR(point[1], count * factor, sixDigits(point[1])) << "bin " << bin << "\n" << g.sent;
+        const drawnBin &b = bins[row++];
+        EXPECT_NEAR(b.centre, c.low + c.width * (bin + 0.5), sixDigits(b.centre)) << "bin " << bin << "\n" << g.sent;
+        EXPECT_NEAR(b.height, count * factor, sixDigits(b.height)) << "bin " << bin << "\n" << g.sent;
         if (!c.figure.steps) {
-            ASSERT_EQ(point.size(), 4u) << g.sent;
-            EXPECT_NEAR(point[3] - point[2], c.width, sixDigits(point[3])) << g.sent;
+            b.expectWidth(c.width, g.sent);
         }
-        drawn += point[1] / factor;
+        drawn += b.height / factor;
     }
     EXPECT_NEAR(drawn, total, sixDigits(total));
 }
@@ -271,23 +309,200 @@ TEST_F(figures, histogramBinsByTheFreedmanDiaconisRule)
     std::vector<double> sorted = values;
     std::sort(sorted.begin(), sorted.end());
     const double width = 2 * (sorted[8] - sorted[2]) / std::cbrt(double(values.size()));
-    const int bins = int(std::ceil((sorted.back() - sorted.front()) / width));
+    const int binCount = int(std::ceil((sorted.back() - sorted.front()) / width));
     std::map<int, int> counts;
     for (double v : values)
-        ++counts[std::min(int(std::floor((v - sorted.front()) / width)), bins - 1)];
-    ASSERT_EQ(curves[0].size(), counts.size()) << g.sent;
+        ++counts[std::min(int(std::floor((v - sorted.front()) / width)), binCount - 1)];
+    const std::vector<drawnBin> bins = binsOf(curves[0], false);
+    ASSERT_EQ(bins.size(), counts.size()) << g.sent;
     std::size_t row = 0;
     int drawn = 0;
     for (const auto &[bin, count] : counts) {
-        const std::vector<double> &point = curves[0][row++];
-        ASSERT_EQ(point.size(), 4u) << g.sent;
-        EXPECT_NEAR(point[0], sorted.front() + width * (bin + 0.5), sixDigits(point[0])) << g.sent;
-        EXPECT_NEAR(point[1], count, 1e-12) << g.sent;
-        EXPECT_NEAR(point[3] - point[2], width, sixDigits(point[3])) << g.sent;
-        drawn += int(point[1]);
+        const drawnBin &b = bins[row++];
+        EXPECT_NEAR(b.centre, sorted.front() + width * (bin + 0.5), sixDigits(b.centre)) << g.sent;
+        EXPECT_NEAR(b.height, count, 1e-12) << g.sent;
+        b.expectWidth(width, g.sent);
+        drawn += int(b.height);
     }
     EXPECT_EQ(drawn, int(values.size()));
 }
+
+// A histogram at its edges, of an added file and of the form's own:
+// drawn, every value counted once in the bins that the row's rule gives
+// (width and lowest edge), each box standing on zero, on a Y axis that
+// starts at zero; or refused with the reason, naming the file, nothing sent.
+struct edgeCase {
+    const char *name;
+    const char *text;
+    const char *style;
+    figureOptions figure;
+    std::optional<diagnostic::id> refused;
+    double width = 0;
+    double low = 0;
+    int bins = 0;
+    int yColumn = plotCurve::detected;
+};
+
+void PrintTo(const edgeCase &c, std::ostream *os) { *os << c.name; }
+
+class histogramEdges : public figures, public ::testing::WithParamInterface<std::tuple<edgeCase, bool>>
+{
+protected:
+    // The row's file as the form's data file (own) or as an added curve.
+    plotSettings formOf(const edgeCase &c, bool own)
+    {
+        plotSettings s = g.form();
+        const std::string path = g.write(std::string(c.name) + ".dat", c.text);
+        plotCurve curve = figureGnuplot::file(path, c.style, c.yColumn);
+        curve.look.figure = c.figure;
+        if (!own) {
+            s.curves = {curve};
+            return s;
+        }
+        s.plotFileFlag = 1;
+        s.plotFilename = path;
+        if (c.yColumn != plotCurve::detected)
+            s.dataFile.yColumns = {c.yColumn};
+        s.seriesLooks = {curve.look};
+        return s;
+    }
+};
+
+std::vector<double> valuesOf(const std::string &text)
+{
+    std::vector<double> values;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+        if (const auto value = axesOptionTable::parsed(line))
+            values.push_back(*value);
+    return values;
+}
+
+figureOptions by(figureOptions::binning how, int count = 10, const char *width = "")
+{
+    return binned(how, count, width, scale::counts);
+}
+
+const edgeCase edgeCases[] = {
+    // Values all alike: one bin of width 1 centred on them (the rule and a count alike).
+    {"allAlikeByTheRule", "3\n3\n3\n", "histogram", by(binning::rule), {}, 1, 2.5, 1},
+    {"oneValue", "3\n", "histogram", by(binning::rule), {}, 1, 2.5, 1},
+    {"allAlikeInFourBins", "2\n2\n", "histogram", by(binning::count, 4), {}, 1, 1.5, 4},
+    // A width's edges stay on its multiples.
+    {"allAlikeByWidth", "2\n2\n2\n", "histogram", by(binning::width, 10, "0.5"), {}, 0.5, 2, 1},
+    // No interquartile range: a tenth of the range; counts 6 and 1.
+    {"interquartileRangeZero", "1\n1\n1\n1\n1\n1\n5\n", "histogram", by(binning::rule), {}, 0.4, 1, 10},
+    // As steps: one bin, and eight empty bins between two.
+    {"allAlikeAsSteps", "3\n3\n3\n", "histogram", binned(binning::rule, 10, "", scale::counts, 0, true), {}, 1, 2.5, 1},
+    {"emptyBinsAsSteps",
+     "1\n1\n1\n1\n1\n1\n5\n",
+     "histogram",
+     binned(binning::rule, 10, "", scale::counts, 0, true),
+     {},
+     0.4,
+     1,
+     10},
+    {"textColumn", "a\nb\nc\n", "histogram", by(binning::rule), diagnostic::id::histogramOfText},
+    {"emptyFile", "", "histogram", by(binning::rule), diagnostic::id::figureWithoutValues},
+    // A typed width of a whole number: half of it is no integer division.
+    {"wholeWidth", "1\n2\n2\n3\n", "histogram", by(binning::width, 10, "1"), {}, 1, 1, 2},
+    // A lone header reads as a line of text.
+    {"headerOnly", "value\n", "histogram", by(binning::rule), diagnostic::id::histogramOfText},
+    {"onlyMissingValues", "-\n-\n-\n", "histogram", by(binning::rule), diagnostic::id::figureWithoutValues},
+    {"valuesAlongDates", "2024-01-01 3\n2024-01-02 4\n2024-01-03 4\n", "histogram", by(binning::rule),
+     diagnostic::id::histogramOfDates, 0, 0, 0, 2},
+    {"barsWithoutLabels", "1 2\n3 4\n", "barchart", figureOptions(), diagnostic::id::barsWithoutLabels},
+    {"barsAlongDates", "2024-01-01 a 3\n2024-01-02 b 4\n", "barchart", figureOptions(), diagnostic::id::barsOnTimeAxis,
+     0, 0, 0, 3},
+};
+
+TEST_P(histogramEdges, drawEveryValueOnceOrSayWhyNot)
+{
+    const auto &[c, own] = GetParam();
+    const plotSettings s = formOf(c, own);
+    if (c.refused) {
+        gnuBridge bridge;
+        bridge.setSettings(s);
+        const composition sent = bridge.composeFirstPlot();
+        EXPECT_EQ(sent.commands(), "");
+        const std::vector<diagnostic> said = sent.diagnostics();
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].what, *c.refused);
+        EXPECT_NE(said[0].english().find(own ? s.plotFilename : s.curves[0].text), std::string::npos)
+            << said[0].english();
+        return;
+    }
+    std::vector<table> curves;
+    const std::string lowest = (g.dir / "lowest.txt").string();
+    EXPECT_EQ(g.run(s, curves, "set print '" + lowest + "'\nprint GPVAL_Y_MIN\nunset print\n"), "") << g.sent;
+    EXPECT_EQ(readFile(lowest), "0.0\n") << g.sent;
+    ASSERT_EQ(curves.size(), 1u) << g.sent;
+    const std::vector<double> values = valuesOf(c.text);
+    std::map<int, int> counts;
+    for (double v : values)
+        ++counts[std::min(int(std::floor((v - c.low) / c.width + 1e-9)), c.bins - 1)];
+    const std::vector<drawnBin> bins = binsOf(curves[0], c.figure.steps);
+    ASSERT_EQ(bins.size(), counts.size()) << g.sent;
+    // Steps list every bin and an empty one at either end.
+    if (c.figure.steps) {
+        EXPECT_EQ(curves[0].size(), std::size_t(c.bins) + 2) << g.sent;
+    }
+    std::size_t row = 0;
+    int drawn = 0;
+    for (const auto &[bin, count] : counts) {
+        const drawnBin &b = bins[row++];
+        EXPECT_NEAR(b.centre, c.low + c.width * (bin + 0.5), sixDigits(b.centre)) << g.sent;
+        EXPECT_EQ(b.height, count) << g.sent;
+        if (!c.figure.steps) {
+            b.expectWidth(c.width, g.sent);
+        }
+        drawn += int(b.height);
+    }
+    EXPECT_EQ(drawn, int(values.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(figures, histogramEdges, ::testing::Combine(::testing::ValuesIn(edgeCases), ::testing::Bool()),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "OfTheFormsFile" : "OfAnAddedFile");
+                         });
+
+// The form's own data file drawn as each kind draws what the same file
+// added as a curve draws; the series after it names the file again.
+class ownFigures : public figures, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(ownFigures, drawTheFormsFileAsTheFileAddedIsDrawn)
+{
+    const std::string path = g.write("own.dat", "name low high\nfirst 1 10\nsecond 2 20\nthird 3 5\nfourth 2 8\n");
+    plotCurve added = figureGnuplot::file(path, GetParam(), 2);
+    if (added.look.style == "band")
+        added.look.yError = errorColumns{errorColumns::kind::lowHigh, 0, 2, 3};
+    plotSettings addedForm = g.form();
+    addedForm.curves = {added};
+    std::vector<table> addedCurves;
+    EXPECT_EQ(g.run(addedForm, addedCurves), "") << g.sent;
+
+    plotSettings own = g.form();
+    own.plotFileFlag = 1;
+    own.plotFilename = path;
+    own.dataFile.yColumns = {2, 3};
+    own.seriesLooks = {added.look};
+    std::vector<table> ownCurves;
+    EXPECT_EQ(g.run(own, ownCurves), "") << g.sent;
+    const std::string::size_type plot = g.sent.rfind("\nplot ");
+    EXPECT_EQ(g.sent.find("''", plot), std::string::npos) << g.sent;
+    ASSERT_EQ(ownCurves.size(), addedCurves.size() + 1) << g.sent;
+    EXPECT_EQ(ownCurves[0], addedCurves[0]) << g.sent;
+    // The second series, its high column as points.
+    ASSERT_EQ(ownCurves.back().size(), 4u) << g.sent;
+    EXPECT_EQ(ownCurves.back()[1].at(1), 20) << g.sent;
+}
+
+INSTANTIATE_TEST_SUITE_P(figures, ownFigures, ::testing::Values("histogram", "barchart", "boxplot", "band"),
+                         [](const auto &info) { return std::string(info.param); });
 
 const char *const barFile = "name a b err\nfirst 1 10 0.5\nsecond 2 20 1\nthird 3 5 0.25\n";
 

@@ -256,6 +256,42 @@ std::vector<curveClause::style> lineStyles()
 INSTANTIATE_TEST_SUITE_P(export, realExportPoints, ::testing::ValuesIn(lineStyles()),
                          [](const auto &info) { return std::string(info.param.word); });
 
+class realExportFigures : public ::testing::TestWithParam<figureKinds::row>
+{
+};
+
+// The form's own data file drawn as each figure, exported as a PDF:
+// accepted without a word, the file finished.
+TEST_P(realExportFigures, theFormsOwnFigureExportsSilently)
+{
+    ASSERT_TRUE(testGnuplot::installed()) << "the tests need gnuplot";
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+    std::ofstream(gnuplot.dir() + "/data.dat") << "name low high\nfirst 1 2\nsecond 2 3\nthird 3 5\nfourth 2 4\n";
+    gnuBridge bridge;
+    std::ostringstream echo;
+    bridge.setEchoStream(echo);
+    bridge.setSettings(plotSettings::defaults());
+    applySettings(bridge,
+                  {{"setTerminal", "svg"}, {"setPlotFileFlag", "1"}, {"setPlotFilename", gnuplot.dir() + "/data.dat"}});
+    plotSettings s = bridge.settings();
+    curveLook look;
+    look.style = GetParam().word;
+    look.yError = {errorColumns::kind::lowHigh, 0, 2, 3};
+    s.seriesLooks = {look};
+    bridge.setSettings(s);
+    ASSERT_TRUE(bridge.openGnuPipe());
+    const std::string made = gnuplot.dir() + "/.figure.pdf";
+    ASSERT_TRUE(bridge.doExport(asked("PDF", 9, 6, exportUnit::centimetres), driverNamed("PDF", "pdfcairo"), made, 1));
+    bridge.closeGnuPipe();
+    EXPECT_EQ(gnuplot.errors(), "tabor-export-begin 1\ntabor-export-done 1\n") << echo.str();
+    EXPECT_NE(echo.str().find(GetParam().what == figureKinds::kind::histogram ? "boxxyerror" : "with "),
+              std::string::npos);
+    EXPECT_TRUE(exportFormat::isFinished(driverNamed("PDF", "pdfcairo"), readFile(made)));
+}
+
+INSTANTIATE_TEST_SUITE_P(export, realExportFigures, ::testing::ValuesIn(figureKinds::kinds()),
+                         [](const auto &info) { return std::string(info.param.word); });
+
 // Why an export leaves the output closed rather than opening again the
 // one a raw command had set: measured on gnuplot 5.4 and 6.0, setting an
 // output again empties the file, and the export's closing has finished it.

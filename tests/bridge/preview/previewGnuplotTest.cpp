@@ -212,6 +212,34 @@ TEST_F(previewGnuplot, aFigureInPanelsIsDrawnWholeAndMapsItsLastPanel)
     EXPECT_GT(m->termYMin, 0);
 }
 
+// The form's own file drawn as a histogram, thinned as every big file is:
+// its statistics and its bins read the same rows; its boxes stand on zero.
+TEST_F(previewGnuplot, theFormsOwnHistogramIsDrawnFromTheThinnedRows)
+{
+    {
+        std::ofstream data(dir / "rows.dat");
+        for (int i = 0; i < 5000; ++i)
+            data << (i % 17) << "\n";
+    }
+    plotSettings form = functionForm("");
+    form.plotFuncFlag = 0;
+    form.plotFileFlag = 1;
+    form.plotFilename = (dir / "rows.dat").string();
+    curveLook histogram;
+    histogram.style = "histogram";
+    form.seriesLooks = {histogram};
+    const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), picture(), 4, 50};
+    const std::string commands = previewComposer::compose(r).commands();
+    const std::string file = "'" + form.plotFilename + "' every 50 ";
+    EXPECT_NE(commands.find("stats " + file), std::string::npos) << commands;
+    EXPECT_NE(commands.find("] " + file), std::string::npos) << commands;
+    const std::string err = run(commands);
+    EXPECT_EQ(foreign(err), "");
+    const std::optional<previewMap> m = mapIn(err, 4);
+    ASSERT_TRUE(m) << err;
+    EXPECT_DOUBLE_EQ(m->yMin, 0);
+}
+
 // An added file of 5000 rows whose every 50th Y is 10 and the others 100,
 // beside the form's file of four: read as it is, or copied into a data
 // block for its other separator. Only the thinned rows reach the plot.
