@@ -335,7 +335,9 @@ void curvesDialog::enableStyles(const row &r, bool function)
         const curveClause::style *s = curveClause::findStyle(styleCombo->itemData(i).toString().toStdString());
         const figureKinds::row *figure = s ? figureKinds::find(s->word) : nullptr;
         const bool errorStyle = s && s->dataOnly && !figure;
-        model->item(i)->setEnabled(figure ? !function && !(threeD && figureKinds::only2D(figure->what))
+        const bool series = r.from == row::origin::series;
+        model->item(i)->setEnabled(figure ? !function && !(threeD && figureKinds::only2D(figure->what)) &&
+                                                !(series && figureKinds::ofAddedFilesOnly(figure->what))
                                           : !function && (!errorStyle || errors));
     }
 }

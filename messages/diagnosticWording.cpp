@@ -165,6 +165,9 @@ const wording wordings[] = {
     {id::figureOnlyIn2D, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "Nothing is sent: the figure of %1 is drawn in 2D plots only; choose 2D for it.\n")},
+    {id::gridFigureOfTheFormsFile, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: a heat map or contour lines are drawn from a file added "
+                                            "in the Curves dialog; add %1 there and choose the figure for it.\n")},
 };
 
 struct fieldWording {

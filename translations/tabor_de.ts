@@ -1273,6 +1273,12 @@ Laden von %1
         <translation>Nichts wird gesendet: die Figur von %1 wird nur in 2D-Plots gezeichnet; wählen Sie 2D dafür.
 </translation>
     </message>
+    <message>
+        <source>Nothing is sent: a heat map or contour lines are drawn from a file added in the Curves dialog; add %1 there and choose the figure for it.
+</source>
+        <translation>Nichts wird gesendet: Heatmap und Höhenlinien werden aus einer im Dialog Kurven hinzugefügten Datei gezeichnet; fügen Sie %1 dort hinzu und wählen Sie die Figur dafür.
+</translation>
+    </message>
 </context>
 <context>
     <name>exportDialog</name>

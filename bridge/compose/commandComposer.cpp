@@ -449,9 +449,13 @@ private:
     std::optional<diagnostic> figureRefusal() const
     {
         if (plotsFile())
-            for (std::size_t series = 0; series < plan.series(); ++series)
+            for (std::size_t series = 0; series < plan.series(); ++series) {
+                const figureKinds::row *figure = drawsFigure(series) ? figureKinds::find(s.seriesLooks[series].style) : nullptr;
+                if (figure && figureKinds::ofAddedFilesOnly(figure->what))
+                    return diagnostic{id::gridFigureOfTheFormsFile, formField::dataFile, s.plotFilename};
                 if (auto refused = figureKinds::refusal(seriesCurve(series), seriesPlan(series)))
                     return refused;
+            }
         for (const plotCurve &curve : s.curves)
             if (auto refused = figureKinds::refusal(curve, curveClause::planOf(curve)))
                 return refused;

@@ -30,6 +30,9 @@ public:
     static const row *find(const std::string &style);
     // Drawn in 2D plots only: refused in 3D, not offered there.
     static bool only2D(kind what);
+    // Drawn from an added file only: a grid of Z values is no series of
+    // the form's file.
+    static bool ofAddedFilesOnly(kind what);
 
     // Why the curve cannot be drawn as its kind; none for a curve that can
     // or has no kind. file: the curve's plan.

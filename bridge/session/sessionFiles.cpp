@@ -86,7 +86,7 @@ std::optional<edit> keyEdit(const composedLine &line, std::size_t nameEnd, const
             return edit{keyAt, keyAt + own.size(), key};
         return std::nullopt;
     }
-    if (keyedLater(line.text, keyAt))
+    if (keyedLater(line.text, nameEnd))
         return std::nullopt;
     return edit{keyAt, keyAt, key + " noenhanced"};
 }
@@ -124,6 +124,12 @@ composedLine edited(const composedLine &line, std::vector<edit> edits)
     return out;
 }
 
+// Only a plot line keys its clauses; a stats or a fit reads the file too.
+bool keysClauses(const std::string &text)
+{
+    return at(text, 0, "plot ") || at(text, 0, "splot ");
+}
+
 bool namesFile(formField field)
 {
     return field == formField::dataFile || field == formField::curve || field == formField::output;
@@ -150,6 +156,8 @@ composition sessionFiles::renamed(const composition &plot, const std::map<std::s
             if (found == names.end())
                 continue;
             edits.push_back({s.begin, s.end, found->second.text});
+            if (!keysClauses(line->text))
+                continue;
             if (const std::optional<edit> key = keyEdit(*line, s.end, found->second))
                 edits.push_back(*key);
         }

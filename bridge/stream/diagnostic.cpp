@@ -82,6 +82,9 @@ std::string diagnostic::english() const
     case id::figureWithoutValues: return "Nothing is sent: " + text + " holds no numbers to draw.\n";
     case id::figureOnlyIn2D:
         return "Nothing is sent: the figure of " + text + " is drawn in 2D plots only; choose 2D for it.\n";
+    case id::gridFigureOfTheFormsFile:
+        return "Nothing is sent: a heat map or contour lines are drawn from a file added in the Curves dialog; add " +
+               text + " there and choose the figure for it.\n";
     case id::stopped: return "Stopped.\n";
     case id::markerRejected:
         return "gnuplot did not take Tabor's line that asks it to say when it is done; something sent before left it "

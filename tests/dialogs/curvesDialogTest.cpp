@@ -764,6 +764,10 @@ void curvesDialogTest::theFormsOwnFileTakesAFigureIn2D()
     QCOMPARE(chosen.seriesLooks[0].style, std::string("histogram"));
     QCOMPARE(chosen.seriesLooks[0].figure.bins, figureOptions::binning::count);
 
+    // A grid's figures are an added file's only.
+    for (const figureKinds::row &kind : figureKinds::kinds())
+        QCOMPARE(model->item(dialog.styleCombo->findData(QString::fromLatin1(kind.word)))->isEnabled(),
+                 !figureKinds::ofAddedFilesOnly(kind.what));
     s.filePlotType = "splot";
     dialog.showCurves(s);
     for (const figureKinds::row &kind : figureKinds::kinds())

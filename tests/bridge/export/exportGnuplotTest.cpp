@@ -256,6 +256,16 @@ std::vector<curveClause::style> lineStyles()
 INSTANTIATE_TEST_SUITE_P(export, realExportPoints, ::testing::ValuesIn(lineStyles()),
                          [](const auto &info) { return std::string(info.param.word); });
 
+// The figures a series of the form's own file may be drawn as.
+std::vector<figureKinds::row> formsFileKinds()
+{
+    std::vector<figureKinds::row> kinds;
+    for (const figureKinds::row &kind : figureKinds::kinds())
+        if (!figureKinds::ofAddedFilesOnly(kind.what))
+            kinds.push_back(kind);
+    return kinds;
+}
+
 class realExportFigures : public ::testing::TestWithParam<figureKinds::row>
 {
 };
@@ -289,7 +299,7 @@ TEST_P(realExportFigures, theFormsOwnFigureExportsSilently)
     EXPECT_TRUE(exportFormat::isFinished(driverNamed("PDF", "pdfcairo"), readFile(made)));
 }
 
-INSTANTIATE_TEST_SUITE_P(export, realExportFigures, ::testing::ValuesIn(figureKinds::kinds()),
+INSTANTIATE_TEST_SUITE_P(export, realExportFigures, ::testing::ValuesIn(formsFileKinds()),
                          [](const auto &info) { return std::string(info.param.word); });
 
 // Why an export leaves the output closed rather than opening again the
