@@ -8,6 +8,7 @@
 #include "dataFilePlan.h"
 #include "dataSource.h"
 #include "figureKinds.h"
+#include "fitFigurePlot.h"
 #include "gnuplotString.h"
 #include "numberText.h"
 #include "outputFolder.h"
@@ -30,6 +31,26 @@ bool isAscii(const std::string &text)
         if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     return true;
+}
+
+// The words a fit's figure draws.
+std::string figureWords(const fitFigure &f)
+{
+    std::string words = f.bandTitle + f.residualsLabel;
+    for (const std::string &line : f.results)
+        words += line;
+    return words;
+}
+
+// Every text of a fit's figure stays on its line.
+bool staysOnItsLines(const fitFigure &f)
+{
+    std::string all = figureWords(f) + f.model + f.xVariable + f.dataFile;
+    for (const std::string &piece : f.columns)
+        all += piece;
+    for (const std::string &name : f.names)
+        all += name;
+    return !hasLineBreak(all);
 }
 
 // gnuplot reads a line that ends in a backslash on into the next one.
@@ -381,6 +402,27 @@ public:
     }
 
 private:
+    // The line that gives the Y tics back as the Axes choices have them.
+    composedLine yTicsLine() const
+    {
+        const std::string &step = s.axes.ticStepY;
+        composedLine line;
+        line.append(step.empty() || step == "auto" || hasLineBreak(step) ? std::string("set ytics autofreq")
+                                                                          : "set ytics " + step);
+        line.append("\n");
+        return line;
+    }
+
+    // What a fit's result adds to the figure of its fitted curve, while
+    // the function is that curve.
+    const fitFigure *figure() const
+    {
+        if (s.plotFuncFlag != 1 || s.functionValues.empty() || !s.fitted.drawsAnything() || !staysOnItsLines(s.fitted) ||
+            plotSettings::threeD(s.funcPlotType) || plotSettings::threeD(s.filePlotType))
+            return nullptr;
+        return &s.fitted;
+    }
+
     bool plotsNothing() const
     {
         return fileClause.text.empty() && funcClause.text.empty() && addedClauses.text.empty() &&
@@ -390,8 +432,13 @@ private:
     // The X, Y and Z ranges as the plot line gives them, blank between.
     composedLine rangeClauses()
     {
-        const composedLine xRange = c.range(s.xVariableName, s.xRangeStart, s.xRangeEnd, formField::xVariable,
-                                            formField::xStart, formField::xEnd, id::xVariableWithoutRange);
+        // A fitted curve is read in the X variable its fit named, bounds or
+        // not: gnuplot would read the variable as an undefined one.
+        const bool namesX = s.plotFuncFlag == 1 && !s.functionValues.empty() && !s.xVariableName.empty() &&
+                            s.xRangeStart.empty() && s.xRangeEnd.empty();
+        const composedLine xRange =
+            c.range(s.xVariableName, namesX ? "*" : s.xRangeStart, namesX ? "*" : s.xRangeEnd, formField::xVariable,
+                    formField::xStart, formField::xEnd, id::xVariableWithoutRange);
         const composedLine yRange = c.range(s.yVariableName, s.yRangeStart, s.yRangeEnd, formField::yVariable,
                                             formField::yStart, formField::yEnd, id::yVariableWithoutRange);
         composedLine zRange;
@@ -490,6 +537,10 @@ private:
             }
         }
         funcClause.append(" ");
+        if (const fitFigure *f = figure(); f && f->drawsBand()) {
+            appendLine(funcClause, fitFigurePlot::bandClause(*f, fileClause.text.empty()));
+            funcClause.append(", ");
+        }
         funcClause.append(function, formField::function);
         if (s.functionLook != curveLook()) {
             const bool threeD = plotSettings::threeD(fileClause.text.empty() ? s.funcPlotType : s.filePlotType);
@@ -565,8 +616,12 @@ private:
     // Every line before the plot line, sent whether or not there is one.
     void sendSettings(const std::optional<plotSettings> &inForce)
     {
-        c.send(c.label("xlabel", s.xLabel, s.xLabelOffsetX, s.xLabelOffsetY, formField::xLabel, id::xLabelOffsetsOnly));
-        c.send(c.label("ylabel", s.yLabel, s.yLabelOffsetX, s.yLabelOffsetY, formField::yLabel, id::yLabelOffsetsOnly));
+        xLabelLine =
+            c.label("xlabel", s.xLabel, s.xLabelOffsetX, s.xLabelOffsetY, formField::xLabel, id::xLabelOffsetsOnly);
+        c.send(xLabelLine);
+        yLabelLine =
+            c.label("ylabel", s.yLabel, s.yLabelOffsetX, s.yLabelOffsetY, formField::yLabel, id::yLabelOffsetsOnly);
+        c.send(yLabelLine);
         c.send(c.label("zlabel", s.zLabel, s.zLabelOffsetX, s.zLabelOffsetY, formField::zLabel, id::zLabelOffsetsOnly));
         sendOutputAndTerminal();
         const std::string horiz = c.usable(s.horizSize, formField::horizSize);
@@ -609,7 +664,7 @@ private:
         // copy in UTF-8.
         const bool unicode = !(isAscii(s.xLabel) && isAscii(s.yLabel) && isAscii(s.zLabel) && isAscii(s.title) &&
                                isAscii(fileClause.text) && isAscii(funcClause.text) && isAscii(addedClauses.text) &&
-                               isAscii(underClauses.text)) ||
+                               isAscii(underClauses.text) && (!figure() || isAscii(figureWords(*figure())))) ||
                              fileDrawsText;
         if (unicode)
             c.send(settingLine("set encoding utf8", formField::none));
@@ -656,6 +711,14 @@ private:
             for (const auto &[name, value] : s.functionValues)
                 c.send(settingLine(name + " =", formField::function, numberText::exact(value)));
         c.send(dataBlocks);
+        const fitFigure *f = funcClause.text.empty() ? nullptr : figure();
+        fitFigurePlot::panels panels;
+        if (f) {
+            c.send(fitFigurePlot::before(*f));
+            if (f->drawsResiduals())
+                panels = fitFigurePlot::residualPanels(*f, xLabelLine, yLabelLine, yTicsLine());
+            c.send(panels.before);
+        }
         composedLine plotLine = fileClause;
         if (!fileClause.text.empty() && !funcClause.text.empty())
             plotLine.append(", ");
@@ -664,6 +727,8 @@ private:
         putUnder(plotLine);
         endLine(plotLine);
         c.send(std::move(plotLine));
+        if (f)
+            c.send(f->drawsResiduals() ? panels.after : fitFigurePlot::after(*f));
         if (!funcClause.text.empty())
             c.say({id::functionPlotted, formField::none, {}});
         // Closing the output finishes the file (a PDF gets its end only then).
@@ -726,6 +791,8 @@ private:
     bool fileDrawsText = false;
     std::string out;
     std::string term;
+    composedLine xLabelLine;
+    composedLine yLabelLine;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "curveSpec.h"
 #include "dataFileLayout.h"
 #include "dataFileOptions.h"
+#include "fitFigure.h"
 
 #include <string>
 #include <utility>
@@ -74,6 +75,8 @@ struct plotSettings {
     // result put into the figure, whose key entry says so.
     std::vector<std::pair<std::string, double>> functionValues;
     std::string functionTitle;
+    // What the fit's result adds to the fitted curve's figure.
+    fitFigure fitted;
     // Whether the output's folder could be written when the settings were
     // read with the files they name (outputFolder::look): gnuplot refuses
     // an output it cannot open and pours the plot into standard output.
