@@ -7,6 +7,7 @@
 #include "dataFilePlan.h"
 #include "dialogWidgets.h"
 #include "fitComposer.h"
+#include "fitFigureChoices.h"
 #include "fitModel.h"
 #include "gnuplotString.h"
 #include "messageConsole.h"
@@ -225,6 +226,8 @@ void fitWindow::build()
     whole->addWidget(table, 1);
     whole->addWidget(progressLabel);
     whole->addWidget(resultView);
+    figureChoices = new fitFigureChoices(kept, this);
+    whole->addWidget(figureChoices);
     whole->addLayout(buttons);
 
     connect(modelEdit, &QLineEdit::textEdited, this, &fitWindow::modelEdited);
@@ -253,6 +256,7 @@ void fitWindow::showFor(const plotSettings &settings)
 {
     form = settings;
     takeKept();
+    figureChoices->takeKept();
     if (modelEdit->text().isEmpty() && !fitModel::parameters(form.plotFunction, form.xVariableName).empty())
         modelEdit->setText(QString::fromStdString(form.plotFunction));
 
@@ -812,6 +816,7 @@ void fitWindow::use()
     }
     kept.curve = QString::fromStdString(lastModel);
     kept.values = values.join(';');
+    kept.figure = lastFigures ? fitFigureChoices::figureOf(*lastFigures, runningRequest) : QString();
     emit useInPlot(kept.curve);
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 class QComboBox;
+class fitFigureChoices;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -116,6 +117,7 @@ private:
     QPushButton *stopButton = nullptr;
     QPushButton *correlationsButton = nullptr;
     QPushButton *useButton = nullptr;
+    fitFigureChoices *figureChoices = nullptr;
 
     std::vector<parameterRow> rows;
     // Last fitted values by name, the start of a parameter left empty.

@@ -47,7 +47,10 @@ struct fitFigure {
 
     bool drawsBand() const
     {
-        return bandKind != band::none && !names.empty() && values.size() == names.size() &&
+        for (double c : covariance)
+            if (!std::isfinite(c))
+                return false;
+        return std::isfinite(t) && std::isfinite(scatter) && bandKind != band::none && !names.empty() && values.size() == names.size() &&
                covariance.size() == names.size() * names.size() &&
                std::isfinite(xLow) && std::isfinite(xHigh) && xLow < xHigh;
     }

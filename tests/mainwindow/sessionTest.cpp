@@ -4,6 +4,7 @@
 // back into the form, asked about when they could reach the shell,
 // refused when damaged, and remembered under Recent Sessions.
 #include "curveText.h"
+#include "fitFigureText.h"
 #include "formFiller.h"
 #include "formStore.h"
 #include "gnuBridge.h"
@@ -406,7 +407,20 @@ void sessionTest::aFilledFormComesBackFromItsSession()
         settings.curves = {function, file};
         settings.fileBreaksAtMissing = true;
         w.bridge->setSettings(settings);
-        w.fit = {"a*sin(b*t)", "a=1;b=2,5", "a*sin(b*t)", "a=1.5;b=2.25"};
+        fitFigure figure;
+        figure.xVariable = "t";
+        figure.names = {"a", "b"};
+        figure.values = {1.5, 2.25};
+        figure.covariance = {0.01, -0.002, -0.002, 0.0004};
+        figure.t = 2.1;
+        figure.scatter = 0.3;
+        figure.xLow = -1;
+        figure.xHigh = 7.5;
+        figure.dataFile = file.text;
+        figure.columns = {"1", "($3*2)"};
+        w.fit = {"a*sin(b*t)",    "a=1;b=2,5", "a*sin(b*t)", "a=1.5;b=2.25",
+                 "confidence",    true,        "parentheses",
+                 QString::fromStdString(fitFigureText::of(figure))};
         record = formRecord(w);
         shown = plotPart(w);
         w.saveSessionFile(dir + "/filled.gp");
