@@ -483,6 +483,11 @@ void sessionTest::valuesNoDialogGivesRefuseTheSessionNamingTheLine_data()
     row("fittedFunction", "a*x # ");
     row("fitStarts", "1a=2");
     row("fittedValues", "a=one");
+    row("fitBand", "everywhere");
+    row("fitResiduals", "yes");
+    row("fitResultsOnPlot", "roman");
+    row("fittedFigure", "names=a;values=1;covariance=1,2");
+    row("fittedFigure", "names=a;values=1;covariance=1;file=d.dat;column=1;column=$2\\; !ls");
 }
 
 void sessionTest::valuesNoDialogGivesRefuseTheSessionNamingTheLine()
