@@ -36,11 +36,8 @@ std::string parentheses(double value, double error)
     const double unit = std::pow(10.0, place);
     const double rounded = std::round(value / unit) * unit;
     const int power = rounded != 0 ? int(std::floor(std::log10(std::fabs(rounded)))) : place;
-    const int decimals = power - place;
-    // An error larger than the value has no digit of the value to stand by.
-    if (decimals < 0)
-        return plusMinus(value, error);
-    const std::string mantissa = numberText::fixed(rounded / std::pow(10.0, power), decimals);
+    // A value rounded to nothing stands in the error's place.
+    const std::string mantissa = numberText::fixed(rounded / std::pow(10.0, power), power - place);
     return mantissa + "(" + std::to_string(digit) + ")" + (power != 0 ? "×10" + superscript(power) : "");
 }
 
