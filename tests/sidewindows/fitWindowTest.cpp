@@ -7,6 +7,7 @@
 // fitted from the copy that Plot reads.
 #include "fitWindow.h"
 #include "gnuBridge.h"
+#include "languageSwitch.h"
 #include "messageConsole.h"
 #include "plotSettings.h"
 #include "taborMain.h"
@@ -51,6 +52,7 @@ private slots:
     void eachEndingSaysWhatHappened_data();
     void eachEndingSaysWhatHappened();
     void germanNumbersHaveTheDecimalComma();
+    void mnemonicsAreUniqueInBothLanguages();
 
 private:
     // A window on the real gnuplot (first on PATH), with a data file of
@@ -648,3 +650,33 @@ void fitWindowTest::germanNumbersHaveTheDecimalComma()
 
 TABOR_TEST_MAIN(fitWindowTest)
 #include "fitWindowTest.moc"
+
+// Every label, button and check box of the window has a letter of its own.
+void fitWindowTest::mnemonicsAreUniqueInBothLanguages()
+{
+    for (const bool german : {false, true}) {
+        if (german)
+            QVERIFY(languageSwitch::german());
+        // The window made anew in the language.
+        fixture again;
+        fitWindow *w = again.open();
+        QTRY_VERIFY(w->isVisible());
+        QStringList texts;
+        for (const QLabel *label : w->findChildren<QLabel *>())
+            texts << label->text();
+        for (const QAbstractButton *button : w->findChildren<QAbstractButton *>())
+            texts << button->text();
+        QMap<QChar, QString> letters;
+        for (const QString &text : texts) {
+            const qsizetype at = text.indexOf(QRegularExpression("&[^&]"));
+            if (at < 0)
+                continue;
+            const QChar letter = text.at(at + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(letters.value(letter) + " and " + text));
+            letters.insert(letter, text);
+        }
+        QVERIFY(letters.size() >= 14);
+        again.window.endRun();
+    }
+    languageSwitch::english();
+}
