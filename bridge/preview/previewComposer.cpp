@@ -173,6 +173,15 @@ std::vector<previewComposer::leftOutField> previewComposer::screen(plotSettings 
                 left.push_back({option.field, -1, r});
                 value = defaults.*option.member;
             }
+    // A fit's figure reads the model and the data's columns as code.
+    std::vector<std::string> figureCode = form.fitted.columns;
+    figureCode.push_back(form.fitted.model);
+    for (const std::string &code : figureCode)
+        if (const reach r = shellReach::ofCode(code); r != reach::none) {
+            left.push_back({formField::function, -1, r});
+            form.fitted = fitFigure();
+            break;
+        }
     std::vector<reach> why;
     if (screenLook(form.functionLook, why))
         left.push_back({formField::curve, -1, why.front()});

@@ -3,6 +3,7 @@
 // A render, the replayed commands and the mapping, read by the real
 // gnuplot: nothing on its standard error but the render's own lines.
 #include "axesOptionTable.h"
+#include "compose/fittedDecay.h"
 #include "dataFileSniffer.h"
 #include "previewCases.h"
 #include "previewComposer.h"
@@ -337,6 +338,30 @@ TEST_F(previewGnuplot, theFormsHostileCodeIsNotSent)
     const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), picture(), 6, 1};
     const std::string err = run(previewComposer::compose(r).commands());
     EXPECT_NE(err.find("tabor-preview-done 6\n"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "m"));
+}
+
+// A fit's figure whose data column could do more than draw is left out
+// whole; the fitted curve is drawn.
+TEST_F(previewGnuplot, aFitsFigureWithHostileCodeIsNotSent)
+{
+    const fittedDecay d;
+    std::ofstream(dir / "decay.dat") << d.data();
+    const plotSettings fitted = d.form((dir / "decay.dat").string(), fitFigure::band::confidence, true, false);
+    plotSettings form = functionForm(fitted.plotFunction);
+    form.xVariableName = "t";
+    form.functionValues = fitted.functionValues;
+    form.fitted = fitted.fitted;
+    form.fitted.columns[1] = "(system('touch m'), 2)";
+    const std::vector<previewComposer::leftOutField> left = previewComposer::screen(form);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].field, formField::function);
+    EXPECT_FALSE(form.fitted.drawsAnything());
+    const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), picture(), 7, 1};
+    const std::string commands = previewComposer::compose(r).commands();
+    EXPECT_NE(commands.find(fitted.plotFunction + " with lines"), std::string::npos) << commands;
+    const std::string err = run(commands);
+    EXPECT_NE(err.find("tabor-preview-done 7\n"), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(dir / "m"));
 }
 
