@@ -402,15 +402,23 @@ public:
     }
 
 private:
-    // The line that gives the Y tics back as the Axes choices have them.
-    composedLine yTicsLine() const
+    // The lines that give the Y axis back as the Axes choices have it,
+    // after a panel of the residuals, which has tics of its own and no log
+    // scale.
+    composition yAxisBack() const
     {
         const std::string &step = s.axes.ticStepY;
-        composedLine line;
-        line.append(step.empty() || step == "auto" || hasLineBreak(step) ? std::string("set ytics autofreq")
-                                                                          : "set ytics " + step);
-        line.append("\n");
-        return line;
+        composition lines;
+        lines.add(settingLine(step.empty() || step == "auto" || hasLineBreak(step) ? std::string("set ytics autofreq")
+                                                                                    : "set ytics " + step,
+                              formField::none));
+        if (logY())
+            lines.add(settingLine("set logscale y " + s.axes.logScaleY, formField::none));
+        return lines;
+    }
+    bool logY() const
+    {
+        return !s.axes.logScaleY.empty() && s.axes.logScaleY != "off" && !hasLineBreak(s.axes.logScaleY);
     }
 
     // What a fit's result adds to the figure of its fitted curve, while
@@ -716,7 +724,7 @@ private:
         if (f) {
             c.send(fitFigurePlot::before(*f));
             if (f->drawsResiduals())
-                panels = fitFigurePlot::residualPanels(*f, xLabelLine, yLabelLine, yTicsLine());
+                panels = fitFigurePlot::residualPanels(*f, xLabelLine, yLabelLine, logY(), yAxisBack());
             c.send(panels.before);
         }
         composedLine plotLine = fileClause;

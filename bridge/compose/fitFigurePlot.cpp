@@ -112,7 +112,8 @@ composedLine fitFigurePlot::bandClause(const fitFigure &f, bool first)
 }
 
 fitFigurePlot::panels fitFigurePlot::residualPanels(const fitFigure &f, const composedLine &xLabel,
-                                                    const composedLine &yLabel, const composedLine &yTics)
+                                                    const composedLine &yLabel, bool logY,
+                                                    const composition &yAxisBack)
 {
     panels p;
     // The upper panel above a third of the page, its X label left to the
@@ -129,6 +130,9 @@ fitFigurePlot::panels fitFigurePlot::residualPanels(const fitFigure &f, const co
     p.after.add(lineOf("unset bmargin"));
     p.after.add(xLabel);
     p.after.add(lineOf("set ylabel " + gnuplotString::quoted(f.residualsLabel)));
+    // Residuals of either sign.
+    if (logY)
+        p.after.add(lineOf("unset logscale y"));
     const std::string x = columnValue(f.columns[0]);
     std::string residual = "(" + columnValue(f.columns[1]) + " - " + curveAt(f, x) + ")";
     if (f.weighted && f.columns.size() > 2)
@@ -158,7 +162,7 @@ fitFigurePlot::panels fitFigurePlot::residualPanels(const fitFigure &f, const co
     p.after.add(lineOf("unset multiplot"));
     for (const char *side : {"lmargin", "rmargin", "tmargin"})
         p.after.add(lineOf(std::string("unset ") + side));
-    p.after.add(yTics);
+    p.after.steps.insert(p.after.steps.end(), yAxisBack.steps.begin(), yAxisBack.steps.end());
     p.after.add(yLabel);
     return p;
 }

@@ -24,14 +24,14 @@ public:
     // the multiplot begun and the upper panel's room; after it, the lower
     // panel with its zero line, the multiplot ended and every setting it
     // changed given back. xLabel and yLabel: the form's label lines,
-    // which the lower panel's take the place of; yTics: the line that
-    // gives back the form's Y tics.
+    // which the lower panel's take the place of; logY: the form's Y axis
+    // is logarithmic; yAxisBack: what gives the form's Y axis back after.
     struct panels {
         composition before;
         composition after;
     };
     static panels residualPanels(const fitFigure &f, const composedLine &xLabel, const composedLine &yLabel,
-                                 const composedLine &yTics);
+                                 bool logY, const composition &yAxisBack);
     // What ends the plot line's figure: the results' label taken away.
     static composition after(const fitFigure &f);
 

@@ -435,13 +435,18 @@ TEST_F(figures, aFitsBandIsTTimesTheSquareRootOfGradientCovarianceGradient)
 }
 
 // The residuals panel under the figure: data minus model, divided by
-// the errors when the fit was weighted, against the data's X.
+// the errors when the fit was weighted, against the data's X; on a
+// linear Y axis under a logarithmic one too, which comes back after.
 TEST_F(figures, aFitsResidualsAreDrawnInAPanelOfTheirOwn)
 {
     const fittedDecay d;
-    for (const bool weighted : {false, true}) {
-        const plotSettings s = fitted(g, d, fitFigure::band::confidence, true, weighted);
+    for (const auto &[weighted, logY] : {std::pair(false, false), std::pair(true, false), std::pair(true, true)}) {
+        plotSettings s = fitted(g, d, fitFigure::band::confidence, true, weighted);
+        if (logY)
+            s.axes.logScaleY = "10";
         std::vector<table> curves;
+        const std::string logscale = g.run(s, curves, "show logscale\n");
+        EXPECT_EQ(logscale, logY ? "\n\tlogscaling on  y\n\n" : "\n\tlogscaling on none\n\n");
         EXPECT_EQ(g.run(s, curves), "") << g.sent;
         EXPECT_NE(g.sent.find("set multiplot\n"), std::string::npos) << g.sent;
         EXPECT_NE(g.sent.find("unset multiplot\n"), std::string::npos) << g.sent;
