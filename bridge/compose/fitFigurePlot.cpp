@@ -79,6 +79,13 @@ std::string fitFigurePlot::columnValue(const std::string &piece)
     return "(" + piece + ")";
 }
 
+const std::vector<std::string> &fitFigurePlot::mapping()
+{
+    static const std::vector<std::string> names = {"TERM_XMIN", "TERM_XMAX", "TERM_YMIN", "TERM_YMAX", "X_MIN",
+                                                   "X_MAX",     "Y_MIN",     "Y_MAX",     "Y2_MIN",    "Y2_MAX"};
+    return names;
+}
+
 double fitFigurePlot::step(double value) { return 1e-6 * (value != 0 ? std::fabs(value) : 1); }
 
 composition fitFigurePlot::before(const fitFigure &f)
@@ -124,6 +131,8 @@ fitFigurePlot::panels fitFigurePlot::residualPanels(const fitFigure &f, const co
     const std::string edge = "*GPVAL_TERM_SCALE*1.0/GPVAL_TERM_XSIZE";
     if (!f.results.empty())
         p.after.add(lineOf("unset label " + std::to_string(resultsTag)));
+    for (const std::string &name : mapping())
+        p.after.add(lineOf(upperPrefix + name + " = GPVAL_" + name));
     p.after.add(lineOf("set lmargin at screen GPVAL_TERM_XMIN" + edge));
     p.after.add(lineOf("set rmargin at screen GPVAL_TERM_XMAX" + edge));
     p.after.add(lineOf("set tmargin at screen 0.27"));

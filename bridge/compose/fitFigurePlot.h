@@ -6,6 +6,7 @@
 #include "fitFigure.h"
 
 #include <string>
+#include <vector>
 
 // A fit's figure as gnuplot draws it, pure: the model as a function of
 // the X variable and the varied parameters, its gradient by central
@@ -40,6 +41,12 @@ public:
     static std::string columnValue(const std::string &piece);
     // The step of the central difference of a parameter of this value.
     static double step(double value);
+
+    // gnuplot's values of a picture's mapping, each GPVAL_ and the name:
+    // with the residuals drawn, the upper panel's are kept as upperPrefix
+    // and the name, so that its mapping stays to be read after the lower.
+    static const std::vector<std::string> &mapping();
+    static constexpr const char *upperPrefix = "tabor_fit_upper_";
 
     // The names of what the figure defines in gnuplot.
     static constexpr const char *model = "tabor_fit_curve";

@@ -6,6 +6,7 @@
 #include "curveClause.h"
 #include "dataSource.h"
 #include "exportComposer.h"
+#include "fitFigurePlot.h"
 #include "gnuplotString.h"
 #include "previewMap.h"
 
@@ -95,6 +96,7 @@ composition composed(const previewComposer::render &r, std::vector<drawnFile> &f
     // The added curves' rows follow the form's own in the Curves list.
     const int firstAdded = curveClause::formRows(*r.form, curveClause::plotPlan(*r.form));
     bool plotted = false;
+    bool upperPanel = false;
     for (const composition::step &step : drawn.steps) {
         const auto *line = std::get_if<composedLine>(&step);
         if (!line) {
@@ -102,13 +104,14 @@ composition composed(const previewComposer::render &r, std::vector<drawnFile> &f
             continue;
         }
         plotted = true;
+        upperPanel = upperPanel || line->text.rfind(fitFigurePlot::upperPrefix, 0) == 0;
         result.add(thinned(*line, r, firstAdded, files));
         // What follows the export's end sets the screen's terminal back.
         if (line->text == done)
             break;
     }
     if (plotted)
-        result.add(lineOf(previewMap::request(r.serial)));
+        result.add(lineOf(previewMap::request(r.serial, upperPanel)));
     result.add(lineOf("printerr " + gnuplotString::quoted(previewComposer::doneMarker(r.serial))));
     return result;
 }

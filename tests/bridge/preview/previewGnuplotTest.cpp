@@ -365,6 +365,29 @@ TEST_F(previewGnuplot, aFitsFigureWithHostileCodeIsNotSent)
     EXPECT_FALSE(std::filesystem::exists(dir / "m"));
 }
 
+// With the residuals' panel under it, the picture's mapping is the upper
+// panel's, where the data and the curve are: its Y range is theirs.
+TEST_F(previewGnuplot, aFitsFigureWithResidualsMapsItsUpperPanel)
+{
+    const fittedDecay d;
+    std::ofstream(dir / "decay.dat") << d.data();
+    plotSettings form = d.form((dir / "decay.dat").string(), fitFigure::band::none, true, false);
+    form.plotFileFlag = 0;
+    form.terminal = "x11";
+    form.xRangeStart = "100";
+    form.xRangeEnd = "900";
+    const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), picture(), 8, 1};
+    const std::string err = run(previewComposer::compose(r).commands());
+    EXPECT_EQ(foreign(err), "") << err;
+    const std::optional<previewMap> m = mapIn(err, 8);
+    ASSERT_TRUE(m) << err;
+    EXPECT_EQ(m->xMin, 100);
+    EXPECT_EQ(m->xMax, 900);
+    EXPECT_LE(m->yMin, d.model(900));
+    EXPECT_GE(m->yMax, d.model(100));
+    EXPECT_GT(m->yMin, 10) << "the residuals' range";
+}
+
 // Every text of the form, each in turn holding code that would make a
 // file of its own name, through the preview's screen and render to the
 // real gnuplot: none appears. Unscreened, the fields that are gnuplot
