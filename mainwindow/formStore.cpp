@@ -484,9 +484,9 @@ std::vector<part> choiceParts()
                 return v.isEmpty() || v == "none" || v == "plusMinus" || v == "parentheses";
             },
             takesWord),
-        fitPart<&fitState::figure>("fittedFigure",
-                                   [](const taborMainData &, const QString &v) { return v.isEmpty() || figureText(v); },
-                                   QT_TRANSLATE_NOOP("formStore", "the numbers of a fit's figure"), figureColumns),
+        fitPart<&fitState::figure>(
+            "fittedFigure", [](const taborMainData &, const QString &v) { return v.isEmpty() || figureText(v); },
+            QT_TRANSLATE_NOOP("formStore", "the numbers of a fit's figure"), figureColumns),
         {"preview", false, [](const taborMainData &f) { return QString(f.previewAction->isChecked() ? "1" : "0"); },
          [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
          [](taborMainData &f, const QString &v) { f.previewAction->setChecked(v == "1"); }, takesFlag},

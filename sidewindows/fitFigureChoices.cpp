@@ -108,8 +108,7 @@ QString fitFigureChoices::figureOf(const fitResult &result, const fitRequest &re
     }
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = 0; j < n; ++j)
-            f.covariance.push_back(result.correlation(i, j) * result.parameters[i].error *
-                                   result.parameters[j].error);
+            f.covariance.push_back(result.correlation(i, j) * result.parameters[i].error * result.parameters[j].error);
     f.t = result.t;
     f.scatter = result.newPointVariance;
     f.xLow = result.xLow;

@@ -410,7 +410,7 @@ private:
         const std::string &step = s.axes.ticStepY;
         composition lines;
         lines.add(settingLine(step.empty() || step == "auto" || hasLineBreak(step) ? std::string("set ytics autofreq")
-                                                                                    : "set ytics " + step,
+                                                                                   : "set ytics " + step,
                               formField::none));
         if (logY())
             lines.add(settingLine("set logscale y " + s.axes.logScaleY, formField::none));
@@ -425,8 +425,8 @@ private:
     // the function is that curve.
     const fitFigure *figure() const
     {
-        if (s.plotFuncFlag != 1 || s.functionValues.empty() || !s.fitted.drawsAnything() || !staysOnItsLines(s.fitted) ||
-            plotSettings::threeD(s.funcPlotType) || plotSettings::threeD(s.filePlotType))
+        if (s.plotFuncFlag != 1 || s.functionValues.empty() || !s.fitted.drawsAnything() ||
+            !staysOnItsLines(s.fitted) || plotSettings::threeD(s.funcPlotType) || plotSettings::threeD(s.filePlotType))
             return nullptr;
         return &s.fitted;
     }

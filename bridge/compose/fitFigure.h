@@ -50,8 +50,8 @@ struct fitFigure {
         for (double c : covariance)
             if (!std::isfinite(c))
                 return false;
-        return std::isfinite(t) && std::isfinite(scatter) && bandKind != band::none && !names.empty() && values.size() == names.size() &&
-               covariance.size() == names.size() * names.size() &&
+        return std::isfinite(t) && std::isfinite(scatter) && bandKind != band::none && !names.empty() &&
+               values.size() == names.size() && covariance.size() == names.size() * names.size() &&
                std::isfinite(xLow) && std::isfinite(xHigh) && xLow < xHigh;
     }
     bool drawsResiduals() const { return residuals && !dataFile.empty() && columns.size() >= 2 && !model.empty(); }

@@ -119,8 +119,7 @@ composedLine fitFigurePlot::bandClause(const fitFigure &f, bool first)
 }
 
 fitFigurePlot::panels fitFigurePlot::residualPanels(const fitFigure &f, const composedLine &xLabel,
-                                                    const composedLine &yLabel, bool logY,
-                                                    const composition &yAxisBack)
+                                                    const composedLine &yLabel, bool logY, const composition &yAxisBack)
 {
     panels p;
     // The upper panel above a third of the page, its X label left to the
@@ -161,8 +160,8 @@ fitFigurePlot::panels fitFigurePlot::residualPanels(const fitFigure &f, const co
     const std::string d = "10**floor(log10(" + std::string(ticStep) + "_d))";
     p.after.add(lineOf(std::string(ticStep) + "(" + ticStep + "_d) = " + ticStep + "_d <= 0 ? 1 : " + d + "*(" +
                        ticStep + "_d/" + d + " < 2 ? 1 : " + ticStep + "_d/" + d + " < 5 ? 2 : 5)"));
-    p.after.add(lineOf("set ytics " + std::string(ticStep) + "((" + residualStats + "_max - " + residualStats +
-                       "_min)/2)"));
+    p.after.add(
+        lineOf("set ytics " + std::string(ticStep) + "((" + residualStats + "_max - " + residualStats + "_min)/2)"));
     composedLine plot;
     plot.append("plot [GPVAL_X_MIN:GPVAL_X_MAX] ");
     read(plot);

@@ -31,8 +31,8 @@ public:
         composition before;
         composition after;
     };
-    static panels residualPanels(const fitFigure &f, const composedLine &xLabel, const composedLine &yLabel,
-                                 bool logY, const composition &yAxisBack);
+    static panels residualPanels(const fitFigure &f, const composedLine &xLabel, const composedLine &yLabel, bool logY,
+                                 const composition &yAxisBack);
     // What ends the plot line's figure: the results' label taken away.
     static composition after(const fitFigure &f);
 

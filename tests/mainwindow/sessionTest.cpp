@@ -418,9 +418,8 @@ void sessionTest::aFilledFormComesBackFromItsSession()
         figure.xHigh = 7.5;
         figure.dataFile = file.text;
         figure.columns = {"1", "($3*2)"};
-        w.fit = {"a*sin(b*t)",    "a=1;b=2,5", "a*sin(b*t)", "a=1.5;b=2.25",
-                 "confidence",    true,        "parentheses",
-                 QString::fromStdString(fitFigureText::of(figure))};
+        w.fit = {"a*sin(b*t)", "a=1;b=2,5", "a*sin(b*t)",  "a=1.5;b=2.25",
+                 "confidence", true,        "parentheses", QString::fromStdString(fitFigureText::of(figure))};
         record = formRecord(w);
         shown = plotPart(w);
         w.saveSessionFile(dir + "/filled.gp");

@@ -49,9 +49,8 @@ TEST_P(fittedRange, namesTheFitsVariable)
     const std::string commands = sent.commands();
     EXPECT_NE(commands.find("\n" + std::string(c.range) + "m*t + q with lines"), std::string::npos) << commands;
     const std::vector<diagnostic> notes = sent.diagnostics();
-    const bool said = std::any_of(notes.begin(), notes.end(), [](const diagnostic &d) {
-        return d.what == diagnostic::id::xVariableWithoutRange;
-    });
+    const bool said = std::any_of(notes.begin(), notes.end(),
+                                  [](const diagnostic &d) { return d.what == diagnostic::id::xVariableWithoutRange; });
     EXPECT_EQ(said, c.saysNoRange);
 }
 

@@ -78,8 +78,8 @@ TEST_F(sessionInGnuplot, aFitsFigureIsDrawnAgainByGnuplotAlone)
     int axes = 0;
     for (std::string line; std::getline(lines, line);) {
         const std::string::size_type first = line.find_first_not_of(' ');
-        axes += first != std::string::npos && line.compare(first, 3, "100") == 0 &&
-                line.find("900") != std::string::npos;
+        axes +=
+            first != std::string::npos && line.compare(first, 3, "100") == 0 && line.find("900") != std::string::npos;
     }
     EXPECT_EQ(axes, 2) << drawn;
 }
