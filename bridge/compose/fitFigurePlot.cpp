@@ -51,8 +51,10 @@ void bandDefinitions(const fitFigure &f, composition &c)
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i; j < n; ++j) {
             const double cij = f.covariance[i * n + j] * (i == j ? 1 : 2);
-            variance += (variance.empty() ? "" : " + ") + number(cij) + "*" + derivative(i) + "(" + x + ")*" +
-                        derivative(j) + "(" + x + ")";
+            if (!variance.empty())
+                variance += " + ";
+            variance.append(number(cij)).append("*").append(derivative(i)).append("(" + x + ")*");
+            variance.append(derivative(j)).append("(" + x + ")");
         }
     if (f.bandKind == fitFigure::band::prediction)
         variance += " + " + number(f.scatter);
@@ -131,7 +133,7 @@ fitFigurePlot::panels fitFigurePlot::residualPanels(const fitFigure &f, const co
     if (!f.results.empty())
         p.after.add(lineOf("unset label " + std::to_string(resultsTag)));
     for (const std::string &name : mapping())
-        p.after.add(lineOf(upperPrefix + name + " = GPVAL_" + name));
+        p.after.add(lineOf(std::string(upperPrefix).append(name).append(" = GPVAL_").append(name)));
     p.after.add(lineOf("set lmargin at screen GPVAL_TERM_XMIN" + edge));
     p.after.add(lineOf("set rmargin at screen GPVAL_TERM_XMAX" + edge));
     p.after.add(lineOf("set tmargin at screen 0.27"));
