@@ -213,6 +213,19 @@ composition previewComposer::compose(const render &r)
     return composed(r, files);
 }
 
+std::string previewComposer::plotAgain(const composition &lines)
+{
+    std::string upper;
+    for (const composition::step &step : lines.steps)
+        if (const auto *line = std::get_if<composedLine>(&step)) {
+            if (upper.empty() && line->text.rfind("plot ", 0) == 0)
+                upper = line->text.substr(0, line->text.size() - 1);
+            if (line->text.rfind(fitFigurePlot::upperPrefix, 0) == 0)
+                return upper;
+        }
+    return "replot";
+}
+
 std::vector<previewComposer::drawnFile> previewComposer::filesRead(const render &r)
 {
     std::vector<drawnFile> files;

@@ -9,6 +9,8 @@
 #include "previewComposer.h"
 #include "previewMap.h"
 #include "previewReplay.h"
+#include "previewTable.h"
+#include "standInGnuplot.h"
 #include "testGnuplot.h"
 
 #include <gtest/gtest.h>
@@ -366,19 +368,29 @@ TEST_F(previewGnuplot, aFitsFigureWithHostileCodeIsNotSent)
 }
 
 // With the residuals' panel under it, the picture's mapping is the upper
-// panel's, where the data and the curve are: its Y range is theirs.
+// panel's, where the data and the curve are: its Y range is theirs, and
+// the points its readout snaps to are theirs too.
 TEST_F(previewGnuplot, aFitsFigureWithResidualsMapsItsUpperPanel)
 {
     const fittedDecay d;
     std::ofstream(dir / "decay.dat") << d.data();
-    plotSettings form = d.form((dir / "decay.dat").string(), fitFigure::band::none, true, false);
+    const plotSettings fitted = d.form((dir / "decay.dat").string(), fitFigure::band::none, true, false);
+    plotSettings form = fitted;
     form.plotFileFlag = 0;
     form.terminal = "x11";
     form.xRangeStart = "100";
     form.xRangeEnd = "900";
     const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), picture(), 8, 1};
-    const std::string err = run(previewComposer::compose(r).commands());
+    const composition lines = previewComposer::compose(r);
+    const std::string table = (dir / "points.txt").string();
+    const std::string err = run(lines.commands() + previewTable::request(table, 8, previewComposer::plotAgain(lines)));
     EXPECT_EQ(foreign(err), "") << err;
+    const std::vector<previewTable::curve> points = previewTable::read(readFile(table), "");
+    // The fitted curve, not the residuals and their zero line.
+    ASSERT_EQ(points.size(), 1u) << readFile(table);
+    EXPECT_EQ(points[0].title, fitted.functionTitle);
+    ASSERT_FALSE(points[0].points.empty());
+    EXPECT_NEAR(points[0].points.back().y, d.model(900), 1e-4);
     const std::optional<previewMap> m = mapIn(err, 8);
     ASSERT_TRUE(m) << err;
     EXPECT_EQ(m->xMin, 100);
