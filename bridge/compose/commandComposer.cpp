@@ -545,10 +545,10 @@ private:
             }
         }
         funcClause.append(" ");
-        if (const fitFigure *f = figure(); f && f->drawsBand()) {
-            appendLine(funcClause, fitFigurePlot::bandClause(*f, fileClause.text.empty()));
-            funcClause.append(", ");
-        }
+        // The band goes first, under the data and the curve: where a
+        // terminal fills it opaque (x11), it hides neither.
+        if (const fitFigure *f = figure(); f && f->drawsBand())
+            underClauses = fitFigurePlot::bandClause(*f);
         funcClause.append(function, formField::function);
         if (s.functionLook != curveLook()) {
             const bool threeD = plotSettings::threeD(fileClause.text.empty() ? s.funcPlotType : s.filePlotType);

@@ -107,14 +107,13 @@ composition fitFigurePlot::before(const fitFigure &f)
     return c;
 }
 
-composedLine fitFigurePlot::bandClause(const fitFigure &f, bool first)
+composedLine fitFigurePlot::bandClause(const fitFigure &f)
 {
     composedLine clause;
     const std::string curve = curveAt(f, "$1");
     const std::string width = std::string(halfWidth) + "($1)";
-    clause.append(std::string(first ? "sample " : "") + "[" + xOf(f) + "=" + numberText::exact(f.xLow) + ":" +
-                  numberText::exact(f.xHigh) + "] '+' using 1:(" + curve + "-" + width + "):(" + curve + "+" + width +
-                  ")");
+    clause.append("sample [" + xOf(f) + "=" + numberText::exact(f.xLow) + ":" + numberText::exact(f.xHigh) +
+                  "] '+' using 1:(" + curve + "-" + width + "):(" + curve + "+" + width + ")");
     clause.append(figureKinds::bandStyle(std::string(), 0).text);
     clause.append(" title " + gnuplotString::quoted(f.bandTitle));
     return clause;

@@ -18,9 +18,10 @@ class fitFigurePlot
 public:
     // The definitions before the plot line, and the results' label.
     static composition before(const fitFigure &f);
-    // The band's clause, sampled over the data's X range, with " sample"
-    // in front where it stands first after the plot's ranges.
-    static composedLine bandClause(const fitFigure &f, bool first);
+    // The band's clause, sampled over the data's X range; it stands first
+    // after the plot's ranges, where gnuplot reads its range as the
+    // band's own after the word sample.
+    static composedLine bandClause(const fitFigure &f);
     // What wraps the plot line when the residuals are drawn: before it,
     // the multiplot begun and the upper panel's room; after it, the lower
     // panel with its zero line, the multiplot ended and every setting it

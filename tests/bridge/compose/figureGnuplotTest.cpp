@@ -417,9 +417,11 @@ TEST_F(figures, aFitsBandIsTTimesTheSquareRootOfGradientCovarianceGradient)
         std::vector<table> curves;
         EXPECT_EQ(g.run(s, curves, "print GPVAL_X_MIN, GPVAL_X_MAX\n"), "100.0 900.0\n") << g.sent;
         const std::string::size_type plot = g.sent.rfind("\nplot ");
-        EXPECT_LT(g.sent.find("filledcurves", plot), g.sent.find("with lines", plot)) << g.sent;
+        EXPECT_EQ(g.sent.find("filledcurves", plot), g.sent.find("filledcurves")) << g.sent;
+        EXPECT_LT(g.sent.find("filledcurves", plot), g.sent.find("decay.dat", plot)) << g.sent;
         ASSERT_EQ(curves.size(), 3u) << g.sent;
-        const table &edges = curves[1];
+        // First, under the data and the curve.
+        const table &edges = curves[0];
         ASSERT_EQ(edges.size(), 100u) << g.sent;
         EXPECT_EQ(edges.front().at(0), d.x(0));
         EXPECT_EQ(edges.back().at(0), d.x(fittedDecay::points - 1));

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -71,7 +72,8 @@ TEST_F(sessionInGnuplot, aFitsFigureIsDrawnAgainByGnuplotAlone)
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readFile(dir + "/stderr"), "");
     const std::string drawn = readFile(dir + "/out.txt");
-    EXPECT_NE(drawn.find("95 % band ####"), std::string::npos) << drawn;
+    // The band's key sample is filled (5.4 with *, 6.0 with #).
+    EXPECT_TRUE(std::regex_search(drawn, std::regex("95 % band [*#]{4}"))) << drawn;
     EXPECT_NE(drawn.find("a = 60.0 ± 0.8"), std::string::npos) << drawn;
     // Two panels, each with the X axis's tics from 100 to 900.
     std::istringstream lines(drawn);
