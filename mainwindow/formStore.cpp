@@ -3,6 +3,7 @@
 #include "formStore.h"
 
 #include "curveText.h"
+#include "fitFigureText.h"
 #include "fitModel.h"
 #include "formBuilder.h"
 #include "formFieldTable.h"
@@ -297,6 +298,30 @@ bool nameValueList(const QString &text, bool numbers)
     return true;
 }
 
+// A kept figure of a fit: its numbers read whole, its names gnuplot
+// variables', and each column of the data one expression.
+bool figureText(const QString &text)
+{
+    fitFigure f;
+    if (!fitFigureText::take(text.toStdString(), f))
+        return false;
+    for (const std::string &name : f.names)
+        if (!fitModel::isName(name))
+            return false;
+    return f.xVariable.empty() || fitModel::isName(f.xVariable);
+}
+
+bool figureColumns(const QString &text)
+{
+    fitFigure f;
+    if (!fitFigureText::take(text.toStdString(), f))
+        return false;
+    for (const std::string &piece : f.columns)
+        if (!formReading::isExpression(QString::fromStdString(piece)))
+            return false;
+    return true;
+}
+
 template <QString fitState::*member>
 part fitPart(const char *key, bool (*accepts)(const taborMainData &, const QString &), const char *takes,
              bool (*reads)(const QString &) = nullptr)
@@ -404,11 +429,6 @@ std::vector<part> fitChoiceParts()
         fitPart<&fitState::result>(
             "fitResult", resultList,
             QT_TRANSLATE_NOOP("formStore", "name=value error low high entries between semicolons, with a point")),
-        fitPart<&fitState::band>(
-            "fitBand", [](const taborMainData &, const QString &v) { return oneOf(fitState::bandWords, v); },
-            takesWord),
-        fitFlagPart<&fitState::residuals>("fitResiduals"),
-        fitFlagPart<&fitState::resultsOnPlot>("fitResultsOnPlot"),
     };
 }
 
@@ -557,6 +577,22 @@ std::vector<part> choiceParts()
         fitPart<&fitState::values>(
             "fittedValues", [](const taborMainData &, const QString &v) { return nameValueList(v, true); },
             QT_TRANSLATE_NOOP("formStore", "name=number entries between semicolons, with a point")),
+        fitPart<&fitState::band>(
+            "fitBand",
+            [](const taborMainData &, const QString &v) {
+                return v.isEmpty() || v == "none" || v == "confidence" || v == "prediction";
+            },
+            takesWord),
+        fitFlagPart<&fitState::residuals>("fitResiduals"),
+        fitPart<&fitState::resultsOnPlot>(
+            "fitResultsOnPlot",
+            [](const taborMainData &, const QString &v) {
+                return v.isEmpty() || v == "none" || v == "plusMinus" || v == "parentheses";
+            },
+            takesWord),
+        fitPart<&fitState::figure>(
+            "fittedFigure", [](const taborMainData &, const QString &v) { return v.isEmpty() || figureText(v); },
+            QT_TRANSLATE_NOOP("formStore", "the numbers of a fit's figure"), figureColumns),
         {"preview", false, [](const taborMainData &f) { return QString(f.previewAction->isChecked() ? "1" : "0"); },
          [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
          [](taborMainData &f, const QString &v) { f.previewAction->setChecked(v == "1"); }, takesFlag},

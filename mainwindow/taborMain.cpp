@@ -16,6 +16,7 @@
 #include "exportSettings.h"
 #include "fieldMarks.h"
 #include "firstFrame.h"
+#include "fitFigureChoices.h"
 #include "fitWindow.h"
 #include "formBuilder.h"
 #include "formUndo.h"
@@ -204,6 +205,7 @@ plotSettings taborMain::formSettings() const
             s.functionValues.emplace_back(entry.section('=', 0, 0).toStdString(),
                                           QLocale::c().toDouble(entry.section('=', 1)));
         s.functionTitle = tr("fit: %1").arg(fit.curve).toStdString();
+        s.fitted = fitFigureChoices::figure(fit);
     }
     return s;
 }

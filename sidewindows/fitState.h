@@ -5,7 +5,9 @@
 #include <QString>
 
 // The Fit window's choices, kept with the form and in sessions: each a
-// text as the kept form holds it, numbers with a point.
+// text as the kept form holds it, numbers with a point; the fitted curve
+// that Use in Plot made the form's function, with its values, and what its
+// figure shows besides.
 struct fitState {
     QString model;
     // "name=value;...", the start values as typed.
@@ -31,12 +33,14 @@ struct fitState {
     QString fixed;
     // The last result: "name=value error low high;...".
     QString result;
-    // The figure's choices: one of bandWords, and whether the residuals'
-    // panel and the results' box are drawn.
-    QString band = QStringLiteral("none");
+    // The fitted curve's figure: its band ("none", "confidence" or
+    // "prediction"), the residuals' panel, the results on the plot
+    // ("none", "plusMinus" or "parentheses"), and the numbers and data
+    // they are drawn from, as fitFigureText writes them.
+    QString band;
     bool residuals = false;
-    bool resultsOnPlot = false;
+    QString resultsOnPlot;
+    QString figure;
 
     static constexpr const char *weightWords[] = {"none", "errors", "poisson"};
-    static constexpr const char *bandWords[] = {"none", "confidence", "prediction"};
 };

@@ -8,6 +8,7 @@
 #include "dialogWidgets.h"
 #include "fitBounds.h"
 #include "fitComposer.h"
+#include "fitFigureChoices.h"
 #include "fitModel.h"
 #include "gnuplotString.h"
 #include "messageConsole.h"
@@ -170,6 +171,8 @@ void fitWindow::build()
     whole->addWidget(table, 1);
     whole->addWidget(progressLabel);
     whole->addWidget(resultView);
+    figureChoices = new fitFigureChoices(kept, this);
+    whole->addWidget(figureChoices);
     whole->addLayout(buildButtons());
     connectWidgets();
 }
@@ -350,6 +353,7 @@ void fitWindow::takeKept()
     rangeEndEdit->setText(kept.rangeEnd);
     takeRows();
     showXVariable();
+    figureChoices->takeKept();
     // What was put back stays as it was put.
     modelEdited();
     taking = false;
@@ -1065,6 +1069,7 @@ void fitWindow::use()
     }
     kept.curve = QString::fromStdString(lastModel);
     kept.values = values.join(';');
+    kept.figure = lastFigures ? fitFigureChoices::figureOf(*lastFigures, runningRequest) : QString();
     emit useInPlot(kept.curve);
 }
 

@@ -22,6 +22,7 @@
 
 class QComboBox;
 class QLayout;
+class fitFigureChoices;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -139,6 +140,7 @@ private:
     QPushButton *stopButton = nullptr;
     QPushButton *correlationsButton = nullptr;
     QPushButton *useButton = nullptr;
+    fitFigureChoices *figureChoices = nullptr;
 
     std::vector<parameterRow> rows;
     // Every row the model has had, by name: a name typed again gets its

@@ -316,6 +316,7 @@ void previewWindow::draw(const previewReplay::outcome &replay)
         if (note.isComplaint())
             complaints += diagnosticWording::text(note);
     drawnAxes = axesOf(lines.commands());
+    drawnAgain = previewComposer::plotAgain(lines);
     drawnMap.reset();
     if (!gnuplot->send(lines.commands())) {
         failed(tr("The preview's gnuplot could not be started."));
@@ -648,7 +649,7 @@ QString previewWindow::snapped(const QPointF &pixels)
             tableAsked = shownAxes.serial;
             const std::string table = folder->filePath("points.txt").toStdString();
             QFile::remove(QString::fromStdString(table));
-            if (gnuplot->send(previewTable::request(table, tableAsked)))
+            if (gnuplot->send(previewTable::request(table, tableAsked, drawnAgain)))
                 channels->followInput();
         }
         return {};

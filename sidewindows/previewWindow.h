@@ -202,6 +202,8 @@ private:
     // The X and Y fields before the first zoom.
     std::optional<QStringList> unzoomed;
     axesDrawn drawnAxes;
+    // What draws the picture's points again for the table.
+    std::string drawnAgain = "replot";
     axesDrawn shownAxes;
     zoomHistory history;
     // The range texts the last step set.

@@ -1392,6 +1392,65 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>fitFigureChoices</name>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Confidence band (95 %)</source>
+        <translation>Konfidenzband (95 %)</translation>
+    </message>
+    <message>
+        <source>Prediction band (95 %)</source>
+        <translation>Vorhersageband (95 %)</translation>
+    </message>
+    <message>
+        <source>a = 3984 ± 22</source>
+        <translation>a = 3984 ± 22</translation>
+    </message>
+    <message>
+        <source>a = 3.98(2)×10³</source>
+        <translation>a = 3,98(2)×10³</translation>
+    </message>
+    <message>
+        <source>Residua&amp;ls</source>
+        <translation>&amp;Residuen</translation>
+    </message>
+    <message>
+        <source>Resul&amp;ts on the plot</source>
+        <translation>Erg&amp;ebnisse im Plot</translation>
+    </message>
+    <message>
+        <source>Notation of the results</source>
+        <translation>Schreibweise der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Band:</source>
+        <translation>Ba&amp;nd:</translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation>Abbildung:</translation>
+    </message>
+    <message>
+        <source>95 % prediction band</source>
+        <translation>95-%-Vorhersageband</translation>
+    </message>
+    <message>
+        <source>95 % confidence band</source>
+        <translation>95-%-Konfidenzband</translation>
+    </message>
+    <message>
+        <source>Weighted residuals</source>
+        <translation>Gewichtete Residuen</translation>
+    </message>
+    <message>
+        <source>Residuals</source>
+        <translation>Residuen</translation>
+    </message>
+</context>
+<context>
     <name>fitWindow</name>
     <message>
         <source>Straight line</source>
@@ -1487,7 +1546,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>A&amp;bbrechen</translation>
+        <translation>Abbrec&amp;hen</translation>
     </message>
     <message>
         <source>C&amp;orrelations</source>
@@ -1787,6 +1846,10 @@ Iterationen: %4</translation>
     <message>
         <source>name=value entries between semicolons</source>
         <translation>Einträge name=Wert zwischen Semikolons</translation>
+    </message>
+    <message>
+        <source>the numbers of a fit&apos;s figure</source>
+        <translation>die Zahlen der Abbildung einer Anpassung</translation>
     </message>
     <message>
         <source>name=number entries between semicolons, with a point</source>

@@ -9,6 +9,7 @@
 #include "dataSource.h"
 #include "figureKinds.h"
 #include "gridFigure.h"
+#include "fitFigurePlot.h"
 #include "gnuplotString.h"
 #include "numberText.h"
 #include "outputFolder.h"
@@ -33,6 +34,26 @@ bool isAscii(const std::string &text)
         if (static_cast<unsigned char>(c) >= 0x80)
             return false;
     return true;
+}
+
+// The words a fit's figure draws.
+std::string figureWords(const fitFigure &f)
+{
+    std::string words = f.bandTitle + f.residualsLabel;
+    for (const std::string &line : f.results)
+        words += line;
+    return words;
+}
+
+// Every text of a fit's figure stays on its line.
+bool staysOnItsLines(const fitFigure &f)
+{
+    std::string all = figureWords(f) + f.model + f.xVariable + f.dataFile;
+    for (const std::string &piece : f.columns)
+        all += piece;
+    for (const std::string &name : f.names)
+        all += name;
+    return !hasLineBreak(all);
 }
 
 // gnuplot reads a line that ends in a backslash on into the next one.
@@ -496,6 +517,36 @@ private:
         return series < s.seriesLooks.size() && figureKinds::find(s.seriesLooks[series].style);
     }
 
+    // The lines that give the Y axis back as the Axes choices have it,
+    // after a panel of the residuals, which has tics of its own and no log
+    // scale.
+    composition yAxisBack() const
+    {
+        const std::string &step = s.axes.ticStepY;
+        composition lines;
+        lines.add(settingLine(step.empty() || step == "auto" || hasLineBreak(step) ? std::string("set ytics autofreq")
+                                                                                   : "set ytics " + step,
+                              formField::none));
+        if (logY())
+            lines.add(settingLine("set logscale y " + s.axes.logScaleY, formField::none));
+        return lines;
+    }
+    bool logY() const
+    {
+        return !s.axes.logScaleY.empty() && s.axes.logScaleY != "off" && !hasLineBreak(s.axes.logScaleY);
+    }
+
+    // What a fit's result adds to the figure of its fitted curve, while
+    // the function is that curve.
+    const fitFigure *figure() const
+    {
+        // A figure in panels has no room for the residuals' panel.
+        if (s.panels.count() > 1 || s.plotFuncFlag != 1 || s.functionValues.empty() || !s.fitted.drawsAnything() ||
+            !staysOnItsLines(s.fitted) || plotSettings::threeD(s.funcPlotType) || plotSettings::threeD(s.filePlotType))
+            return nullptr;
+        return &s.fitted;
+    }
+
     bool plotsNothing() const
     {
         if (panel > s.panels.count())
@@ -508,8 +559,13 @@ private:
     // The X, Y and Z ranges as the plot line gives them, blank between.
     composedLine rangeClauses()
     {
-        const composedLine xRange = c.range(s.xVariableName, s.xRangeStart, s.xRangeEnd, formField::xVariable,
-                                            formField::xStart, formField::xEnd, id::xVariableWithoutRange);
+        // A fitted curve is read in the X variable its fit named, bounds or
+        // not: gnuplot would read the variable as an undefined one.
+        const bool namesX = s.plotFuncFlag == 1 && !s.functionValues.empty() && !s.xVariableName.empty() &&
+                            s.xRangeStart.empty() && s.xRangeEnd.empty();
+        const composedLine xRange =
+            c.range(s.xVariableName, namesX ? "*" : s.xRangeStart, namesX ? "*" : s.xRangeEnd, formField::xVariable,
+                    formField::xStart, formField::xEnd, id::xVariableWithoutRange);
         const composedLine yRange = c.range(s.yVariableName, s.yRangeStart, s.yRangeEnd, formField::yVariable,
                                             formField::yStart, formField::yEnd, id::yVariableWithoutRange);
         composedLine zRange;
@@ -653,6 +709,10 @@ private:
             }
         }
         funcClause.append(" ");
+        // The band goes first, under the data and the curve: where a
+        // terminal fills it opaque (x11), it hides neither.
+        if (const fitFigure *f = figure(); f && f->drawsBand())
+            underClauses = fitFigurePlot::bandClause(*f);
         funcClause.append(function, formField::function);
         if (s.functionLook != curveLook()) {
             const bool threeD = plotSettings::threeD(fileClause.text.empty() ? s.funcPlotType : s.filePlotType);
@@ -738,8 +798,12 @@ private:
     // Every line before the plot line, sent whether or not there is one.
     void sendSettings(const std::optional<plotSettings> &inForce)
     {
-        c.send(c.label("xlabel", s.xLabel, s.xLabelOffsetX, s.xLabelOffsetY, formField::xLabel, id::xLabelOffsetsOnly));
-        c.send(c.label("ylabel", s.yLabel, s.yLabelOffsetX, s.yLabelOffsetY, formField::yLabel, id::yLabelOffsetsOnly));
+        xLabelLine =
+            c.label("xlabel", s.xLabel, s.xLabelOffsetX, s.xLabelOffsetY, formField::xLabel, id::xLabelOffsetsOnly);
+        c.send(xLabelLine);
+        yLabelLine =
+            c.label("ylabel", s.yLabel, s.yLabelOffsetX, s.yLabelOffsetY, formField::yLabel, id::yLabelOffsetsOnly);
+        c.send(yLabelLine);
         c.send(c.label("zlabel", s.zLabel, s.zLabelOffsetX, s.zLabelOffsetY, formField::zLabel, id::zLabelOffsetsOnly));
         sendOutputAndTerminal();
         const std::string horiz = c.usable(s.horizSize, formField::horizSize);
@@ -783,7 +847,7 @@ private:
         // copy in UTF-8.
         const bool unicode = !(isAscii(s.xLabel) && isAscii(s.yLabel) && isAscii(s.zLabel) && isAscii(s.title) &&
                                isAscii(fileClause.text) && isAscii(funcClause.text) && isAscii(addedClauses.text) &&
-                               isAscii(underClauses.text)) ||
+                               isAscii(underClauses.text) && (!figure() || isAscii(figureWords(*figure())))) ||
                              fileDrawsText || panelText;
         if (unicode)
             c.send(settingLine("set encoding utf8", formField::none));
@@ -830,7 +894,17 @@ private:
             for (const auto &[name, value] : s.functionValues)
                 c.send(settingLine(name + " =", formField::function, numberText::exact(value)));
         c.send(dataBlocks);
+        const fitFigure *f = funcClause.text.empty() ? nullptr : figure();
+        fitFigurePlot::panels panels;
+        if (f) {
+            c.send(fitFigurePlot::before(*f));
+            if (f->drawsResiduals())
+                panels = fitFigurePlot::residualPanels(*f, xLabelLine, yLabelLine, logY(), yAxisBack());
+            c.send(panels.before);
+        }
         c.send(joinedPlotLine());
+        if (f)
+            c.send(f->drawsResiduals() ? panels.after : fitFigurePlot::after(*f));
         if (!funcClause.text.empty())
             c.say({id::functionPlotted, formField::none, {}});
         closeOutput();
@@ -965,6 +1039,8 @@ private:
     std::vector<composedLine> panelPlots;
     // Whether a panel's plot line holds text beyond ASCII.
     bool panelText = false;
+    composedLine xLabelLine;
+    composedLine yLabelLine;
 };
 
 } // namespace

@@ -261,3 +261,7 @@ bool curveText::toCurves(const std::string &text, std::vector<plotCurve> &curves
     }
     return true;
 }
+
+std::string curveText::ofEntries(const entries &list) { return ::ofEntries(list); }
+
+bool curveText::toEntries(const std::string &text, entries &list) { return ::toEntries(text, list); }

@@ -5,6 +5,7 @@
 #include "curveSpec.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The curves' choices as one line of text each, to keep them in the
@@ -24,4 +25,9 @@ public:
     // An error column choice as the dialog's field shows it: "", "3" or "3:4".
     static std::string ofErrors(const errorColumns &errors);
     static bool toErrors(const std::string &text, errorColumns &errors);
+
+    // key=value entries between semicolons, escaped as a curve's are.
+    using entries = std::vector<std::pair<std::string, std::string>>;
+    static std::string ofEntries(const entries &list);
+    static bool toEntries(const std::string &text, entries &list);
 };

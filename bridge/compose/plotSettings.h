@@ -7,6 +7,7 @@
 #include "dataFileLayout.h"
 #include "dataFileOptions.h"
 #include "panelLayout.h"
+#include "fitFigure.h"
 
 #include <string>
 #include <utility>
@@ -77,6 +78,8 @@ struct plotSettings {
     // result put into the figure, whose key entry says so.
     std::vector<std::pair<std::string, double>> functionValues;
     std::string functionTitle;
+    // What the fit's result adds to the fitted curve's figure.
+    fitFigure fitted;
     // Whether the output's folder could be written when the settings were
     // read with the files they name (outputFolder::look): gnuplot refuses
     // an output it cannot open and pours the plot into standard output.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fitEvaluation.h"
 
+#include "fitFigurePlot.h"
 #include "gnuplotString.h"
 #include "numberText.h"
 #include "plainText.h"
@@ -32,16 +33,7 @@ composedLine lineOf(const std::string &text)
     return line;
 }
 
-// A piece of a using text as a value: a column number or name read by
-// column(), an expression as it is.
-std::string valueOf(const std::string &piece)
-{
-    if (!piece.empty() && piece.find_first_not_of("0123456789") == std::string::npos)
-        return "column(" + piece + ")";
-    if (!piece.empty() && (piece.front() == '"' || piece.front() == '\''))
-        return "column(" + piece + ")";
-    return "(" + piece + ")";
-}
+std::string valueOf(const std::string &piece) { return fitFigurePlot::columnValue(piece); }
 
 bool parsed(std::string_view word, double &value)
 {

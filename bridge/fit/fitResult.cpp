@@ -8,6 +8,7 @@
 #include "fitStatistics.h"
 #include "numberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,14 @@ namespace {
 constexpr double confidence = 0.95;
 
 std::string ten(double value) { return numberText::significant(value, 10); }
+
+double meanSquare(const std::vector<double> &values)
+{
+    double sum = 0;
+    for (double v : values)
+        sum += v * v;
+    return values.empty() ? 0 : sum / double(values.size());
+}
 
 } // namespace
 
@@ -48,6 +57,11 @@ fitResult fitResult::of(const fitPolish &polish, bool weighted)
     }
     r.residualRms = std::sqrt(residuals / double(n));
     r.dataRms = std::sqrt(data / double(n));
+    r.newPointVariance = r.reducedChiSquare * meanSquare(sigma);
+    for (double x : polish.x()) {
+        r.xLow = std::isnan(r.xLow) ? x : std::min(r.xLow, x);
+        r.xHigh = std::isnan(r.xHigh) ? x : std::max(r.xHigh, x);
+    }
     std::vector<double> weightedJacobian = solver->jacobian();
     for (std::size_t k = 0; k < weightedJacobian.size(); ++k)
         weightedJacobian[k] /= sigma[k % n];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ struct fitResult {
     // The RMS of the data's Y, to tell residuals at the rounding level.
     double dataRms = 0;
     double t = 0;
+    // The data's own X range, where the polish read the points.
+    double xLow = std::numeric_limits<double>::quiet_NaN();
+    double xHigh = std::numeric_limits<double>::quiet_NaN();
+    // The variance of one new observation: the reduced chi-square, times
+    // the data's mean squared error with weights.
+    double newPointVariance = 0;
     // The parameters beyond the Jacobian's numerical rank.
     std::vector<std::string> undetermined;
     // gnuplot's figures, not polished (too many points).

@@ -6,6 +6,7 @@
 #include "curveClause.h"
 #include "dataSource.h"
 #include "exportComposer.h"
+#include "fitFigurePlot.h"
 #include "gnuplotString.h"
 #include "previewMap.h"
 
@@ -95,6 +96,7 @@ composition composed(const previewComposer::render &r, std::vector<drawnFile> &f
     // The added curves' rows follow the form's own in the Curves list.
     const int firstAdded = curveClause::formRows(*r.form, curveClause::plotPlan(*r.form));
     bool plotted = false;
+    bool upperPanel = false;
     for (const composition::step &step : drawn.steps) {
         const auto *line = std::get_if<composedLine>(&step);
         if (!line) {
@@ -102,13 +104,14 @@ composition composed(const previewComposer::render &r, std::vector<drawnFile> &f
             continue;
         }
         plotted = true;
+        upperPanel = upperPanel || line->text.rfind(fitFigurePlot::upperPrefix, 0) == 0;
         result.add(thinned(*line, r, firstAdded, files));
         // What follows the export's end sets the screen's terminal back.
         if (line->text == done)
             break;
     }
     if (plotted)
-        result.add(lineOf(previewMap::request(r.serial)));
+        result.add(lineOf(previewMap::request(r.serial, upperPanel)));
     result.add(lineOf("printerr " + gnuplotString::quoted(previewComposer::doneMarker(r.serial))));
     return result;
 }
@@ -173,6 +176,15 @@ std::vector<previewComposer::leftOutField> previewComposer::screen(plotSettings 
                 left.push_back({option.field, -1, r});
                 value = defaults.*option.member;
             }
+    // A fit's figure reads the model and the data's columns as code.
+    std::vector<std::string> figureCode = form.fitted.columns;
+    figureCode.push_back(form.fitted.model);
+    for (const std::string &code : figureCode)
+        if (const reach r = shellReach::ofCode(code); r != reach::none) {
+            left.push_back({formField::function, -1, r});
+            form.fitted = fitFigure();
+            break;
+        }
     std::vector<reach> why;
     if (screenLook(form.functionLook, why))
         left.push_back({formField::curve, -1, why.front()});
@@ -199,6 +211,19 @@ composition previewComposer::compose(const render &r)
 {
     std::vector<drawnFile> files;
     return composed(r, files);
+}
+
+std::string previewComposer::plotAgain(const composition &lines)
+{
+    std::string upper;
+    for (const composition::step &step : lines.steps)
+        if (const auto *line = std::get_if<composedLine>(&step)) {
+            if (upper.empty() && line->text.rfind("plot ", 0) == 0)
+                upper = line->text.substr(0, line->text.size() - 1);
+            if (line->text.rfind(fitFigurePlot::upperPrefix, 0) == 0)
+                return upper;
+        }
+    return "replot";
 }
 
 std::vector<previewComposer::drawnFile> previewComposer::filesRead(const render &r)

@@ -60,6 +60,10 @@ public:
     // The data files that the render's lines read, each once, in the
     // order they are read; the same for any size.
     static std::vector<drawnFile> filesRead(const render &r);
+    // What draws the points of a render's picture again, for its table:
+    // the last plot, or the upper panel's where the residuals of a fit
+    // are drawn under it.
+    static std::string plotAgain(const composition &lines);
 
     // Every how many points of a data file of fileBytes a render draws,
     // its rows counted from its start: headLines lines in headBytes.

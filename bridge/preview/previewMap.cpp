@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "previewMap.h"
 
+#include "fitFigurePlot.h"
 #include "numberText.h"
 
 #include <charconv>
@@ -20,13 +21,15 @@ double along(double from, double to, double t, bool logarithmic)
 
 } // namespace
 
-std::string previewMap::request(int serial)
+std::string previewMap::request(int serial, bool upperPanel)
 {
     // Full precision, whatever gnuplot's own printing of numbers.
-    return "printerr sprintf(\"" + std::string(prefix) + std::to_string(serial) +
-           " %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g %.17g\", GPVAL_TERM_XMIN, GPVAL_TERM_XMAX, "
-           "GPVAL_TERM_YMIN, GPVAL_TERM_YMAX, GPVAL_X_MIN, GPVAL_X_MAX, GPVAL_Y_MIN, GPVAL_Y_MAX, "
-           "GPVAL_Y2_MIN, GPVAL_Y2_MAX)";
+    std::string format, values;
+    for (const std::string &name : fitFigurePlot::mapping()) {
+        format += " %.17g";
+        values += ", " + (upperPanel ? fitFigurePlot::upperPrefix : std::string("GPVAL_")) + name;
+    }
+    return "printerr sprintf(\"" + std::string(prefix) + std::to_string(serial) + format + "\"" + values + ")";
 }
 
 std::optional<previewMap> previewMap::read(const std::string &line, int serial)

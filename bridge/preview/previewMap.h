@@ -15,8 +15,10 @@ struct previewMap {
     // gnuplot keeps a range for Y2 whether or not a curve uses it.
     double y2Min = 0, y2Max = 0;
 
-    // The line that has gnuplot print the mapping of render serial.
-    static std::string request(int serial);
+    // The line that has gnuplot print the mapping of render serial: of
+    // its last plot, or of the upper panel of a figure with the
+    // residuals of a fit under it, which kept its mapping.
+    static std::string request(int serial, bool upperPanel = false);
     // The mapping from the line gnuplot printed for serial; nothing for
     // any other line or one of an empty plot area.
     static std::optional<previewMap> read(const std::string &line, int serial);

@@ -38,9 +38,9 @@ std::optional<double> number(const std::string &text)
 
 } // namespace
 
-std::string previewTable::request(const std::string &path, int serial)
+std::string previewTable::request(const std::string &path, int serial, const std::string &plot)
 {
-    return "set table " + gnuplotString::quoted(path) + "\nreplot\nunset table\nprinterr " +
+    return "set table " + gnuplotString::quoted(path) + "\n" + plot + "\nunset table\nprinterr " +
            gnuplotString::quoted(doneMarker(serial)) + "\n";
 }
 

@@ -19,9 +19,10 @@ public:
         std::vector<point> points;
     };
 
-    // The lines that have gnuplot write the last plot's points to path,
-    // then say that the table of serial is written.
-    static std::string request(const std::string &path, int serial);
+    // The lines that have gnuplot write the points of plot (the last
+    // plot again, by default) to path, then say that the table of serial
+    // is written.
+    static std::string request(const std::string &path, int serial, const std::string &plot = "replot");
     static std::string doneMarker(int serial);
 
     // What gnuplot wrote; timeFormat: how X reads on a time axis, empty

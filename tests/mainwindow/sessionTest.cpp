@@ -4,6 +4,7 @@
 // back into the form, asked about when they could reach the shell,
 // refused when damaged, and remembered under Recent Sessions.
 #include "curveText.h"
+#include "fitFigureText.h"
 #include "formFiller.h"
 #include "formStore.h"
 #include "gnuBridge.h"
@@ -453,6 +454,17 @@ void sessionTest::aFilledFormComesBackFromItsSession()
         settings.curves = {function, file};
         settings.fileBreaksAtMissing = true;
         w.bridge->setSettings(settings);
+        fitFigure figure;
+        figure.xVariable = "t";
+        figure.names = {"a", "b"};
+        figure.values = {1.5, 2.25};
+        figure.covariance = {0.01, -0.002, -0.002, 0.0004};
+        figure.t = 2.1;
+        figure.scatter = 0.3;
+        figure.xLow = -1;
+        figure.xHigh = 7.5;
+        figure.dataFile = file.text;
+        figure.columns = {"1", "($3*2)"};
         w.fit.model = "a*sin(b*t)";
         w.fit.starts = "a=1;b=2,5";
         w.fit.curve = "a*sin(b*t)";
@@ -467,9 +479,10 @@ void sessionTest::aFilledFormComesBackFromItsSession()
         w.fit.bounds = "a=0:2.5;b=:10";
         w.fit.fixed = "b";
         w.fit.result = "a=1.5 0.25 0.98 2.02";
-        w.fit.band = "prediction";
+        w.fit.band = "confidence";
         w.fit.residuals = true;
-        w.fit.resultsOnPlot = true;
+        w.fit.resultsOnPlot = "parentheses";
+        w.fit.figure = QString::fromStdString(fitFigureText::of(figure));
         record = formRecord(w);
         shown = plotPart(w);
         w.saveSessionFile(dir + "/filled.gp");
@@ -540,6 +553,9 @@ void sessionTest::valuesNoDialogGivesRefuseTheSessionNamingTheLine_data()
     row("fitResult", "a=1 2 3");
     row("fitBand", "both");
     row("fitResiduals", "yes");
+    row("fitResultsOnPlot", "roman");
+    row("fittedFigure", "names=a;values=1;covariance=1,2");
+    row("fittedFigure", "names=a;values=1;covariance=1;file=d.dat;column=1;column=$2\\; !ls");
 }
 
 void sessionTest::valuesNoDialogGivesRefuseTheSessionNamingTheLine()

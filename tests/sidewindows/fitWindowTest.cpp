@@ -7,6 +7,7 @@
 // fitted from the copy that Plot reads.
 #include "fitWindow.h"
 #include "gnuBridge.h"
+#include "languageSwitch.h"
 #include "messageConsole.h"
 #include "plotSettings.h"
 #include "taborMain.h"
@@ -42,6 +43,8 @@ private slots:
     void aStraightLineHasTheLeastSquaresAnswer();
     void aFailedFitRestoresTheStartValues();
     void useInPlotDrawsTheFittedCurve();
+    void useInPlotDrawsInTheFormsXVariableWithItsFigure_data();
+    void useInPlotDrawsInTheFormsXVariableWithItsFigure();
     void stopEndsALongFit();
     void stopWhileTheDataIsReadEndsTheFitAtOnce();
     void theFitIsKeptWithTheForm();
@@ -58,6 +61,7 @@ private slots:
     void theCurvesErrorColumnIsOfferedFirst();
     void poissonWeightsRefuseYAtOrBelowZero();
     void anUpperBoundHoldsTheFittedValue();
+    void mnemonicsAreUniqueInBothLanguages();
 
 private:
     // A window on the real gnuplot (first on PATH), with a data file of
@@ -305,6 +309,60 @@ void fitWindowTest::useInPlotDrawsTheFittedCurve()
     const std::size_t later = f->echo.str().size();
     f->window.findChild<QPushButton *>("PushButton_1")->click();
     QVERIFY(!QString::fromStdString(f->echo.str().substr(later)).contains("fit:"));
+}
+
+void fitWindowTest::useInPlotDrawsInTheFormsXVariableWithItsFigure_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("range");
+    QTest::addRow("no X range") << QString() << QString() << QString("[t=*:*]");
+    QTest::addRow("the form's X range") << QString("1") << QString("8") << QString("[t=1:8]");
+}
+
+// A model in the form's X variable t: Use in Plot and Plot draw it in t,
+// with its band, residuals and results, and gnuplot says nothing.
+void fitWindowTest::useInPlotDrawsInTheFormsXVariableWithItsFigure()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, range);
+    f->window.LineEdit_2->setText("t");
+    f->window.LineEdit_3->setText(start);
+    f->window.LineEdit_4->setText(end);
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    auto *model = w->findChild<QLineEdit *>("fitModelEdit");
+    model->setText("m*t + q");
+    QTest::keyClicks(model, " ");
+    QCOMPARE(tableOf(w)->rowCount(), 2);
+    // Every case of the figure at once: the band, the residuals, the results.
+    auto *band = w->findChild<QComboBox *>("fitBandBox");
+    band->setCurrentIndex(band->findData("confidence"));
+    w->findChild<QCheckBox *>("fitResidualsCheck")->setChecked(true);
+    w->findChild<QCheckBox *>("fitResultsCheck")->setChecked(true);
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    w->findChild<QPushButton *>("fitUseButton")->click();
+    f->window.findChild<QAction *>("termSvgAction")->trigger();
+    const QString svg = f->dir.filePath("fitted.svg");
+    f->window.bridge->setOutput(svg.toStdString());
+    auto *console = f->window.findChild<messageConsole *>();
+    const qsizetype said = console->text().size();
+    const std::size_t before = f->echo.str().size();
+    f->window.findChild<QPushButton *>("PushButton_1")->click();
+    f->window.bridge->doRawCommand("printerr 'plotted'");
+    QTRY_VERIFY(console->text().mid(said).contains("plotted"));
+    const QString plotted = QString::fromStdString(f->echo.str().substr(before));
+    QVERIFY2(plotted.contains("\nplot " + range + " "), qPrintable(plotted));
+    for (const char *part : {"with filledcurves", "set multiplot\n", "unset multiplot\n", "set label 7391 'm = "})
+        QVERIFY2(plotted.contains(part), part);
+    QVERIFY(!plotted.contains("X var specified"));
+    // Beside what was sent, gnuplot said nothing but the marker.
+    const QStringList sent = plotted.split('\n') + QStringList{"printerr 'plotted'", "plotted"};
+    for (const QString &line : console->text().mid(said).split('\n'))
+        QVERIFY2(line.isEmpty() || sent.contains(line), qPrintable(line));
+    QTRY_VERIFY(QFile(svg).size() > 0);
 }
 
 void fitWindowTest::stopEndsALongFit()
@@ -815,3 +873,33 @@ void fitWindowTest::anUpperBoundHoldsTheFittedValue()
 
 TABOR_TEST_MAIN(fitWindowTest)
 #include "fitWindowTest.moc"
+
+// Every label, button and check box of the window has a letter of its own.
+void fitWindowTest::mnemonicsAreUniqueInBothLanguages()
+{
+    for (const bool german : {false, true}) {
+        if (german)
+            QVERIFY(languageSwitch::german());
+        // The window made anew in the language.
+        fixture again;
+        fitWindow *w = again.open();
+        QTRY_VERIFY(w->isVisible());
+        QStringList texts;
+        for (const QLabel *label : w->findChildren<QLabel *>())
+            texts << label->text();
+        for (const QAbstractButton *button : w->findChildren<QAbstractButton *>())
+            texts << button->text();
+        QMap<QChar, QString> letters;
+        for (const QString &text : texts) {
+            const qsizetype at = text.indexOf(QRegularExpression("&[^&]"));
+            if (at < 0)
+                continue;
+            const QChar letter = text.at(at + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(letters.value(letter) + " and " + text));
+            letters.insert(letter, text);
+        }
+        QVERIFY(letters.size() >= 14);
+        again.window.endRun();
+    }
+    languageSwitch::english();
+}

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2027 the Tabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Histograms, bar charts, box plots, bands, heat maps and contour lines
-// fed to the real gnuplot: replayed into set table, each draws what the
-// test counts itself, and gnuplot says nothing on standard error.
+// Histograms, bar charts, box plots, bands, heat maps and contour lines,
+// and a fit's figure, fed to the real gnuplot: replayed into set table,
+// each draws what the test counts itself, and gnuplot says nothing on
+// standard error.
 #include "axesOptionTable.h"
 #include "bridgeFixture.h"
 #include "commandComposer.h"
 #include "exportComposer.h"
+#include "compose/fittedDecay.h"
 #include "testGnuplot.h"
 
 #include <gtest/gtest.h>
@@ -889,6 +891,89 @@ TEST_F(figures, aHeatMapWithContourLinesExportsAsAPdf)
     const std::string words = readFile((g.dir / "words.txt").string());
     for (const char *word : {"z in K", "-1.7", "0.35", "2.6"})
         EXPECT_NE(words.find(word), std::string::npos) << word << "\n" << words;
+}
+
+plotSettings fitted(const figureGnuplot &g, const fittedDecay &d, fitFigure::band band, bool residuals, bool weighted)
+{
+    plotSettings s = d.form(g.write("decay.dat", d.data()), band, residuals, weighted);
+    s.terminal = g.form().terminal;
+    s.output = g.form().output;
+    return s;
+}
+
+// The fitted curve in t, with no X range, is drawn in t over the data.
+TEST_F(figures, aFittedCurveInItsXVariableWithoutARangeIsDrawnInIt)
+{
+    const fittedDecay d;
+    plotSettings s = fitted(g, d, fitFigure::band::none, false, false);
+    s.fitted.results.clear();
+    std::vector<table> curves;
+    EXPECT_EQ(g.run(s, curves), "") << g.sent;
+    EXPECT_NE(g.sent.find("\nplot [t=*:*] "), std::string::npos) << g.sent;
+    ASSERT_EQ(curves.size(), 2u) << g.sent;
+    ASSERT_EQ(curves[1].size(), 100u) << g.sent;
+    EXPECT_EQ(curves[1].front().at(0), d.x(0));
+    EXPECT_EQ(curves[1].back().at(0), d.x(fittedDecay::points - 1));
+    for (const std::vector<double> &row : curves[1])
+        EXPECT_NEAR(row.at(1), d.model(row.at(0)), sixDigits(row.at(1))) << row.at(0);
+}
+
+// The band is t*sqrt(g'Cg) about the curve (with the scatter of a new
+// point for a prediction), sampled over the data's X range alone, under
+// the fitted curve.
+TEST_F(figures, aFitsBandIsTTimesTheSquareRootOfGradientCovarianceGradient)
+{
+    const fittedDecay d;
+    for (const fitFigure::band band : {fitFigure::band::confidence, fitFigure::band::prediction}) {
+        const plotSettings s = fitted(g, d, band, false, false);
+        std::vector<table> curves;
+        EXPECT_EQ(g.run(s, curves, "print GPVAL_X_MIN, GPVAL_X_MAX\n"), "100.0 900.0\n") << g.sent;
+        const std::string::size_type plot = g.sent.rfind("\nplot ");
+        EXPECT_EQ(g.sent.find("filledcurves", plot), g.sent.find("filledcurves")) << g.sent;
+        EXPECT_LT(g.sent.find("filledcurves", plot), g.sent.find("decay.dat", plot)) << g.sent;
+        ASSERT_EQ(curves.size(), 3u) << g.sent;
+        // First, under the data and the curve.
+        const table &edges = curves[0];
+        ASSERT_EQ(edges.size(), 100u) << g.sent;
+        EXPECT_EQ(edges.front().at(0), d.x(0));
+        EXPECT_EQ(edges.back().at(0), d.x(fittedDecay::points - 1));
+        for (const std::size_t row : {std::size_t(0), std::size_t(41), std::size_t(99)}) {
+            const double x = edges[row].at(0);
+            const double low = edges[row].at(1);
+            const double high = edges[row].at(2);
+            const double width = d.halfWidth(x, band == fitFigure::band::prediction);
+            EXPECT_NEAR((high - low) / 2, width, sixDigits(low) + sixDigits(high)) << x;
+            EXPECT_NEAR((high + low) / 2, d.model(x), sixDigits(low) + sixDigits(high)) << x;
+        }
+    }
+}
+
+// The residuals panel under the figure: data minus model, divided by
+// the errors when the fit was weighted, against the data's X; on a
+// linear Y axis under a logarithmic one too, which comes back after.
+TEST_F(figures, aFitsResidualsAreDrawnInAPanelOfTheirOwn)
+{
+    const fittedDecay d;
+    for (const auto &[weighted, logY] : {std::pair(false, false), std::pair(true, false), std::pair(true, true)}) {
+        plotSettings s = fitted(g, d, fitFigure::band::confidence, true, weighted);
+        if (logY)
+            s.axes.logScaleY = "10";
+        std::vector<table> curves;
+        const std::string logscale = g.run(s, curves, "show logscale\n");
+        EXPECT_EQ(logscale, logY ? "\n\tlogscaling on  y\n\n" : "\n\tlogscaling on none\n\n");
+        EXPECT_EQ(g.run(s, curves), "") << g.sent;
+        EXPECT_NE(g.sent.find("set multiplot\n"), std::string::npos) << g.sent;
+        EXPECT_NE(g.sent.find("unset multiplot\n"), std::string::npos) << g.sent;
+        ASSERT_EQ(curves.size(), 2u) << g.sent;
+        ASSERT_EQ(curves[0].size(), std::size_t(fittedDecay::points)) << g.sent;
+        for (int i = 0; i < fittedDecay::points; ++i) {
+            const double residual = (d.y(i) - d.model(d.x(i))) / (weighted ? d.error(i) : 1);
+            EXPECT_EQ(curves[0][std::size_t(i)].at(0), d.x(i));
+            EXPECT_NEAR(curves[0][std::size_t(i)].at(1), residual, sixDigits(residual)) << i;
+        }
+        for (const std::vector<double> &zero : curves[1])
+            EXPECT_EQ(zero.at(1), 0);
+    }
 }
 
 } // namespace

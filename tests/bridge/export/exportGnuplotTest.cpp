@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every line form an export sends, read by Debian's gnuplot 5.4.
 #include "bridgeFixture.h"
+#include "compose/fittedDecay.h"
 #include "curveClause.h"
 #include "figureKinds.h"
 #include "exportCases.h"
@@ -53,6 +54,38 @@ TEST_P(realExport, isAcceptedAndMakesTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(export, realExport, ::testing::ValuesIn(terminalCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A fitted curve with its band, residuals' panel and results: every
+// format takes the multiplot quietly and makes its file.
+class realExportOfAFit : public ::testing::TestWithParam<terminalCase>
+{
+};
+
+TEST_P(realExportOfAFit, isAcceptedWithItsFigure)
+{
+    ASSERT_TRUE(testGnuplot::installed()) << "the tests need gnuplot";
+    standInGnuplot gnuplot{standInGnuplot::real{}};
+    const terminalCase &c = GetParam();
+    const fittedDecay decay;
+    std::ofstream(gnuplot.dir() + "/decay.dat") << decay.data();
+    plotSettings s = decay.form(gnuplot.dir() + "/decay.dat", fitFigure::band::prediction, true, true);
+    s.terminal = "svg";
+    gnuBridge bridge;
+    std::ostringstream echo;
+    bridge.setEchoStream(echo);
+    bridge.setSettings(s);
+    ASSERT_TRUE(bridge.openGnuPipe());
+    const std::string temporary = gnuplot.dir() + "/.out.tabor-1-1";
+    ASSERT_TRUE(bridge.doExport(c.request, driverNamed(c.request.format.c_str(), c.terminal), temporary, 1));
+    bridge.doRawCommand("print GPVAL_TERM");
+    bridge.closeGnuPipe();
+    EXPECT_EQ(gnuplot.errors(), "tabor-export-begin 1\ntabor-export-done 1\nsvg\n") << echo.str();
+    EXPECT_NE(echo.str().find("unset multiplot"), std::string::npos) << echo.str();
+    EXPECT_TRUE(exportFormat::isFinished(driverNamed(c.request.format.c_str(), c.terminal), readFile(temporary)));
+}
+
+INSTANTIATE_TEST_SUITE_P(export, realExportOfAFit, ::testing::ValuesIn(terminalCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Why millimetres are sent as centimetres.

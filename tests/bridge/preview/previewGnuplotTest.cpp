@@ -3,11 +3,14 @@
 // A render, the replayed commands and the mapping, read by the real
 // gnuplot: nothing on its standard error but the render's own lines.
 #include "axesOptionTable.h"
+#include "compose/fittedDecay.h"
 #include "dataFileSniffer.h"
 #include "previewCases.h"
 #include "previewComposer.h"
 #include "previewMap.h"
 #include "previewReplay.h"
+#include "previewTable.h"
+#include "standInGnuplot.h"
 #include "testGnuplot.h"
 
 #include <gtest/gtest.h>
@@ -428,6 +431,63 @@ TEST_F(previewGnuplot, theFormsHostileCodeIsNotSent)
     const std::string err = run(previewComposer::compose(r).commands());
     EXPECT_NE(err.find("tabor-preview-done 6\n"), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(dir / "m"));
+}
+
+// A fit's figure whose data column could do more than draw is left out
+// whole; the fitted curve is drawn.
+TEST_F(previewGnuplot, aFitsFigureWithHostileCodeIsNotSent)
+{
+    const fittedDecay d;
+    std::ofstream(dir / "decay.dat") << d.data();
+    const plotSettings fitted = d.form((dir / "decay.dat").string(), fitFigure::band::confidence, true, false);
+    plotSettings form = functionForm(fitted.plotFunction);
+    form.xVariableName = "t";
+    form.functionValues = fitted.functionValues;
+    form.fitted = fitted.fitted;
+    form.fitted.columns[1] = "(system('touch m'), 2)";
+    const std::vector<previewComposer::leftOutField> left = previewComposer::screen(form);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].field, formField::function);
+    EXPECT_FALSE(form.fitted.drawsAnything());
+    const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), picture(), 7, 1};
+    const std::string commands = previewComposer::compose(r).commands();
+    EXPECT_NE(commands.find(fitted.plotFunction + " with lines"), std::string::npos) << commands;
+    const std::string err = run(commands);
+    EXPECT_NE(err.find("tabor-preview-done 7\n"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "m"));
+}
+
+// With the residuals' panel under it, the picture's mapping is the upper
+// panel's, where the data and the curve are: its Y range is theirs, and
+// the points its readout snaps to are theirs too.
+TEST_F(previewGnuplot, aFitsFigureWithResidualsMapsItsUpperPanel)
+{
+    const fittedDecay d;
+    std::ofstream(dir / "decay.dat") << d.data();
+    const plotSettings fitted = d.form((dir / "decay.dat").string(), fitFigure::band::none, true, false);
+    plotSettings form = fitted;
+    form.plotFileFlag = 0;
+    form.terminal = "x11";
+    form.xRangeStart = "100";
+    form.xRangeEnd = "900";
+    const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), picture(), 8, 1};
+    const composition lines = previewComposer::compose(r);
+    const std::string table = (dir / "points.txt").string();
+    const std::string err = run(lines.commands() + previewTable::request(table, 8, previewComposer::plotAgain(lines)));
+    EXPECT_EQ(foreign(err), "") << err;
+    const std::vector<previewTable::curve> points = previewTable::read(readFile(table), "");
+    // The fitted curve, not the residuals and their zero line.
+    ASSERT_EQ(points.size(), 1u) << readFile(table);
+    EXPECT_EQ(points[0].title, fitted.functionTitle);
+    ASSERT_FALSE(points[0].points.empty());
+    EXPECT_NEAR(points[0].points.back().y, d.model(900), 1e-4);
+    const std::optional<previewMap> m = mapIn(err, 8);
+    ASSERT_TRUE(m) << err;
+    EXPECT_EQ(m->xMin, 100);
+    EXPECT_EQ(m->xMax, 900);
+    EXPECT_LE(m->yMin, d.model(900));
+    EXPECT_GE(m->yMax, d.model(100));
+    EXPECT_GT(m->yMin, 10) << "the residuals' range";
 }
 
 // Every text of the form, each in turn holding code that would make a

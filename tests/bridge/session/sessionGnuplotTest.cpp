@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2027 the Tabor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sessions and New as the real gnuplot 5.4 takes them: the script runs
-// quietly and draws, and reset is accepted.
+// quietly and draws, a fit's figure too, and reset is accepted.
 #include "bridgeFixture.h"
+#include "compose/fittedDecay.h"
 #include "pbmImage.h"
 #include "sessionScript.h"
 #include "standInGnuplot.h"
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace {
 
@@ -50,6 +53,37 @@ TEST_F(sessionInGnuplot, gnuplotRunsTheScriptQuietlyAndDraws)
     const pbmImage image(dir + "/out.pbm");
     ASSERT_TRUE(image.valid());
     EXPECT_GT(image.inkedPixels(), 2000);
+}
+
+// A fitted curve with its band, residuals and results, drawn again by
+// gnuplot alone from the session: every number is in the script.
+TEST_F(sessionInGnuplot, aFitsFigureIsDrawnAgainByGnuplotAlone)
+{
+    const std::string dir = gnuplot.dir();
+    const fittedDecay decay;
+    std::ofstream(dir + "/decay.dat") << decay.data();
+    plotSettings settings = decay.form(dir + "/decay.dat", fitFigure::band::prediction, true, true);
+    settings.terminal = "dumb";
+    settings.output = dir + "/out.txt";
+    sessionScript session;
+    std::ofstream(dir + "/session.gp") << session.text(commandComposer::plot(settings));
+    const std::string command =
+        testGnuplot::shellWord() + " '" + dir + "/session.gp' > '" + dir + "/stdout' 2> '" + dir + "/stderr'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(readFile(dir + "/stderr"), "");
+    const std::string drawn = readFile(dir + "/out.txt");
+    // The band's key sample is filled (5.4 with *, 6.0 with #).
+    EXPECT_TRUE(std::regex_search(drawn, std::regex("95 % band [*#]{4}"))) << drawn;
+    EXPECT_NE(drawn.find("a = 60.0 ± 0.8"), std::string::npos) << drawn;
+    // Two panels, each with the X axis's tics from 100 to 900.
+    std::istringstream lines(drawn);
+    int axes = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string::size_type first = line.find_first_not_of(' ');
+        axes +=
+            first != std::string::npos && line.compare(first, 3, "100") == 0 && line.find("900") != std::string::npos;
+    }
+    EXPECT_EQ(axes, 2) << drawn;
 }
 
 TEST_F(sessionInGnuplot, gnuplotTakesResetAndForgetsRawSettings)
