@@ -15,7 +15,16 @@ formStep::formStep(const QString &name, formStore::record before, formStore::rec
 {
 }
 
-void formStep::undo() { put(before); }
+formStore::record formStep::changed(const formStore::record &to, const formStore::record &from)
+{
+    formStore::record entries;
+    for (const formStore::entry &e : to)
+        if (!from.contains(e))
+            entries.append(e);
+    return entries;
+}
+
+void formStep::undo() { put(changed(before, after)); }
 
 void formStep::redo()
 {
@@ -24,7 +33,7 @@ void formStep::redo()
         done = false;
         return;
     }
-    put(after);
+    put(changed(after, before));
 }
 
 bool formStep::mergeWith(const QUndoCommand *other)

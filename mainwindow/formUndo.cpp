@@ -134,8 +134,13 @@ void formUndo::push(const QString &name, formStore::record before, int field)
         name, std::move(before), after, [this](const formStore::record &state) { put(state); }, field, stretch));
 }
 
-void formUndo::put(const formStore::record &state)
+void formUndo::put(const formStore::record &entries)
 {
+    formStore::record state = now();
+    for (formStore::entry &e : state)
+        for (const formStore::entry &given : entries)
+            if (given.key == e.key)
+                e.value = given.value;
     ++busy;
     formStore::put(form, state);
     --busy;

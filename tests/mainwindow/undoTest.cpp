@@ -50,6 +50,7 @@ private slots:
     void undoingReplottingRearmsTheWatcher();
     void exportsRememberedAnswersAreOneStep();
     void loadChangesNothingOfTheForm();
+    void undoLeavesWhatChangedBesideTheSteps();
 };
 
 namespace {
@@ -475,6 +476,25 @@ void undoTest::loadChangesNothingOfTheForm()
     QVERIFY(f.window->bridge->connection().written() > sent);
     QCOMPARE(formNow(f), before);
     QCOMPARE(f.window->undo->stack()->count(), depth);
+}
+
+// The Fit window keeps its choices as they change, with no step of their
+// own: undoing a step of the form leaves them as they are now.
+void undoTest::undoLeavesWhatChangedBesideTheSteps()
+{
+    windowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    typeInto(f.window->LineEdit_14, "Waves");
+    f.window->fit.weights = "poisson";
+    f.window->fit.model = "a*exp(-x/b)";
+    undoItem(f)->trigger();
+    QCOMPARE(f.window->LineEdit_14->text(), QString());
+    QCOMPARE(f.window->fit.weights, QString("poisson"));
+    QCOMPARE(f.window->fit.model, QString("a*exp(-x/b)"));
+    redoItem(f)->trigger();
+    QCOMPARE(f.window->LineEdit_14->text(), QString("Waves"));
+    QCOMPARE(f.window->fit.weights, QString("poisson"));
 }
 
 QTEST_MAIN(undoTest)
