@@ -4,6 +4,7 @@
 
 #include "curveClause.h"
 #include "diagnosticWording.h"
+#include "exportFont.h"
 #include "exportSettings.h"
 #include "gnuBridge.h"
 #include "gnuplotChannels.h"
@@ -235,6 +236,7 @@ exportRequest previewWindow::sizeToDraw() const
         r.width = last.width;
         r.height = last.height;
         r.fontPoints = last.fontPoints;
+        r.font = exportFont::metrics();
         const exportFormat::row *format = exportFormat::byName(last.format);
         // A drawing's lengths at the screen's resolution, a bitmap's at its own.
         r.dpi = format && format->hasResolution ? last.dpi : exportFormat::nominalDpi;

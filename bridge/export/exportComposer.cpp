@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exportComposer.h"
 
+#include "axesOptionTable.h"
 #include "commandComposer.h"
+#include "curveClause.h"
 #include "gnuplotString.h"
 #include "numberText.h"
 
@@ -65,6 +67,32 @@ composedLine terminalLine(const exportRequest &r, const exportFormat::driver &dr
     return line;
 }
 
+// The axes whose step the export chooses: those the user left to gnuplot,
+// with their labels upright.
+std::vector<tickStep::axis> chosenAxes(const plotSettings &form)
+{
+    const axesOptions &a = form.axes;
+    const bool time = !curveClause::plotPlan(form).timeFormat.empty();
+    const auto chosen = [](const std::string &value, const std::string &otherwise) {
+        return value == "auto" ? otherwise : value;
+    };
+    std::vector<tickStep::axis> axes;
+    // A surface's axes are drawn in perspective, not along the plot's edges.
+    if (plotSettings::threeD(form.filePlotType) || plotSettings::threeD(form.funcPlotType))
+        return axes;
+    if (a.ticStepX == "auto" && a.rotateX == "0") {
+        if (time)
+            axes.push_back({'x', tickStep::scale::time, chosen(a.dateFormatX, "%d/%m\n%H:%M")});
+        else
+            axes.push_back({'x', a.logScaleX == "off" ? tickStep::scale::linear : tickStep::scale::log,
+                            chosen(a.formatX, "% h")});
+    }
+    if (a.ticStepY == "auto")
+        axes.push_back({'y', a.logScaleY == "off" ? tickStep::scale::linear : tickStep::scale::log,
+                        chosen(a.formatY, "% h")});
+    return axes;
+}
+
 } // namespace
 
 composition exportComposer::compose(const plotSettings &form, const std::optional<plotSettings> &inForce,
@@ -96,6 +124,14 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
         return result;
     }
 
+    // With the font's widths, a first plot into nothing tells gnuplot the
+    // ranges and the plot's size, from which it chooses the tick steps.
+    const std::vector<tickStep::axis> axes = r.font.width ? chosenAxes(form) : std::vector<tickStep::axis>();
+    composedLine output;
+    output.append("set output ");
+    output.append(gnuplotString::quoted(temporary), formField::exportFile);
+    output.append("\n");
+
     result.add(marker(beginMarker(serial)));
     result.add(lineOf("set terminal push"));
     for (const composition::step &step : plot.steps) {
@@ -106,18 +142,28 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
             // An output that cannot be opened leaves the one before: not
             // standard output, which the plot would pour into.
             result.add(lineOf("set output '/dev/null'"));
-            composedLine output;
-            output.append("set output ");
-            output.append(gnuplotString::quoted(temporary), formField::exportFile);
-            output.append("\n");
-            result.add(std::move(output));
+            if (axes.empty())
+                result.add(output);
         } else if (line->text == "set terminal \n") {
             result.add(terminalLine(r, driver));
+        } else if (!axes.empty() && isPlotLine(*line)) {
+            result.add(*line);
+            for (const std::string &measuring : tickStep::measuringLines(r.font))
+                result.add(lineOf(measuring));
+            for (const tickStep::axis &a : axes)
+                for (const std::string &choosing : tickStep::choosingLines(a))
+                    result.add(lineOf(choosing));
+            result.add(output);
+            result.add(*line);
         } else {
             result.add(*line);
         }
     }
     result.add(lineOf("set output"));
+    for (const tickStep::axis &a : axes)
+        result.add(lineOf(tickStep::restoringLine(a)));
+    if (!axes.empty())
+        result.add(lineOf("undefine tabor*"));
     // gnuplot keeps a terminal's options for its next use: what the export
     // set goes back to the defaults (with the output closed, nothing is
     // drawn), and pop gives back what the terminal before had named.

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tickStep.h"
+
+// The widths of the font gnuplot's cairo terminals draw an export in:
+// fontconfig's Sans, as Qt measures it.
+class exportFont
+{
+public:
+    static tickStep::metrics metrics();
+};
