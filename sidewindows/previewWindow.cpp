@@ -229,6 +229,8 @@ void previewWindow::replaceGnuplot()
 exportRequest previewWindow::sizeToDraw() const
 {
     exportRequest r;
+    // Export chooses the tick steps with its font's widths, at every size.
+    r.font = exportFont::metrics();
     if (asExported->isChecked()) {
         // The size the Export dialog remembers.
         const exportRequest last = exportSettings::read();
@@ -236,7 +238,6 @@ exportRequest previewWindow::sizeToDraw() const
         r.width = last.width;
         r.height = last.height;
         r.fontPoints = last.fontPoints;
-        r.font = exportFont::metrics();
         const exportFormat::row *format = exportFormat::byName(last.format);
         // A drawing's lengths at the screen's resolution, a bitmap's at its own.
         r.dpi = format && format->hasResolution ? last.dpi : exportFormat::nominalDpi;

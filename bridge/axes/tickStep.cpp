@@ -26,6 +26,12 @@ std::string upper(const tickStep::axis &a)
     return std::string(1, char(a.name - 'a' + 'A'));
 }
 
+// Set once the export chose the axis's step, for the step to go back.
+std::string changed(const tickStep::axis &a)
+{
+    return "taborChanged" + axisName(a);
+}
+
 } // namespace
 
 const std::string &tickStep::alphabet()
@@ -73,45 +79,77 @@ std::vector<std::string> tickStep::measuringLines(const metrics &font)
     };
 }
 
+namespace {
+
+// The ends of the span from which gnuplot chose its own step: of the data
+// where the form leaves an end to autoscaling and the data are known, else
+// of the axis.
+std::vector<std::string> spanLines(const tickStep::axis &a)
+{
+    const std::string n = upper(a);
+    const bool log = a.kind == tickStep::scale::log;
+    const auto lg = [log](const std::string &v) { return log ? "log10(" + v + ")" : v; };
+    const std::string low = "GPVAL_" + n + "_MIN", high = "GPVAL_" + n + "_MAX";
+    const std::string dataLow = "GPVAL_DATA_" + n + "_MIN", dataHigh = "GPVAL_DATA_" + n + "_MAX";
+    const std::string known = "(" + dataLow + " <= " + dataHigh + ")";
+    const auto end = [&](bool fixed, const std::string &axisEnd, const std::string &dataEnd) {
+        return fixed ? lg(axisEnd) : "(" + known + " ? " + lg(dataEnd) + " : " + lg(axisEnd) + ")";
+    };
+    return {
+        "taborLo = " + lg(low) + " < " + lg(high) + " ? " + lg(low) + " : " + lg(high),
+        "taborHi = " + lg(low) + " < " + lg(high) + " ? " + lg(high) + " : " + lg(low),
+        "taborDataLo = " + end(a.fixedLow, low, dataLow),
+        "taborDataHi = " + end(a.fixedHigh, high, dataHigh),
+        "taborSpan = abs(taborDataHi - taborDataLo)",
+    };
+}
+
+} // namespace
+
 std::vector<std::string> tickStep::choosingLines(const axis &a)
 {
     const std::string n = upper(a);
-    const std::string low = "GPVAL_" + n + "_MIN";
-    const std::string high = "GPVAL_" + n + "_MAX";
     const bool log = a.kind == scale::log;
-    const std::string lo = log ? "log10(" + low + ")" : low;
-    const std::string hi = log ? "log10(" + high + ")" : high;
     const std::string format = gnuplotString::quoted(a.format);
     const std::string value = log ? "10**(taborK * taborS)" : "taborK * taborS";
     const std::string label = a.kind == scale::time ? "strftime(" + format + ", " + value + ")"
                                                     : "gprintf(" + format + ", " + value + ")";
     // Across, a label takes its widest line; upwards, its lines.
-    const std::string size = a.name == 'x' ? "taborLw(" + label + ") + 1" : "taborLines(" + label + ") * taborLineEm + 0.4";
+    const std::string size = a.name == 'x' ? "taborLw(" + label + ")" : "taborLines(" + label + ") * taborLineEm";
     // A log axis steps by whole decades, and only where gnuplot's own are.
-    const std::string first = log ? "taborHi - taborLo >= 2 ? 1 : 0"
-                              : a.kind == scale::time ? "taborHi > taborLo ? taborNextTime(taborOwn(taborHi - taborLo) * 0.999) : 0"
-                                                      : "taborHi > taborLo ? taborOwn(taborHi - taborLo) : 0";
+    const std::string own = log                     ? "taborHi - taborLo >= 2 ? 1 : 0"
+                            : a.kind == scale::time ? "taborSpan > 0 ? taborNextTime(taborOwn(taborSpan) * 0.999) : 0"
+                                                    : "taborSpan > 0 ? taborOwn(taborSpan) : 0";
     const std::string next = a.kind == scale::time ? "taborNextTime(taborS)" : "taborNext(taborS)";
-    return {
-        "taborLo = " + lo + " < " + hi + " ? " + lo + " : " + hi,
-        "taborHi = " + lo + " < " + hi + " ? " + hi + " : " + lo,
+    std::vector<std::string> lines = spanLines(a);
+    const std::vector<std::string> choosing = {
         "taborRoom = abs(GPVAL_TERM_" + n + "MAX - GPVAL_TERM_" + n + "MIN)",
-        "taborS = " + first,
+        "taborS = " + own,
         "taborFits = taborS <= 0",
         "taborTries = 0",
-        // An autoscaled range grows to whole steps: the steps counted cover that.
+        // Two neighbours share the space between their ticks, each taking
+        // half of its size, with a gap of half an em between them. An
+        // autoscaled range grows to whole steps: the steps counted cover that.
         "while (!taborFits) { taborFrom = floor(taborLo / taborS + 1e-9); taborTo = ceil(taborHi / taborS - 1e-9); "
         "taborW = 0; if (taborTo - taborFrom > 100) { taborW = 1e9 } else { "
-        "do for [taborK = int(taborFrom) : int(taborTo)] { taborW = taborMax(taborW, " + size + ") } }; "
-        "taborFits = taborW * taborEm * (taborTo - taborFrom) <= taborRoom; "
-        "taborTries = taborTries + 1; if (!taborFits) { taborS = " + next + " }; "
-        // However long a label, a step as wide as the range leaves two at most.
-        "taborFits = taborFits || taborTries > 40 || taborS > 2 * (taborHi - taborLo) }",
-        "if (taborS > 0) { set " + axisName(a) + "tics " + (log ? "10**taborS" : "taborS") + " }",
+        "do for [taborK = int(taborFrom) : int(taborTo)] { taborL = " +
+            size +
+            "; if (taborK > taborFrom) { taborW = taborMax(taborW, (taborL + taborPrev) / 2) }; taborPrev = taborL } }; "
+            "taborFits = (taborW + 0.5) * taborEm * (taborTo - taborFrom) <= taborRoom; "
+            "taborTries = taborTries + 1; if (!taborFits) { taborS = " +
+            next +
+            " }; "
+            // However long a label, a step as wide as the range leaves two at most.
+            "taborFits = taborFits || taborTries > 40 || taborS > 2 * (taborHi - taborLo) }",
+        // gnuplot's own step stays where its labels fit.
+        "if (taborTries > 1) { set " + axisName(a) + "tics " + (log ? "10**taborS" : "taborS") + "; " +
+            changed(a) + " = 1 }",
     };
+    lines.insert(lines.end(), choosing.begin(), choosing.end());
+    return lines;
 }
 
 std::string tickStep::restoringLine(const axis &a)
 {
-    return "set " + axisName(a) + "tics autofreq";
+    return "if (exists(\"" + changed(a) + "\")) { set " + axisName(a) + "tics autofreq }";
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>
@@ -22,6 +24,9 @@ public:
         char name;           // x or y
         scale kind;
         std::string format;  // as gnuplot's gprintf or strftime reads it
+        // Ends the form gives; gnuplot's own step comes from the data's span otherwise.
+        bool fixedLow = false;
+        bool fixedHigh = false;
     };
 
     // The characters whose widths the lines know; any other counts as the widest.
@@ -30,6 +35,6 @@ public:
     static std::vector<std::string> measuringLines(const metrics &font);
     // After a plot: sets the axis's step when gnuplot's own would crowd its labels.
     static std::vector<std::string> choosingLines(const axis &a);
-    // Undoes what choosingLines set.
+    // After the export: undoes what choosingLines set.
     static std::string restoringLine(const axis &a);
 };

@@ -76,64 +76,57 @@ std::vector<tickStep::axis> chosenAxes(const plotSettings &form)
     const auto chosen = [](const std::string &value, const std::string &otherwise) {
         return value == "auto" ? otherwise : value;
     };
+    const auto scaleOf = [](const std::string &log) {
+        return log == "off" ? tickStep::scale::linear : tickStep::scale::log;
+    };
     std::vector<tickStep::axis> axes;
     // A surface's axes are drawn in perspective, not along the plot's edges.
     if (plotSettings::threeD(form.filePlotType) || plotSettings::threeD(form.funcPlotType))
         return axes;
     if (a.ticStepX == "auto" && a.rotateX == "0") {
-        if (time)
-            axes.push_back({'x', tickStep::scale::time, chosen(a.dateFormatX, "%d/%m\n%H:%M")});
-        else
-            axes.push_back({'x', a.logScaleX == "off" ? tickStep::scale::linear : tickStep::scale::log,
-                            chosen(a.formatX, "% h")});
+        // A date's label is measured as its day over its time, the widest gnuplot writes.
+        axes.push_back(time ? tickStep::axis{'x', tickStep::scale::time, chosen(a.dateFormatX, "%d/%m\n%H:%M")}
+                            : tickStep::axis{'x', scaleOf(a.logScaleX), chosen(a.formatX, "% h")});
+        axes.back().fixedLow = !form.xRangeStart.empty();
+        axes.back().fixedHigh = !form.xRangeEnd.empty();
     }
-    if (a.ticStepY == "auto")
-        axes.push_back({'y', a.logScaleY == "off" ? tickStep::scale::linear : tickStep::scale::log,
-                        chosen(a.formatY, "% h")});
+    if (a.ticStepY == "auto") {
+        axes.push_back({'y', scaleOf(a.logScaleY), chosen(a.formatY, "% h")});
+        axes.back().fixedLow = !form.yRangeStart.empty();
+        axes.back().fixedHigh = !form.yRangeEnd.empty();
+    }
     return axes;
 }
 
-} // namespace
-
-composition exportComposer::compose(const plotSettings &form, const std::optional<plotSettings> &inForce,
-                                    const exportRequest &r, const exportFormat::driver &driver,
-                                    const std::string &temporary, int serial)
+// The form's plot without its output and terminal, which the export's take the place of.
+composition formPlot(const plotSettings &form, const std::optional<plotSettings> &inForce, const exportRequest &r,
+                     const exportFormat::driver &driver)
 {
-    // A line break would end the output line inside the name and make
-    // the rest of it a command of its own.
-    composition result;
-    if (temporary.find_first_of("\n\r") != std::string::npos) {
-        result.add(diagnostic{diagnostic::id::lineBreak, formField::exportFile, {}});
-        return result;
-    }
-    // The form's plot without its output and terminal, which the export's take the place of.
     plotSettings drawn = form;
     drawn.output.clear();
     drawn.terminal.clear();
-    const std::optional<double> points =
-        driver.pointsOnPlotLine ? std::optional<double>(driver.pointscale * resolutionOf(r)) : std::nullopt;
-    const composition plot = commandComposer::plot(drawn, inForce, points);
+    const std::optional<double> points = driver.pointsOnPlotLine
+                                             ? std::optional<double>(driver.pointscale * exportComposer::resolutionOf(r))
+                                             : std::nullopt;
+    return commandComposer::plot(drawn, inForce, points);
+}
 
-    bool plotted = false;
+bool plotsSomething(const composition &plot)
+{
     for (const composition::step &step : plot.steps)
-        if (const auto *line = std::get_if<composedLine>(&step))
-            plotted = plotted || isPlotLine(*line);
-    if (!plotted) {
-        for (const diagnostic &note : plot.diagnostics())
-            result.add(note);
-        return result;
-    }
+        if (const auto *line = std::get_if<composedLine>(&step); line && isPlotLine(*line))
+            return true;
+    return false;
+}
 
-    // With the font's widths, a first plot into nothing tells gnuplot the
-    // ranges and the plot's size, from which it chooses the tick steps.
-    const std::vector<tickStep::axis> axes = r.font.width ? chosenAxes(form) : std::vector<tickStep::axis>();
-    composedLine output;
-    output.append("set output ");
-    output.append(gnuplotString::quoted(temporary), formField::exportFile);
-    output.append("\n");
-
-    result.add(marker(beginMarker(serial)));
-    result.add(lineOf("set terminal push"));
+// The plot's lines with the export's terminal and output. With the font's
+// widths and axes to choose for, a first plot tells gnuplot the ranges and
+// the plot's size, from which it chooses the tick steps; the output opened
+// again starts the file afresh for the plot that stays.
+void addDrawing(composition &result, const composition &plot, const exportRequest &r,
+                const exportFormat::driver &driver, const std::vector<tickStep::axis> &axes,
+                const composedLine &output)
+{
     for (const composition::step &step : plot.steps) {
         const auto *line = std::get_if<composedLine>(&step);
         if (!line) {
@@ -142,8 +135,7 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
             // An output that cannot be opened leaves the one before: not
             // standard output, which the plot would pour into.
             result.add(lineOf("set output '/dev/null'"));
-            if (axes.empty())
-                result.add(output);
+            result.add(output);
         } else if (line->text == "set terminal \n") {
             result.add(terminalLine(r, driver));
         } else if (!axes.empty() && isPlotLine(*line)) {
@@ -159,6 +151,12 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
             result.add(*line);
         }
     }
+}
+
+// The output closed and gnuplot left as a Plot of the form would leave it.
+void addEnding(composition &result, const plotSettings &form, const std::optional<plotSettings> &inForce,
+               const exportFormat::driver &driver, const std::vector<tickStep::axis> &axes, int serial)
+{
     result.add(lineOf("set output"));
     for (const tickStep::axis &a : axes)
         result.add(lineOf(tickStep::restoringLine(a)));
@@ -169,12 +167,41 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
     // drawn), and pop gives back what the terminal before had named.
     result.add(lineOf(std::string("set terminal ") + driver.terminal + driver.defaults));
     result.add(lineOf("set terminal pop"));
-    result.add(marker(doneMarker(serial)));
-    // As a Plot of the form would leave it; after the marker, so that
-    // whatever gnuplot says to it is not taken for the export's.
+    result.add(marker(exportComposer::doneMarker(serial)));
+    // After the marker, so that whatever gnuplot says to it is not taken for the export's.
     const std::string term = form.terminal;
     if ((!inForce || term != inForce->terminal) && !term.empty() && term.find_first_of("\n\r") == std::string::npos)
         result.add(commandComposer::terminalLine(term));
+}
+
+} // namespace
+
+composition exportComposer::compose(const plotSettings &form, const std::optional<plotSettings> &inForce,
+                                    const exportRequest &r, const exportFormat::driver &driver,
+                                    const std::string &temporary, int serial)
+{
+    // A line break would end the output line inside the name and make
+    // the rest of it a command of its own.
+    composition result;
+    if (temporary.find_first_of("\n\r") != std::string::npos) {
+        result.add(diagnostic{diagnostic::id::lineBreak, formField::exportFile, {}});
+        return result;
+    }
+    const composition plot = formPlot(form, inForce, r, driver);
+    if (!plotsSomething(plot)) {
+        for (const diagnostic &note : plot.diagnostics())
+            result.add(note);
+        return result;
+    }
+    const std::vector<tickStep::axis> axes = r.font.width ? chosenAxes(form) : std::vector<tickStep::axis>();
+    composedLine output;
+    output.append("set output ");
+    output.append(gnuplotString::quoted(temporary), formField::exportFile);
+    output.append("\n");
+    result.add(marker(beginMarker(serial)));
+    result.add(lineOf("set terminal push"));
+    addDrawing(result, plot, r, driver, axes, output);
+    addEnding(result, form, inForce, driver, axes, serial);
     return result;
 }
 

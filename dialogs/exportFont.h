@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 the Tabor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "tickStep.h"
