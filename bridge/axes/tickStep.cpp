@@ -26,6 +26,22 @@ std::string upper(const tickStep::axis &a)
     return std::string(1, char(a.name - 'a' + 'A'));
 }
 
+// Between double quotes, where gnuplot reads \n as a line break.
+std::string doubleQuoted(const std::string &text)
+{
+    std::string result = "\"";
+    for (char c : text) {
+        if (c == '\n') {
+            result += "\\n";
+            continue;
+        }
+        if (c == '\\' || c == '"' || c == '`')
+            result += '\\';
+        result += c;
+    }
+    return result + "\"";
+}
+
 // Set once the export chose the axis's step, for the step to go back.
 std::string changed(const tickStep::axis &a)
 {
@@ -110,7 +126,7 @@ std::vector<std::string> tickStep::choosingLines(const axis &a)
 {
     const std::string n = upper(a);
     const bool log = a.kind == scale::log;
-    const std::string format = gnuplotString::quoted(a.format);
+    const std::string format = doubleQuoted(a.format);
     const std::string value = log ? "10**(taborK * taborS)" : "taborK * taborS";
     const std::string label = a.kind == scale::time ? "strftime(" + format + ", " + value + ")"
                                                     : "gprintf(" + format + ", " + value + ")";
@@ -141,8 +157,9 @@ std::vector<std::string> tickStep::choosingLines(const axis &a)
             " }; "
             // However long a label, a step as wide as the range leaves two at most.
             "taborFits = taborFits || taborTries > 40 || taborS > 2 * (taborHi - taborLo) }",
-        // gnuplot's own step stays where its labels fit.
-        "if (taborTries > 1) { set " + axisName(a) + "tics " + (log ? "10**taborS" : "taborS") + "; " +
+        // gnuplot's own step stays where its labels fit; a time axis's
+        // own is gnuplot's secret, so the step found is always set there.
+        "if (taborTries > " + std::string(a.kind == scale::time ? "0" : "1") + ") { set " + axisName(a) + "tics " + (log ? "10**taborS" : "taborS") + "; " +
             changed(a) + " = 1 }",
     };
     lines.insert(lines.end(), choosing.begin(), choosing.end());

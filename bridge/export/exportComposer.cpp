@@ -6,6 +6,7 @@
 #include "commandComposer.h"
 #include "curveClause.h"
 #include "gnuplotString.h"
+#include "keyFit.h"
 #include "numberText.h"
 
 #include <cmath>
@@ -119,14 +120,45 @@ bool plotsSomething(const composition &plot)
     return false;
 }
 
+// What the export changes of the form's figure to fit its size: the tick
+// steps of these axes, and the key, which may go below.
+struct fitting {
+    std::vector<tickStep::axis> axes;
+    bool fitsKey = false;
+    double pageEms = 0;
+    bool keyBelow = false;
+    int keyWidth = 0;
+    int keyHeight = 0;
+    // Measured: below the plot, gnuplot places the key as if the X tick
+    // labels had one line, where a date's have two; two more halves of a
+    // line of the key's height move it below them.
+    bool dateTicks = false;
+};
+
+fitting fittingFor(const plotSettings &form, const exportRequest &r)
+{
+    fitting f;
+    if (!r.font.width)
+        return f;
+    f.axes = chosenAxes(form);
+    f.fitsKey = form.axes.key == "shown";
+    f.dateTicks = !curveClause::plotPlan(form).timeFormat.empty();
+    const double perInch = exportFormat::unitOf(r.unit).perInch;
+    const double inches = perInch > 0 ? r.width / perInch : r.width / exportComposer::resolutionOf(r);
+    f.pageEms = inches * 72 / r.fontPoints;
+    return f;
+}
+
+const axesOptionTable::row &keyPlace() { return *axesOptionTable::find("keyPlace"); }
+
 // The plot's lines with the export's terminal and output. With the font's
 // widths and axes to choose for, a first plot tells gnuplot the ranges and
 // the plot's size, from which it chooses the tick steps; the output opened
 // again starts the file afresh for the plot that stays.
-void addDrawing(composition &result, const composition &plot, const exportRequest &r,
-                const exportFormat::driver &driver, const std::vector<tickStep::axis> &axes,
-                const composedLine &output)
+void addDrawing(composition &result, const composition &plot, const plotSettings &form, const exportRequest &r,
+                const exportFormat::driver &driver, fitting &f, const composedLine &output)
 {
+    const std::vector<tickStep::axis> &axes = f.axes;
     for (const composition::step &step : plot.steps) {
         const auto *line = std::get_if<composedLine>(&step);
         if (!line) {
@@ -138,15 +170,31 @@ void addDrawing(composition &result, const composition &plot, const exportReques
             result.add(output);
         } else if (line->text == "set terminal \n") {
             result.add(terminalLine(r, driver));
-        } else if (!axes.empty() && isPlotLine(*line)) {
-            result.add(*line);
+        } else if (isPlotLine(*line) && (f.fitsKey || !axes.empty())) {
+            const keyFit::fitted key = f.fitsKey ? keyFit::fit(*line, f.pageEms, r.font.width)
+                                                 : keyFit::fitted{*line, false};
+            if (key.below && form.axes.keyPlace != "below") {
+                f.keyBelow = true;
+                for (const std::string &below : axesOptionTable::settingLines(keyPlace(), "below"))
+                    result.add(lineOf(below));
+            }
+            const int height = key.keyHeight + (key.below && f.dateTicks ? 2 : 0);
+            if (key.keyWidth != 0 || height != 0) {
+                f.keyWidth = key.keyWidth;
+                f.keyHeight = height;
+                result.add(lineOf("set key width " + std::to_string(key.keyWidth) + " height " +
+                                  std::to_string(height)));
+            }
+            result.add(key.line);
+            if (axes.empty())
+                continue;
             for (const std::string &measuring : tickStep::measuringLines(r.font))
                 result.add(lineOf(measuring));
             for (const tickStep::axis &a : axes)
                 for (const std::string &choosing : tickStep::choosingLines(a))
                     result.add(lineOf(choosing));
             result.add(output);
-            result.add(*line);
+            result.add(key.line);
         } else {
             result.add(*line);
         }
@@ -155,13 +203,21 @@ void addDrawing(composition &result, const composition &plot, const exportReques
 
 // The output closed and gnuplot left as a Plot of the form would leave it.
 void addEnding(composition &result, const plotSettings &form, const std::optional<plotSettings> &inForce,
-               const exportFormat::driver &driver, const std::vector<tickStep::axis> &axes, int serial)
+               const exportFormat::driver &driver, const fitting &f, int serial)
 {
     result.add(lineOf("set output"));
-    for (const tickStep::axis &a : axes)
+    for (const tickStep::axis &a : f.axes)
         result.add(lineOf(tickStep::restoringLine(a)));
-    if (!axes.empty())
+    if (!f.axes.empty())
         result.add(lineOf("undefine tabor*"));
+    if (f.keyWidth != 0 || f.keyHeight != 0)
+        result.add(lineOf("set key width 0 height 0"));
+    if (f.keyBelow) {
+        for (const std::string &home : axesOptionTable::restoringLines(keyPlace(), "below"))
+            result.add(lineOf(home));
+        for (const std::string &place : axesOptionTable::settingLines(keyPlace(), form.axes.keyPlace))
+            result.add(lineOf(place));
+    }
     // gnuplot keeps a terminal's options for its next use: what the export
     // set goes back to the defaults (with the output closed, nothing is
     // drawn), and pop gives back what the terminal before had named.
@@ -193,15 +249,15 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
             result.add(note);
         return result;
     }
-    const std::vector<tickStep::axis> axes = r.font.width ? chosenAxes(form) : std::vector<tickStep::axis>();
+    fitting f = fittingFor(form, r);
     composedLine output;
     output.append("set output ");
     output.append(gnuplotString::quoted(temporary), formField::exportFile);
     output.append("\n");
     result.add(marker(beginMarker(serial)));
     result.add(lineOf("set terminal push"));
-    addDrawing(result, plot, r, driver, axes, output);
-    addEnding(result, form, inForce, driver, axes, serial);
+    addDrawing(result, plot, form, r, driver, f, output);
+    addEnding(result, form, inForce, driver, f, serial);
     return result;
 }
 
