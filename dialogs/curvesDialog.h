@@ -54,6 +54,7 @@ private:
     void remove();
     void move(int by);
     void colourChosen(int index);
+    void showColourSet(const std::string &key);
     // Shows the row's choices in the fields.
     void showRow(int index);
     // The fields into the shown row, which loses its mark.

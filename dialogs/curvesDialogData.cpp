@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "curvesDialogData.h"
 
+#include "colourSets.h"
 #include "curveClause.h"
 #include "dialogWidgets.h"
 #include "figureKinds.h"
@@ -17,10 +18,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +66,26 @@ QString curvesDialogData::figureName(const QString &word)
     return QString();
 }
 
+void curvesDialogData::addColourSetRow(QBoxLayout *side)
+{
+    colourSetCombo = dialogWidgets::named(new QComboBox(this), "colourSetCombo");
+    for (const colourSets::row &set : colourSets::rows()) {
+        QPixmap swatches(12 * int(std::max<std::size_t>(set.colours.size(), 1)), 12);
+        swatches.fill(Qt::transparent);
+        QPainter paint(&swatches);
+        for (std::size_t i = 0; i < set.colours.size(); ++i)
+            paint.fillRect(12 * int(i), 0, 12, 12, QColor(QString::fromLatin1(set.colours[i])));
+        paint.end();
+        colourSetCombo->addItem(set.colours.empty() ? QIcon() : QIcon(swatches), tr(set.name),
+                                QString::fromLatin1(set.key));
+    }
+    colourSetCombo->setToolTip(tr("The colours the curves take in turn, each curve without a colour of its own"));
+    auto *setRow = new QFormLayout;
+    setRow->addRow(dialogWidgets::buddyLabel(tr("Colour se&quence:"), colourSetCombo, "colourSetLabel", this),
+                   colourSetCombo);
+    side->addLayout(setRow);
+}
+
 curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
 {
     setObjectName("curvesDialog");
@@ -88,6 +113,7 @@ curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
     for (QPushButton *button : {addFileButton, addFunctionButton, removeButton, upButton, downButton})
         button->setAutoDefault(false);
     listSide->addLayout(listButtons);
+    addColourSetRow(listSide);
     noteLabel = dialogWidgets::named(new QLabel(this), "noteLabel");
     noteLabel->setWordWrap(true);
     listSide->addWidget(noteLabel);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -52,6 +53,8 @@ public:
     QLineEdit *xErrorEdit = nullptr;
     QComboBox *axisCombo = nullptr;
     QComboBox *colourCombo = nullptr;
+    // The colours every curve without its own takes in turn.
+    QComboBox *colourSetCombo = nullptr;
     QDoubleSpinBox *widthSpin = nullptr;
     QSpinBox *dashSpin = nullptr;
     QSpinBox *pointTypeSpin = nullptr;
@@ -60,4 +63,8 @@ public:
 
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
+
+private:
+    // The colour set's box, one item of each row of colourSets.
+    void addColourSetRow(QBoxLayout *side);
 };

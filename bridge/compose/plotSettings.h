@@ -74,6 +74,8 @@ struct plotSettings {
     // result put into the figure, whose key entry says so.
     std::vector<std::pair<std::string, double>> functionValues;
     std::string functionTitle;
+    // The colours the curves take in turn: a key of colourSets.
+    std::string colourSet = "gnuplot";
     // Whether the output's folder could be written when the settings were
     // read with the files they name (outputFolder::look): gnuplot refuses
     // an output it cannot open and pours the plot into standard output.
