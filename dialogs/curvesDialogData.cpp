@@ -52,6 +52,16 @@ QLineEdit *errorField(const char *name, QWidget *parent)
 
 } // namespace
 
+namespace {
+
+// The names of colourSets, for the translation.
+[[maybe_unused]] const char *const colourSetNames[] = {QT_TRANSLATE_NOOP("curvesDialogData", "gnuplot's sequence"),
+                                                       QT_TRANSLATE_NOOP("curvesDialogData",
+                                                                         "Okabe-Ito (colour-blind safe)"),
+                                                       QT_TRANSLATE_NOOP("curvesDialogData", "Greys (for print)")};
+
+} // namespace
+
 QString curvesDialogData::figureName(const QString &word)
 {
     const figureKinds::row *kind = figureKinds::find(word.toStdString());
@@ -66,24 +76,29 @@ QString curvesDialogData::figureName(const QString &word)
     return QString();
 }
 
-void curvesDialogData::addColourSetRow(QBoxLayout *side)
+void curvesDialogData::addColourSetRow(QBoxLayout *listSide)
 {
     colourSetCombo = dialogWidgets::named(new QComboBox(this), "colourSetCombo");
+    // Each set's colours side by side, a square each.
+    const int side = fontMetrics().height() * 2 / 3;
+    std::size_t most = 1;
+    for (const colourSets::row &set : colourSets::rows())
+        most = std::max(most, set.colours.size());
+    colourSetCombo->setIconSize(QSize(side * int(most), side));
     for (const colourSets::row &set : colourSets::rows()) {
-        QPixmap swatches(12 * int(std::max<std::size_t>(set.colours.size(), 1)), 12);
+        QPixmap swatches(colourSetCombo->iconSize());
         swatches.fill(Qt::transparent);
         QPainter paint(&swatches);
         for (std::size_t i = 0; i < set.colours.size(); ++i)
-            paint.fillRect(12 * int(i), 0, 12, 12, QColor(QString::fromLatin1(set.colours[i])));
+            paint.fillRect(side * int(i), 0, side - 1, side, QColor(QString::fromLatin1(set.colours[i])));
         paint.end();
-        colourSetCombo->addItem(set.colours.empty() ? QIcon() : QIcon(swatches), tr(set.name),
-                                QString::fromLatin1(set.key));
+        colourSetCombo->addItem(QIcon(swatches), tr(set.name), QString::fromLatin1(set.key));
     }
     colourSetCombo->setToolTip(tr("The colours the curves take in turn, each curve without a colour of its own"));
     auto *setRow = new QFormLayout;
     setRow->addRow(dialogWidgets::buddyLabel(tr("Colour se&quence:"), colourSetCombo, "colourSetLabel", this),
                    colourSetCombo);
-    side->addLayout(setRow);
+    listSide->addLayout(setRow);
 }
 
 curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)

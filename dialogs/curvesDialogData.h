@@ -66,5 +66,5 @@ public:
 
 private:
     // The colour set's box, one item of each row of colourSets.
-    void addColourSetRow(QBoxLayout *side);
+    void addColourSetRow(QBoxLayout *listSide);
 };

@@ -429,10 +429,12 @@ std::vector<part> choiceParts()
                  f, [](plotSettings &s, const std::string &t) { s.fileBreaksAtMissing = t == "break"; }, v);
          },
          QT_TRANSLATE_NOOP("formStore", "break or bridge")},
-        {"colourSet", true, [](const taborMainData &f) { return QString::fromStdString(f.bridge->settings().colourSet); },
+        {"colourSet", true,
+         [](const taborMainData &f) { return QString::fromStdString(f.bridge->settings().colourSet); },
          [](const taborMainData &, const QString &v) { return colourSets::find(v.toStdString()) != nullptr; },
          [](taborMainData &f, const QString &v) {
-             changeSettings(f, [](plotSettings &s, const std::string &t) { s.colourSet = t; }, v);
+             changeSettings(
+                 f, [](plotSettings &s, const std::string &t) { s.colourSet = t; }, v);
          },
          takesWord},
         {"curves", true,

@@ -16,15 +16,9 @@ using table = axesOptionTable;
 const char *const timeSteps = "1 2 5 10 15 30 60 120 300 600 900 1800 3600 7200 10800 21600 43200 "
                               "86400 172800 432000 604800 1209600 2592000 7776000 15552000 31557600";
 
-std::string axisName(const tickStep::axis &a)
-{
-    return std::string(1, a.name);
-}
+std::string axisName(const tickStep::axis &a) { return std::string(1, a.name); }
 
-std::string upper(const tickStep::axis &a)
-{
-    return std::string(1, char(a.name - 'a' + 'A'));
-}
+std::string upper(const tickStep::axis &a) { return std::string(1, char(a.name - 'a' + 'A')); }
 
 // Between double quotes, where gnuplot reads \n as a line break.
 std::string doubleQuoted(const std::string &text)
@@ -43,10 +37,7 @@ std::string doubleQuoted(const std::string &text)
 }
 
 // Set once the export chose the axis's step, for the step to go back.
-std::string changed(const tickStep::axis &a)
-{
-    return "taborChanged" + axisName(a);
-}
+std::string changed(const tickStep::axis &a) { return "taborChanged" + axisName(a); }
 
 } // namespace
 
@@ -128,8 +119,8 @@ std::vector<std::string> tickStep::choosingLines(const axis &a)
     const bool log = a.kind == scale::log;
     const std::string format = doubleQuoted(a.format);
     const std::string value = log ? "10**(taborK * taborS)" : "taborK * taborS";
-    const std::string label = a.kind == scale::time ? "strftime(" + format + ", " + value + ")"
-                                                    : "gprintf(" + format + ", " + value + ")";
+    const std::string label =
+        a.kind == scale::time ? "strftime(" + format + ", " + value + ")" : "gprintf(" + format + ", " + value + ")";
     // Across, a label takes its widest line; upwards, its lines.
     const std::string size = a.name == 'x' ? "taborLw(" + label + ")" : "taborLines(" + label + ") * taborLineEm";
     // A log axis steps by whole decades, and only where gnuplot's own are.
@@ -159,8 +150,8 @@ std::vector<std::string> tickStep::choosingLines(const axis &a)
             "taborFits = taborFits || taborTries > 40 || taborS > 2 * (taborHi - taborLo) }",
         // gnuplot's own step stays where its labels fit; a time axis's
         // own is gnuplot's secret, so the step found is always set there.
-        "if (taborTries > " + std::string(a.kind == scale::time ? "0" : "1") + ") { set " + axisName(a) + "tics " + (log ? "10**taborS" : "taborS") + "; " +
-            changed(a) + " = 1 }",
+        "if (taborTries > " + std::string(a.kind == scale::time ? "0" : "1") + ") { set " + axisName(a) + "tics " +
+            (log ? "10**taborS" : "taborS") + "; " + changed(a) + " = 1 }",
     };
     lines.insert(lines.end(), choosing.begin(), choosing.end());
     return lines;

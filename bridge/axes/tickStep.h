@@ -21,9 +21,9 @@ public:
     };
     enum class scale { linear, log, time };
     struct axis {
-        char name;           // x or y
+        char name; // x or y
         scale kind;
-        std::string format;  // as gnuplot's gprintf or strftime reads it
+        std::string format; // as gnuplot's gprintf or strftime reads it
         // Ends the form gives; gnuplot's own step comes from the data's span otherwise.
         bool fixedLow = false;
         bool fixedHigh = false;

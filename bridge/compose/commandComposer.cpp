@@ -587,7 +587,8 @@ private:
         sendDataSettings(c, plan, planInForce, readsAnyDataFile(s));
         c.send(
             axesLines::settingLines(axesInUse(s, plan), inForce ? axesInUse(*inForce, *planInForce) : axesOptions()));
-        for (const std::string &colours : colourSets::lines(s.colourSet, inForce ? inForce->colourSet : colourSets::ownKey()))
+        for (const std::string &colours :
+             colourSets::lines(s.colourSet, inForce ? inForce->colourSet : colourSets::ownKey()))
             c.send(settingLine(colours, formField::none));
     }
 

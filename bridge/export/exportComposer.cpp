@@ -106,9 +106,9 @@ composition formPlot(const plotSettings &form, const std::optional<plotSettings>
     plotSettings drawn = form;
     drawn.output.clear();
     drawn.terminal.clear();
-    const std::optional<double> points = driver.pointsOnPlotLine
-                                             ? std::optional<double>(driver.pointscale * exportComposer::resolutionOf(r))
-                                             : std::nullopt;
+    const std::optional<double> points =
+        driver.pointsOnPlotLine ? std::optional<double>(driver.pointscale * exportComposer::resolutionOf(r))
+                                : std::nullopt;
     return commandComposer::plot(drawn, inForce, points);
 }
 
@@ -171,8 +171,8 @@ void addDrawing(composition &result, const composition &plot, const plotSettings
         } else if (line->text == "set terminal \n") {
             result.add(terminalLine(r, driver));
         } else if (isPlotLine(*line) && (f.fitsKey || !axes.empty())) {
-            const keyFit::fitted key = f.fitsKey ? keyFit::fit(*line, f.pageEms, r.font.width)
-                                                 : keyFit::fitted{*line, false};
+            const keyFit::fitted key =
+                f.fitsKey ? keyFit::fit(*line, f.pageEms, r.font.width) : keyFit::fitted{*line, false};
             if (key.below && form.axes.keyPlace != "below") {
                 f.keyBelow = true;
                 for (const std::string &below : axesOptionTable::settingLines(keyPlace(), "below"))
@@ -182,8 +182,8 @@ void addDrawing(composition &result, const composition &plot, const plotSettings
             if (key.keyWidth != 0 || height != 0) {
                 f.keyWidth = key.keyWidth;
                 f.keyHeight = height;
-                result.add(lineOf("set key width " + std::to_string(key.keyWidth) + " height " +
-                                  std::to_string(height)));
+                result.add(
+                    lineOf("set key width " + std::to_string(key.keyWidth) + " height " + std::to_string(height)));
             }
             result.add(key.line);
             if (axes.empty())

@@ -111,9 +111,9 @@ std::size_t ownTitleEnd(const std::string &t, const std::vector<token> &words)
             last = i + 1;
         return words[last].end;
     }
-    while (last + 1 < words.size() && !among(word(words[last + 1]), {"with", "w", "axes", "axis", "lw", "linewidth",
-                                                                     "lc", "linecolor", "lt", "linetype", "dt", "ps",
-                                                                     "pt", "smooth", "fs", "fillstyle", "title"}))
+    while (last + 1 < words.size() &&
+           !among(word(words[last + 1]), {"with", "w", "axes", "axis", "lw", "linewidth", "lc", "linecolor", "lt",
+                                          "linetype", "dt", "ps", "pt", "smooth", "fs", "fillstyle", "title"}))
         ++last;
     return words[last].end;
 }

@@ -21,7 +21,8 @@ std::vector<std::string> colourLines(const composition &c)
     std::vector<std::string> found;
     for (const composition::step &step : c.steps)
         if (const auto *line = std::get_if<composedLine>(&step))
-            if (line->text.find("linetype") != std::string::npos || line->text.find("colorsequence") != std::string::npos)
+            if (line->text.find("linetype") != std::string::npos ||
+                line->text.find("colorsequence") != std::string::npos)
                 found.push_back(line->text);
     return found;
 }
@@ -50,7 +51,7 @@ TEST(colourSets, okabeItoHasItsEightDistinctColours)
     std::vector<std::string> colours(set->colours.begin(), set->colours.end());
     std::sort(colours.begin(), colours.end());
     EXPECT_EQ(colours, (std::vector<std::string>{"#000000", "#0072b2", "#009e73", "#56b4e9", "#cc79a7", "#d55e00",
-                                                  "#e69f00", "#f0e442"}));
+                                                 "#e69f00", "#f0e442"}));
 }
 
 TEST(colourSets, plotSendsASetOnceAndGnuplotsOwnOnlyToGoBack)

@@ -39,8 +39,7 @@ std::vector<std::string> coloursOfCurve(const std::string &svg, int n)
     const std::regex rgb(R"(rgb\(\s*(\d+),\s*(\d+),\s*(\d+)\))");
     for (auto it = std::sregex_iterator(group.begin(), group.end(), rgb); it != std::sregex_iterator(); ++it) {
         char hex[8];
-        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", std::stoi((*it)[1]), std::stoi((*it)[2]),
-                      std::stoi((*it)[3]));
+        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3]));
         found.emplace_back(hex);
     }
     return found;
@@ -102,8 +101,8 @@ TEST_P(colourSetGnuplot, colourTheCurvesAndGiveGnuplotsOwnBack)
         exportComposer::compose(chosen, std::nullopt, r, svg, (dir / "set.svg").string(), 1).commands() +
         exportComposer::compose(own, chosen, r, svg, (dir / "own.svg").string(), 2).commands();
     std::ofstream(dir / "plot.gp") << sent;
-    const std::string command = testGnuplot::shellWord() + " '" + (dir / "plot.gp").string() + "' 2> '" +
-                                (dir / "errors.txt").string() + "'";
+    const std::string command =
+        testGnuplot::shellWord() + " '" + (dir / "plot.gp").string() + "' 2> '" + (dir / "errors.txt").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readFile((dir / "errors.txt").string()),
               "tabor-export-begin 1\ntabor-export-done 1\ntabor-export-begin 2\ntabor-export-done 2\n")

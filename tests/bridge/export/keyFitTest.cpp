@@ -20,7 +20,9 @@ void PrintTo(const entriesCase &c, std::ostream *os) { *os << c.name; }
 const entriesCase entriesCases[] = {
     {"functionOwnTitle", "plot sin(x) * 2 with lines\n", {"sin(x) * 2"}},
     {"rangesLeftOut", "plot [0:1] [-1:1] x**2 lw 2 with lines\n", {"x**2"}},
-    {"fileWithWhatIsRead", "plot '/d/a b.dat' using 1:2 every 3 axes x1y2 with points\n", {"'/d/a b.dat' using 1:2 every 3"}},
+    {"fileWithWhatIsRead",
+     "plot '/d/a b.dat' using 1:2 every 3 axes x1y2 with points\n",
+     {"'/d/a b.dat' using 1:2 every 3"}},
     {"givenTitles", "plot 'a' title 'it''s', \"b\" using 1:3 title \"say \\\"b\\\"\"\n", {"it's", "say \"b\""}},
     {"leftOutOrByHeader", "plot 'a' notitle, 'b' using 1:2 title columnheader(2), x title 'x, y'\n", {"x, y"}},
     {"commasInsideKept", "plot 'a' using 1:(f($2, 3)) with lines, x\n", {"'a' using 1:(f($2, 3))", "x"}},

@@ -89,8 +89,7 @@ void writeFile(const std::string &path, figure drawn)
             out << std::pow(10.0, i / 166.5) << ' ' << i << '\n';
         else if (drawn == figure::days && i <= 72)
             // Hourly over three days.
-            out << "2026-03-0" << 1 + i / 24 << 'T' << (i % 24 < 10 ? "0" : "") << i % 24 << ":00:00 " << i % 7
-                << '\n';
+            out << "2026-03-0" << 1 + i / 24 << 'T' << (i % 24 < 10 ? "0" : "") << i % 24 << ":00:00 " << i % 7 << '\n';
         else if (drawn != figure::days)
             out << i << ' ' << i * i << '\n';
     }
