@@ -67,22 +67,22 @@ std::vector<std::string> tickStep::measuringLines(const metrics &font)
         "taborCw(c) = strstrt(taborChars, c) ? real(word(taborWidths, strstrt(taborChars, c))) : taborWidest",
         "taborTw(s) = strlen(s) ? taborCw(s[1:1]) + taborTw(s[2:]) : 0",
         // The widest line of a label, in ems.
-        "taborLw(s) = strstrt(s, \"\\n\") ? taborMax(taborTw(s[1:strstrt(s, \"\\n\") - 1]), "
-        "taborLw(s[strstrt(s, \"\\n\") + 1:])) : taborTw(s)",
+        std::string("taborLw(s) = strstrt(s, \"\\n\") ? taborMax(taborTw(s[1:strstrt(s, \"\\n\") - 1]), ") +
+            "taborLw(s[strstrt(s, \"\\n\") + 1:])) : taborTw(s)",
         "taborLines(s) = strstrt(s, \"\\n\") ? 1 + taborLines(s[strstrt(s, \"\\n\") + 1:]) : 1",
         // An em of the terminal's font in its units, as GPVAL_TERM_XMIN counts them.
         "taborEm = GPVAL_TERM_VCHAR / GPVAL_TERM_SCALE / " + table::formatted(font.lineHeight),
         "taborLineEm = " + table::formatted(font.lineHeight),
         "taborTimes = '" + std::string(timeSteps) + "'",
-        "taborNext(s) = (taborM = s / 10**floor(log10(s) + 1e-9), taborM < 1.5 ? 2 : taborM < 3.5 ? 5 : 10) "
-        "* 10**floor(log10(s) + 1e-9)",
+        std::string("taborNext(s) = (taborM = s / 10**floor(log10(s) + 1e-9), taborM < 1.5 ? 2 : taborM < 3.5 ? 5 : ") +
+            "10) * 10**floor(log10(s) + 1e-9)",
         // The first time step above s.
-        "taborNextTime(s) = s >= 31557600 ? taborNext(s) : real(word(taborTimes, 1 + sum [taborJ = "
-        "1:words(taborTimes)] (real(word(taborTimes, taborJ)) <= s ? 1 : 0)))",
+        std::string("taborNextTime(s) = s >= 31557600 ? taborNext(s) : real(word(taborTimes, 1 + sum [taborJ = ") +
+            "1:words(taborTimes)] (real(word(taborTimes, taborJ)) <= s ? 1 : 0)))",
         // gnuplot's own step for a span with no step given.
-        "taborOwn(r) = (taborP = 10**floor(log10(r)), taborN = 20 / (r / taborP), "
-        "taborP * (taborN > 40 ? 0.05 : taborN > 20 ? 0.1 : taborN > 10 ? 0.2 : taborN > 4 ? 0.5 : "
-        "taborN > 2 ? 1 : taborN > 0.5 ? 2 : ceil(r / taborP)))",
+        std::string("taborOwn(r) = (taborP = 10**floor(log10(r)), taborN = 20 / (r / taborP), ") +
+            "taborP * (taborN > 40 ? 0.05 : taborN > 20 ? 0.1 : taborN > 10 ? 0.2 : taborN > 4 ? 0.5 : " +
+            "taborN > 2 ? 1 : taborN > 0.5 ? 2 : ceil(r / taborP)))",
     };
 }
 

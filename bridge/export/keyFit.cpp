@@ -18,12 +18,14 @@ std::size_t groupEnd(const std::string &t, std::size_t i)
     const char open = t[i];
     if (open == '\'' || open == '"') {
         for (std::size_t j = i + 1; j < t.size(); ++j) {
-            if (open == '"' && t[j] == '\\')
+            // A backslash between double quotes, and '' between single
+            // ones, take the character after them along.
+            const bool escape =
+                (open == '"' && t[j] == '\\') || (open == '\'' && t[j] == open && j + 1 < t.size() && t[j + 1] == '\'');
+            if (escape)
                 ++j;
-            else if (t[j] == open && !(open == '\'' && j + 1 < t.size() && t[j + 1] == '\''))
-                return j + 1;
             else if (t[j] == open)
-                ++j; // '' inside single quotes
+                return j + 1;
         }
         return t.size();
     }
@@ -66,9 +68,8 @@ std::string unquoted(const std::string &q)
 {
     std::string text;
     for (std::size_t i = 1; i + 1 < q.size(); ++i) {
-        if (q.front() == '"' && q[i] == '\\' && i + 2 < q.size())
-            ++i;
-        else if (q.front() == '\'' && q[i] == '\'')
+        const bool escape = (q.front() == '"' && q[i] == '\\') || (q.front() == '\'' && q[i] == '\'');
+        if (escape && i + 2 < q.size())
             ++i;
         text += q[i];
     }
