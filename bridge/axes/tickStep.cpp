@@ -20,22 +20,6 @@ std::string axisName(const tickStep::axis &a) { return std::string(1, a.name); }
 
 std::string upper(const tickStep::axis &a) { return std::string(1, char(a.name - 'a' + 'A')); }
 
-// Between double quotes, where gnuplot reads \n as a line break.
-std::string doubleQuoted(const std::string &text)
-{
-    std::string result = "\"";
-    for (char c : text) {
-        if (c == '\n') {
-            result += "\\n";
-            continue;
-        }
-        if (c == '\\' || c == '"' || c == '`')
-            result += '\\';
-        result += c;
-    }
-    return result + "\"";
-}
-
 // Set once the export chose the axis's step, for the step to go back.
 std::string changed(const tickStep::axis &a) { return "taborChanged" + axisName(a); }
 
@@ -117,7 +101,7 @@ std::vector<std::string> tickStep::choosingLines(const axis &a)
 {
     const std::string n = upper(a);
     const bool log = a.kind == scale::log;
-    const std::string format = doubleQuoted(a.format);
+    const std::string format = gnuplotString::lines(a.format);
     const std::string value = log ? "10**(taborK * taborS)" : "taborK * taborS";
     const std::string label =
         a.kind == scale::time ? "strftime(" + format + ", " + value + ")" : "gprintf(" + format + ", " + value + ")";

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyFit.h"
 
+#include "gnuplotString.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -74,22 +76,6 @@ std::string unquoted(const std::string &q)
         text += q[i];
     }
     return text;
-}
-
-// Lines between double quotes, which read \n as a line break.
-std::string quotedLines(const std::vector<std::string> &lines)
-{
-    std::string result = "\"";
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            result += "\\n";
-        for (char c : lines[i]) {
-            if (c == '\\' || c == '"' || c == '`')
-                result += '\\';
-            result += c;
-        }
-    }
-    return result + "\"";
 }
 
 bool isQuoted(const std::string &word) { return !word.empty() && (word.front() == '\'' || word.front() == '"'); }
@@ -244,7 +230,10 @@ keyFit::fitted keyFit::fit(const composedLine &plotLine, double pageEms, const w
             longest = std::max(longest, part.size());
         counted = std::max(counted, e.text.size() + parts.size() - 1);
         result.keyHeight = std::max(result.keyHeight, int(parts.size()) - 1);
-        const std::string lines = quotedLines(parts);
+        std::string joined;
+        for (const std::string &part : parts)
+            joined += (joined.empty() ? "" : "\n") + part;
+        const std::string lines = gnuplotString::lines(joined);
         // gnuplot writes its own titles as they are, without enhanced text.
         line.append(e.begin == e.end ? " title " + lines + " noenhanced" : lines);
         at = e.end;

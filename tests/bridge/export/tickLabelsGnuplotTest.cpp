@@ -8,6 +8,7 @@
 #include "exportCases.h"
 #include "exportComposer.h"
 #include "exportFont.h"
+#include "gnuplotString.h"
 #include "testGnuplot.h"
 
 #include <QGuiApplication>
@@ -205,6 +206,22 @@ TEST(exportFontWidths, areGnuplots)
         // The words of a 10 pt font, in ems.
         EXPECT_NEAR((w->x1 - w->x0) / 10, font.width(text), 0.02 * font.width(text)) << text;
     }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+namespace {
+
+// Wrapped key entries and two-line date formats: gnuplot reads the text back as it was.
+TEST(gnuplotStringLines, readBackAsTheyWere)
+{
+    ASSERT_TRUE(testGnuplot::installed()) << "the tests need gnuplot";
+    const std::string text = "a \"b\" \\c `echo d`\n%d/%m\n'e'";
+    const std::string dir = std::filesystem::temp_directory_path() / "gnuplotStringLines";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/in.gp") << "printerr " << gnuplotString::lines(text) << "\n";
+    EXPECT_EQ(run(testGnuplot::shellWord() + " '" + dir + "/in.gp' 2>&1 >/dev/null"), text + "\n");
     std::filesystem::remove_all(dir);
 }
 
