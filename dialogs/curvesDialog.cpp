@@ -84,6 +84,7 @@ void curvesDialog::showCurves(const plotSettings &settings, const std::map<int, 
 {
     form = settings;
     formBreaks = settings.fileBreaksAtMissing;
+    showColourSet(settings.colourSet);
     rows.clear();
     const dataFilePlan plan = curveClause::plotPlan(settings);
     const bool file = settings.plotFileFlag == 1 && !settings.plotFilename.empty() && settings.plotFilename != "none";
@@ -133,6 +134,7 @@ plotSettings curvesDialog::chosen(plotSettings base) const
     base.seriesLooks.clear();
     base.curves.clear();
     base.fileBreaksAtMissing = formBreaks;
+    base.colourSet = colourSetCombo->currentData().toString().toStdString();
     for (const row &r : rows) {
         switch (r.from) {
         case row::origin::series:
@@ -239,6 +241,12 @@ void curvesDialog::move(int by)
     refreshItem(shown);
     refreshItem(to);
     curveList->setCurrentRow(to);
+}
+
+void curvesDialog::showColourSet(const std::string &key)
+{
+    const int index = colourSetCombo->findData(QString::fromStdString(key));
+    colourSetCombo->setCurrentIndex(index < 0 ? 0 : index);
 }
 
 void curvesDialog::colourChosen(int index)

@@ -59,6 +59,7 @@ private:
     void remove();
     void move(int by);
     void colourChosen(int index);
+    void showColourSet(const std::string &key);
     // Shows the row's choices in the fields.
     void showRow(int index);
     // The styles the row may take: data-only ones for data, figures in 2D.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "curvesDialogData.h"
 
+#include "colourSets.h"
 #include "curveClause.h"
 #include "dialogWidgets.h"
 #include "figureKinds.h"
@@ -20,10 +21,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +55,16 @@ QLineEdit *errorField(const char *name, QWidget *parent)
 
 } // namespace
 
+namespace {
+
+// The names of colourSets, for the translation.
+[[maybe_unused]] const char *const colourSetNames[] = {QT_TRANSLATE_NOOP("curvesDialogData", "gnuplot's sequence"),
+                                                       QT_TRANSLATE_NOOP("curvesDialogData",
+                                                                         "Okabe-Ito (colour-blind safe)"),
+                                                       QT_TRANSLATE_NOOP("curvesDialogData", "Greys (for print)")};
+
+} // namespace
+
 QString curvesDialogData::figureName(const QString &word)
 {
     const figureKinds::row *kind = figureKinds::find(word.toStdString());
@@ -64,6 +79,31 @@ QString curvesDialogData::figureName(const QString &word)
     case figureKinds::kind::contours: return tr("Contour lines");
     }
     return QString();
+}
+
+void curvesDialogData::addColourSetRow(QBoxLayout *listSide)
+{
+    colourSetCombo = dialogWidgets::named(new QComboBox(this), "colourSetCombo");
+    // Each set's colours side by side, a square each.
+    const int side = fontMetrics().height() * 2 / 3;
+    std::size_t most = 1;
+    for (const colourSets::row &set : colourSets::rows())
+        most = std::max(most, set.colours.size());
+    colourSetCombo->setIconSize(QSize(side * int(most), side));
+    for (const colourSets::row &set : colourSets::rows()) {
+        QPixmap swatches(colourSetCombo->iconSize());
+        swatches.fill(Qt::transparent);
+        QPainter paint(&swatches);
+        for (std::size_t i = 0; i < set.colours.size(); ++i)
+            paint.fillRect(side * int(i), 0, side - 1, side, QColor(QString::fromLatin1(set.colours[i])));
+        paint.end();
+        colourSetCombo->addItem(QIcon(swatches), tr(set.name), QString::fromLatin1(set.key));
+    }
+    colourSetCombo->setToolTip(tr("The colours the curves take in turn, each curve without a colour of its own"));
+    auto *setRow = new QFormLayout;
+    setRow->addRow(dialogWidgets::buddyLabel(tr("Colour se&quence:"), colourSetCombo, "colourSetLabel", this),
+                   colourSetCombo);
+    listSide->addLayout(setRow);
 }
 
 curvesDialogData::curvesDialogData(QWidget *parent) : QDialog(parent)
@@ -110,6 +150,7 @@ QVBoxLayout *curvesDialogData::makeListSide()
     for (QPushButton *button : {addFileButton, addFunctionButton, removeButton, upButton, downButton})
         button->setAutoDefault(false);
     listSide->addLayout(listButtons);
+    addColourSetRow(listSide);
     noteLabel = dialogWidgets::named(new QLabel(this), "noteLabel");
     noteLabel->setWordWrap(true);
     listSide->addWidget(noteLabel);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
@@ -59,6 +60,8 @@ public:
     // The panel of a figure in panels that the curve is drawn in.
     QComboBox *panelCombo = nullptr;
     QComboBox *colourCombo = nullptr;
+    // The colours every curve without its own takes in turn.
+    QComboBox *colourSetCombo = nullptr;
     QDoubleSpinBox *widthSpin = nullptr;
     QSpinBox *dashSpin = nullptr;
     QSpinBox *pointTypeSpin = nullptr;
@@ -89,4 +92,6 @@ private:
     QDialogButtonBox *makeButtons();
     // A captioned row of the chosen curve's group.
     void addCaptioned(QFormLayout *form, const QString &caption, QWidget *field, const char *name);
+    // The colour set's box, one item of each row of colourSets.
+    void addColourSetRow(QBoxLayout *listSide);
 };

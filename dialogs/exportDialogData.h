@@ -5,7 +5,9 @@
 #include <QDialog>
 
 class QComboBox;
+class QDialogButtonBox;
 class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,4 +39,11 @@ public slots:
     virtual void formatChosen(int) {}
     virtual void unitChosen(int) {}
     virtual void checkInput() {}
+
+private:
+    void makeFields();
+    // The fields with their captions, in the focus order.
+    QFormLayout *fieldRows();
+    QDialogButtonBox *makeButtons();
+    void connectFields();
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formStore.h"
 
+#include "colourSets.h"
 #include "curveText.h"
 #include "fitFigureText.h"
 #include "fitModel.h"
@@ -550,6 +551,14 @@ std::vector<part> choiceParts()
                  f, [](plotSettings &s, const std::string &t) { s.fileBreaksAtMissing = t == "break"; }, v);
          },
          QT_TRANSLATE_NOOP("formStore", "break or bridge")},
+        {"colourSet", true,
+         [](const taborMainData &f) { return QString::fromStdString(f.bridge->settings().colourSet); },
+         [](const taborMainData &, const QString &v) { return colourSets::find(v.toStdString()) != nullptr; },
+         [](taborMainData &f, const QString &v) {
+             changeSettings(
+                 f, [](plotSettings &s, const std::string &t) { s.colourSet = t; }, v);
+         },
+         takesWord},
         {"curves", true,
          [](const taborMainData &f) { return fromBridge(curveText::ofCurves(f.bridge->settings().curves)); },
          curvesText,

@@ -3,6 +3,7 @@
 #include "plotExporter.h"
 
 #include "exportComposer.h"
+#include "exportFont.h"
 #include "messageConsole.h"
 #include "pngResolution.h"
 
@@ -53,7 +54,9 @@ void plotExporter::exportPlot(const exportRequest &request)
     const int serial = ++lastSerial;
     const std::string temporary =
         exportComposer::temporaryFor(request.file, long(QCoreApplication::applicationPid()), serial);
-    if (!bridge->doExport(request, *driver, temporary, serial)) {
+    exportRequest measured = request;
+    measured.font = exportFont::metrics();
+    if (!bridge->doExport(measured, *driver, temporary, serial)) {
         notWritten(request.file);
         return;
     }

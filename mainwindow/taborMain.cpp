@@ -514,7 +514,14 @@ void taborMain::showMessages()
 
 void taborMain::newForm()
 {
-    undo->step(tr("New"), [this] { formStore::put(*this, initialForm); });
+    // A colour set once chosen stays for the figures that follow.
+    const std::string colours = bridge->settings().colourSet;
+    undo->step(tr("New"), [this, colours] {
+        formStore::put(*this, initialForm);
+        plotSettings s = bridge->settings();
+        s.colourSet = colours;
+        bridge->setSettings(s);
+    });
     bridge->doReset();
 }
 

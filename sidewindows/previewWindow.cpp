@@ -4,6 +4,7 @@
 
 #include "curveClause.h"
 #include "diagnosticWording.h"
+#include "exportFont.h"
 #include "exportSettings.h"
 #include "gnuBridge.h"
 #include "gnuplotChannels.h"
@@ -228,6 +229,8 @@ void previewWindow::replaceGnuplot()
 exportRequest previewWindow::sizeToDraw() const
 {
     exportRequest r;
+    // Export chooses the tick steps with its font's widths, at every size.
+    r.font = exportFont::metrics();
     if (asExported->isChecked()) {
         // The size the Export dialog remembers.
         const exportRequest last = exportSettings::read();

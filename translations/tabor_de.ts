@@ -506,6 +506,22 @@
         <source>Panel (&amp;j):</source>
         <translation>Teilbild (&amp;j):</translation>
     </message>
+    <message>
+        <source>Okabe-Ito (colour-blind safe)</source>
+        <translation>Okabe-Ito (für Farbenblinde)</translation>
+    </message>
+    <message>
+        <source>Greys (for print)</source>
+        <translation>Grautöne (für den Druck)</translation>
+    </message>
+    <message>
+        <source>The colours the curves take in turn, each curve without a colour of its own</source>
+        <translation>Die Farben, die die Kurven der Reihe nach bekommen, jede Kurve ohne eigene Farbe</translation>
+    </message>
+    <message>
+        <source>Colour se&amp;quence:</source>
+        <translation>Farbfolge der Kurven (&amp;Q):</translation>
+    </message>
 </context>
 <context>
     <name>dataFileDialog</name>

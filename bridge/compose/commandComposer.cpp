@@ -3,6 +3,7 @@
 #include "commandComposer.h"
 
 #include "axesLines.h"
+#include "colourSets.h"
 #include "commandWord.h"
 #include "curveClause.h"
 #include "dataFilePlan.h"
@@ -824,6 +825,9 @@ private:
         c.send(
             axesLines::settingLines(axesInUse(s, plan), inForce ? axesInUse(*inForce, *planInForce) : axesOptions()));
         c.send(gridFigure::restoring(s, inForce));
+        for (const std::string &colours :
+             colourSets::lines(s.colourSet, inForce ? inForce->colourSet : colourSets::ownKey()))
+            c.send(settingLine(colours, formField::none));
     }
 
     void sendOutputAndTerminal()

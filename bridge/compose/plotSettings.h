@@ -80,6 +80,8 @@ struct plotSettings {
     std::string functionTitle;
     // What the fit's result adds to the fitted curve's figure.
     fitFigure fitted;
+    // The colours the curves take in turn: a key of colourSets.
+    std::string colourSet = "gnuplot";
     // Whether the output's folder could be written when the settings were
     // read with the files they name (outputFolder::look): gnuplot refuses
     // an output it cannot open and pours the plot into standard output.

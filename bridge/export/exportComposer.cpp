@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exportComposer.h"
 
+#include "axesOptionTable.h"
 #include "commandComposer.h"
+#include "curveClause.h"
 #include "gnuplotString.h"
+#include "keyFit.h"
 #include "numberText.h"
 
 #include <cmath>
@@ -65,6 +68,168 @@ composedLine terminalLine(const exportRequest &r, const exportFormat::driver &dr
     return line;
 }
 
+// The axes whose step the export chooses: those the user left to gnuplot,
+// with their labels upright.
+std::vector<tickStep::axis> chosenAxes(const plotSettings &form)
+{
+    const axesOptions &a = form.axes;
+    const bool time = !curveClause::plotPlan(form).timeFormat.empty();
+    const auto chosen = [](const std::string &value, const std::string &otherwise) {
+        return value == "auto" ? otherwise : value;
+    };
+    const auto scaleOf = [](const std::string &log) {
+        return log == "off" ? tickStep::scale::linear : tickStep::scale::log;
+    };
+    std::vector<tickStep::axis> axes;
+    // A surface's axes are drawn in perspective, not along the plot's edges.
+    if (plotSettings::threeD(form.filePlotType) || plotSettings::threeD(form.funcPlotType))
+        return axes;
+    if (a.ticStepX == "auto" && a.rotateX == "0") {
+        // A date's label is measured as its day over its time, the widest gnuplot writes.
+        axes.push_back(time ? tickStep::axis{'x', tickStep::scale::time, chosen(a.dateFormatX, "%d/%m\n%H:%M")}
+                            : tickStep::axis{'x', scaleOf(a.logScaleX), chosen(a.formatX, "% h")});
+        axes.back().fixedLow = !form.xRangeStart.empty();
+        axes.back().fixedHigh = !form.xRangeEnd.empty();
+    }
+    if (a.ticStepY == "auto") {
+        axes.push_back({'y', scaleOf(a.logScaleY), chosen(a.formatY, "% h")});
+        axes.back().fixedLow = !form.yRangeStart.empty();
+        axes.back().fixedHigh = !form.yRangeEnd.empty();
+    }
+    return axes;
+}
+
+// The form's plot without its output and terminal, which the export's take the place of.
+composition formPlot(const plotSettings &form, const std::optional<plotSettings> &inForce, const exportRequest &r,
+                     const exportFormat::driver &driver)
+{
+    plotSettings drawn = form;
+    drawn.output.clear();
+    drawn.terminal.clear();
+    const std::optional<double> points =
+        driver.pointsOnPlotLine ? std::optional<double>(driver.pointscale * exportComposer::resolutionOf(r))
+                                : std::nullopt;
+    return commandComposer::plot(drawn, inForce, points);
+}
+
+bool plotsSomething(const composition &plot)
+{
+    for (const composition::step &step : plot.steps)
+        if (const auto *line = std::get_if<composedLine>(&step); line && isPlotLine(*line))
+            return true;
+    return false;
+}
+
+// What the export changes of the form's figure to fit its size: the tick
+// steps of these axes, and the key, which may go below.
+struct fitting {
+    std::vector<tickStep::axis> axes;
+    bool fitsKey = false;
+    double pageEms = 0;
+    bool keyBelow = false;
+    int keyWidth = 0;
+    int keyHeight = 0;
+    // Measured: below the plot, gnuplot places the key as if the X tick
+    // labels had one line, where a date's have two; two more halves of a
+    // line of the key's height move it below them.
+    bool dateTicks = false;
+};
+
+fitting fittingFor(const plotSettings &form, const exportRequest &r)
+{
+    fitting f;
+    if (!r.font.width)
+        return f;
+    f.axes = chosenAxes(form);
+    f.fitsKey = form.axes.key == "shown";
+    f.dateTicks = !curveClause::plotPlan(form).timeFormat.empty();
+    const double perInch = exportFormat::unitOf(r.unit).perInch;
+    const double inches = perInch > 0 ? r.width / perInch : r.width / exportComposer::resolutionOf(r);
+    f.pageEms = inches * 72 / r.fontPoints;
+    return f;
+}
+
+const axesOptionTable::row &keyPlace() { return *axesOptionTable::find("keyPlace"); }
+
+// The plot's lines with the export's terminal and output. With the font's
+// widths and axes to choose for, a first plot tells gnuplot the ranges and
+// the plot's size, from which it chooses the tick steps; the output opened
+// again starts the file afresh for the plot that stays.
+void addDrawing(composition &result, const composition &plot, const plotSettings &form, const exportRequest &r,
+                const exportFormat::driver &driver, fitting &f, const composedLine &output)
+{
+    const std::vector<tickStep::axis> &axes = f.axes;
+    for (const composition::step &step : plot.steps) {
+        const auto *line = std::get_if<composedLine>(&step);
+        if (!line) {
+            result.add(std::get<diagnostic>(step));
+        } else if (line->text == "set output\n") {
+            // An output that cannot be opened leaves the one before: not
+            // standard output, which the plot would pour into.
+            result.add(lineOf("set output '/dev/null'"));
+            result.add(output);
+        } else if (line->text == "set terminal \n") {
+            result.add(terminalLine(r, driver));
+        } else if (isPlotLine(*line) && (f.fitsKey || !axes.empty())) {
+            const keyFit::fitted key =
+                f.fitsKey ? keyFit::fit(*line, f.pageEms, r.font.width) : keyFit::fitted{*line, false};
+            if (key.below && form.axes.keyPlace != "below") {
+                f.keyBelow = true;
+                for (const std::string &below : axesOptionTable::settingLines(keyPlace(), "below"))
+                    result.add(lineOf(below));
+            }
+            const int height = key.keyHeight + (key.below && f.dateTicks ? 2 : 0);
+            if (key.keyWidth != 0 || height != 0) {
+                f.keyWidth = key.keyWidth;
+                f.keyHeight = height;
+                result.add(
+                    lineOf("set key width " + std::to_string(key.keyWidth) + " height " + std::to_string(height)));
+            }
+            result.add(key.line);
+            if (axes.empty())
+                continue;
+            for (const std::string &measuring : tickStep::measuringLines(r.font))
+                result.add(lineOf(measuring));
+            for (const tickStep::axis &a : axes)
+                for (const std::string &choosing : tickStep::choosingLines(a))
+                    result.add(lineOf(choosing));
+            result.add(output);
+            result.add(key.line);
+        } else {
+            result.add(*line);
+        }
+    }
+}
+
+// The output closed and gnuplot left as a Plot of the form would leave it.
+void addEnding(composition &result, const plotSettings &form, const std::optional<plotSettings> &inForce,
+               const exportFormat::driver &driver, const fitting &f, int serial)
+{
+    result.add(lineOf("set output"));
+    for (const tickStep::axis &a : f.axes)
+        result.add(lineOf(tickStep::restoringLine(a)));
+    if (!f.axes.empty())
+        result.add(lineOf("undefine tabor*"));
+    if (f.keyWidth != 0 || f.keyHeight != 0)
+        result.add(lineOf("set key width 0 height 0"));
+    if (f.keyBelow) {
+        for (const std::string &home : axesOptionTable::restoringLines(keyPlace(), "below"))
+            result.add(lineOf(home));
+        for (const std::string &place : axesOptionTable::settingLines(keyPlace(), form.axes.keyPlace))
+            result.add(lineOf(place));
+    }
+    // gnuplot keeps a terminal's options for its next use: what the export
+    // set goes back to the defaults (with the output closed, nothing is
+    // drawn), and pop gives back what the terminal before had named.
+    result.add(lineOf(std::string("set terminal ") + driver.terminal + driver.defaults));
+    result.add(lineOf("set terminal pop"));
+    result.add(marker(exportComposer::doneMarker(serial)));
+    // After the marker, so that whatever gnuplot says to it is not taken for the export's.
+    const std::string term = form.terminal;
+    if ((!inForce || term != inForce->terminal) && !term.empty() && term.find_first_of("\n\r") == std::string::npos)
+        result.add(commandComposer::terminalLine(term));
+}
+
 } // namespace
 
 composition exportComposer::compose(const plotSettings &form, const std::optional<plotSettings> &inForce,
@@ -78,57 +243,21 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
         result.add(diagnostic{diagnostic::id::lineBreak, formField::exportFile, {}});
         return result;
     }
-    // The form's plot without its output and terminal, which the export's take the place of.
-    plotSettings drawn = form;
-    drawn.output.clear();
-    drawn.terminal.clear();
-    const std::optional<double> points =
-        driver.pointsOnPlotLine ? std::optional<double>(driver.pointscale * resolutionOf(r)) : std::nullopt;
-    const composition plot = commandComposer::plot(drawn, inForce, points);
-
-    bool plotted = false;
-    for (const composition::step &step : plot.steps)
-        if (const auto *line = std::get_if<composedLine>(&step))
-            plotted = plotted || isPlotLine(*line);
-    if (!plotted) {
+    const composition plot = formPlot(form, inForce, r, driver);
+    if (!plotsSomething(plot)) {
         for (const diagnostic &note : plot.diagnostics())
             result.add(note);
         return result;
     }
-
+    fitting f = fittingFor(form, r);
+    composedLine output;
+    output.append("set output ");
+    output.append(gnuplotString::quoted(temporary), formField::exportFile);
+    output.append("\n");
     result.add(marker(beginMarker(serial)));
     result.add(lineOf("set terminal push"));
-    for (const composition::step &step : plot.steps) {
-        const auto *line = std::get_if<composedLine>(&step);
-        if (!line) {
-            result.add(std::get<diagnostic>(step));
-        } else if (line->text == "set output\n") {
-            // An output that cannot be opened leaves the one before: not
-            // standard output, which the plot would pour into.
-            result.add(lineOf("set output '/dev/null'"));
-            composedLine output;
-            output.append("set output ");
-            output.append(gnuplotString::quoted(temporary), formField::exportFile);
-            output.append("\n");
-            result.add(std::move(output));
-        } else if (line->text == "set terminal \n") {
-            result.add(terminalLine(r, driver));
-        } else {
-            result.add(*line);
-        }
-    }
-    result.add(lineOf("set output"));
-    // gnuplot keeps a terminal's options for its next use: what the export
-    // set goes back to the defaults (with the output closed, nothing is
-    // drawn), and pop gives back what the terminal before had named.
-    result.add(lineOf(std::string("set terminal ") + driver.terminal + driver.defaults));
-    result.add(lineOf("set terminal pop"));
-    result.add(marker(doneMarker(serial)));
-    // As a Plot of the form would leave it; after the marker, so that
-    // whatever gnuplot says to it is not taken for the export's.
-    const std::string term = form.terminal;
-    if ((!inForce || term != inForce->terminal) && !term.empty() && term.find_first_of("\n\r") == std::string::npos)
-        result.add(commandComposer::terminalLine(term));
+    addDrawing(result, plot, form, r, driver, f, output);
+    addEnding(result, form, inForce, driver, f, serial);
     return result;
 }
 

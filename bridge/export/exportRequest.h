@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exportFormat.h"
+#include "tickStep.h"
 
 #include <string>
 
@@ -16,4 +17,6 @@ struct exportRequest {
     // Of a bitmap given in a length unit; one given in pixels has the nominal one.
     int dpi = exportFormat::nominalDpi;
     double fontPoints = 10;
+    // The export font's widths; without them gnuplot chooses the tick steps alone.
+    tickStep::metrics font;
 };

@@ -80,6 +80,8 @@ composition composed(const previewComposer::render &r, std::vector<drawnFile> &f
     // Whatever an earlier render or replay set is undone first; a raw
     // plot replayed draws into nothing, without a word.
     result.add(lineOf("reset"));
+    // reset keeps the line types' colours, which a colour set changed.
+    result.add(lineOf("set colorsequence default"));
     result.add(lineOf("set output '/dev/null'"));
     result.add(lineOf("set terminal dumb"));
     for (const std::string &command : r.replayed) {

@@ -23,6 +23,21 @@ std::string gnuplotString::quoted(const std::string &text)
     return result + quote;
 }
 
+std::string gnuplotString::lines(const std::string &text)
+{
+    std::string result = "\"";
+    for (char c : text) {
+        if (c == '\n') {
+            result += "\\n";
+            continue;
+        }
+        if (c == '\\' || c == '"' || c == '`')
+            result += '\\';
+        result += c;
+    }
+    return result + "\"";
+}
+
 std::string gnuplotString::asFile(const std::string &name, const char *commandMarks)
 {
     if (!name.empty() && name.front() != '\0' && std::strchr(commandMarks, name.front()))

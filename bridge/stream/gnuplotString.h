@@ -10,6 +10,9 @@ class gnuplotString
 public:
     // text as a gnuplot string constant that gnuplot reads back unchanged.
     static std::string quoted(const std::string &text);
+    // text between double quotes, its line breaks written \n, which
+    // gnuplot reads back as line breaks.
+    static std::string lines(const std::string &text);
     // gnuplot runs a name that starts with one of commandMarks as a shell
     // command (or, for $, reads a data block of that name); with ./ in
     // front it opens the file of that name instead.

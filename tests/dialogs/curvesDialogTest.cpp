@@ -55,6 +55,7 @@ private slots:
     void cancelChangesNothing();
     void anotherFormFileStartsWithoutTheOldFilesLooks();
     void theCurvesAreKeptWithTheForm();
+    void aColourSetColoursEveryCurveAndStaysForNewFigures();
     void addedFilesGnuplotWouldReadWrongArePlottedFromCopies();
     void numbersTakeAPointOrACommaInEveryLanguage_data();
     void numbersTakeAPointOrACommaInEveryLanguage();
@@ -181,7 +182,7 @@ void curvesDialogTest::everyControlHasAMnemonicOfItsOwn()
         if (control && !qobject_cast<const QAbstractSpinBox *>(parent) && !qobject_cast<const QComboBox *>(parent))
             QVERIFY2(reached.contains(widget), qPrintable(widget->objectName()));
     }
-    QCOMPARE(reached.size(), 25);
+    QCOMPARE(reached.size(), 26);
 }
 
 void curvesDialogTest::addedCurvesReachThePlotAndExportInListOrder()
@@ -402,6 +403,7 @@ void curvesDialogTest::theCurvesAreKeptWithTheForm()
         s.curves = {added};
         s.axes.y2Label = "Pressure, hPa";
         s.axes.ticStepY2 = "5";
+        s.colourSet = "grey";
         f.window->bridge->setSettings(s);
         plot = f.plotLines();
         kept = formStore::take(*f.window, formStore::scope::plot);
@@ -415,6 +417,7 @@ void curvesDialogTest::theCurvesAreKeptWithTheForm()
     QCOMPARE(QString::fromStdString(g.plotLines()), QString::fromStdString(plot));
     QVERIFY(plot.find("Pressure, hPa") != std::string::npos);
     QVERIFY(plot.find("'a; b | c = d \\ e'") != std::string::npos);
+    QVERIFY(plot.find("set linetype 2 linecolor rgb '#595959'\n") != std::string::npos);
     // A session holds the same.
     const QString session = path("curves.tabor.gp");
     {
@@ -425,6 +428,48 @@ void curvesDialogTest::theCurvesAreKeptWithTheForm()
     windowFixture h;
     h.window->openSessionFile(session);
     QCOMPARE(QString::fromStdString(h.plotLines()), QString::fromStdString(plot));
+}
+
+void curvesDialogTest::aColourSetColoursEveryCurveAndStaysForNewFigures()
+{
+    windowFixture f;
+    fillForm(*f.window, path("two.dat"));
+    whenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<curvesDialog *>(modal);
+        QVERIFY(dialog);
+        auto *sets = dialog->findChild<QComboBox *>("colourSetCombo");
+        QVERIFY(sets);
+        QCOMPARE(sets->currentText(), QString("gnuplot's sequence"));
+        QCOMPARE(sets->count(), 3);
+        // Chosen by its mnemonic and its first letter, as a user would.
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog, 'q', Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(sets));
+        QTest::keyClick(sets, Qt::Key_O);
+        QCOMPARE(sets->currentText(), QString("Okabe-Ito (colour-blind safe)"));
+        dialog->accept();
+    });
+    f.window->findChild<QAction *>("optionsCurvesAction")->trigger();
+    QVERIFY(modalHelperActed());
+    QCOMPARE(f.window->bridge->settings().colourSet, std::string("okabeIto"));
+    const std::string plot = f.plotLines();
+    QVERIFY2(plot.find("set linetype 1 linecolor rgb '#0072b2'\nset linetype 2 linecolor rgb '#d55e00'\n") !=
+                 std::string::npos,
+             plot.c_str());
+    f.window->findChild<QAction *>("fileNewAction")->trigger();
+    QCOMPARE(f.window->bridge->settings().colourSet, std::string("okabeIto"));
+    // A new figure: the form's own fields back at their start.
+    QCOMPARE(f.window->LineEdit_1->text(), QString());
+    QVERIFY(!f.window->CheckBox_2->isChecked());
+    // The dialog shows the set the form has.
+    whenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<curvesDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QComboBox *>("colourSetCombo")->currentData().toString(), QString("okabeIto"));
+        dialog->reject();
+    });
+    f.window->findChild<QAction *>("optionsCurvesAction")->trigger();
+    QVERIFY(modalHelperActed());
 }
 
 void curvesDialogTest::addedFilesGnuplotWouldReadWrongArePlottedFromCopies()

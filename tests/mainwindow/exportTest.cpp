@@ -192,7 +192,10 @@ void exportTest::fileNameHasTheFocusAndReturnExports()
     const std::string temporary = dir->filePath(".figure.pdf.tabor-").toStdString();
     QVERIFY2(sent.find("set output '" + temporary) != std::string::npos, sent.c_str());
     QVERIFY(sent.find("set terminal pdfcairo size 16cm,12cm font ',10' fontscale 0.75\n") != std::string::npos);
-    QVERIFY(sent.find("plot cos(x) with lines\nset output\n"
+    // The tick steps chosen for the export give way to gnuplot's own again.
+    QVERIFY(sent.find("plot cos(x) with lines\nset output\nif (exists(\"taborChangedx\")) { set xtics autofreq }\n"
+                      "if (exists(\"taborChangedy\")) { set ytics autofreq }\n"
+                      "undefine tabor*\n"
                       "set terminal pdfcairo size 5in,3in font ',12' fontscale 0.5\nset terminal pop\n") !=
             std::string::npos);
     // The screen plot's terminal is where gnuplot was, and where the next Plot goes.

@@ -39,13 +39,14 @@ TEST(previewComposer, drawsWhatAnExportOfTheSameSizeDraws)
 
     ASSERT_GE(lines.size(), exported.size());
     EXPECT_EQ(lines[0], "reset\n");
-    EXPECT_EQ(lines[1], "set output '/dev/null'\n");
-    EXPECT_EQ(lines[2], "set terminal dumb\n");
-    EXPECT_EQ(lines[3], "set grid\n");
+    EXPECT_EQ(lines[1], "set colorsequence default\n");
+    EXPECT_EQ(lines[2], "set output '/dev/null'\n");
+    EXPECT_EQ(lines[3], "set terminal dumb\n");
+    EXPECT_EQ(lines[4], "set grid\n");
     // The export's lines up to its end marker, all settings sent after a
     // replayed command; the screen's terminal after it is not set.
     const std::string done = "printerr 'tabor-export-done 7'\n";
-    std::size_t i = 4;
+    std::size_t i = 5;
     for (const std::string &line : exported) {
         ASSERT_LT(i, lines.size());
         EXPECT_EQ(lines[i++], line);
@@ -67,7 +68,7 @@ TEST(previewComposer, nothingToPlotEndsWithTheMarkerAlone)
     const previewComposer::render r{&form, {}, pixelsOf(400, 300), &pngDriver(), "/tmp/p.png", 2, 1};
     const composition c = previewComposer::compose(r);
     const std::vector<std::string> lines = linesOf(c);
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines.back(), "printerr 'tabor-preview-done 2'\n");
     ASSERT_FALSE(c.diagnostics().empty());
     EXPECT_EQ(c.diagnostics().front().what, diagnostic::id::nothingToPlot);
