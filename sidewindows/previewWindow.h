@@ -71,6 +71,8 @@ public:
     // A render that takes longer, from the reading of the files it loads
     // to the end of the picture, is abandoned and its gnuplot replaced.
     static constexpr int longestRenderMs = 2000;
+    // From now on a render may take ms instead.
+    void setLongestRender(int ms);
 
     const QImage &picture() const;
     QString complaint() const;

@@ -20,6 +20,7 @@
 #include "plotExporter.h"
 #include "previewCanvas.h"
 #include "previewMap.h"
+#include "previewSettling.h"
 #include "previewWindow.h"
 #include "rawGnu.h"
 #include "taborMain.h"
@@ -72,7 +73,6 @@ private:
         // The form's data file and the added curves' files, by name in dir.
         void plotFiles(const QString &form, const QStringList &added);
         // Waits for the picture after the render in flight and those it makes.
-        void settle(previewWindow *p);
         QTemporaryDir dir;
         std::ostringstream echo;
         taborMain window;
@@ -135,7 +135,7 @@ previewWindow *previewWindowTest::fixture::open(fileHeadCache::reader read)
     if (p && read)
         p->setHeadReader(std::move(read));
     if (p)
-        settle(p);
+        settlePreview(p);
     return p;
 }
 
@@ -151,18 +151,6 @@ void previewWindowTest::fixture::plotFiles(const QString &form, const QStringLis
         s.curves.push_back(curve);
     }
     window.bridge->setSettings(s);
-}
-
-void previewWindowTest::fixture::settle(previewWindow *p)
-{
-    QSignalSpy rendered(p, &previewWindow::rendered);
-    QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 20000);
-    // A render that changes made while it drew comes next: settled once
-    // none is drawn (its watchdog runs) and none waits for the form to rest.
-    const auto *pause = p->findChild<QTimer *>("previewPause");
-    const auto *drawing = p->findChild<QTimer *>("previewWatchdog");
-    QVERIFY(pause && drawing);
-    QTRY_VERIFY_WITH_TIMEOUT(!pause->isActive() && !drawing->isActive(), 20000);
 }
 
 void previewWindowTest::init()
@@ -243,7 +231,7 @@ void previewWindowTest::rawCommandsReachThePreviewAndThoseLeftOutAreNamed()
         });
         f->window.findChild<QAction *>("fileRawGnuAction")->trigger();
         QVERIFY(modalHelperActed());
-        f->settle(p);
+        settlePreview(p);
     };
     raw("set grid");
     QCOMPARE(p->complaint(), QString());
@@ -267,7 +255,7 @@ void previewWindowTest::aBrokenFunctionShowsInThePreviewOnly()
     QVERIFY(p);
     const QImage good = p->picture();
     f->window.LineEdit_1->setText("sin(x)*exp(-x/5)+");
-    f->settle(p);
+    settlePreview(p);
     QVERIFY2(p->complaint().contains("sin(x)*exp(-x/5)+"), qPrintable(p->complaint()));
     // Over the last good picture.
     QCOMPARE(p->picture(), good);
@@ -278,7 +266,7 @@ void previewWindowTest::aBrokenFunctionShowsInThePreviewOnly()
     QCOMPARE(QString::fromStdString(f->echo.str()), QString());
 
     f->window.LineEdit_1->setText("cos(x)");
-    f->settle(p);
+    settlePreview(p);
     QCOMPARE(p->complaint(), QString());
     QVERIFY(p->picture() != good);
 }
@@ -292,7 +280,7 @@ void previewWindowTest::typingDrawsWithoutTouchingTheUsersBridge()
     QTest::keyClicks(f->window.LineEdit_14, "Damped");
     QTest::keyClicks(f->window.LineEdit_3, "0");
     QTest::keyClicks(f->window.LineEdit_4, "20");
-    f->settle(p);
+    settlePreview(p);
     QCOMPARE(p->complaint(), QString());
     // The title and the wider X range are drawn.
     QVERIFY(differingPixels(before, p->picture()) > 500);
@@ -340,7 +328,7 @@ void previewWindowTest::aDraggedRectangleBecomesTheRanges()
     QCOMPARE(fields[3], QString::fromStdString(previewMap::rounded(y1, y1 - y0)));
 
     // The next picture and the next Plot have those ranges.
-    f->settle(p);
+    settlePreview(p);
     QCOMPARE(p->mapping()->xMin, fields[0].toDouble());
     QCOMPARE(p->mapping()->xMax, fields[1].toDouble());
     f->window.bridge->setOutput(f->dir.filePath("plot.svg").toStdString());
@@ -379,7 +367,7 @@ void previewWindowTest::asExportedDrawsAtTheExportsSize()
     previewWindow *p = f->open();
     QVERIFY(p);
     p->findChild<QCheckBox *>("previewAsExportedBox")->setChecked(true);
-    f->settle(p);
+    settlePreview(p);
     QCOMPARE(p->picture().size(), QSize(354, 236));
     QCOMPARE(p->complaint(), QString());
 
@@ -411,7 +399,7 @@ void previewWindowTest::aGnuplotThatEndedIsReplaced()
     QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 20000);
     QVERIFY2(p->complaint().contains("ended"), qPrintable(p->complaint()));
     f->window.LineEdit_1->setText("cos(x)");
-    f->settle(p);
+    settlePreview(p);
     QCOMPARE(p->complaint(), QString());
     QVERIFY(p->gnuplotProcess() > 0);
     QVERIFY(p->gnuplotProcess() != first);
@@ -511,7 +499,7 @@ void previewWindowTest::anUnchangedFileIsNotReadAgain()
 
     const int before = p->finishedRenders();
     f->window.LineEdit_1->setText("cos(x)");
-    f->settle(p);
+    settlePreview(p);
     QVERIFY(p->finishedRenders() > before);
     QCOMPARE(reads.value(form), 1);
     QCOMPARE(reads.value(added), 1);
@@ -519,7 +507,7 @@ void previewWindowTest::anUnchangedFileIsNotReadAgain()
     // Ten times the rows: read again, and drawn thinned.
     writeRows(added, 40000);
     f->window.LineEdit_1->setText("sin(x)");
-    f->settle(p);
+    settlePreview(p);
     QCOMPARE(reads.value(form), 1);
     QCOMPARE(reads.value(added), 2);
     QCOMPARE(p->complaint(), QString());
