@@ -213,7 +213,7 @@ void previewLoadTest::aRenderThatDoesNotEndIsAbandoned()
     // The same patience, shorter, and the abandoned gnuplot, still busy
     // when the test ends, is not waited for as long as a user's.
     f->preview->setLongestRender(300);
-    gnuplotConnection::setDefaultGraces({300, 200});
+    gnuplotConnection::setDefaultGraces({100, 100});
     f->setFunction("sum [i=1:100000000] sin(i*x)");
     QVERIFY(f->open());
     QCOMPARE(f->preview->complaint(),

@@ -11,6 +11,7 @@
 #include "fitReport.h"
 #include "fitResult.h"
 #include "gnuplotConnection.h"
+#include "gnuplotPump.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -101,18 +101,13 @@ public:
                   const std::function<bool()> &done)
     {
         connection.send(lines);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!done() && connection.running() && std::chrono::steady_clock::now() < deadline) {
-            pollfd ready[2] = {{connection.errorChannel(), POLLIN, 0}, {connection.inputChannel(), POLLOUT, 0}};
-            const nfds_t count = connection.pending() > 0 && connection.inputChannel() >= 0 ? 2 : 1;
-            if (poll(ready, count, 1000) <= 0)
-                continue;
-            if (ready[0].revents)
-                connection.readErrors();
-            if (count == 2 && ready[1].revents)
-                connection.writeSome();
-            take(heard);
-        }
+        pumpGnuplot(
+            connection,
+            [&] {
+                take(heard);
+                return done();
+            },
+            std::chrono::seconds(120));
     }
 
     gnuplotConnection connection;
