@@ -55,10 +55,15 @@ if(NOT EXISTS "${entries}" OR NOT "${entries}" IS_NEWER_THAN "${executable}"
                 set(name "${suite}")
                 set(filter "${suite}.*")
             else()
-                set(name "${suite}.part${part}")
                 math(EXPR first "(${part} - 1) * ${size}")
                 list(SUBLIST tests ${first} ${size} partTests)
                 list(JOIN partTests ":" filter)
+                # A test alone is named as itself.
+                if(size EQUAL 1)
+                    set(name "${filter}")
+                else()
+                    set(name "${suite}.part${part}")
+                endif()
             endif()
             string(APPEND text "add_test([==[${name}]==] [==[${executable}]==] [==[--gtest_filter=${filter}]==])\n"
                                "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${workingDir}]==]"

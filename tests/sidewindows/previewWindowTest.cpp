@@ -412,7 +412,7 @@ void previewWindowTest::theNoticeNamesTheThinnedFiles_data()
     QTest::addColumn<QString>("notice");
     const QString every = QStringLiteral("; Plot and Export draw every point.");
     QTest::newRow("none") << 100 << QList<int>{4000} << QString();
-    QTest::newRow("theForm's") << 40000 << QList<int>{100} << "form.dat is drawn from one point in 8" + every;
+    QTest::newRow("theForms") << 40000 << QList<int>{100} << "form.dat is drawn from one point in 8" + every;
     QTest::newRow("anAdded") << 100 << QList<int>{100, 40000} << "added1.dat is drawn from one point in 8" + every;
     QTest::newRow("two") << 12000 << QList<int>{40000}
                          << "2 data files are drawn from some of their points only, the largest from one point in 8" +
