@@ -7,8 +7,9 @@
 # loop than in most tests. The entries are listed again from
 # --gtest_list_tests whenever the executable is newer than the list.
 # Set by the includer: target, executable, entries, chunk, workingDir,
-# properties (the arguments of set_tests_properties after PROPERTIES) and
-# includer, its own path.
+# properties (the arguments of set_tests_properties after PROPERTIES),
+# costs (entry=seconds of those known to take long) and includer, its own
+# path.
 
 if(NOT EXISTS "${executable}")
     add_test("${target}_NOT_BUILT" "${target}_NOT_BUILT")
@@ -28,7 +29,8 @@ if(NOT EXISTS "${entries}" OR NOT "${entries}" IS_NEWER_THAN "${executable}"
     # value follows as "  # GetParam() = ...".
     set(text "")
     set(suites "")
-    string(REPLACE ";" "\\;" listing "${listing}")
+    # The brackets and semicolons of a value would join or split the lines.
+    string(REGEX REPLACE "[][;]" " " listing "${listing}")
     string(REPLACE "\n" ";" lines "${listing}")
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "  #.*" "" line "${line}")
@@ -41,6 +43,10 @@ if(NOT EXISTS "${entries}" OR NOT "${entries}" IS_NEWER_THAN "${executable}"
         endif()
     endforeach()
 
+    if(NOT suites)
+        # A command that does not exist: an entry that fails.
+        string(APPEND text "add_test([==[${target}_LISTS_NO_TESTS]==] [==[${target}_LISTS_NO_TESTS]==])\n")
+    endif()
     foreach(suite IN LISTS suites)
         set(tests ${tests_${suite}})
         list(LENGTH tests count)
@@ -65,9 +71,15 @@ if(NOT EXISTS "${entries}" OR NOT "${entries}" IS_NEWER_THAN "${executable}"
                     set(name "${suite}.part${part}")
                 endif()
             endif()
+            set(cost "")
+            foreach(known IN LISTS costs)
+                if(known MATCHES "^(.*)=([0-9.]+)$" AND CMAKE_MATCH_1 STREQUAL name)
+                    set(cost " COST ${CMAKE_MATCH_2}")
+                endif()
+            endforeach()
             string(APPEND text "add_test([==[${name}]==] [==[${executable}]==] [==[--gtest_filter=${filter}]==])\n"
                                "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${workingDir}]==]"
-                               " ${properties})\n")
+                               " ${properties}${cost})\n")
         endforeach()
     endforeach()
     file(WRITE "${entries}" "${text}")
