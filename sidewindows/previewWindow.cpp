@@ -152,6 +152,8 @@ void previewWindow::end()
     folder.reset();
 }
 
+void previewWindow::setPause(int ms) { pause->setInterval(ms); }
+
 void previewWindow::setLongestRender(int ms) { watchdog->setInterval(ms); }
 
 const QImage &previewWindow::picture() const { return canvas->picture(); }

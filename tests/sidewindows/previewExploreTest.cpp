@@ -131,8 +131,11 @@ previewWindow *previewExploreTest::fixture::open()
         return nullptr;
     window.findChild<QAction *>("toolsPreviewAction")->trigger();
     preview = window.findChild<previewWindow *>("previewWindow");
-    if (preview)
+    if (preview) {
+        // The same rest after a change, shorter.
+        preview->setPause(20);
         settle();
+    }
     return preview;
 }
 

@@ -86,6 +86,8 @@ previewLoadTest::fixture::fixture()
     preview = new previewWindow(
         &form, &bridge, ranges, [this](const gnuBridge::layoutReader &read) { return bridge.settingsToPlot(read); },
         &form);
+    // The same rest after a change, shorter.
+    preview->setPause(20);
     rendered = std::make_unique<QSignalSpy>(preview, &previewWindow::rendered);
     unsandboxed = std::make_unique<QSignalSpy>(preview, &previewWindow::unsandboxed);
 }

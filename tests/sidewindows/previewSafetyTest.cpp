@@ -92,8 +92,11 @@ previewWindow *previewSafetyTest::open()
         return nullptr;
     window->findChild<QAction *>("toolsPreviewAction")->trigger();
     auto *p = window->findChild<previewWindow *>("previewWindow");
-    if (p)
+    if (p) {
+        // The same rest after a change, shorter.
+        p->setPause(20);
         settlePreview(p);
+    }
     return p;
 }
 

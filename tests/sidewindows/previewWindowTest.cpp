@@ -131,6 +131,9 @@ previewWindow *previewWindowTest::fixture::open(fileHeadCache::reader read)
         return nullptr;
     window.findChild<QAction *>("toolsPreviewAction")->trigger();
     auto *p = window.findChild<previewWindow *>("previewWindow");
+    // The same rest after a change, shorter.
+    if (p)
+        p->setPause(20);
     // The first render waits for the pause.
     if (p && read)
         p->setHeadReader(std::move(read));
