@@ -71,7 +71,18 @@ if(NOT EXISTS "${entries}" OR NOT "${entries}" IS_NEWER_THAN "${executable}"
                     set(name "${suite}.part${part}")
                 endif()
             endif()
+            # Without the times of an earlier run, ctest starts the entries
+            # of the most tests against the real gnuplot first: 0.2 s each.
             set(cost "")
+            if(chunk GREATER 0)
+                set(tested ${count})
+                if(parts GREATER 1)
+                    list(LENGTH partTests tested)
+                endif()
+                math(EXPR seconds "${tested} / 5")
+                math(EXPR tenths "${tested} * 2 % 10")
+                set(cost " COST ${seconds}.${tenths}")
+            endif()
             foreach(known IN LISTS costs)
                 if(known MATCHES "^(.*)=([0-9.]+)$" AND CMAKE_MATCH_1 STREQUAL name)
                     set(cost " COST ${CMAKE_MATCH_2}")
