@@ -13,6 +13,7 @@
 #include "modalHelper.h"
 #include "windowLocale.h"
 #include "windowFixture.h"
+#include "quickTry.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -16,6 +16,7 @@
 #include "testHome.h"
 #include "windowFixture.h"
 #include "windowLocale.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>

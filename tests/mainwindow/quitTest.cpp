@@ -11,6 +11,7 @@
 #include "previewWindow.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>

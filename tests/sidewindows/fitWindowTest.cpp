@@ -11,6 +11,7 @@
 #include "plotSettings.h"
 #include "taborMain.h"
 #include "testHome.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -16,6 +16,7 @@
 #include "taborMain.h"
 #include "testGnuplot.h"
 #include "testHome.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -11,6 +11,7 @@
 #include "standInGnuplot.h"
 #include "testGnuplot.h"
 #include "testHome.h"
+#include "quickTry.h"
 
 #include <QLabel>
 #include <QLineEdit>

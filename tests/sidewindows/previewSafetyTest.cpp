@@ -11,6 +11,7 @@
 #include "taborMain.h"
 #include "testGnuplot.h"
 #include "testHome.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -11,9 +11,11 @@
 void settlePreview(previewWindow *preview)
 {
     QSignalSpy rendered(preview, &previewWindow::rendered);
-    QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 20000);
     const auto *pause = preview->findChild<QTimer *>("previewPause");
     const auto *drawing = preview->findChild<QTimer *>("previewWatchdog");
     QVERIFY(pause && drawing);
-    QTRY_VERIFY_WITH_TIMEOUT(!pause->isActive() && !drawing->isActive(), 20000);
+    // While either runs, a render is still to end, and says so.
+    QVERIFY(rendered.wait(20000));
+    while (pause->isActive() || drawing->isActive())
+        QVERIFY(rendered.wait(20000));
 }
