@@ -128,15 +128,15 @@ void axesDialogData::addTickRows(QFormLayout *form, ticks &t, const char *prefix
     t.format->addItem(tr("automatic"), QString("auto"));
     for (const char *f : {"%g", "%.1f", "%.2f", "10^{%L}"})
         t.format->addItem(QString::fromLatin1(f), QString::fromLatin1(f));
-    form->addRow(
-        dialogWidgets::buddyLabel(tr("Ma&jor tick step:"), t.step, axisName("ticStepLabel", prefix).constData(), page),
-        t.step);
+    form->addRow(dialogWidgets::buddyLabel(tr("Ma&jor tick step:"), t.step,
+                                           axisName("ticStepLabel", prefix).constData(), page),
+                 t.step);
     form->addRow(dialogWidgets::buddyLabel(tr("Minor inter&vals per step:"), t.minor,
                                            axisName("minorTicsLabel", prefix).constData(), page),
                  t.minor);
-    form->addRow(
-        dialogWidgets::buddyLabel(tr("Number &format:"), t.format, axisName("formatLabel", prefix).constData(), page),
-        t.format);
+    form->addRow(dialogWidgets::buddyLabel(tr("Number &format:"), t.format, axisName("formatLabel", prefix).constData(),
+                                           page),
+                 t.format);
 }
 
 void axesDialogData::addDateRows(QFormLayout *form)

@@ -23,9 +23,8 @@ gnuplotMonitor::gnuplotMonitor(gnuBridge *bridge, messageConsole *console, QObje
     stopPatience->setSingleShot(true);
     stopPatience->setInterval(gnuBridge::stopPatienceMs);
     connect(stopPatience, &QTimer::timeout, this, [bridge] { bridge->stopOverdue(); });
-    bridge->setDetailedReporter([this](gnuBridge::report kind, const std::string &heard, const diagnostic *note) {
-        told(kind, heard, note);
-    });
+    bridge->setDetailedReporter(
+        [this](gnuBridge::report kind, const std::string &heard, const diagnostic *note) { told(kind, heard, note); });
     channels->watch();
 }
 

@@ -9,10 +9,10 @@
 #include <QtTest>
 
 #undef QTRY_IMPL
-#define QTRY_IMPL(expr, timeout)                                                                                       \
-    const int qt_test_step = 5;                                                                                        \
-    const int qt_test_timeoutValue = timeout;                                                                          \
-    {                                                                                                                  \
-        QTRY_LOOP_IMPL(expr, qt_test_timeoutValue, qt_test_step)                                                       \
-    }                                                                                                                  \
+// clang-format off
+#define QTRY_IMPL(expr, timeout) \
+    const int qt_test_step = 5; \
+    const int qt_test_timeoutValue = timeout; \
+    { QTRY_LOOP_IMPL(expr, qt_test_timeoutValue, qt_test_step) } \
     QTRY_TIMEOUT_DEBUG_IMPL(expr, qt_test_timeoutValue, qt_test_step)
+// clang-format on
