@@ -198,8 +198,9 @@ bool reachScan::reachesAt(std::size_t &i)
             commandMayStart = true;
             ifDepth = -1;
         }
-    } else if (isWordChar(c) && wordReaches(i, commandFirst)) {
-        return true;
+    } else if (isWordChar(c)) {
+        if (wordReaches(i, commandFirst))
+            return true;
     }
     if (c == '(' && ifDepth == 0)
         ifDepth = 1;
