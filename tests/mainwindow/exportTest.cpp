@@ -16,7 +16,6 @@
 #include "testHome.h"
 #include "windowFixture.h"
 #include "windowLocale.h"
-#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>
