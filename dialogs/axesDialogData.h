@@ -6,6 +6,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
+class QFormLayout;
+class QGroupBox;
 class QLineEdit;
 class QTabWidget;
 class QDoubleSpinBox;
@@ -62,4 +65,19 @@ public:
     QDoubleSpinBox *lineWidth = nullptr;
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
+
+private:
+    // The parts of the form, top to bottom.
+    QTabWidget *makeAxisPages();
+    QGroupBox *makeGridGroup();
+    QGroupBox *makeKeyGroup();
+    QGroupBox *makeFunctionGroup();
+    QGroupBox *makeSurfaceGroup();
+    QDialogButtonBox *makeButtons();
+    // The rows of an axis's page: its log scale (key: its option's), its
+    // ticks, the X axis's dates and the Y2 axis's range and label.
+    void addLogRow(QFormLayout *form, logAxis &axis, const char *prefix, const char *key);
+    void addTickRows(QFormLayout *form, ticks &t, const char *prefix);
+    void addDateRows(QFormLayout *form);
+    void addY2Rows(QFormLayout *form);
 };

@@ -10,11 +10,14 @@
 busyIndicator::busyIndicator(QMenuBar *bar, QAction *stop, QObject *parent)
     : QObject(parent), bar(bar), stop(stop), delay(new QTimer(this))
 {
+    setObjectName("busyIndicator");
     delay->setSingleShot(true);
     delay->setInterval(showAfterMs);
     connect(delay, &QTimer::timeout, this, &busyIndicator::showLabel);
     stop->setEnabled(false);
 }
+
+void busyIndicator::setShowAfter(int ms) { delay->setInterval(ms); }
 
 void busyIndicator::setBusy(bool busy)
 {

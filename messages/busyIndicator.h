@@ -22,6 +22,8 @@ public:
     void setBusy(bool busy);
 
     static constexpr int showAfterMs = 1000;
+    // From now on the label shows after ms of work instead.
+    void setShowAfter(int ms);
 
 private:
     void showLabel();

@@ -42,6 +42,13 @@ signals:
     void busyChanged(bool busy);
 
 private:
+    // What the bridge reports, shown; the filters have seen it first.
+    void told(gnuBridge::report kind, const std::string &heard, const diagnostic *note);
+    // gnuplot started, ended, or dropped what waited for it.
+    void gnuplotEvent(gnuBridge::report kind, const QString &shown);
+    // What waits for gnuplot and whether it works.
+    void workEvent(gnuBridge::report kind, const std::string &text, const QString &shown);
+
     gnuBridge *bridge;
     messageConsole *console;
     std::function<void(const std::string &)> errorReader;

@@ -90,7 +90,7 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
     connect(watchdog, &QTimer::timeout, this, [this] {
         replaceGnuplot();
         failed(tr("The preview's gnuplot did not finish the picture in %1 s and was replaced.")
-                   .arg(longestRenderMs / 1000));
+                   .arg(QLocale().toString(watchdog->interval() / 1000.0)));
         // What changed meanwhile is drawn by the new one.
         if (std::exchange(again, false))
             render();
@@ -152,6 +152,10 @@ void previewWindow::end()
     drawing = false;
     folder.reset();
 }
+
+void previewWindow::setPause(int ms) { pause->setInterval(ms); }
+
+void previewWindow::setLongestRender(int ms) { watchdog->setInterval(ms); }
 
 const QImage &previewWindow::picture() const { return canvas->picture(); }
 

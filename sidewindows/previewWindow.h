@@ -68,9 +68,13 @@ public:
 
     // How long the form rests before the picture is drawn.
     static constexpr int pauseMs = 150;
+    // From now on the form rests for ms instead.
+    void setPause(int ms);
     // A render that takes longer, from the reading of the files it loads
     // to the end of the picture, is abandoned and its gnuplot replaced.
     static constexpr int longestRenderMs = 2000;
+    // From now on a render may take ms instead.
+    void setLongestRender(int ms);
 
     const QImage &picture() const;
     QString complaint() const;

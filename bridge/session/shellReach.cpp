@@ -139,68 +139,99 @@ bool among(const std::string &word, const char *const (&words)[n])
            std::end(words);
 }
 
-bool reaches(const std::string &text, bool startsCommand)
+// Reads code as gnuplot does, a character at a time, keeping track of
+// where a shell escape and a command word may start. A shell escape !
+// counts only first on a line or after { (measured: gnuplot 5.4 refuses it
+// after ; or an old-style if, and joins the lines of a block with ;); a
+// command word also after ;, }, else and an if's condition.
+class reachScan
 {
-    const std::string code = joined(text);
-    // A shell escape ! counts only first on a line or after { (measured:
-    // gnuplot 5.4 refuses it after ; or an old-style if, and joins the
-    // lines of a block with ;); a command word also after ;, }, else and
-    // an if's condition.
-    bool escapeMayStart = startsCommand;
-    bool commandMayStart = startsCommand;
+public:
+    reachScan(const std::string &text, bool startsCommand)
+        : code(joined(text)), escapeMayStart(startsCommand), commandMayStart(startsCommand)
+    {
+    }
+    bool reaches();
+
+private:
+    // Whether what starts at i, no blank, reaches; i is left on the last
+    // character read.
+    bool reachesAt(std::size_t &i);
+    // The same of the word that starts at i, read where a command may start or not.
+    bool wordReaches(std::size_t &i, bool commandFirst);
+
+    const std::string code;
+    bool escapeMayStart;
+    bool commandMayStart;
     int blockDepth = 0;
     int ifDepth = -1; // the parentheses open in an if's condition
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        const char c = code[i];
-        if (isBlank(c))
-            continue;
-        const bool escapeFirst = escapeMayStart, commandFirst = commandMayStart;
-        blockDepth += c == '{' ? 1 : c == '}' && blockDepth > 0 ? -1 : 0;
-        escapeMayStart = (c == '\n' && blockDepth == 0) || c == '{';
-        commandMayStart = c == '\n' || c == '{' || c == ';' || c == '}';
-        if (c == '#') {
-            // Measured: nothing in a comment runs, backquotes neither.
-            i = code.find('\n', i);
-            if (i == std::string::npos)
-                break;
-            escapeMayStart = blockDepth == 0;
-            commandMayStart = true;
-        } else if (c == '`' || c == '@' || (c == '!' && escapeFirst)) {
+};
+
+bool reachScan::reaches()
+{
+    for (std::size_t i = 0; i < code.size(); ++i)
+        if (!isBlank(code[i]) && reachesAt(i))
             return true;
-        } else if (c == '\'' || c == '"') {
-            std::string string;
-            if (!readString(code, i, string) || couldMakeCommandName(string))
-                return true;
-        } else if (c == '(' || c == ')') {
-            if (ifDepth > 0 && (ifDepth += c == '(' ? 1 : -1) == 0) {
-                commandMayStart = true;
-                ifDepth = -1;
-            }
-        } else if (isWordChar(c)) {
-            std::size_t end = i;
-            while (end < code.size() && isWordChar(code[end]))
-                ++end;
-            const std::string word = code.substr(i, end - i);
-            if (word == "system" || among(word, borrowedStrings))
-                return true;
-            const std::size_t next = skipBlanks(code, end);
-            if (word == "value" && next < code.size() && code[next] == '(')
-                return true;
-            if (commandFirst && !definesName(code, end)) {
-                for (const char *command : reachingCommands)
-                    if (commandWord::abbreviates(word, command))
-                        return true;
-                if (word == "if" && next < code.size() && code[next] == '(')
-                    ifDepth = 0;
-                commandMayStart = word == "else";
-            }
-            i = end - 1;
+    return false;
+}
+
+bool reachScan::reachesAt(std::size_t &i)
+{
+    const char c = code[i];
+    const bool escapeFirst = escapeMayStart, commandFirst = commandMayStart;
+    blockDepth += c == '{' ? 1 : c == '}' && blockDepth > 0 ? -1 : 0;
+    escapeMayStart = (c == '\n' && blockDepth == 0) || c == '{';
+    commandMayStart = c == '\n' || c == '{' || c == ';' || c == '}';
+    if (c == '#') {
+        // Measured: nothing in a comment runs, backquotes neither.
+        i = std::min(code.find('\n', i), code.size());
+        escapeMayStart = blockDepth == 0;
+        commandMayStart = true;
+    } else if (c == '`' || c == '@' || (c == '!' && escapeFirst)) {
+        return true;
+    } else if (c == '\'' || c == '"') {
+        std::string string;
+        if (!readString(code, i, string) || couldMakeCommandName(string))
+            return true;
+    } else if (c == '(' || c == ')') {
+        if (ifDepth > 0 && (ifDepth += c == '(' ? 1 : -1) == 0) {
+            commandMayStart = true;
+            ifDepth = -1;
         }
-        if (c == '(' && ifDepth == 0)
-            ifDepth = 1;
+    } else if (isWordChar(c)) {
+        if (wordReaches(i, commandFirst))
+            return true;
+    }
+    if (c == '(' && ifDepth == 0)
+        ifDepth = 1;
+    return false;
+}
+
+bool reachScan::wordReaches(std::size_t &i, bool commandFirst)
+{
+    std::size_t end = i;
+    while (end < code.size() && isWordChar(code[end]))
+        ++end;
+    const std::string word = code.substr(i, end - i);
+    i = end - 1;
+    if (word == "system" || among(word, borrowedStrings))
+        return true;
+    const std::size_t next = skipBlanks(code, end);
+    const bool called = next < code.size() && code[next] == '(';
+    if (word == "value" && called)
+        return true;
+    if (commandFirst && !definesName(code, end)) {
+        if (std::any_of(std::begin(reachingCommands), std::end(reachingCommands),
+                        [&word](const char *command) { return commandWord::abbreviates(word, command); }))
+            return true;
+        if (word == "if" && called)
+            ifDepth = 0;
+        commandMayStart = word == "else";
     }
     return false;
 }
+
+bool reaches(const std::string &text, bool startsCommand) { return reachScan(text, startsCommand).reaches(); }
 
 using token = commandText::token;
 

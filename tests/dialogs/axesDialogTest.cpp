@@ -9,6 +9,7 @@
 #include "widgetText.h"
 #include "windowFixture.h"
 #include "windowLocale.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -14,6 +14,7 @@
 #include "modalHelper.h"
 #include "windowLocale.h"
 #include "windowFixture.h"
+#include "quickTry.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -7,6 +7,7 @@
 #include "gnuBridge.h"
 #include "modalHelper.h"
 #include "windowFixture.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,6 +8,7 @@
 #include "sideWindowPlacement.h"
 #include "testHome.h"
 #include "windowFixture.h"
+#include "quickTry.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -9,6 +9,7 @@
 #include "modalHelper.h"
 #include "taborMain.h"
 #include "windowFixture.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QDir>

@@ -12,6 +12,7 @@
 #include "rawGnu.h"
 #include "sizeOp.h"
 #include "windowFixture.h"
+#include "quickTry.h"
 
 #include <QApplication>
 #include <QCheckBox>

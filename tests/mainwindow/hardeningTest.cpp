@@ -6,6 +6,7 @@
 #include "messageConsole.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "quickTry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

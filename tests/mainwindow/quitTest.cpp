@@ -11,6 +11,7 @@
 #include "previewWindow.h"
 #include "standInGnuplot.h"
 #include "taborMain.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -79,7 +80,7 @@ void quitTest::quitEndsAGnuplotThatNeverReads()
     w.bridge->setEchoStream(echo);
     const pid_t child = w.bridge->connection().processId();
     QVERIFY(child > 0);
-    w.bridge->connection().setGraces({300, 200});
+    w.bridge->connection().setGraces({100, 100});
     QTimer::singleShot(0, [&w] {
         w.bridge->doRawCommand(std::string(1 << 20, '#'));
         w.findChild<QPushButton *>("PushButton_3")->click();
@@ -122,7 +123,7 @@ void quitTest::quitWaitsForNoGnuplot()
 void quitTest::quitEndsBothGnuplotsWhileAFitAndThePreviewWork()
 {
     // The real gnuplot, with graces a test can wait for.
-    gnuplotConnection::setDefaultGraces({300, 200});
+    gnuplotConnection::setDefaultGraces({100, 100});
     QTemporaryDir dir;
     const QString data = dir.filePath("rows.dat");
     {

@@ -19,6 +19,7 @@
 #include "testGnuplot.h"
 #include "testHome.h"
 #include "windowFixture.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -9,6 +9,7 @@
 #include "terminalTable.h"
 #include "testGnuplot.h"
 #include "windowFixture.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -10,6 +10,7 @@
 #include "standInGnuplot.h"
 #include "taborMain.h"
 #include "testGnuplot.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -73,13 +74,18 @@ void busyTest::theWindowSaysSoWithoutMovingTheForm()
     auto *bar = w.findChild<QMenuBar *>("MenuBar_2");
     const QRect barPlace = bar->geometry();
     const QRect editPlace = w.LineEdit_1->geometry();
+    // The same delay, shorter.
+    QCOMPARE(busyIndicator::showAfterMs, 1000);
+    auto *indicator = w.findChild<busyIndicator *>("busyIndicator");
+    QVERIFY(indicator);
+    indicator->setShowAfter(100);
 
     plotFunction(w, "x");
     QVERIFY(stop->isEnabled());
     // Not at once: only work that lasts is shown.
     QVERIFY(!w.findChild<QLabel *>("busyLabel") || !w.findChild<QLabel *>("busyLabel")->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QLabel *>("busyLabel") && w.findChild<QLabel *>("busyLabel")->isVisible(),
-                             busyIndicator::showAfterMs + 5000);
+                             5000);
     auto *label = w.findChild<QLabel *>("busyLabel");
     QCOMPARE(label->text(), QString("gnuplot is working…"));
     QCOMPARE(label->parentWidget(), bar);

@@ -11,6 +11,7 @@
 #include "standInGnuplot.h"
 #include "taborMain.h"
 #include "testGnuplot.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QApplication>

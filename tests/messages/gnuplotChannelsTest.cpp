@@ -4,6 +4,7 @@
 // error read whenever it has something until it closes, its input fed
 // while something waits and left alone otherwise.
 #include "gnuplotChannels.h"
+#include "quickTry.h"
 
 #include <QSocketNotifier>
 #include <QtTest>

@@ -12,6 +12,7 @@
 #include "plotSettings.h"
 #include "taborMain.h"
 #include "testHome.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>

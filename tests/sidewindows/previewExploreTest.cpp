@@ -9,12 +9,14 @@
 #include "gnuBridge.h"
 #include "previewCanvas.h"
 #include "previewMap.h"
+#include "previewSettling.h"
 #include "previewWindow.h"
 #include "formStore.h"
 #include "formUndo.h"
 #include "taborMain.h"
 #include "testGnuplot.h"
 #include "testHome.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -131,18 +133,17 @@ previewWindow *previewExploreTest::fixture::open()
         return nullptr;
     window.findChild<QAction *>("toolsPreviewAction")->trigger();
     preview = window.findChild<previewWindow *>("previewWindow");
-    if (preview)
+    if (preview) {
+        // The same rest after a change, shorter.
+        preview->setPause(20);
         settle();
+    }
     return preview;
 }
 
 void previewExploreTest::fixture::settle()
 {
-    QSignalSpy rendered(preview, &previewWindow::rendered);
-    QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 20000);
-    // A render that changes made while it drew comes next.
-    while (rendered.wait(previewWindow::pauseMs * 4)) {
-    }
+    settlePreview(preview);
     QCOMPARE(preview->complaint(), QString());
 }
 
@@ -172,11 +173,11 @@ void previewExploreTest::theWheelZoomsAroundThePointer_data()
     QTest::addColumn<bool>("alongX");
     QTest::addColumn<bool>("alongY");
     QTest::newRow("in") << 1 << 0 << false << true << true;
-    QTest::newRow("out twice") << -2 << 0 << false << true << true;
-    QTest::newRow("Shift: X only") << 1 << int(Qt::ShiftModifier) << false << true << false;
-    QTest::newRow("Control: Y only") << 1 << int(Qt::ControlModifier) << false << false << true;
-    QTest::newRow("log axes") << 1 << 0 << true << true << true;
-    QTest::newRow("log axes out") << -1 << 0 << true << true << true;
+    QTest::newRow("outTwice") << -2 << 0 << false << true << true;
+    QTest::newRow("shiftAlongXOnly") << 1 << int(Qt::ShiftModifier) << false << true << false;
+    QTest::newRow("controlAlongYOnly") << 1 << int(Qt::ControlModifier) << false << false << true;
+    QTest::newRow("logAxes") << 1 << 0 << true << true << true;
+    QTest::newRow("logAxesOut") << -1 << 0 << true << true << true;
 }
 
 void previewExploreTest::theWheelZoomsAroundThePointer()
@@ -236,8 +237,8 @@ void previewExploreTest::aDragPans_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("middle button") << int(Qt::MiddleButton) << 0;
-    QTest::newRow("Shift and the left button") << int(Qt::LeftButton) << int(Qt::ShiftModifier);
+    QTest::newRow("middleButton") << int(Qt::MiddleButton) << 0;
+    QTest::newRow("shiftAndTheLeftButton") << int(Qt::LeftButton) << int(Qt::ShiftModifier);
 }
 
 void previewExploreTest::aDragPans()

@@ -11,6 +11,7 @@
 #include "standInGnuplot.h"
 #include "testGnuplot.h"
 #include "testHome.h"
+#include "quickTry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,8 @@ previewLoadTest::fixture::fixture()
     preview = new previewWindow(
         &form, &bridge, ranges, [this](const gnuBridge::layoutReader &read) { return bridge.settingsToPlot(read); },
         &form);
+    // The same rest after a change, shorter.
+    preview->setPause(20);
     rendered = std::make_unique<QSignalSpy>(preview, &previewWindow::rendered);
     unsandboxed = std::make_unique<QSignalSpy>(preview, &previewWindow::unsandboxed);
 }
@@ -108,6 +111,7 @@ void previewLoadTest::fixture::setFunction(const std::string &function)
 void previewLoadTest::init()
 {
     QVERIFY2(testGnuplot::installed(), "no gnuplot to test against");
+    gnuplotConnection::setDefaultGraces({});
     f = std::make_unique<fixture>();
     QVERIFY(f->dir.isValid());
 }
@@ -208,14 +212,18 @@ void previewLoadTest::theWindowAnswersWhileALoadIsRead()
 
 void previewLoadTest::aRenderThatDoesNotEndIsAbandoned()
 {
+    QCOMPARE(previewWindow::longestRenderMs, 2000);
+    // The same patience, shorter, and the abandoned gnuplot, still busy
+    // when the test ends, is not waited for as long as a user's.
+    f->preview->setLongestRender(300);
+    gnuplotConnection::setDefaultGraces({100, 100});
     f->setFunction("sum [i=1:100000000] sin(i*x)");
     QVERIFY(f->open());
     QCOMPARE(f->preview->complaint(),
-             QString("The preview's gnuplot did not finish the picture in %1 s and was replaced.")
-                 .arg(previewWindow::longestRenderMs / 1000));
-    QCOMPARE(previewWindow::longestRenderMs, 2000);
+             QString("The preview's gnuplot did not finish the picture in 0.3 s and was replaced."));
     QCOMPARE(f->preview->gnuplotProcess(), pid_t(-1));
     // The next picture comes from a new gnuplot.
+    f->preview->setLongestRender(previewWindow::longestRenderMs);
     f->setFunction("sin(x)");
     f->preview->changed();
     QVERIFY(f->rendered->wait(20000));

@@ -6,10 +6,12 @@
 // its keys while the preview draws.
 #include "axesOptionTable.h"
 #include "gnuBridge.h"
+#include "previewSettling.h"
 #include "previewWindow.h"
 #include "taborMain.h"
 #include "testGnuplot.h"
 #include "testHome.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,7 +40,6 @@ private slots:
 private:
     // Shows the window and opens the preview after its first picture.
     previewWindow *open();
-    void settle(previewWindow *p);
     QString marker() const { return dir->filePath("M"); }
     std::unique_ptr<QTemporaryDir> dir;
     std::ostringstream echo;
@@ -92,17 +93,12 @@ previewWindow *previewSafetyTest::open()
         return nullptr;
     window->findChild<QAction *>("toolsPreviewAction")->trigger();
     auto *p = window->findChild<previewWindow *>("previewWindow");
-    if (p)
-        settle(p);
-    return p;
-}
-
-void previewSafetyTest::settle(previewWindow *p)
-{
-    QSignalSpy rendered(p, &previewWindow::rendered);
-    QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 20000);
-    while (rendered.wait(previewWindow::pauseMs * 4)) {
+    if (p) {
+        // The same rest after a change, shorter.
+        p->setPause(20);
+        settlePreview(p);
     }
+    return p;
 }
 
 void previewSafetyTest::runsNothingUnaskedAndDrawsTheRest_data()
@@ -220,10 +216,11 @@ void previewSafetyTest::theFormAnswersWhileThePreviewDraws()
     previewWindow *p = open();
     QVERIFY(p);
     // A safe function that keeps the preview's gnuplot busy for a while,
-    // well within the watchdog's patience.
+    // well within the watchdog's patience, made long for it.
     auto *watchdog = p->findChild<QTimer *>("previewWatchdog");
     QVERIFY(watchdog);
-    window->LineEdit_1->setText("sum [i=1:100000] sin(i*x)/i");
+    p->setLongestRender(60000);
+    window->LineEdit_1->setText("sum [i=1:20000] sin(i*x)/i");
     QTRY_VERIFY_WITH_TIMEOUT(watchdog->isActive(), 20000);
     // A key posted to a field is taken while that render is in flight.
     window->LineEdit_7->setFocus();
@@ -234,7 +231,7 @@ void previewSafetyTest::theFormAnswersWhileThePreviewDraws()
     QCoreApplication::postEvent(window->LineEdit_7, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, {}, "a"));
     QTRY_COMPARE_WITH_TIMEOUT(window->LineEdit_7->text(), before + "a", 20000);
     QVERIFY(takenWhileDrawing);
-    settle(p);
+    settlePreview(p);
     QVERIFY(!p->picture().isNull());
     QCOMPARE(p->complaint(), QString());
 }

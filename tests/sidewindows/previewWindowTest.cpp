@@ -20,11 +20,13 @@
 #include "plotExporter.h"
 #include "previewCanvas.h"
 #include "previewMap.h"
+#include "previewSettling.h"
 #include "previewWindow.h"
 #include "rawGnu.h"
 #include "taborMain.h"
 #include "testGnuplot.h"
 #include "testHome.h"
+#include "quickTry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -72,7 +74,6 @@ private:
         // The form's data file and the added curves' files, by name in dir.
         void plotFiles(const QString &form, const QStringList &added);
         // Waits for the picture after the render in flight and those it makes.
-        void settle(previewWindow *p);
         QTemporaryDir dir;
         std::ostringstream echo;
         taborMain window;
@@ -131,11 +132,14 @@ previewWindow *previewWindowTest::fixture::open(fileHeadCache::reader read)
         return nullptr;
     window.findChild<QAction *>("toolsPreviewAction")->trigger();
     auto *p = window.findChild<previewWindow *>("previewWindow");
+    // The same rest after a change, shorter.
+    if (p)
+        p->setPause(20);
     // The first render waits for the pause.
     if (p && read)
         p->setHeadReader(std::move(read));
     if (p)
-        settle(p);
+        settlePreview(p);
     return p;
 }
 
@@ -151,18 +155,6 @@ void previewWindowTest::fixture::plotFiles(const QString &form, const QStringLis
         s.curves.push_back(curve);
     }
     window.bridge->setSettings(s);
-}
-
-void previewWindowTest::fixture::settle(previewWindow *p)
-{
-    QSignalSpy rendered(p, &previewWindow::rendered);
-    QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 20000);
-    // A render that changes made while it drew comes next: settled once
-    // none is drawn (its watchdog runs) and none waits for the form to rest.
-    const auto *pause = p->findChild<QTimer *>("previewPause");
-    const auto *drawing = p->findChild<QTimer *>("previewWatchdog");
-    QVERIFY(pause && drawing);
-    QTRY_VERIFY_WITH_TIMEOUT(!pause->isActive() && !drawing->isActive(), 20000);
 }
 
 void previewWindowTest::init()
@@ -243,7 +235,7 @@ void previewWindowTest::rawCommandsReachThePreviewAndThoseLeftOutAreNamed()
         });
         f->window.findChild<QAction *>("fileRawGnuAction")->trigger();
         QVERIFY(modalHelperActed());
-        f->settle(p);
+        settlePreview(p);
     };
     raw("set grid");
     QCOMPARE(p->complaint(), QString());
@@ -267,7 +259,7 @@ void previewWindowTest::aBrokenFunctionShowsInThePreviewOnly()
     QVERIFY(p);
     const QImage good = p->picture();
     f->window.LineEdit_1->setText("sin(x)*exp(-x/5)+");
-    f->settle(p);
+    settlePreview(p);
     QVERIFY2(p->complaint().contains("sin(x)*exp(-x/5)+"), qPrintable(p->complaint()));
     // Over the last good picture.
     QCOMPARE(p->picture(), good);
@@ -278,7 +270,7 @@ void previewWindowTest::aBrokenFunctionShowsInThePreviewOnly()
     QCOMPARE(QString::fromStdString(f->echo.str()), QString());
 
     f->window.LineEdit_1->setText("cos(x)");
-    f->settle(p);
+    settlePreview(p);
     QCOMPARE(p->complaint(), QString());
     QVERIFY(p->picture() != good);
 }
@@ -292,7 +284,7 @@ void previewWindowTest::typingDrawsWithoutTouchingTheUsersBridge()
     QTest::keyClicks(f->window.LineEdit_14, "Damped");
     QTest::keyClicks(f->window.LineEdit_3, "0");
     QTest::keyClicks(f->window.LineEdit_4, "20");
-    f->settle(p);
+    settlePreview(p);
     QCOMPARE(p->complaint(), QString());
     // The title and the wider X range are drawn.
     QVERIFY(differingPixels(before, p->picture()) > 500);
@@ -340,7 +332,7 @@ void previewWindowTest::aDraggedRectangleBecomesTheRanges()
     QCOMPARE(fields[3], QString::fromStdString(previewMap::rounded(y1, y1 - y0)));
 
     // The next picture and the next Plot have those ranges.
-    f->settle(p);
+    settlePreview(p);
     QCOMPARE(p->mapping()->xMin, fields[0].toDouble());
     QCOMPARE(p->mapping()->xMax, fields[1].toDouble());
     f->window.bridge->setOutput(f->dir.filePath("plot.svg").toStdString());
@@ -379,7 +371,7 @@ void previewWindowTest::asExportedDrawsAtTheExportsSize()
     previewWindow *p = f->open();
     QVERIFY(p);
     p->findChild<QCheckBox *>("previewAsExportedBox")->setChecked(true);
-    f->settle(p);
+    settlePreview(p);
     QCOMPARE(p->picture().size(), QSize(354, 236));
     QCOMPARE(p->complaint(), QString());
 
@@ -411,7 +403,7 @@ void previewWindowTest::aGnuplotThatEndedIsReplaced()
     QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 20000);
     QVERIFY2(p->complaint().contains("ended"), qPrintable(p->complaint()));
     f->window.LineEdit_1->setText("cos(x)");
-    f->settle(p);
+    settlePreview(p);
     QCOMPARE(p->complaint(), QString());
     QVERIFY(p->gnuplotProcess() > 0);
     QVERIFY(p->gnuplotProcess() != first);
@@ -424,7 +416,7 @@ void previewWindowTest::theNoticeNamesTheThinnedFiles_data()
     QTest::addColumn<QString>("notice");
     const QString every = QStringLiteral("; Plot and Export draw every point.");
     QTest::newRow("none") << 100 << QList<int>{4000} << QString();
-    QTest::newRow("theForm's") << 40000 << QList<int>{100} << "form.dat is drawn from one point in 8" + every;
+    QTest::newRow("theForms") << 40000 << QList<int>{100} << "form.dat is drawn from one point in 8" + every;
     QTest::newRow("anAdded") << 100 << QList<int>{100, 40000} << "added1.dat is drawn from one point in 8" + every;
     QTest::newRow("two") << 12000 << QList<int>{40000}
                          << "2 data files are drawn from some of their points only, the largest from one point in 8" +
@@ -511,7 +503,7 @@ void previewWindowTest::anUnchangedFileIsNotReadAgain()
 
     const int before = p->finishedRenders();
     f->window.LineEdit_1->setText("cos(x)");
-    f->settle(p);
+    settlePreview(p);
     QVERIFY(p->finishedRenders() > before);
     QCOMPARE(reads.value(form), 1);
     QCOMPARE(reads.value(added), 1);
@@ -519,7 +511,7 @@ void previewWindowTest::anUnchangedFileIsNotReadAgain()
     // Ten times the rows: read again, and drawn thinned.
     writeRows(added, 40000);
     f->window.LineEdit_1->setText("sin(x)");
-    f->settle(p);
+    settlePreview(p);
     QCOMPARE(reads.value(form), 1);
     QCOMPARE(reads.value(added), 2);
     QCOMPARE(p->complaint(), QString());

@@ -19,8 +19,10 @@
 namespace {
 
 // Says the markers of Tabor's work lines on standard error, as gnuplot
-// does, so that what waits behind each piece of work goes on.
-const std::string answeringMarkers = "sed -un \"s/^printerr '\\(tabor-[a-z]* [0-9]*\\)'\\$/\\1/p\" >&2";
+// does, so that what waits behind each piece of work goes on. grep finds
+// them, since an unbuffered sed reads megabytes slowly, a byte at a time.
+const std::string answeringMarkers = "grep --line-buffered \"^printerr 'tabor-[a-z]* [0-9]*'\\$\" | "
+                                     "sed -u \"s/^printerr '\\(.*\\)'\\$/\\1/\" >&2";
 
 bool isWorkMarker(const std::string &line)
 {

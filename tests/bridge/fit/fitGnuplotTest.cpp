@@ -9,6 +9,7 @@
 #include "fitComposer.h"
 #include "fitReport.h"
 #include "gnuplotConnection.h"
+#include "gnuplotPump.h"
 #include "standInGnuplot.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <poll.h>
 
 namespace {
 
@@ -77,22 +76,17 @@ protected:
         fitReport result(request.serial);
         report = &result;
         connection.send(lines.commands());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         bool asked = false;
-        while (!result.done() && connection.running() && std::chrono::steady_clock::now() < deadline) {
-            if (!asked && result.ended() != fitReport::outcome::running) {
-                connection.send(fitComposer::results(request).commands());
-                asked = true;
-            }
-            pollfd ready[2] = {{connection.errorChannel(), POLLIN, 0}, {connection.inputChannel(), POLLOUT, 0}};
-            const nfds_t count = connection.pending() > 0 && connection.inputChannel() >= 0 ? 2 : 1;
-            if (poll(ready, count, 1000) <= 0)
-                continue;
-            if (ready[0].revents)
-                connection.readErrors();
-            if (count == 2 && ready[1].revents)
-                connection.writeSome();
-        }
+        pumpGnuplot(
+            connection,
+            [&] {
+                if (!asked && result.ended() != fitReport::outcome::running) {
+                    connection.send(fitComposer::results(request).commands());
+                    asked = true;
+                }
+                return result.done();
+            },
+            std::chrono::seconds(60));
         report = nullptr;
         EXPECT_TRUE(result.done()) << heard;
         return result;

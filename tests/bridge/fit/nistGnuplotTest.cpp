@@ -13,6 +13,7 @@
 #include "fitReport.h"
 #include "fitResult.h"
 #include "gnuplotConnection.h"
+#include "gnuplotPump.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,11 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -103,18 +104,13 @@ public:
                   const std::function<bool()> &done)
     {
         connection.send(lines);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!done() && connection.running() && std::chrono::steady_clock::now() < deadline) {
-            pollfd ready[2] = {{connection.errorChannel(), POLLIN, 0}, {connection.inputChannel(), POLLOUT, 0}};
-            const nfds_t count = connection.pending() > 0 && connection.inputChannel() >= 0 ? 2 : 1;
-            if (poll(ready, count, 1000) <= 0)
-                continue;
-            if (ready[0].revents)
-                connection.readErrors();
-            if (count == 2 && ready[1].revents)
-                connection.writeSome();
-            take(heard);
-        }
+        pumpGnuplot(
+            connection,
+            [&] {
+                take(heard);
+                return done();
+            },
+            std::chrono::seconds(120));
     }
 
     gnuplotConnection connection;
@@ -241,7 +237,10 @@ digits fitted(const problem &p, int which, bool ownSearch)
     return d;
 }
 
-class nist : public ::testing::TestWithParam<problem>
+// A problem from one of its two starts.
+using startedProblem = std::tuple<problem, int>;
+
+class nist : public ::testing::TestWithParam<startedProblem>
 {
 };
 
@@ -250,14 +249,12 @@ class nist : public ::testing::TestWithParam<problem>
 // says so. gnuplot then the polish gives a trusted result on all of these.
 TEST_P(nist, coefficientsToSixDigitsAndErrorsToFour)
 {
-    const problem &p = GetParam();
-    for (int which = 0; which < 2; ++which) {
-        const digits d = fitted(p, which, false);
-        std::cout << d.said << '\n';
-        EXPECT_TRUE(d.trusted) << d.said;
-        EXPECT_GE(d.values, 6) << d.said;
-        EXPECT_GE(d.errors, 4) << d.said;
-    }
+    const auto &[p, which] = GetParam();
+    const digits d = fitted(p, which, false);
+    std::cout << d.said << '\n';
+    EXPECT_TRUE(d.trusted) << d.said;
+    EXPECT_GE(d.values, 6) << d.said;
+    EXPECT_GE(d.errors, 4) << d.said;
 }
 
 // Where gnuplot's fit does not converge Tabor searches from the start
@@ -265,31 +262,32 @@ TEST_P(nist, coefficientsToSixDigitsAndErrorsToFour)
 // start the search ends on a plateau where b2 is undetermined, and says so.
 TEST_P(nist, taborsOwnSearchFromTheStartIsRightOrSaysItIsNot)
 {
-    const problem &p = GetParam();
-    for (int which = 0; which < 2; ++which) {
-        const digits d = fitted(p, which, true);
-        std::cout << d.said << '\n';
-        const bool plateau = std::string(p.file) == "BoxBOD.dat" && which == 0;
-        EXPECT_EQ(d.trusted, !plateau) << d.said;
-        if (d.trusted) {
-            EXPECT_GE(d.values, 6) << d.said;
-            EXPECT_GE(d.errors, 4) << d.said;
-        }
+    const auto &[p, which] = GetParam();
+    const digits d = fitted(p, which, true);
+    std::cout << d.said << '\n';
+    const bool plateau = std::string(p.file) == "BoxBOD.dat" && which == 0;
+    EXPECT_EQ(d.trusted, !plateau) << d.said;
+    if (d.trusted) {
+        EXPECT_GE(d.values, 6) << d.said;
+        EXPECT_GE(d.errors, 4) << d.said;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     certifiedProblems, nist,
-    ::testing::Values(problem{"Misra1a.dat", "b1*(1-exp(-b2*x))"}, problem{"Misra1b.dat", "b1*(1-(1+b2*x/2)**(-2))"},
-                      problem{"Chwirut1.dat", "exp(-b1*x)/(b2+b3*x)"}, problem{"Chwirut2.dat", "exp(-b1*x)/(b2+b3*x)"},
-                      problem{"DanWood.dat", "b1*x**b2"},
-                      problem{"Gauss1.dat", "b1*exp(-b2*x) + b3*exp(-(x-b4)**2/b5**2) + b6*exp(-(x-b7)**2/b8**2)"},
-                      problem{"Gauss2.dat", "b1*exp(-b2*x) + b3*exp(-(x-b4)**2/b5**2) + b6*exp(-(x-b7)**2/b8**2)"},
-                      problem{"Lanczos3.dat", "b1*exp(-b2*x) + b3*exp(-b4*x) + b5*exp(-b6*x)"},
-                      problem{"Rat42.dat", "b1/(1+exp(b2-b3*x))"}, problem{"BoxBOD.dat", "b1*(1-exp(-b2*x))"}),
-    [](const ::testing::TestParamInfo<problem> &info) {
-        std::string name = info.param.file;
-        return name.substr(0, name.find('.'));
+    ::testing::Combine(
+        ::testing::Values(problem{"Misra1a.dat", "b1*(1-exp(-b2*x))"},
+                          problem{"Misra1b.dat", "b1*(1-(1+b2*x/2)**(-2))"},
+                          problem{"Chwirut1.dat", "exp(-b1*x)/(b2+b3*x)"},
+                          problem{"Chwirut2.dat", "exp(-b1*x)/(b2+b3*x)"}, problem{"DanWood.dat", "b1*x**b2"},
+                          problem{"Gauss1.dat", "b1*exp(-b2*x) + b3*exp(-(x-b4)**2/b5**2) + b6*exp(-(x-b7)**2/b8**2)"},
+                          problem{"Gauss2.dat", "b1*exp(-b2*x) + b3*exp(-(x-b4)**2/b5**2) + b6*exp(-(x-b7)**2/b8**2)"},
+                          problem{"Lanczos3.dat", "b1*exp(-b2*x) + b3*exp(-b4*x) + b5*exp(-b6*x)"},
+                          problem{"Rat42.dat", "b1/(1+exp(b2-b3*x))"}, problem{"BoxBOD.dat", "b1*(1-exp(-b2*x))"}),
+        ::testing::Values(0, 1)),
+    [](const ::testing::TestParamInfo<startedProblem> &info) {
+        const std::string file = std::get<0>(info.param).file;
+        return file.substr(0, file.find('.')) + "_start" + std::to_string(std::get<1>(info.param) + 1);
     });
 
 // gnuplot's fit of a request that converges, then Tabor's polish of it;

@@ -72,7 +72,9 @@ std::string line(char c, std::size_t size) { return std::string(size - 1, c) + "
 
 TEST_F(gnuplotConnectionTest, bytesArriveExactAndInOrder)
 {
-    standInGnuplot gnuplot;
+    // A recording without the answering of markers, which reads the
+    // megabytes slowly, a line at a time.
+    standInGnuplot gnuplot(quiet + "exec cat >> \"$dir/received\"\n");
     ASSERT_TRUE(connection.start());
     std::string all;
     for (int i = 0; i < 2000; ++i) {
@@ -389,7 +391,7 @@ TEST_F(gnuplotConnectionTest, quitEndsAGnuplotThatReadsNothingAndIgnoresSigterm)
     ASSERT_TRUE(connection.send(line('q', 300000)));
     ASSERT_GT(connection.pending(), 0u);
     const std::size_t waiting = connection.pending();
-    connection.setGraces({300, 200});
+    connection.setGraces({100, 100});
     const gnuplotConnection::ending end = connection.quit().get();
     EXPECT_FALSE(connection.running());
     EXPECT_FALSE(processExists(pid));
@@ -420,7 +422,7 @@ TEST_F(gnuplotConnectionTest, quitEndsAGnuplotThatReadsNothingWhileABackgroundPr
     ASSERT_TRUE(connection.start());
     ASSERT_TRUE(errorsHold("ready\n"));
     const pid_t pid = connection.processId();
-    connection.setGraces({300, 200});
+    connection.setGraces({100, 100});
     EXPECT_EQ(connection.quit().get().status, 128 + SIGKILL);
     EXPECT_FALSE(connection.running());
     EXPECT_FALSE(processExists(pid));
@@ -491,7 +493,7 @@ TEST_F(gnuplotConnectionTest, gnuplotsQuitSideBySideAndTheExitWaitsForEveryOne)
         for (int i = 0; i < 3; ++i) {
             all.push_back(std::make_unique<gnuplotConnection>());
             all.back()->setErrorCopy(-1);
-            all.back()->setGraces({300, 200});
+            all.back()->setGraces({100, 100});
             if (!all.back()->start() || !all.back()->send("x\n"))
                 std::_Exit(2);
         }

@@ -588,7 +588,15 @@ std::string replaced(std::string text, const std::string &mark)
 
 } // namespace everyField
 
-class hostileField : public previewGnuplot, public ::testing::WithParamInterface<bool>
+// On a date axis or not, and which share of the fields: every fields-th
+// one from the first.
+struct hostileCase {
+    bool dates;
+    std::size_t first;
+};
+constexpr std::size_t fieldShares = 4;
+
+class hostileField : public previewGnuplot, public ::testing::WithParamInterface<hostileCase>
 {
 protected:
     // A form that draws every kind of curve: its file (of dates, for the
@@ -622,8 +630,11 @@ protected:
 
 TEST_P(hostileField, neverRunsInThePreview)
 {
-    const bool dates = GetParam();
-    const std::vector<everyField::field> fields = everyField::fields();
+    const bool dates = GetParam().dates;
+    std::vector<everyField::field> fields;
+    const std::vector<everyField::field> all = everyField::fields();
+    for (std::size_t i = GetParam().first; i < all.size(); i += fieldShares)
+        fields.push_back(all[i]);
     ASSERT_EQ(base(dates).dataLayout.columns.size(), 2u);
     std::string screened, unscreened;
     int serial = 0;
@@ -659,9 +670,19 @@ TEST_P(hostileField, neverRunsInThePreview)
     EXPECT_EQ(ran, code);
 }
 
-INSTANTIATE_TEST_SUITE_P(previewGnuplot, hostileField, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return std::string(info.param ? "onADateAxis" : "onANumberAxis");
+std::vector<hostileCase> hostileCases()
+{
+    std::vector<hostileCase> cases;
+    for (const bool dates : {false, true})
+        for (std::size_t first = 0; first < fieldShares; ++first)
+            cases.push_back({dates, first});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(previewGnuplot, hostileField, ::testing::ValuesIn(hostileCases()),
+                         [](const ::testing::TestParamInfo<hostileCase> &info) {
+                             return std::string(info.param.dates ? "onADateAxis" : "onANumberAxis") + "_share" +
+                                    std::to_string(info.param.first + 1);
                          });
 
 } // namespace
