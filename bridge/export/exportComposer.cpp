@@ -112,6 +112,32 @@ composition formPlot(const plotSettings &form, const std::optional<plotSettings>
     return commandComposer::plot(drawn, inForce, points);
 }
 
+bool startsWith(const std::string &text, const char *word) { return text.rfind(word, 0) == 0; }
+
+// The line that draws the figure, whose ticks and key an export fits: the
+// last plot or splot outside a table (a histogram counts its bins into
+// one first). None in a multiplot, whose panels gnuplot lays out and which
+// cannot be drawn a second time into the file opened again.
+const composedLine *drawingLine(const composition &plot)
+{
+    const composedLine *drawing = nullptr;
+    bool table = false;
+    for (const composition::step &step : plot.steps) {
+        const auto *line = std::get_if<composedLine>(&step);
+        if (!line)
+            continue;
+        if (startsWith(line->text, "set multiplot"))
+            return nullptr;
+        if (startsWith(line->text, "set table"))
+            table = true;
+        else if (startsWith(line->text, "unset table"))
+            table = false;
+        else if (!table && (startsWith(line->text, "plot ") || startsWith(line->text, "splot ")))
+            drawing = line;
+    }
+    return drawing;
+}
+
 bool plotsSomething(const composition &plot)
 {
     for (const composition::step &step : plot.steps)
@@ -159,6 +185,7 @@ void addDrawing(composition &result, const composition &plot, const plotSettings
                 const exportFormat::driver &driver, fitting &f, const composedLine &output)
 {
     const std::vector<tickStep::axis> &axes = f.axes;
+    const composedLine *drawing = drawingLine(plot);
     for (const composition::step &step : plot.steps) {
         const auto *line = std::get_if<composedLine>(&step);
         if (!line) {
@@ -170,7 +197,7 @@ void addDrawing(composition &result, const composition &plot, const plotSettings
             result.add(output);
         } else if (line->text == "set terminal \n") {
             result.add(terminalLine(r, driver));
-        } else if (isPlotLine(*line) && (f.fitsKey || !axes.empty())) {
+        } else if (line == drawing && (f.fitsKey || !axes.empty())) {
             const keyFit::fitted key =
                 f.fitsKey ? keyFit::fit(*line, f.pageEms, r.font.width) : keyFit::fitted{*line, false};
             if (key.below && form.axes.keyPlace != "below") {
@@ -249,7 +276,7 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
             result.add(note);
         return result;
     }
-    fitting f = fittingFor(form, r);
+    fitting f = drawingLine(plot) ? fittingFor(form, r) : fitting();
     composedLine output;
     output.append("set output ");
     output.append(gnuplotString::quoted(temporary), formField::exportFile);

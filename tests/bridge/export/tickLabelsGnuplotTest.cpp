@@ -4,6 +4,7 @@
 // tick labels of an axis drawn over each other, and the font's widths as
 // gnuplot draws them.
 #include "bridgeFixture.h"
+#include "compose/fittedDecay.h"
 #include "dataFileSniffer.h"
 #include "exportCases.h"
 #include "exportComposer.h"
@@ -175,6 +176,118 @@ TEST_P(tickLabels, fitThePageWithoutOverlapping)
 }
 
 INSTANTIATE_TEST_SUITE_P(export, tickLabels, ::testing::ValuesIn(labelCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Figures whose stream holds more than one plot line: a histogram counts
+// its bins into a table first, a heat map sets its colour box label, a
+// figure in panels or with a fit's residuals is a multiplot. Exported
+// with the font's widths, each draws once into a whole file, quietly.
+enum class otherFigure { histogram, heatMap, panels, fitResiduals };
+
+struct otherCase {
+    const char *name;
+    otherFigure drawn;
+};
+
+void PrintTo(const otherCase &c, std::ostream *os) { *os << c.name; }
+
+plotSettings otherForm(otherFigure drawn, const std::string &dir)
+{
+    plotSettings s = plotSettings::defaults();
+    s.terminal.clear();
+    const std::string file = dir + "/data.dat";
+    std::ofstream out(file);
+    if (drawn == otherFigure::fitResiduals) {
+        const fittedDecay decay;
+        out << decay.data();
+        out.close();
+        s = decay.form(file, fitFigure::band::confidence, true, true);
+        s.dataLayout = dataFileSniffer::sniffFile(file);
+        return s;
+    }
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x)
+            out << x << ' ' << y << ' ' << x * y * 100 << '\n';
+        out << '\n';
+    }
+    out.close();
+    plotCurve curve;
+    curve.kind = plotCurve::source::file;
+    curve.text = file;
+    curve.layout = dataFileSniffer::sniffFile(file);
+    switch (drawn) {
+    case otherFigure::histogram:
+        s.plotFilename = file;
+        s.plotFileFlag = 1;
+        s.dataLayout = curve.layout;
+        s.seriesLooks = {curveLook()};
+        s.seriesLooks[0].style = "histogram";
+        break;
+    case otherFigure::heatMap:
+        curve.look.style = "heatmap";
+        curve.look.figure.boxLabel = "z in K";
+        s.curves = {curve};
+        break;
+    case otherFigure::panels:
+        s.plotFunction = "x**2";
+        s.plotFuncFlag = 1;
+        s.xRangeStart = "0";
+        s.xRangeEnd = "1000";
+        s.curves = {curve};
+        s.panels.layout = panelLayout::arrangement::twoStacked;
+        break;
+    case otherFigure::fitResiduals: break;
+    }
+    return s;
+}
+
+class otherFigures : public ::testing::TestWithParam<otherCase>
+{
+};
+
+TEST_P(otherFigures, exportQuietlyWithTheFontsWidths)
+{
+    ASSERT_TRUE(testGnuplot::installed()) << "the tests need gnuplot";
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "otherFigures";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    const otherCase &c = GetParam();
+    const std::string dir = std::filesystem::temp_directory_path() / ("otherFigures-" + std::string(c.name));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const plotSettings s = otherForm(c.drawn, dir);
+    exportRequest r;
+    r.format = "PDF";
+    r.unit = exportUnit::millimetres;
+    r.width = 85;
+    r.height = 60;
+    r.font = exportFont::metrics();
+    const std::string pdf = dir + "/out.pdf";
+    const composition steps = exportComposer::compose(s, std::nullopt, r, driverNamed("PDF", "pdfcairo"), pdf, 1);
+    for (const diagnostic &note : steps.diagnostics())
+        ASSERT_FALSE(note.isComplaint()) << note.english();
+    std::ofstream(dir + "/in.gp") << steps.commands();
+    EXPECT_EQ(run(testGnuplot::shellWord() + " '" + dir + "/in.gp' 2>&1 >/dev/null"),
+              "tabor-export-begin 1\ntabor-export-done 1\n")
+        << steps.commands();
+    // One page, the size asked for, with words on it.
+    const std::string info = run("pdfinfo '" + pdf + "'");
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
+    const page p = pageOf(pdf);
+    EXPECT_NEAR(p.width, 85 / 25.4 * 72, 1);
+    EXPECT_FALSE(p.words.empty());
+    if (!HasFailure())
+        std::filesystem::remove_all(dir);
+}
+
+const otherCase otherCases[] = {{"histogram", otherFigure::histogram},
+                                {"heatMap", otherFigure::heatMap},
+                                {"panels", otherFigure::panels},
+                                {"fitResiduals", otherFigure::fitResiduals}};
+
+INSTANTIATE_TEST_SUITE_P(export, otherFigures, ::testing::ValuesIn(otherCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Qt's widths of the export's font are those of the words gnuplot draws.
