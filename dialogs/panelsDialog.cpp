@@ -50,4 +50,6 @@ void panelsDialog::layoutChanged()
     panelLayout probe;
     probe.layout = chosen(panelLayout()).layout;
     sharedXCheck->setEnabled(probe.stacked());
+    // One panel has no letter.
+    lettersCheck->setEnabled(probe.count() > 1);
 }

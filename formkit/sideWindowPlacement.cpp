@@ -52,6 +52,33 @@ std::optional<QRect> clearPlaceInBand(const QRect &main, const QRect &available,
     return std::nullopt;
 }
 
+// The place of a window of size, of those at the main window's sides and
+// at the screen's edges, that covers least of the main window and the others.
+QRect leastCovering(const QRect &main, const QSize &size, const QRect &available, const QList<QRect> &shown)
+{
+    const int gap = sideWindowPlacement::gap;
+    const int lastX = available.right() + 1 - size.width();
+    const int lastY = available.bottom() + 1 - size.height();
+    const int xs[] = {main.right() + 1 + gap, main.left() - gap - size.width(), available.left(), lastX, main.left()};
+    const int ys[] = {main.top(), main.bottom() + 1 + gap, main.top() - gap - size.height(), available.top(), lastY};
+    QRect best;
+    qint64 leastCovered = -1;
+    for (int y : ys) {
+        for (int x : xs) {
+            const QRect candidate(QPoint(clamped(x, available.left(), lastX), clamped(y, available.top(), lastY)),
+                                  size);
+            qint64 covered = area(candidate & main);
+            for (const QRect &other : shown)
+                covered += area(candidate & other);
+            if (leastCovered < 0 || covered < leastCovered) {
+                leastCovered = covered;
+                best = candidate;
+            }
+        }
+    }
+    return best;
+}
+
 QMargins frameMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
@@ -119,9 +146,12 @@ QRect sideWindowPlacement::onto(const QRect &frame, const QRect &available)
 }
 
 QRect sideWindowPlacement::place(const QRect &main, const QSize &wanted, const QRect &available,
-                                 const QList<QRect> &shown)
+                                 const QList<QRect> &shown, const QSize &least)
 {
-    const QSize size = wanted.boundedTo(available.size());
+    const QSize size = wanted.expandedTo(least).boundedTo(available.size());
+    // A window cannot be made narrower or lower than its layout allows.
+    const int fewestColumns = std::max(narrowest, least.width());
+    const int fewestRows = std::max(lowest, least.height());
     // Beside: the width left of and right of the main window, the one with
     // more room first.
     const int right = available.right() - main.right() - gap;
@@ -129,7 +159,7 @@ QRect sideWindowPlacement::place(const QRect &main, const QSize &wanted, const Q
     for (const bool onTheRight : {right >= left, right < left}) {
         const int room = onTheRight ? right : left;
         const int width = std::min(size.width(), room);
-        if (width < size.width() && width < narrowest)
+        if (width < size.width() && width < fewestColumns)
             continue;
         const int x = onTheRight ? main.right() + 1 + gap : main.left() - gap - width;
         if (const auto at = clearPlaceInBand(main, available, shown, QRect(x, main.top(), width, size.height()), true))
@@ -140,35 +170,16 @@ QRect sideWindowPlacement::place(const QRect &main, const QSize &wanted, const Q
     for (const bool isBelow : {below >= above, below < above}) {
         const int room = isBelow ? below : above;
         const int height = std::min(size.height(), room);
-        if (height < size.height() && height < lowest)
+        if (height < size.height() && height < fewestRows)
             continue;
         const int y = isBelow ? main.bottom() + 1 + gap : main.top() - gap - height;
         if (const auto at =
                 clearPlaceInBand(main, available, shown, QRect(main.left(), y, size.width(), height), false))
             return *at;
     }
-    // No room anywhere: the place, of those at the main window's sides and
-    // at the screen's edges, that covers least.
-    const int lastX = available.right() + 1 - size.width();
-    const int lastY = available.bottom() + 1 - size.height();
-    const int xs[] = {main.right() + 1 + gap, main.left() - gap - size.width(), available.left(), lastX, main.left()};
-    const int ys[] = {main.top(), main.bottom() + 1 + gap, main.top() - gap - size.height(), available.top(), lastY};
-    QRect best;
-    qint64 leastCovered = -1;
-    for (int y : ys) {
-        for (int x : xs) {
-            const QRect candidate(QPoint(clamped(x, available.left(), lastX), clamped(y, available.top(), lastY)),
-                                  size);
-            qint64 covered = area(candidate & main);
-            for (const QRect &other : shown)
-                covered += area(candidate & other);
-            if (leastCovered < 0 || covered < leastCovered) {
-                leastCovered = covered;
-                best = candidate;
-            }
-        }
-    }
-    return best;
+    // No room anywhere: the window as narrow as it can be.
+    const QSize narrowed(least.width() > 0 ? std::min(least.width(), size.width()) : size.width(), size.height());
+    return leastCovering(main, narrowed, available, shown);
 }
 
 void sideWindowPlacement::showBeside(QWidget *window, const QSize &wanted)
@@ -184,7 +195,8 @@ void sideWindowPlacement::showBeside(QWidget *window, const QSize &wanted)
     // main window's.
     const QMargins margins = window->testAttribute(Qt::WA_WState_Created) ? frameMargins(window) : frameMargins(main);
     const QSize framed = wanted.grownBy(margins);
-    const QRect frame = place(main->frameGeometry(), framed, main->screen()->availableGeometry(), shown);
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()).grownBy(margins);
+    const QRect frame = place(main->frameGeometry(), framed, main->screen()->availableGeometry(), shown, least);
     window->setProperty(sideWindowProperty, true);
     window->resize(frame.size().shrunkBy(margins));
     window->move(frame.topLeft());

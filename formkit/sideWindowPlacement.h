@@ -29,8 +29,10 @@ public:
     // the frames of the side windows already shown. In this order: the
     // side (right or left) with more room; below or above, the one with
     // more room; else where it covers least of the main window and the
-    // others. Wholly on available, never larger than it.
-    static QRect place(const QRect &main, const QSize &wanted, const QRect &available, const QList<QRect> &shown = {});
+    // others. Wholly on available, never larger than it, and never smaller
+    // than least (the window's minimum frame) where available is larger.
+    static QRect place(const QRect &main, const QSize &wanted, const QRect &available, const QList<QRect> &shown = {},
+                       const QSize &least = {});
     // The frame moved, and cut where it is larger, to lie wholly on
     // available.
     static QRect onto(const QRect &frame, const QRect &available);

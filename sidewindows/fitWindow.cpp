@@ -246,6 +246,13 @@ QLayout *fitWindow::buildButtons()
     auto *closeButton = dialogWidgets::named(new QPushButton(tr("&Close")), "fitCloseButton");
     for (QPushButton *button : {stopButton, correlationsButton, useButton, closeButton})
         button->setAutoDefault(false);
+    // As wide as the style makes them where there is room; narrower, down
+    // to their texts, beside a form that leaves less.
+    for (QPushButton *button : {fitButton, stopButton, correlationsButton, useButton, closeButton}) {
+        const QFontMetrics metrics = button->fontMetrics();
+        const int text = metrics.horizontalAdvance(QString(button->text()).remove('&')) + 2 * metrics.height();
+        button->setMinimumWidth(std::min(button->minimumSizeHint().width(), text));
+    }
     fitButton->setDefault(true);
     stopButton->setEnabled(false);
     correlationsButton->setEnabled(false);

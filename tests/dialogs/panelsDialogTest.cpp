@@ -33,8 +33,8 @@ private slots:
     void init() { QSettings().clear(); }
     void opensModalWithTheFormsLayout();
     void everyControlHasAMnemonicOfItsOwn();
-    void aSharedXIsForStackedPanelsOnly_data();
-    void aSharedXIsForStackedPanelsOnly();
+    void theChoicesAreForTheLayoutsTheyFit_data();
+    void theChoicesAreForTheLayoutsTheyFit();
     void okLaysOutThePlotCancelLeavesIt();
     void theLayoutIsKeptAndInSessions();
     void eachCurveChoosesItsPanelInTheCurvesDialog();
@@ -126,26 +126,30 @@ void panelsDialogTest::everyControlHasAMnemonicOfItsOwn()
     QCOMPARE(reached, controls);
 }
 
-void panelsDialogTest::aSharedXIsForStackedPanelsOnly_data()
+void panelsDialogTest::theChoicesAreForTheLayoutsTheyFit_data()
 {
     QTest::addColumn<int>("layout");
     QTest::addColumn<bool>("stacked");
-    QTest::newRow("one") << 0 << false;
-    QTest::newRow("twoStacked") << 1 << true;
-    QTest::newRow("twoSideBySide") << 2 << false;
-    QTest::newRow("twoByTwo") << 3 << false;
-    QTest::newRow("threeStacked") << 4 << true;
+    QTest::addColumn<bool>("panels");
+    QTest::newRow("one") << 0 << false << false;
+    QTest::newRow("twoStacked") << 1 << true << true;
+    QTest::newRow("twoSideBySide") << 2 << false << true;
+    QTest::newRow("twoByTwo") << 3 << false << true;
+    QTest::newRow("threeStacked") << 4 << true << true;
 }
 
-void panelsDialogTest::aSharedXIsForStackedPanelsOnly()
+void panelsDialogTest::theChoicesAreForTheLayoutsTheyFit()
 {
     QFETCH(int, layout);
     QFETCH(bool, stacked);
+    QFETCH(bool, panels);
     panelsDialog dialog;
     // From another layout, so that the change is seen.
     dialog.layoutCombo->setCurrentIndex(layout == 1 ? 2 : 1);
     dialog.layoutCombo->setCurrentIndex(layout);
     QCOMPARE(dialog.sharedXCheck->isEnabled(), stacked);
+    // Letters name panels: a figure of one has none.
+    QCOMPARE(dialog.lettersCheck->isEnabled(), panels);
 }
 
 void panelsDialogTest::okLaysOutThePlotCancelLeavesIt()

@@ -10,6 +10,7 @@
 #include "windowFixture.h"
 #include "quickTry.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +24,9 @@ class sideWindowTest : public QObject
 private slots:
     void place_data();
     void place();
+    void placeNeverNarrowerThanTheWindowCanBe_data();
+    void placeNeverNarrowerThanTheWindowCanBe();
+    void aWideWindowOpensWhollyOnTheScreen();
     void onto_data();
     void onto();
     void theMessagesWindowOpensBesideTheForm_data();
@@ -94,6 +98,57 @@ void sideWindowTest::place()
     const QRect placed = sideWindowPlacement::place(main, wanted, available, shown);
     QCOMPARE(text(placed), text(expected));
     QVERIFY(available.contains(placed));
+}
+
+void sideWindowTest::placeNeverNarrowerThanTheWindowCanBe_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("least");
+    QTest::addColumn<QRect>("expected");
+    const QSize fit(447, 700);
+    // 442 pixels are left on the right of the form where it opens: the
+    // window that cannot be narrower than 447 goes where it covers none
+    // of the form, 3 pixels beside it, rather than 5 pixels off the screen.
+    QTest::newRow("rightTooNarrow") << QRect(430, 212, 400, 520) << fit << QRect(833, 212, 447, 700);
+    // The form in German, 500 wide: no room beside it on either side; the
+    // top left corner covers least.
+    QTest::newRow("bothSidesTooNarrow") << QRect(430, 212, 500, 650) << QSize(495, 600) << QRect(0, 0, 495, 700);
+    // Room enough: narrowed to the room, as before.
+    QTest::newRow("narrowedDownToItsLeast")
+        << QRect(430, 212, 400, 520) << QSize(420, 700) << QRect(838, 212, 442, 700);
+}
+
+void sideWindowTest::placeNeverNarrowerThanTheWindowCanBe()
+{
+    QFETCH(QRect, main);
+    QFETCH(QSize, least);
+    QFETCH(QRect, expected);
+    const QRect available(0, 0, 1280, 1024);
+    const QRect placed = sideWindowPlacement::place(main, QSize(560, 700), available, {}, least);
+    QCOMPARE(text(placed), text(expected));
+    QVERIFY(available.contains(placed));
+    QVERIFY(placed.width() >= least.width());
+}
+
+// A side window whose layout will not be as narrow as the room beside the
+// main window: it opens as wide as its layout and wholly on the screen.
+void sideWindowTest::aWideWindowOpensWhollyOnTheScreen()
+{
+    QWidget main;
+    main.resize(400, 520);
+    main.move(430, 212);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto *side = new QWidget(&main, Qt::Window);
+    auto *layout = new QHBoxLayout(side);
+    auto *wide = new QPushButton("wide", side);
+    wide->setMinimumWidth(600);
+    layout->addWidget(wide);
+    sideWindowPlacement::showBeside(side, QSize(560, 520));
+    QVERIFY(QTest::qWaitForWindowExposed(side));
+    const QRect available = main.screen()->availableGeometry();
+    QTRY_VERIFY2(available.contains(side->frameGeometry()), qPrintable(text(side->frameGeometry())));
+    QVERIFY(side->width() >= 600);
 }
 
 void sideWindowTest::onto_data()

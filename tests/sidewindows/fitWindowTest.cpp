@@ -165,6 +165,9 @@ void fitWindowTest::opensBesideTheFormWithTheModelAndItsParameters()
     QTRY_VERIFY(w->isVisible());
     QCOMPARE(w->windowTitle(), QString("Fit"));
     QVERIFY(!w->frameGeometry().intersects(f->window.frameGeometry()));
+    // Wholly on the screen, every button whole.
+    QVERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),
+             qPrintable(QString("%1 %2").arg(w->frameGeometry().right()).arg(w->frameGeometry().width())));
     QCOMPARE(w->findChild<QLineEdit *>("fitModelEdit")->text(), QString("a*exp(-x/tau) + c"));
     QTRY_COMPARE(QApplication::focusWidget(), w->findChild<QLineEdit *>("fitModelEdit"));
     QCOMPARE(tableOf(w)->rowCount(), 3);
