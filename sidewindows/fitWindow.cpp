@@ -712,50 +712,76 @@ void fitWindow::setRunning(bool now)
 
 std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
 {
-    if (checking) {
-        if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
-            checking.reset();
-            setRunning(false);
-            return text;
-        }
-        if (kind != gnuBridge::report::gnuplotError)
-            return text;
-        std::string rest = checking->feed(text);
-        if (checking->done())
-            QTimer::singleShot(0, this, &fitWindow::poissonChecked);
-        return rest;
-    }
-    if (abandoned) {
-        // A stopped polish: the evaluation that gnuplot had begun is left
-        // to finish, and its table is taken out.
-        if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
-            abandoned.reset();
-            return text;
-        }
-        if (kind != gnuBridge::report::gnuplotError)
-            return text;
-        std::string rest = abandoned->feed(text);
-        if (!abandoned->waiting())
-            abandoned.reset();
-        return rest;
-    }
-    if (polishing) {
-        if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
-            polishFacts.polishFailure = "gnuplot ended";
-            QTimer::singleShot(0, this, &fitWindow::concluded);
-            return text;
-        }
-        if (kind != gnuBridge::report::gnuplotError)
-            return text;
-        std::string rest = polishing->feed(text);
-        if (!polishing->waiting())
-            QTimer::singleShot(0, this, &fitWindow::polishStep);
-        return rest;
-    }
-    if (!running)
+    if (checking)
+        return checkFiltered(kind, text);
+    if (abandoned)
+        return abandonedFiltered(kind, text);
+    if (polishing)
+        return polishFiltered(kind, text);
+    if (running)
+        return fitFiltered(kind, text);
+    return text;
+}
+
+namespace {
+
+bool restarted(gnuBridge::report kind)
+{
+    return kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted;
+}
+
+} // namespace
+
+std::string fitWindow::checkFiltered(gnuBridge::report kind, const std::string &text)
+{
+    if (restarted(kind)) {
+        checking.reset();
+        setRunning(false);
         return text;
+    }
+    if (kind != gnuBridge::report::gnuplotError)
+        return text;
+    std::string rest = checking->feed(text);
+    if (checking->done())
+        QTimer::singleShot(0, this, &fitWindow::poissonChecked);
+    return rest;
+}
+
+std::string fitWindow::abandonedFiltered(gnuBridge::report kind, const std::string &text)
+{
+    // A stopped polish: the evaluation that gnuplot had begun is left to
+    // finish, and its table is taken out.
+    if (restarted(kind)) {
+        abandoned.reset();
+        return text;
+    }
+    if (kind != gnuBridge::report::gnuplotError)
+        return text;
+    std::string rest = abandoned->feed(text);
+    if (!abandoned->waiting())
+        abandoned.reset();
+    return rest;
+}
+
+std::string fitWindow::polishFiltered(gnuBridge::report kind, const std::string &text)
+{
+    if (restarted(kind)) {
+        polishFacts.polishFailure = "gnuplot ended";
+        QTimer::singleShot(0, this, &fitWindow::concluded);
+        return text;
+    }
+    if (kind != gnuBridge::report::gnuplotError)
+        return text;
+    std::string rest = polishing->feed(text);
+    if (!polishing->waiting())
+        QTimer::singleShot(0, this, &fitWindow::polishStep);
+    return rest;
+}
+
+std::string fitWindow::fitFiltered(gnuBridge::report kind, const std::string &text)
+{
     // A stop that had to start a new gnuplot ends the fit too.
-    if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
+    if (restarted(kind)) {
         QTimer::singleShot(0, this, &fitWindow::finished);
         return text;
     }

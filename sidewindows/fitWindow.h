@@ -73,6 +73,12 @@ private:
         std::optional<fitResult::parameter> fitted;
     };
 
+    // What filter takes out for the Poisson check, a stopped polish, the
+    // polish and gnuplot's fit.
+    std::string checkFiltered(gnuBridge::report kind, const std::string &text);
+    std::string abandonedFiltered(gnuBridge::report kind, const std::string &text);
+    std::string polishFiltered(gnuBridge::report kind, const std::string &text);
+    std::string fitFiltered(gnuBridge::report kind, const std::string &text);
     void build();
     QLayout *buildChoices();
     void buildTable();
