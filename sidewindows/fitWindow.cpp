@@ -231,8 +231,9 @@ QLayout *fitWindow::buildChoices()
 void fitWindow::buildTable()
 {
     table = dialogWidgets::named(new QTableWidget(0, columns), "fitParameterTable");
-    table->setHorizontalHeaderLabels({tr("Name"), tr("Start"), tr("Fixed"), tr("Shared"), tr("Lower bound"), tr("Upper bound"),
-                                      tr("Fitted"), tr("Standard error"), tr("Relative error"), tr("95 % interval")});
+    table->setHorizontalHeaderLabels({tr("Name"), tr("Start"), tr("Fixed"), tr("Shared"), tr("Lower bound"),
+                                      tr("Upper bound"), tr("Fitted"), tr("Standard error"), tr("Relative error"),
+                                      tr("95 % interval")});
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -575,8 +576,8 @@ void fitWindow::chooseCurves()
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName("fitCurvesButtons");
     auto *layout = new QVBoxLayout(dialog);
-    layout->addWidget(dialogWidgets::buddyLabel(tr("&Tick two or more data curves to fit at once:"), list,
-                                                "fitCurvesLabel"));
+    layout->addWidget(
+        dialogWidgets::buddyLabel(tr("&Tick two or more data curves to fit at once:"), list, "fitCurvesLabel"));
     layout->addWidget(list);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog, list] {

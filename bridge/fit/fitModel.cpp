@@ -89,7 +89,8 @@ namespace {
 
 // Calls found with the start, end and text of each name in the model that
 // gnuplot reads as a variable, but x, gnuplot's own and the sums' dummies.
-template <typename F> void eachVariable(const std::string &model, const std::string &x, F found)
+template <typename F>
+void eachVariable(const std::string &model, const std::string &x, F found)
 {
     std::vector<std::string> dummies;
     std::size_t at = 0;

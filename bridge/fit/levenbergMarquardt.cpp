@@ -97,7 +97,8 @@ std::vector<vector> levenbergMarquardt::complete(const std::vector<vector> &give
     bool whole = given.size() == asked.size();
     for (const vector &v : given)
         whole = whole && v.size() == y.size();
-    return whole ? given : std::vector<vector>(asked.size(), vector(y.size(), std::numeric_limits<double>::quiet_NaN()));
+    return whole ? given
+                 : std::vector<vector>(asked.size(), vector(y.size(), std::numeric_limits<double>::quiet_NaN()));
 }
 
 void levenbergMarquardt::give(const std::vector<vector> &given)
@@ -268,7 +269,8 @@ void levenbergMarquardt::tryStep()
     // The Gauss-Newton step, which says whether there is anything left to do.
     const Eigen::VectorXd solved = w.scaled.colPivHouseholderQr().solve(w.r).cwiseQuotient(w.norms);
     const vector gaussNewton(solved.data(), solved.data() + solved.size());
-    const fitCovariance covariance(vector(w.j.data(), w.j.data() + w.j.size()), n, bestSum / (n > p ? double(n - p) : 1));
+    const fitCovariance covariance(vector(w.j.data(), w.j.data() + w.j.size()), n,
+                                   bestSum / (n > p ? double(n - p) : 1));
     vector errors(p);
     for (std::size_t k = 0; k < p; ++k)
         errors[k] = covariance.error(k);

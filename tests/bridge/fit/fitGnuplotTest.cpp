@@ -117,7 +117,8 @@ protected:
     }
 
     // Reads and writes until done says so, or gnuplot has ended.
-    template <typename F> void exchange(F done)
+    template <typename F>
+    void exchange(F done)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done() && connection.running() && std::chrono::steady_clock::now() < deadline) {
@@ -336,8 +337,8 @@ TEST_F(fitGnuplot, twoCurvesSharingTheSlopeHaveTheStackedLeastSquaresAnswer)
     first.columns = "1:2";
     second.file = (folder / "second.dat").string();
     second.columns = "1:3";
-    fitRequest one = asked("m*t + q", "t", "", "", false, "", "",
-                           {{"m", 1, false}, {"q_1", 1, false}, {"q_2", 1, false}}, 7);
+    fitRequest one =
+        asked("m*t + q", "t", "", "", false, "", "", {{"m", 1, false}, {"q_1", 1, false}, {"q_2", 1, false}}, 7);
     std::string why;
     const fitRequest request = fitCurves::request(one, {first, second}, {"q"}, why);
     ASSERT_EQ(why, "");
