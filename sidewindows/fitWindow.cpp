@@ -580,6 +580,9 @@ void fitWindow::chooseCurves()
         dialogWidgets::buddyLabel(tr("&Tick two or more data curves to fit at once:"), list, "fitCurvesLabel"));
     layout->addWidget(list);
     layout->addWidget(buttons);
+    // Wide enough for the entries' whole names.
+    list->setMinimumWidth(
+        std::min(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24, fontMetrics().averageCharWidth() * 100));
     connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog, list] {
         std::vector<int> ticked;
         for (int i = 0; i < list->count(); ++i)
@@ -1283,6 +1286,10 @@ void fitWindow::use()
         further << QString::fromStdString(fitCurves::curveModel(lastModel, form.xVariableName, fittedPerCurve, k));
     kept.curve = further.takeFirst();
     kept.figure.clear();
+    const auto chosen = [](const QString &word) { return !word.isEmpty() && word != QLatin1String("none"); };
+    if (chosen(kept.band) || kept.residuals || chosen(kept.resultsOnPlot))
+        progressLabel->setText(tr("The band, the residuals and the results on the plot are drawn for a fit of one "
+                                  "curve; the curves fitted at once are drawn without them."));
     emit useInPlot(kept.curve, further);
 }
 

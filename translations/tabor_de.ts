@@ -1825,6 +1825,10 @@ Iterationen: %4</translation>
         <source>These curves cannot be fitted at once: %1</source>
         <translation>Diese Kurven lassen sich nicht gemeinsam anpassen: %1</translation>
     </message>
+    <message>
+        <source>The band, the residuals and the results on the plot are drawn for a fit of one curve; the curves fitted at once are drawn without them.</source>
+        <translation>Band, Residuen und Ergebnisse in der Grafik gibt es für die Anpassung einer Kurve; die gemeinsam angepassten Kurven werden ohne sie gezeichnet.</translation>
+    </message>
 </context>
 <context>
     <name>formBuilder</name>
