@@ -42,6 +42,17 @@ std::string pass(const dataReading &curve, bool errors, const std::string &then)
            " == " + y + " && " + s + " == " + s + " ? (" + then + ") : 0, 0) name \"" + named("pass") + "\" nooutput";
 }
 
+std::string arrayLine(const char *what, const std::string &size) { return "array " + named(what) + "[" + size + "]"; }
+
+// The point just read, stored as the count-th of the stack, of curve k.
+std::string stored(const std::string &count, std::size_t k)
+{
+    const std::string at = "[" + count + "]";
+    return count + " = " + count + " + 1, " + named("x") + at + " = " + named("a") + ", " + named("curve") + at +
+           " = " + std::to_string(k) + ", " + named("y") + at + " = " + named("b") + ", " + named("sigma") + at +
+           " = " + named("e");
+}
+
 } // namespace
 
 std::string fitCurves::perCurve(const std::string &name, std::size_t curve)
@@ -90,25 +101,22 @@ fitRequest fitCurves::request(const fitRequest &one, const std::vector<dataReadi
 
     // The points counted, the arrays made to hold them, the points stored.
     const std::string n = named("count");
+    const std::string counted = n + " = " + n + " + 1";
     composition &c = r.setup;
     c = composition();
     c.add(lineOf(n + " = 0"));
     for (const dataReading &curve : curves) {
         for (const composition::step &line : curve.setup.steps)
             c.steps.push_back(line);
-        c.add(lineOf(pass(curve, one.yErrors, n + " = " + n + " + 1")));
+        c.add(lineOf(pass(curve, one.yErrors, counted)));
     }
     for (const char *a : arrays)
-        c.add(lineOf("array " + named(a) + "[" + n + "]"));
+        c.add(lineOf(arrayLine(a, n)));
     c.add(lineOf(n + " = 0"));
     for (std::size_t k = 0; k < curves.size(); ++k) {
         for (const composition::step &line : curves[k].setup.steps)
             c.steps.push_back(line);
-        const std::string at = "[" + n + "]";
-        c.add(lineOf(pass(curves[k], one.yErrors,
-                          n + " = " + n + " + 1, " + named("x") + at + " = " + named("a") + ", " + named("curve") + at +
-                              " = " + std::to_string(k) + ", " + named("y") + at + " = " + named("b") + ", " +
-                              named("sigma") + at + " = " + named("e"))));
+        c.add(lineOf(pass(curves[k], one.yErrors, stored(n, k))));
     }
     c.add(lineOf("undefine " + named("a") + " " + named("b") + " " + named("e") + " " + named("pass_*")));
     return r;
