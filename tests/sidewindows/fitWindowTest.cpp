@@ -559,6 +559,13 @@ void fitWindowTest::severalCurvesShareAParameterAndEachIsDrawn()
     }
     QCOMPARE(f->window.fit.data, QString("0;1000"));
     QCOMPARE(f->window.fit.perCurve, QString("q"));
+    // Closed and opened again, the window fits the same curves the same way.
+    w->close();
+    QCOMPARE(f->open(), w);
+    QTRY_VERIFY(w->isVisible());
+    QCOMPARE(data->currentData().toInt(), -2);
+    QCOMPARE(tableOf(w)->rowCount(), 3);
+    QCOMPARE(cell(w, 2, nameColumn), QString("q_2"));
 
     w->findChild<QPushButton *>("fitUseButton")->click();
     QCOMPARE(f->window.LineEdit_1->text(), QString("m*x + q_1 "));
