@@ -443,7 +443,9 @@ QString fitWindow::xProblem() const
 
 void fitWindow::offerErrorColumns()
 {
-    const int chosen = dataBox->currentData().toInt();
+    // Several curves read the error column of the same number in each;
+    // the first one's columns are offered.
+    const int chosen = several() ? chosenCurves.front() : dataBox->currentData().toInt();
     const plotSettings file = chosen >= addedCurve ? curveAsForm(std::size_t(chosen - addedCurve)) : form;
     const QVariant before = errorBox->currentData();
     const QSignalBlocker quiet(errorBox);

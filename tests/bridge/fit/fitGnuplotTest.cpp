@@ -292,11 +292,18 @@ TEST_F(fitGnuplot, readsTheFormsDataFileAsPlotReadsIt)
 // of their own layout, fitted at once: the least squares of the stacked
 // points, m = Σ(x - x̄ₖ)(y - ȳₖ) / Σ(x - x̄ₖ)² and qₖ = ȳₖ - m x̄ₖ, the
 // errors from s² (AᵀA)⁻¹ with s² the sum of squares over N - 3.
-TEST_F(fitGnuplot, twoCurvesSharingTheSlopeHaveTheStackedLeastSquaresAnswer)
+// Weighted, every σ is 2 in each file's own error column: the same
+// values and errors, and a chi-square of a quarter of the sum of squares.
+class twoCurves : public fitGnuplot, public ::testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(twoCurves, sharingTheSlopeHaveTheStackedLeastSquaresAnswer)
+{
+    const bool weighted = GetParam();
     std::vector<point> curves[2];
     for (int i = 0; i < 12; ++i)
-        curves[0].push_back({0.5 * i, 1.75 * 0.5 * i + 2.5 + ((i * 5) % 7 - 3) * 0.11, 1});
+        curves[0].push_back({0.5 * i, 1.75 * 0.5 * i + 2.5 + ((i * 5) % 7 - 3) * 0.11, 2});
     for (int i = 0; i < 9; ++i)
         curves[1].push_back({1.0 + 0.8 * i, 1.75 * (1.0 + 0.8 * i) - 4 + ((i * 3) % 5 - 2) * 0.17, 1});
     double sxy = 0, sxx = 0, mean[2][2] = {{0, 0}, {0, 0}};
@@ -323,22 +330,23 @@ TEST_F(fitGnuplot, twoCurvesSharingTheSlopeHaveTheStackedLeastSquaresAnswer)
         qError[k] = std::sqrt(s2 * (1 / double(curves[k].size()) + mean[k][0] * mean[k][0] / sxx));
 
     // The second file has a comment and a row without a number, which the
-    // stacking leaves out as gnuplot's fit would; its Y is in column 3.
+    // stacking leaves out as gnuplot's fit would; its Y is in column 3,
+    // its σ in column 2.
     write("first.dat", curves[0]);
     {
         std::ofstream out(folder / "second.dat");
         out.precision(17);
         out << "# x unused y\n1 0 x\n";
         for (const point &p : curves[1])
-            out << p.x << " 0 " << p.y << '\n';
+            out << p.x << " 2 " << p.y << '\n';
     }
     dataReading first, second;
     first.file = (folder / "first.dat").string();
-    first.columns = "1:2";
+    first.columns = weighted ? "1:2:3" : "1:2";
     second.file = (folder / "second.dat").string();
-    second.columns = "1:3";
+    second.columns = weighted ? "1:3:2" : "1:3";
     fitRequest one =
-        asked("m*t + q", "t", "", "", false, "", "", {{"m", 1, false}, {"q_1", 1, false}, {"q_2", 1, false}}, 7);
+        asked("m*t + q", "t", "", "", weighted, "", "", {{"m", 1, false}, {"q_1", 1, false}, {"q_2", 1, false}}, 7);
     std::string why;
     const fitRequest request = fitCurves::request(one, {first, second}, {"q"}, why);
     ASSERT_EQ(why, "");
@@ -348,6 +356,7 @@ TEST_F(fitGnuplot, twoCurvesSharingTheSlopeHaveTheStackedLeastSquaresAnswer)
     const fitResult result = polished(request, got);
     ASSERT_EQ(result.parameters.size(), 3u);
     EXPECT_EQ(result.points, 21u);
+    expectDigits(result.sumOfSquares, weighted ? ssr / 4 : ssr, 9, "the sum of squares");
     const double want[3] = {m, q[0], q[1]}, wantError[3] = {mError, qError[0], qError[1]};
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(result.parameters[k].name, request.parameters[k].name);
@@ -358,6 +367,9 @@ TEST_F(fitGnuplot, twoCurvesSharingTheSlopeHaveTheStackedLeastSquaresAnswer)
     EXPECT_EQ(heard.find("line "), std::string::npos) << heard;
     EXPECT_EQ(heard.find("warning"), std::string::npos) << heard;
 }
+
+INSTANTIATE_TEST_SUITE_P(weights, twoCurves, ::testing::Bool(),
+                         [](const auto &info) { return std::string(info.param ? "weighted" : "unweighted"); });
 
 struct failureCase {
     const char *name;
