@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QSettings>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -363,6 +364,15 @@ bool wholeOrNothing(const taborMainData &, const QString &v)
     return ok;
 }
 
+// The data entries of a fit, one or several.
+bool wholeNumbers(const taborMainData &f, const QString &v)
+{
+    const QStringList entries = v.split(';');
+    return v.isEmpty() || std::all_of(entries.begin(), entries.end(), [&f](const QString &entry) {
+               return !entry.isEmpty() && wholeOrNothing(f, entry);
+           });
+}
+
 template <std::size_t size>
 bool oneOf(const char *const (&words)[size], const QString &v)
 {
@@ -414,8 +424,10 @@ std::vector<part> fitChoiceParts()
         fitPart<&fitState::xVariable>(
             "fitXVariable", [](const taborMainData &, const QString &v) { return formReading::isVariable(v); },
             takesVariable),
-        fitPart<&fitState::data>("fitData", wholeOrNothing,
-                                 QT_TRANSLATE_NOOP("formStore", "a whole number, or nothing")),
+        fitPart<&fitState::data>("fitData", wholeNumbers,
+                                 QT_TRANSLATE_NOOP("formStore", "whole numbers between semicolons, or nothing")),
+        fitPart<&fitState::perCurve>("fitPerCurve", nameList,
+                                     QT_TRANSLATE_NOOP("formStore", "names between semicolons")),
         fitPart<&fitState::errorColumn>("fitErrorColumn", wholeOrNothing,
                                         QT_TRANSLATE_NOOP("formStore", "a whole number, or nothing")),
         fitPart<&fitState::weights>(

@@ -49,6 +49,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 taborMain::taborMain(QWidget *parent, const char *name) : taborMainData(parent, name)
@@ -223,10 +224,23 @@ void taborMain::fitData()
         // The window reads its model in the form's X variable while it is open.
         connect(qobject_cast<QLineEdit *>(fieldWidget(formField::xVariable)), &QLineEdit::textChanged, fitter,
                 &fitWindow::followXVariable);
-        connect(fitter, &fitWindow::useInPlot, this, [this](const QString &model) {
-            undo->step(tr("Use in Plot"), [this, &model] {
+        connect(fitter, &fitWindow::useInPlot, this, [this](const QString &model, const QStringList &further) {
+            undo->step(tr("Use in Plot"), [this, &model, &further] {
                 LineEdit_1->setText(model);
                 CheckBox_2->setChecked(true);
+                // The further curves of a fit of several, each once.
+                plotSettings s = bridge->settings();
+                for (const QString &text : further) {
+                    plotCurve curve;
+                    curve.kind = plotCurve::source::function;
+                    curve.text = text.toStdString();
+                    if (std::none_of(s.curves.begin(), s.curves.end(), [&curve](const plotCurve &c) {
+                            return c.kind == curve.kind && c.text == curve.text;
+                        }))
+                        s.curves.push_back(curve);
+                }
+                if (!further.isEmpty())
+                    bridge->setSettings(s);
             });
             if (marks)
                 marks->clear(formField::function);

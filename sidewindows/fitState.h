@@ -19,8 +19,12 @@ struct fitState {
     // The X variable the model was read in; empty is x.
     QString xVariable;
     // The data entry: a Y series of the form's file (0, 1, ...) or an
-    // added curve (1000 + its index); empty is the first.
+    // added curve (1000 + its index); empty is the first. Several curves
+    // fitted at once: their entries between semicolons.
     QString data;
+    // The model's parameters fitted per curve when several are, between
+    // semicolons; the others are shared.
+    QString perCurve;
     // The error column's number; empty or 0 is none.
     QString errorColumn;
     // One of weightWords.

@@ -8,6 +8,7 @@
 #include "dialogWidgets.h"
 #include "fitBounds.h"
 #include "fitComposer.h"
+#include "fitCurves.h"
 #include "fitFigureChoices.h"
 #include "fitModel.h"
 #include "gnuplotString.h"
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -62,6 +64,7 @@ enum column {
     nameColumn,
     startColumn,
     fixedColumn,
+    sharedColumn,
     lowColumn,
     highColumn,
     fittedColumn,
@@ -130,6 +133,8 @@ composition linesOf(const composition &steps)
 
 // The data box's entries of the curves added beside the form's start here.
 constexpr int addedCurve = 1000;
+// The entry that fits several of the others at once.
+constexpr int severalCurves = -2;
 
 QTableWidgetItem *readOnly(const QString &text)
 {
@@ -226,8 +231,9 @@ QLayout *fitWindow::buildChoices()
 void fitWindow::buildTable()
 {
     table = dialogWidgets::named(new QTableWidget(0, columns), "fitParameterTable");
-    table->setHorizontalHeaderLabels({tr("Name"), tr("Start"), tr("Fixed"), tr("Lower bound"), tr("Upper bound"),
-                                      tr("Fitted"), tr("Standard error"), tr("Relative error"), tr("95 % interval")});
+    table->setHorizontalHeaderLabels({tr("Name"), tr("Start"), tr("Fixed"), tr("Shared"), tr("Lower bound"),
+                                      tr("Upper bound"), tr("Fitted"), tr("Standard error"), tr("Relative error"),
+                                      tr("95 % interval")});
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -269,10 +275,7 @@ QLayout *fitWindow::buildButtons()
 void fitWindow::connectWidgets()
 {
     connect(modelEdit, &QLineEdit::textEdited, this, &fitWindow::modelEdited);
-    connect(dataBox, &QComboBox::currentIndexChanged, this, [this] {
-        offerErrorColumns();
-        keep();
-    });
+    connect(dataBox, &QComboBox::currentIndexChanged, this, &fitWindow::dataChosen);
     connect(errorBox, &QComboBox::activated, this, &fitWindow::errorChosen);
     connect(weightsBox, &QComboBox::currentIndexChanged, this, &fitWindow::keep);
     for (QLineEdit *edit : {rangeStartEdit, rangeEndEdit})
@@ -283,6 +286,7 @@ void fitWindow::connectWidgets()
     connect(useButton, &QPushButton::clicked, this, &fitWindow::use);
     connect(table, &QTableWidget::itemChanged, this, [this] {
         readTable();
+        sharedChanged();
         keep();
     });
 }
@@ -320,6 +324,9 @@ void fitWindow::showFor(const plotSettings &settings)
         }
         if (dataBox->count() == 0)
             dataBox->addItem(tr("No data file in the form"), -1);
+        if (dataBox->count() >= 2)
+            dataBox->addItem(tr("Several curves..."), severalCurves);
+        lastDataIndex = 0;
     }
     takeKept();
     // A first fit offers the form's function and range; after it, what the
@@ -350,8 +357,19 @@ void fitWindow::takeKept()
     modelEdit->setText(kept.model);
     {
         const QSignalBlocker quiet(dataBox);
-        if (!kept.data.isEmpty())
-            choose(dataBox, kept.data.toInt());
+        chosenCurves.clear();
+        const QStringList entries = kept.data.split(';', Qt::SkipEmptyParts);
+        for (const QString &entry : entries)
+            if (dataBox->findData(entry.toInt()) >= 0)
+                chosenCurves.push_back(entry.toInt());
+        if (entries.size() > 1 && chosenCurves.size() >= 2)
+            choose(dataBox, severalCurves);
+        else if (!entries.isEmpty())
+            choose(dataBox, entries.front().toInt());
+        lastDataIndex = dataBox->currentIndex();
+        perCurve.clear();
+        for (const QString &name : kept.perCurve.split(';', Qt::SkipEmptyParts))
+            perCurve.insert(name.toStdString());
     }
     offerErrorColumns();
     choose(errorBox, kept.errorColumn.toInt());
@@ -432,7 +450,9 @@ QString fitWindow::xProblem() const
 
 void fitWindow::offerErrorColumns()
 {
-    const int chosen = dataBox->currentData().toInt();
+    // Several curves read the error column of the same number in each;
+    // the first one's columns are offered.
+    const int chosen = several() ? chosenCurves.front() : dataBox->currentData().toInt();
     const plotSettings file = chosen >= addedCurve ? curveAsForm(std::size_t(chosen - addedCurve)) : form;
     const QVariant before = errorBox->currentData();
     const QSignalBlocker quiet(errorBox);
@@ -491,16 +511,127 @@ void fitWindow::modelEdited()
     readTable();
     for (const parameterRow &row : rows)
         remembered[row.name] = row;
-    std::vector<parameterRow> now;
-    for (const std::string &name : fitModel::parameters(modelEdit->text().toStdString(), form.xVariableName)) {
-        const auto before = remembered.find(name);
-        now.push_back(before != remembered.end() ? before->second
-                                                 : parameterRow{name, QString(), false, QString(), QString(), {}});
-    }
-    rows = now;
+    rows = rowsOfModel();
     fillTable();
     progressLabel->setText(xProblem());
     keep();
+}
+
+std::vector<fitWindow::parameterRow> fitWindow::rowsOfModel()
+{
+    std::vector<parameterRow> now;
+    const auto rowOf = [this](const std::string &name, const std::string &base) {
+        auto before = remembered.find(name);
+        // A parameter fitted per curve anew starts where its shared row was.
+        if (before == remembered.end() && name != base)
+            before = remembered.find(base);
+        parameterRow row = before != remembered.end() ? before->second : parameterRow();
+        row.name = name;
+        row.base = base;
+        if (before == remembered.end() || before->second.name != name)
+            row.fitted.reset();
+        return row;
+    };
+    for (const std::string &name : fitModel::parameters(modelEdit->text().toStdString(), form.xVariableName)) {
+        if (several() && perCurve.count(name) > 0) {
+            for (std::size_t k = 0; k < chosenCurves.size(); ++k)
+                now.push_back(rowOf(fitCurves::perCurve(name, k), name));
+        } else {
+            now.push_back(rowOf(name, name));
+        }
+    }
+    return now;
+}
+
+bool fitWindow::several() const { return dataBox->currentData().toInt() == severalCurves && chosenCurves.size() >= 2; }
+
+std::vector<std::string> fitWindow::perCurveList() const
+{
+    std::vector<std::string> names;
+    for (const parameterRow &row : rows)
+        if (row.name != row.base && std::find(names.begin(), names.end(), row.base) == names.end())
+            names.push_back(row.base);
+    return names;
+}
+
+void fitWindow::dataChosen()
+{
+    if (dataBox->currentData().toInt() == severalCurves && !taking) {
+        chooseCurves();
+        return;
+    }
+    lastDataIndex = dataBox->currentIndex();
+    offerErrorColumns();
+    modelEdited();
+}
+
+void fitWindow::chooseCurves()
+{
+    auto *dialog = new QDialog(this);
+    dialog->setObjectName("fitCurvesDialog");
+    dialog->setWindowTitle(tr("Several Curves"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto *list = dialogWidgets::named(new QListWidget, "fitCurvesList");
+    for (int i = 0; i < dataBox->count(); ++i) {
+        const int entry = dataBox->itemData(i).toInt();
+        if (entry < 0)
+            continue;
+        auto *item = new QListWidgetItem(dataBox->itemText(i), list);
+        item->setData(Qt::UserRole, entry);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        const bool ticked = std::find(chosenCurves.begin(), chosenCurves.end(), entry) != chosenCurves.end();
+        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->setObjectName("fitCurvesButtons");
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addWidget(
+        dialogWidgets::buddyLabel(tr("&Tick two or more data curves to fit at once:"), list, "fitCurvesLabel"));
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    // Wide enough for the entries' whole names.
+    list->setMinimumWidth(
+        std::min(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 24, fontMetrics().averageCharWidth() * 100));
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog, list] {
+        std::vector<int> ticked;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->checkState() == Qt::Checked)
+                ticked.push_back(list->item(i)->data(Qt::UserRole).toInt());
+        if (ticked.size() < 2) {
+            progressLabel->setText(tr("Tick two or more curves to fit them at once."));
+            return;
+        }
+        chosenCurves = ticked;
+        lastDataIndex = dataBox->currentIndex();
+        dialog->accept();
+        offerErrorColumns();
+        modelEdited();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    connect(dialog, &QDialog::rejected, this, [this] {
+        // Nothing chosen: the data stay what they were.
+        if (chosenCurves.size() < 2) {
+            const QSignalBlocker quiet(dataBox);
+            dataBox->setCurrentIndex(lastDataIndex);
+        }
+    });
+    dialog->open();
+}
+
+void fitWindow::sharedChanged()
+{
+    for (int r = 0; r < table->rowCount() && r < int(rows.size()); ++r) {
+        const QTableWidgetItem *shared = table->item(r, sharedColumn);
+        const parameterRow &row = rows[std::size_t(r)];
+        if (!shared || (shared->checkState() == Qt::Checked) == (row.name == row.base))
+            continue;
+        if (shared->checkState() == Qt::Checked)
+            perCurve.erase(row.base);
+        else
+            perCurve.insert(row.base);
+        QTimer::singleShot(0, this, &fitWindow::modelEdited);
+        return;
+    }
 }
 
 void fitWindow::fillTable()
@@ -515,6 +646,10 @@ void fitWindow::fillTable()
         fixed->setFlags(fixed->flags() | Qt::ItemIsUserCheckable);
         fixed->setCheckState(row.fixed ? Qt::Checked : Qt::Unchecked);
         table->setItem(r, fixedColumn, fixed);
+        auto *shared = readOnly(QString());
+        shared->setFlags(shared->flags() | Qt::ItemIsUserCheckable);
+        shared->setCheckState(row.name == row.base ? Qt::Checked : Qt::Unchecked);
+        table->setItem(r, sharedColumn, shared);
         table->setItem(r, lowColumn, new QTableWidgetItem(row.low));
         table->setItem(r, highColumn, new QTableWidgetItem(row.high));
         QString value, error, relative, interval;
@@ -539,6 +674,7 @@ void fitWindow::fillTable()
         table->setItem(r, relativeColumn, readOnly(relative));
         table->setItem(r, intervalColumn, readOnly(interval));
     }
+    table->setColumnHidden(sharedColumn, !several());
     // Tall enough for every row, up to a dozen, and for a scroll bar
     // across: the window opens showing the whole table.
     const int shownRows = std::clamp(int(rows.size()), 3, 12);
@@ -615,8 +751,9 @@ void fitWindow::startFit()
 void fitWindow::runFit(const std::vector<fitRequest::parameter> &given)
 {
     const int series = dataBox->currentData().toInt();
-    if (series < 0) {
-        progressLabel->setText(tr("Choose a data file in the form first."));
+    if (series < 0 && !several()) {
+        progressLabel->setText(series == severalCurves ? tr("Tick two or more curves to fit them at once.")
+                                                       : tr("Choose a data file in the form first."));
         return;
     }
     const QString weights = weightsBox->currentData().toString();
@@ -625,6 +762,19 @@ void fitWindow::runFit(const std::vector<fitRequest::parameter> &given)
         progressLabel->setText(tr("Choose the error column that holds σ, or other weights."));
         return;
     }
+    fitRequest request;
+    request.model = modelEdit->text().toStdString();
+    request.xVariable = form.xVariableName;
+    request.yErrors = errors > 0;
+    request.xStart = rangeStartEdit->text().toStdString();
+    request.xEnd = rangeEndEdit->text().toStdString();
+    request.parameters = given;
+    if (several()) {
+        runSeveral(request, weights, errors);
+        return;
+    }
+    fittedPerCurve.clear();
+    fittedCurves = 0;
     const bool added = series >= addedCurve;
     plotSettings file = added ? curveAsForm(std::size_t(series - addedCurve)) : form;
     // The chosen file alone, read as Plot reads it now: from the same
@@ -632,17 +782,10 @@ void fitWindow::runFit(const std::vector<fitRequest::parameter> &given)
     file.curves.clear();
     file = bridge->filesRead(file);
     const dataReading read = commandComposer::reading(file, added ? 0 : std::size_t(series), errors);
-    fitRequest request;
-    request.model = modelEdit->text().toStdString();
-    request.xVariable = form.xVariableName;
     request.dataFile = read.file;
     request.columns = read.columns;
     request.skip = read.skip;
     request.setup = read.setup;
-    request.yErrors = errors > 0;
-    request.xStart = rangeStartEdit->text().toStdString();
-    request.xEnd = rangeEndEdit->text().toStdString();
-    request.parameters = given;
     // The file the user chose, whatever copy of it gnuplot reads.
     const std::string data = gnuplotString::quotedDataFile(file.plotFilename) + " using " + request.columns;
     if (weights == QLatin1String(fitState::weightWords[2])) {
@@ -660,6 +803,41 @@ void fitWindow::runFit(const std::vector<fitRequest::parameter> &given)
     if (sendFit(inner)) {
         lastModel = request.model;
         lastData = data;
+    }
+}
+
+void fitWindow::runSeveral(const fitRequest &one, const QString &weights, int errors)
+{
+    if (weights == QLatin1String(fitState::weightWords[2])) {
+        progressLabel->setText(tr("Poisson weights are not offered for several curves at once; choose no weights "
+                                  "or an error column."));
+        return;
+    }
+    std::vector<dataReading> readings;
+    std::string data;
+    for (const int entry : chosenCurves) {
+        const bool added = entry >= addedCurve;
+        plotSettings file = added ? curveAsForm(std::size_t(entry - addedCurve)) : form;
+        file.curves.clear();
+        file = bridge->filesRead(file);
+        readings.push_back(commandComposer::reading(file, added ? 0 : std::size_t(entry), errors));
+        data += (data.empty() ? "" : ", ") + gnuplotString::quotedDataFile(file.plotFilename) + " using " +
+                readings.back().columns;
+    }
+    std::string why;
+    const fitRequest request = fitCurves::request(one, readings, perCurveList(), why);
+    if (!why.empty()) {
+        progressLabel->setText(tr("These curves cannot be fitted at once: %1").arg(QString::fromStdString(why)));
+        return;
+    }
+    userRequest = request;
+    const fitRequest inner = fitBounds::inner(request);
+    innerStarts = inner.parameters;
+    if (sendFit(inner)) {
+        lastModel = one.model;
+        lastData = data;
+        fittedPerCurve = perCurveList();
+        fittedCurves = chosenCurves.size();
     }
 }
 
@@ -719,50 +897,76 @@ void fitWindow::setRunning(bool now)
 
 std::string fitWindow::filter(gnuBridge::report kind, const std::string &text)
 {
-    if (checking) {
-        if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
-            checking.reset();
-            setRunning(false);
-            return text;
-        }
-        if (kind != gnuBridge::report::gnuplotError)
-            return text;
-        std::string rest = checking->feed(text);
-        if (checking->done())
-            QTimer::singleShot(0, this, &fitWindow::poissonChecked);
-        return rest;
-    }
-    if (abandoned) {
-        // A stopped polish: the evaluation that gnuplot had begun is left
-        // to finish, and its table is taken out.
-        if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
-            abandoned.reset();
-            return text;
-        }
-        if (kind != gnuBridge::report::gnuplotError)
-            return text;
-        std::string rest = abandoned->feed(text);
-        if (!abandoned->waiting())
-            abandoned.reset();
-        return rest;
-    }
-    if (polishing) {
-        if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
-            polishFacts.polishFailure = "gnuplot ended";
-            QTimer::singleShot(0, this, &fitWindow::concluded);
-            return text;
-        }
-        if (kind != gnuBridge::report::gnuplotError)
-            return text;
-        std::string rest = polishing->feed(text);
-        if (!polishing->waiting())
-            QTimer::singleShot(0, this, &fitWindow::polishStep);
-        return rest;
-    }
-    if (!running)
+    if (checking)
+        return checkFiltered(kind, text);
+    if (abandoned)
+        return abandonedFiltered(kind, text);
+    if (polishing)
+        return polishFiltered(kind, text);
+    if (running)
+        return fitFiltered(kind, text);
+    return text;
+}
+
+namespace {
+
+bool restarted(gnuBridge::report kind)
+{
+    return kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted;
+}
+
+} // namespace
+
+std::string fitWindow::checkFiltered(gnuBridge::report kind, const std::string &text)
+{
+    if (restarted(kind)) {
+        checking.reset();
+        setRunning(false);
         return text;
+    }
+    if (kind != gnuBridge::report::gnuplotError)
+        return text;
+    std::string rest = checking->feed(text);
+    if (checking->done())
+        QTimer::singleShot(0, this, &fitWindow::poissonChecked);
+    return rest;
+}
+
+std::string fitWindow::abandonedFiltered(gnuBridge::report kind, const std::string &text)
+{
+    // A stopped polish: the evaluation that gnuplot had begun is left to
+    // finish, and its table is taken out.
+    if (restarted(kind)) {
+        abandoned.reset();
+        return text;
+    }
+    if (kind != gnuBridge::report::gnuplotError)
+        return text;
+    std::string rest = abandoned->feed(text);
+    if (!abandoned->waiting())
+        abandoned.reset();
+    return rest;
+}
+
+std::string fitWindow::polishFiltered(gnuBridge::report kind, const std::string &text)
+{
+    if (restarted(kind)) {
+        polishFacts.polishFailure = "gnuplot ended";
+        QTimer::singleShot(0, this, &fitWindow::concluded);
+        return text;
+    }
+    if (kind != gnuBridge::report::gnuplotError)
+        return text;
+    std::string rest = polishing->feed(text);
+    if (!polishing->waiting())
+        QTimer::singleShot(0, this, &fitWindow::polishStep);
+    return rest;
+}
+
+std::string fitWindow::fitFiltered(gnuBridge::report kind, const std::string &text)
+{
     // A stop that had to start a new gnuplot ends the fit too.
-    if (kind == gnuBridge::report::gnuplotEnded || kind == gnuBridge::report::gnuplotStarted) {
+    if (restarted(kind)) {
         QTimer::singleShot(0, this, &fitWindow::finished);
         return text;
     }
@@ -958,6 +1162,9 @@ void fitWindow::concludeWith(const fitResult &figures)
         after.steps.push_back(std::move(line));
     for (composition::step &line : fitComposer::restoreLimit().steps)
         after.steps.push_back(std::move(line));
+    if (!userRequest.curveVariable.empty())
+        for (composition::step &line : fitCurves::forget().steps)
+            after.steps.push_back(std::move(line));
     bridge->send(after);
     lastFigures = figures;
     lastEnding = ending;
@@ -1074,10 +1281,25 @@ void fitWindow::use()
                 v = row.fitted->value;
         values << QString::fromStdString(p.name + "=" + numberText::exact(v));
     }
-    kept.curve = QString::fromStdString(lastModel);
     kept.values = values.join(';');
-    kept.figure = lastFigures ? fitFigureChoices::figureOf(*lastFigures, runningRequest) : QString();
-    emit useInPlot(kept.curve);
+    if (fittedCurves == 0) {
+        kept.curve = QString::fromStdString(lastModel);
+        kept.figure = lastFigures ? fitFigureChoices::figureOf(*lastFigures, runningRequest) : QString();
+        emit useInPlot(kept.curve);
+        return;
+    }
+    // Each curve its own fitted curve, the first the form's function; the
+    // band, residuals and results belong to a fit of one curve.
+    QStringList further;
+    for (std::size_t k = 0; k < fittedCurves; ++k)
+        further << QString::fromStdString(fitCurves::curveModel(lastModel, form.xVariableName, fittedPerCurve, k));
+    kept.curve = further.takeFirst();
+    kept.figure.clear();
+    const auto chosen = [](const QString &word) { return !word.isEmpty() && word != QLatin1String("none"); };
+    if (chosen(kept.band) || kept.residuals || chosen(kept.resultsOnPlot))
+        progressLabel->setText(tr("The band, the residuals and the results on the plot are drawn for a fit of one "
+                                  "curve; the curves fitted at once are drawn without them."));
+    emit useInPlot(kept.curve, further);
 }
 
 void fitWindow::keep()
@@ -1087,7 +1309,18 @@ void fitWindow::keep()
     kept.model = modelEdit->text();
     kept.xVariable = QString::fromStdString(form.xVariableName);
     const int data = dataBox->currentData().toInt();
-    kept.data = data >= 0 && dataBox->count() > 0 ? QString::number(data) : kept.data;
+    if (several()) {
+        QStringList entries;
+        for (const int entry : chosenCurves)
+            entries << QString::number(entry);
+        kept.data = entries.join(';');
+    } else {
+        kept.data = data >= 0 && dataBox->count() > 0 ? QString::number(data) : kept.data;
+    }
+    QStringList shared;
+    for (const std::string &name : perCurve)
+        shared << QString::fromStdString(name);
+    kept.perCurve = shared.join(';');
     const int column = errorBox->currentData().toInt();
     kept.errorColumn = column > 0 ? QString::number(column) : QString();
     kept.weights = weightsBox->currentData().toString();

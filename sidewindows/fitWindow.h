@@ -12,10 +12,12 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,8 +59,9 @@ public:
 
 signals:
     // Use in Plot: the fitted curve is in kept; the form's function is to
-    // become it.
-    void useInPlot(const QString &model);
+    // become it, and, for several curves fitted at once, each further
+    // curve's own fitted curve a function curve beside it.
+    void useInPlot(const QString &model, const QStringList &further = QStringList());
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -66,6 +69,9 @@ protected:
 private:
     struct parameterRow {
         std::string name;
+        // The model's own name; name is base_1, base_2, ... where the
+        // parameter is fitted per curve.
+        std::string base;
         QString start;
         bool fixed = false;
         QString low;
@@ -73,6 +79,12 @@ private:
         std::optional<fitResult::parameter> fitted;
     };
 
+    // What filter takes out for the Poisson check, a stopped polish, the
+    // polish and gnuplot's fit.
+    std::string checkFiltered(gnuBridge::report kind, const std::string &text);
+    std::string abandonedFiltered(gnuBridge::report kind, const std::string &text);
+    std::string polishFiltered(gnuBridge::report kind, const std::string &text);
+    std::string fitFiltered(gnuBridge::report kind, const std::string &text);
     void build();
     QLayout *buildChoices();
     void buildTable();
@@ -89,10 +101,20 @@ private:
     QString xProblem() const;
     QString dataText(const plotSettings &file, int y, int x) const;
     void modelEdited();
+    // The rows of the model's parameters, each per-curve one once a curve.
+    std::vector<parameterRow> rowsOfModel();
+    // Several curves: the box's entry chosen, the dialog that ticks them,
+    // whether they are what is fitted, and the fit of them.
+    void dataChosen();
+    void chooseCurves();
+    bool several() const;
+    void sharedChanged();
+    std::vector<std::string> perCurveList() const;
     void fillTable();
     void readTable();
     void startFit();
     void runFit(const std::vector<fitRequest::parameter> &starts);
+    void runSeveral(const fitRequest &one, const QString &weights, int errors);
     // Sends request with the next serial; false, with why, when there is
     // nothing to fit.
     bool sendFit(fitRequest request);
@@ -143,6 +165,15 @@ private:
     fitFigureChoices *figureChoices = nullptr;
 
     std::vector<parameterRow> rows;
+    // The data box's entries fitted at once, and the model's parameters
+    // fitted per curve among them.
+    std::vector<int> chosenCurves;
+    // What the last fit of several curves fitted: its per-curve names and
+    // how many curves (0: one curve).
+    std::vector<std::string> fittedPerCurve;
+    std::size_t fittedCurves = 0;
+    std::set<std::string> perCurve;
+    int lastDataIndex = 0;
     // Every row the model has had, by name: a name typed again gets its
     // start, bounds and fixed mark back.
     std::map<std::string, parameterRow> remembered;

@@ -1797,6 +1797,38 @@ Iterationen: %4</translation>
             <numerusform>Poisson-Gewichte (σ = √y) brauchen y über 0. Punkte mit y bei oder unter 0: %n; der erste ist Punkt %1 der Daten, bei X = %2 mit y = %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Shared</source>
+        <translation>Gemeinsam</translation>
+    </message>
+    <message>
+        <source>Several curves...</source>
+        <translation>Mehrere Kurven...</translation>
+    </message>
+    <message>
+        <source>Several Curves</source>
+        <translation>Mehrere Kurven</translation>
+    </message>
+    <message>
+        <source>&amp;Tick two or more data curves to fit at once:</source>
+        <translation>&amp;Zwei oder mehr Datenkurven zum gemeinsamen Anpassen ankreuzen:</translation>
+    </message>
+    <message>
+        <source>Tick two or more curves to fit them at once.</source>
+        <translation>Kreuzen Sie zwei oder mehr Kurven an, um sie gemeinsam anzupassen.</translation>
+    </message>
+    <message>
+        <source>Poisson weights are not offered for several curves at once; choose no weights or an error column.</source>
+        <translation>Poisson-Gewichte gibt es nicht für mehrere Kurven auf einmal; wählen Sie keine Gewichte oder eine Fehlerspalte.</translation>
+    </message>
+    <message>
+        <source>These curves cannot be fitted at once: %1</source>
+        <translation>Diese Kurven lassen sich nicht gemeinsam anpassen: %1</translation>
+    </message>
+    <message>
+        <source>The band, the residuals and the results on the plot are drawn for a fit of one curve; the curves fitted at once are drawn without them.</source>
+        <translation>Band, Residuen und Ergebnisse in der Grafik gibt es für die Anpassung einer Kurve; die gemeinsam angepassten Kurven werden ohne sie gezeichnet.</translation>
+    </message>
 </context>
 <context>
     <name>formBuilder</name>
@@ -1894,6 +1926,10 @@ Iterationen: %4</translation>
     <message>
         <source>the choices of the Panels dialog</source>
         <translation>die Wahl des Dialogs Teilbilder</translation>
+    </message>
+    <message>
+        <source>whole numbers between semicolons, or nothing</source>
+        <translation>ganze Zahlen zwischen Semikolons oder nichts</translation>
     </message>
 </context>
 <context>

@@ -57,13 +57,18 @@ composition fitComposer::restoreLimit()
     return c;
 }
 
+std::string fitComposer::source(const fitRequest &request)
+{
+    return request.dataArray.empty() ? gnuplotString::quotedDataFile(request.dataFile) : request.dataArray;
+}
+
 composition fitComposer::fit(const fitRequest &request, std::string &why)
 {
     composition c;
     const std::vector<std::string> varied = variedNames(request);
     if (request.model.empty())
         why = "no model";
-    else if (request.dataFile.empty())
+    else if (request.dataFile.empty() && request.dataArray.empty())
         why = "no data";
     else if (varied.empty())
         why = "no parameter to vary";
@@ -94,13 +99,20 @@ composition fitComposer::fit(const fitRequest &request, std::string &why)
     for (const std::string &name : varied)
         via += (via.empty() ? "" : ",") + name;
     // The range names the variable: gnuplot fits against x otherwise.
-    std::string line = "fit [" + x + "=" + bound(request.xStart) + ":" + bound(request.xEnd) + "] " + request.model +
-                       " " + gnuplotString::quotedDataFile(request.dataFile);
+    std::string line = "fit [" + x + "=" + bound(request.xStart) + ":" + bound(request.xEnd) + "] ";
+    // Several curves: the second range names the curve's variable.
+    if (!request.curveVariable.empty())
+        line += "[" + request.curveVariable + "=*:*] ";
+    line += request.model + " " + source(request);
     if (request.skip > 0)
         line += " skip " + std::to_string(request.skip);
     if (!request.columns.empty())
         line += " using " + request.columns;
-    if (request.yErrors)
+    // Two independent variables read σ as the error of the third column,
+    // which zerror says; without it gnuplot warns of its old syntax.
+    if (!request.curveVariable.empty())
+        line += " zerror";
+    else if (request.yErrors)
         line += " yerror";
     line += " via " + via;
     c.add(lineOf(line));

@@ -26,6 +26,10 @@ public:
     // or a fitted curve's.
     static composition assign(const std::vector<fitRequest::parameter> &values);
 
+    // What gnuplot reads the data from: the file, or the array of the
+    // curves stacked.
+    static std::string source(const fitRequest &request);
+
     // The user's own fit limit back, once a fit and its polish are done.
     static composition restoreLimit();
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fitEvaluation.h"
 
+#include "fitComposer.h"
 #include "fitFigurePlot.h"
-#include "gnuplotString.h"
 #include "numberText.h"
 #include "plainText.h"
 
@@ -77,52 +77,87 @@ std::vector<std::string> fitEvaluation::pieces(const std::string &columns)
     return found;
 }
 
-composition fitEvaluation::lines(const fitRequest &request, const std::vector<std::vector<double>> &sets, int serial,
-                                 const sizes &before)
+namespace {
+
+// What a point is read from, as gnuplot expressions of its columns; the
+// curve's number only for several curves at once.
+struct readings {
+    std::string x, curve, y, sigma;
+};
+
+readings readingsOf(const fitRequest &request)
 {
-    const std::string x = request.xVariable.empty() ? "x" : request.xVariable;
-    std::vector<std::string> columns = pieces(request.columns.empty() ? "1:2" : request.columns);
+    std::vector<std::string> columns = fitEvaluation::pieces(request.columns.empty() ? "1:2" : request.columns);
     if (columns.size() == 1)
         // One column is Y against the row number, as gnuplot reads it.
         columns.insert(columns.begin(), "0");
-    const std::string xValue = valueOf(columns[0]);
-    const std::string yValue = valueOf(columns[1]);
-    const std::string sigma = request.yErrors && columns.size() > 2 ? valueOf(columns[2]) : "1";
+    readings r;
+    if (!request.curveVariable.empty() && columns.size() >= 4)
+        return {valueOf(columns[0]), valueOf(columns[1]), valueOf(columns[2]), valueOf(columns[3])};
+    r.x = valueOf(columns[0]);
+    r.y = valueOf(columns[1]);
+    r.sigma = request.yErrors && columns.size() > 2 ? valueOf(columns[2]) : "1";
+    return r;
+}
+
+// The model at a point: of X alone, or of X and the curve's number.
+std::string modelAt(const readings &r)
+{
+    return std::string(function) + "(" + r.x + (r.curve.empty() ? "" : ", " + r.curve) + ")";
+}
+
+// The expression that keeps a point's string: each point as one string of
+// one sprintf, where the serial operator sets the parameters of a set,
+// then the model is read at the point.
+std::string pointKept(const fitRequest &request, const std::vector<std::vector<double>> &sets, const readings &r)
+{
     std::vector<std::string> varied;
     for (const fitRequest::parameter &p : request.parameters)
         if (!p.fixed)
             varied.push_back(p.name);
-
-    // Each point as one string of one sprintf: the serial operator sets
-    // the parameters of a set, then the model is read at the point's X.
     std::string format = "%.17g %.17g %.17g";
-    std::string values = xValue + ", " + yValue + ", " + sigma;
+    std::string values = r.x + ", " + r.y + ", " + r.sigma;
     for (const std::vector<double> &set : sets) {
         std::string assigned;
         for (std::size_t k = 0; k < varied.size() && k < set.size(); ++k)
             assigned += varied[k] + "=" + numberText::exact(set[k]) + ", ";
         format += " %.17g";
-        values.append(", (").append(assigned).append(function).append("(").append(xValue).append("))");
+        values.append(", (").append(assigned).append(modelAt(r)).append(")");
     }
     const std::string row = "sprintf(\"" + format + ";\", " + values + ")";
     // The points in pieces of a few, each piece one string: gnuplot writes
     // each string of an array apart, unbuffered, and a write a point
     // would cost more than the model's values do.
     const std::string piece = std::string(rows) + "[" + pieceOf + "]";
-    std::string kept = std::string(count) + " = " + count + " + 1, " + piece + " = ((" + count + " - 1) % " +
-                       std::to_string(pointsAPiece) + " == 0 ? \"\" : " + piece + ") . " + row + ", 0";
+    return std::string(count) + " = " + count + " + 1, " + piece + " = ((" + count + " - 1) % " +
+           std::to_string(pointsAPiece) + " == 0 ? \"\" : " + piece + ") . " + row + ", 0";
+}
+
+// The fit's X range: between the bounds that are given, in either order.
+std::string insideRange(const fitRequest &request, const std::string &x)
+{
+    if (!request.xStart.empty() && !request.xEnd.empty())
+        return "(" + x + "-(" + request.xStart + "))*(" + x + "-(" + request.xEnd + ")) <= 0";
+    if (!request.xStart.empty())
+        return x + " >= (" + request.xStart + ")";
+    if (!request.xEnd.empty())
+        return x + " <= (" + request.xEnd + ")";
+    return std::string();
+}
+
+} // namespace
+
+composition fitEvaluation::lines(const fitRequest &request, const std::vector<std::vector<double>> &sets, int serial,
+                                 const sizes &before)
+{
+    const std::string x = request.xVariable.empty() ? "x" : request.xVariable;
+    const readings r = readingsOf(request);
+    std::string kept = pointKept(request, sets, r);
     // The same points' data without the model: a row stats finds invalid
     // here is the data's, one invalid only with the model is a point where
     // the model is undefined, which gnuplot would have printed as 0.
-    std::string data = "(" + xValue + ", " + yValue + ", " + sigma + ", 0)";
-    // The fit's X range: between the bounds that are given, in either order.
-    std::string inside;
-    if (!request.xStart.empty() && !request.xEnd.empty())
-        inside = "(" + xValue + "-(" + request.xStart + "))*(" + xValue + "-(" + request.xEnd + ")) <= 0";
-    else if (!request.xStart.empty())
-        inside = xValue + " >= (" + request.xStart + ")";
-    else if (!request.xEnd.empty())
-        inside = xValue + " <= (" + request.xEnd + ")";
+    std::string data = "(" + r.x + ", " + r.y + ", " + r.sigma + ", 0)";
+    const std::string inside = insideRange(request, r.x);
     if (!inside.empty()) {
         kept = "(" + inside + ") ? (" + kept + ") : 0";
         data = "(" + inside + ") ? " + data + " : 0";
@@ -131,7 +166,7 @@ composition fitEvaluation::lines(const fitRequest &request, const std::vector<st
     // stats, unlike a plot into a table, leaves the user's last plot for
     // replot; its own ranges keep the user's out of it, its name prefix
     // keeps the user's STATS_ variables.
-    std::string source = "stats [*:*][*:*] " + gnuplotString::quotedDataFile(request.dataFile);
+    std::string source = "stats [*:*][*:*] " + fitComposer::source(request);
     if (request.skip > 0)
         source += " skip " + std::to_string(request.skip);
     const std::string sized = std::string(prefix) + "size";
@@ -146,7 +181,8 @@ composition fitEvaluation::lines(const fitRequest &request, const std::vector<st
     const std::string dataInvalid = before.known() ? std::to_string(before.dataInvalid) : invalid("data");
 
     composition c;
-    c.add(lineOf(std::string(function) + "(" + x + ") = " + request.model));
+    c.add(lineOf(std::string(function) + "(" + x + (request.curveVariable.empty() ? "" : ", " + request.curveVariable) +
+                 ") = " + request.model));
     if (!before.known())
         c.add(lineOf(source + " using (0) name \"" + sized + "\" nooutput"));
     c.add(lineOf("array " + std::string(rows) + "[(" + size + ") / " + std::to_string(pointsAPiece) + " + 1]"));

@@ -85,10 +85,13 @@ bool fitModel::isName(const std::string &text)
     return !text.empty() && nameStart(text[0]) && std::all_of(text.begin(), text.end(), nameChar);
 }
 
-std::vector<std::string> fitModel::parameters(const std::string &model, const std::string &xVariable)
+namespace {
+
+// Calls found with the start, end and text of each name in the model that
+// gnuplot reads as a variable, but x, gnuplot's own and the sums' dummies.
+template <typename F>
+void eachVariable(const std::string &model, const std::string &x, F found)
 {
-    const std::string x = xVariable.empty() ? "x" : xVariable;
-    std::vector<std::string> found;
     std::vector<std::string> dummies;
     std::size_t at = 0;
     while (at < model.size()) {
@@ -111,6 +114,7 @@ std::vector<std::string> fitModel::parameters(const std::string &model, const st
             ++end;
         const std::string name = model.substr(at, end - at);
         const std::size_t next = skipBlanks(model, end);
+        const std::size_t start = at;
         at = end;
         // A function, gnuplot's or the user's.
         if (next < model.size() && model[next] == '(')
@@ -128,10 +132,37 @@ std::vector<std::string> fitModel::parameters(const std::string &model, const st
         }
         if (name == x || gnuplotsOwn(name) || std::find(dummies.begin(), dummies.end(), name) != dummies.end())
             continue;
-        if (std::find(found.begin(), found.end(), name) == found.end())
-            found.push_back(name);
+        found(start, end, name);
     }
+}
+
+} // namespace
+
+std::vector<std::string> fitModel::parameters(const std::string &model, const std::string &xVariable)
+{
+    std::vector<std::string> found;
+    eachVariable(model, xVariable.empty() ? "x" : xVariable,
+                 [&found](std::size_t, std::size_t, const std::string &name) {
+                     if (std::find(found.begin(), found.end(), name) == found.end())
+                         found.push_back(name);
+                 });
     return found;
+}
+
+std::string fitModel::renamed(const std::string &model, const std::string &xVariable,
+                              const std::map<std::string, std::string> &names)
+{
+    std::string result;
+    std::size_t copied = 0;
+    eachVariable(model, xVariable.empty() ? "x" : xVariable,
+                 [&](std::size_t start, std::size_t end, const std::string &name) {
+                     const auto to = names.find(name);
+                     if (to == names.end())
+                         return;
+                     result.append(model, copied, start - copied).append(to->second);
+                     copied = end;
+                 });
+    return result.append(model, copied, std::string::npos);
 }
 
 bool fitModel::uses(const std::string &model, const std::string &variable)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fitPoissonCheck.h"
 
+#include "fitComposer.h"
 #include "fitEvaluation.h"
 #include "gnuplotString.h"
 #include "plainText.h"
@@ -41,7 +42,7 @@ composition fitPoissonCheck::lines(const fitRequest &request, int serial)
         inside = x + " >= (" + request.xStart + ")";
     else if (!request.xEnd.empty())
         inside = x + " <= (" + request.xEnd + ")";
-    std::string source = "stats [*:*][*:*] " + gnuplotString::quotedDataFile(request.dataFile);
+    std::string source = "stats [*:*][*:*] " + fitComposer::source(request);
     if (request.skip > 0)
         source += " skip " + std::to_string(request.skip);
     // A point whose X or Y is no number is none the fit reads.

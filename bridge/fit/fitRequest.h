@@ -24,8 +24,14 @@ struct fitRequest {
     // The form's X variable; empty is gnuplot's x.
     std::string xVariable;
     std::string dataFile;
+    // Several curves fitted at once: their points stacked in arrays of
+    // Tabor's (this one holds X; dataFile is then empty), and the variable
+    // that the model reads the curve's number in, the second independent
+    // variable, in the second column.
+    std::string dataArray;
+    std::string curveVariable;
     // gnuplot's using text: X and Y columns, and a third one of Y errors
-    // when yErrors is set.
+    // when yErrors is set; with several curves X, the curve, Y and σ.
     std::string columns;
     bool yErrors = false;
     // The X range's bounds as gnuplot reads them; empty is all.

@@ -84,79 +84,98 @@ void levenbergMarquardt::takeJacobian(const std::vector<vector> &values)
     }
 }
 
+void levenbergMarquardt::end(state why)
+{
+    how = why;
+    asked.clear();
+}
+
+std::vector<vector> levenbergMarquardt::complete(const std::vector<vector> &given) const
+{
+    // Values missing, for a set or a point, are values the model does not
+    // have there: none of that answer is of use.
+    bool whole = given.size() == asked.size();
+    for (const vector &v : given)
+        whole = whole && v.size() == y.size();
+    return whole ? given
+                 : std::vector<vector>(asked.size(), vector(y.size(), std::numeric_limits<double>::quiet_NaN()));
+}
+
 void levenbergMarquardt::give(const std::vector<vector> &given)
 {
     if (how != state::working)
         return;
     if (y.empty() || sigma.size() != y.size()) {
-        how = state::notFinite;
-        asked.clear();
+        end(state::notFinite);
         return;
     }
-    // Values missing, for a set or a point, are values the model does not
-    // have there: none of that answer is of use.
-    std::vector<vector> values = given;
-    bool whole = values.size() == asked.size();
-    for (const vector &v : values)
-        whole = whole && v.size() == y.size();
-    if (!whole)
-        values.assign(asked.size(), vector(y.size(), std::numeric_limits<double>::quiet_NaN()));
+    const std::vector<vector> values = complete(given);
     const double sum = sumAt(values[0]);
     if (finalStep) {
-        if (sum <= bestSum * (1 + flatRise)) {
-            best = asked[0];
-            bestSum = std::min(sum, bestSum);
-            bestValues = values[0];
-            ++steps;
-        }
-        how = state::converged;
-        asked.clear();
+        takeFinal(sum, values[0]);
         return;
     }
     const bool refresh = jacobianAsked && started && asked[0] == best;
     if (!started) {
         if (!std::isfinite(sum)) {
-            how = state::notFinite;
-            asked.clear();
+            end(state::notFinite);
             return;
         }
         started = true;
-    } else if (!refresh && !(sum < bestSum) &&
-               !(negligible && jacobianAsked && sum <= bestSum * (1 + flatRise) && ++flatSteps <= mostFlatSteps)) {
-        // Not lower, nor a step too small for the sum of squares to tell:
-        // a shorter step, or a more damped one.
-        if (negligible) {
-            how = state::converged;
-            asked.clear();
-            return;
-        }
-        if (chosen.how == method::polish) {
-            if (++halvings > mostHalvings) {
-                how = state::noDescent;
-                asked.clear();
-                return;
-            }
-            share /= 2;
-        } else {
-            damping *= 10;
-            if (damping > mostDamping) {
-                how = state::noDescent;
-                asked.clear();
-                return;
-            }
-            tryStep();
-            return;
-        }
-        asked.assign(1, best);
-        vector &trial = asked.front();
-        for (std::size_t k = 0; k < trial.size(); ++k)
-            trial[k] += share * step[k];
-        jacobianAsked = false;
+    } else if (!refresh && !lowerEnough(sum)) {
+        backOff();
         return;
     } else if (!refresh) {
         ++steps;
         damping = std::max(damping / 10, 1e-15);
     }
+    accept(sum, values);
+}
+
+void levenbergMarquardt::takeFinal(double sum, const vector &values)
+{
+    if (sum <= bestSum * (1 + flatRise)) {
+        best = asked[0];
+        bestSum = std::min(sum, bestSum);
+        bestValues = values;
+        ++steps;
+    }
+    end(state::converged);
+}
+
+bool levenbergMarquardt::lowerEnough(double sum)
+{
+    // Lower, or a step too small for the sum of squares to tell.
+    return sum < bestSum ||
+           (negligible && jacobianAsked && sum <= bestSum * (1 + flatRise) && ++flatSteps <= mostFlatSteps);
+}
+
+void levenbergMarquardt::backOff()
+{
+    // A shorter step, or a more damped one.
+    if (negligible) {
+        end(state::converged);
+        return;
+    }
+    if (chosen.how == method::polish) {
+        if (++halvings > mostHalvings) {
+            end(state::noDescent);
+            return;
+        }
+        share /= 2;
+        askValuesAlong(step, share);
+        return;
+    }
+    damping *= 10;
+    if (damping > mostDamping) {
+        end(state::noDescent);
+        return;
+    }
+    tryStep();
+}
+
+void levenbergMarquardt::accept(double sum, const std::vector<vector> &values)
+{
     best = asked[0];
     bestSum = sum;
     bestValues = values[0];
@@ -167,69 +186,113 @@ void levenbergMarquardt::give(const std::vector<vector> &given)
     }
     takeJacobian(values);
     if (steps >= chosen.mostIterations) {
-        how = state::iterationLimit;
-        asked.clear();
+        end(state::iterationLimit);
         return;
     }
     tryStep();
 }
 
+void levenbergMarquardt::askValuesAlong(const vector &direction, double part)
+{
+    asked.assign(1, best);
+    vector &trial = asked.front();
+    for (std::size_t k = 0; k < trial.size(); ++k)
+        trial[k] += part * direction[k];
+    jacobianAsked = false;
+}
+
+namespace {
+
+// The least-squares problem at the best point: the Jacobian and the
+// residuals weighted, its columns scaled to unit length.
+struct weightedProblem {
+    Eigen::MatrixXd j;
+    Eigen::VectorXd r;
+    Eigen::VectorXd norms;
+    Eigen::MatrixXd scaled;
+};
+
+weightedProblem weighted(const vector &jacobian, const vector &y, const vector &sigma, const vector &values,
+                         std::size_t p)
+{
+    const std::size_t n = y.size();
+    weightedProblem w;
+    w.j = Eigen::Map<const Eigen::MatrixXd>(jacobian.data(), Eigen::Index(n), Eigen::Index(p));
+    w.r.resize(static_cast<Eigen::Index>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        w.j.row(Eigen::Index(i)) /= sigma[i];
+        w.r[Eigen::Index(i)] = (y[i] - values[i]) / sigma[i];
+    }
+    w.norms = w.j.colwise().norm().transpose();
+    for (Eigen::Index c = 0; c < w.norms.size(); ++c)
+        if (!(w.norms[c] > 0) || !std::isfinite(w.norms[c]))
+            w.norms[c] = 1;
+    w.scaled = w.j * w.norms.cwiseInverse().asDiagonal();
+    return w;
+}
+
+// Levenberg-Marquardt's step: least squares of the scaled Jacobian with
+// the damping's rows below it.
+Eigen::VectorXd dampedStep(const weightedProblem &w, double damping)
+{
+    const Eigen::Index n = w.scaled.rows(), p = w.scaled.cols();
+    Eigen::MatrixXd augmented(n + p, p);
+    augmented << w.scaled, std::sqrt(damping) * Eigen::MatrixXd::Identity(p, p);
+    Eigen::VectorXd right = Eigen::VectorXd::Zero(n + p);
+    right.head(n) = w.r;
+    return augmented.colPivHouseholderQr().solve(right).cwiseQuotient(w.norms);
+}
+
+} // namespace
+
+bool levenbergMarquardt::finished(const vector &gaussNewton, const vector &errors)
+{
+    bool done = true, flat = true, finite = true;
+    for (std::size_t k = 0; k < gaussNewton.size(); ++k) {
+        const double size = std::fabs(gaussNewton[k]);
+        done = done && (size <= relativeDone * std::fabs(best[k]) || size <= errorDone * errors[k]);
+        flat = flat && (size <= errorFlat * errors[k]);
+        finite = finite && std::isfinite(gaussNewton[k]);
+    }
+    if (done || !finite) {
+        end(finite ? state::converged : state::noDescent);
+        return true;
+    }
+    negligible = flat;
+    return false;
+}
+
 void levenbergMarquardt::tryStep()
 {
     const std::size_t n = y.size(), p = best.size();
-    Eigen::MatrixXd j = Eigen::Map<const Eigen::MatrixXd>(bestJacobian.data(), Eigen::Index(n), Eigen::Index(p));
-    Eigen::VectorXd r(static_cast<Eigen::Index>(n));
-    for (std::size_t i = 0; i < n; ++i) {
-        j.row(Eigen::Index(i)) /= sigma[i];
-        r[Eigen::Index(i)] = (y[i] - bestValues[i]) / sigma[i];
-    }
-    Eigen::VectorXd norms = j.colwise().norm().transpose();
-    for (Eigen::Index c = 0; c < norms.size(); ++c)
-        if (!(norms[c] > 0) || !std::isfinite(norms[c]))
-            norms[c] = 1;
-    const Eigen::MatrixXd scaled = j * norms.cwiseInverse().asDiagonal();
+    const weightedProblem w = weighted(bestJacobian, y, sigma, bestValues, p);
     // The Gauss-Newton step, which says whether there is anything left to do.
-    const Eigen::VectorXd gaussNewton = scaled.colPivHouseholderQr().solve(r).cwiseQuotient(norms);
-    const std::vector<double> weighted(j.data(), j.data() + j.size());
-    const double dof = n > p ? double(n - p) : 1;
-    const fitCovariance covariance(weighted, n, bestSum / dof);
-    bool done = true, flat = true;
-    for (std::size_t k = 0; k < p; ++k) {
-        const double size = std::fabs(gaussNewton[Eigen::Index(k)]);
-        const double error = covariance.error(k);
-        done = done && (size <= relativeDone * std::fabs(best[k]) || size <= errorDone * error);
-        flat = flat && (size <= errorFlat * error);
-    }
-    if (done || !gaussNewton.allFinite()) {
-        how = gaussNewton.allFinite() ? state::converged : state::noDescent;
-        asked.clear();
+    const Eigen::VectorXd solved = w.scaled.colPivHouseholderQr().solve(w.r).cwiseQuotient(w.norms);
+    const vector gaussNewton(solved.data(), solved.data() + solved.size());
+    const fitCovariance covariance(vector(w.j.data(), w.j.data() + w.j.size()), n,
+                                   bestSum / (n > p ? double(n - p) : 1));
+    vector errors(p);
+    for (std::size_t k = 0; k < p; ++k)
+        errors[k] = covariance.error(k);
+    if (finished(gaussNewton, errors))
         return;
-    }
-    negligible = flat;
     bool last = steps > 0 && chosen.how == method::polish;
     for (std::size_t k = 0; k < p && last; ++k)
-        last = std::fabs(gaussNewton[Eigen::Index(k)]) <= errorLast * covariance.error(k);
+        last = std::fabs(gaussNewton[k]) <= errorLast * errors[k];
     if (last) {
         // So small a step after one that was taken changes the Jacobian by
         // less than the errors resolve: only the sum of squares at its end
         // is wanted, and the polish ends there.
         finalStep = true;
-        asked.assign(1, best);
-        vector &trial = asked.front();
-        for (std::size_t k = 0; k < p; ++k)
-            trial[k] += gaussNewton[Eigen::Index(k)];
-        jacobianAsked = false;
+        askValuesAlong(gaussNewton, 1);
         return;
     }
-    Eigen::VectorXd chosenStep = gaussNewton;
     if (chosen.how == method::levenbergMarquardt) {
-        Eigen::MatrixXd augmented(Eigen::Index(n + p), Eigen::Index(p));
-        augmented << scaled, std::sqrt(damping) * Eigen::MatrixXd::Identity(Eigen::Index(p), Eigen::Index(p));
-        Eigen::VectorXd right = Eigen::VectorXd::Zero(Eigen::Index(n + p));
-        right.head(Eigen::Index(n)) = r;
-        chosenStep = augmented.colPivHouseholderQr().solve(right).cwiseQuotient(norms);
+        const Eigen::VectorXd damped = dampedStep(w, damping);
+        step.assign(damped.data(), damped.data() + damped.size());
+    } else {
+        step = gaussNewton;
     }
-    step.assign(chosenStep.data(), chosenStep.data() + chosenStep.size());
     share = 1;
     halvings = 0;
     vector trial = best;

@@ -63,6 +63,18 @@ public:
 private:
     void askJacobianAt(const std::vector<double> &centre);
     void takeJacobian(const std::vector<std::vector<double>> &values);
+    void end(state why);
+    // The answer, or one without values where any is missing.
+    std::vector<std::vector<double>> complete(const std::vector<std::vector<double>> &given) const;
+    // The last step's sum of squares, taken where it did not rise.
+    void takeFinal(double sum, const std::vector<double> &values);
+    bool lowerEnough(double sum);
+    void backOff();
+    void accept(double sum, const std::vector<std::vector<double>> &values);
+    // Asks for the model's values alone at best plus part of direction.
+    void askValuesAlong(const std::vector<double> &direction, double part);
+    // Whether the Gauss-Newton step says that the search has ended.
+    bool finished(const std::vector<double> &gaussNewton, const std::vector<double> &errors);
     void tryStep();
     double sumAt(const std::vector<double> &values) const;
 

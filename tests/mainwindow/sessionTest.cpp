@@ -551,6 +551,8 @@ void sessionTest::valuesNoDialogGivesRefuseTheSessionNamingTheLine_data()
     row("fitErrorColumn", "three");
     row("fitBounds", "a=0,5:1");
     row("fitFixed", "a;2b");
+    row("fitPerCurve", "q;1q");
+    row("fitData", "0;;1001");
     row("fitResult", "a=1 2 3");
     row("fitBand", "both");
     row("fitResiduals", "yes");

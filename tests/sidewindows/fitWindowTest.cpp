@@ -23,6 +23,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDialogButtonBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -63,6 +65,7 @@ private slots:
     void poissonWeightsRefuseYAtOrBelowZero();
     void anUpperBoundHoldsTheFittedValue();
     void mnemonicsAreUniqueInBothLanguages();
+    void severalCurvesShareAParameterAndEachIsDrawn();
 
 private:
     // A window on the real gnuplot (first on PATH), with a data file of
@@ -100,6 +103,7 @@ enum {
     nameColumn,
     startColumn,
     fixedColumn,
+    sharedColumn,
     lowColumn,
     highColumn,
     fittedColumn,
@@ -485,8 +489,10 @@ void fitWindowTest::anAddedDataCurveIsFittedAsItIsRead()
     fitWindow *w = f->open();
     QTRY_VERIFY(w->isVisible());
     auto *data = w->findChild<QComboBox *>("fitDataBox");
-    QCOMPARE(data->count(), 2);
+    // The two curves, and both at once.
+    QCOMPARE(data->count(), 3);
     QVERIFY2(data->itemText(1).startsWith(csv + ": 2: v against 1: t"), qPrintable(data->itemText(1)));
+    QCOMPARE(data->itemText(2), QString("Several curves..."));
     data->setCurrentIndex(1);
     QCOMPARE(w->findChild<QComboBox *>("fitErrorBox")->count(), 3);
     w->findChild<QLineEdit *>("fitModelEdit")->setText("m*x + q");
@@ -495,6 +501,98 @@ void fitWindowTest::anAddedDataCurveIsFittedAsItIsRead()
     QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
     QCOMPARE(cell(w, 0, fittedColumn).toDouble(), 2.0);
     QCOMPARE(cell(w, 1, fittedColumn).toDouble(), 5.0);
+}
+
+// The form's line and a file of y = 3x + 5 exactly, fitted at once with
+// the slope shared and the intercept per curve: the rows, the slope of
+// the stacked least squares, each curve drawn with its own intercept, the
+// choice kept, and gnuplot saying nothing but the marker.
+void fitWindowTest::severalCurvesShareAParameterAndEachIsDrawn()
+{
+    const QString other = f->dir.filePath("other.dat");
+    QFile file(other);
+    file.open(QIODevice::WriteOnly);
+    for (int i = 0; i < 10; ++i)
+        file.write(QByteArray::number(i) + ' ' + QByteArray::number(3 * i + 5) + '\n');
+    file.close();
+    plotSettings settings = f->window.bridge->settings();
+    plotCurve added;
+    added.kind = plotCurve::source::file;
+    added.text = other.toStdString();
+    settings.curves.push_back(added);
+    f->window.bridge->setSettings(settings);
+    fitWindow *w = f->open();
+    QTRY_VERIFY(w->isVisible());
+    auto *model = w->findChild<QLineEdit *>("fitModelEdit");
+    model->setText("m*x + q");
+    QTest::keyClicks(model, " ");
+    auto *data = w->findChild<QComboBox *>("fitDataBox");
+    data->setCurrentIndex(data->findData(-2));
+    QDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = w->findChild<QDialog *>("fitCurvesDialog")) && dialog->isVisible());
+    auto *list = dialog->findChild<QListWidget *>("fitCurvesList");
+    QCOMPARE(list->count(), 2);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setCheckState(Qt::Checked);
+    dialog->findChild<QDialogButtonBox *>("fitCurvesButtons")->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!tableOf(w)->isColumnHidden(sharedColumn));
+    QCOMPARE(tableOf(w)->rowCount(), 2);
+    tableOf(w)->item(1, sharedColumn)->setCheckState(Qt::Unchecked);
+    QTRY_COMPARE(tableOf(w)->rowCount(), 3);
+    QCOMPARE(cell(w, 0, nameColumn) + " " + cell(w, 1, nameColumn) + " " + cell(w, 2, nameColumn),
+             QString("m q_1 q_2"));
+    w->findChild<QPushButton *>("fitButton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(fitEnded(w), 30000);
+    QVERIFY2(w->findChild<QLabel *>("fitProgressLabel")->text().startsWith("The fit converged"),
+             qPrintable(w->findChild<QLabel *>("fitProgressLabel")->text()));
+    // The shared slope: Σ(x - x̄ₖ)(y - ȳₖ) / Σ(x - x̄ₖ)² over both curves.
+    double sxy = 0, sxx = 0;
+    std::vector<point> curves[2] = {wobblyLine(), {}};
+    for (int i = 0; i < 10; ++i)
+        curves[1].push_back({double(i), 3.0 * i + 5});
+    for (const std::vector<point> &c : curves) {
+        double mx = 0, my = 0;
+        for (const point &p : c) {
+            mx += p.x / double(c.size());
+            my += p.y / double(c.size());
+        }
+        for (const point &p : c) {
+            sxy += (p.x - mx) * (p.y - my);
+            sxx += (p.x - mx) * (p.x - mx);
+        }
+    }
+    QCOMPARE(f->window.fit.data, QString("0;1000"));
+    QCOMPARE(f->window.fit.perCurve, QString("q"));
+    // Closed and opened again, the window fits the same curves the same way.
+    w->close();
+    QCOMPARE(f->open(), w);
+    QTRY_VERIFY(w->isVisible());
+    QCOMPARE(data->currentData().toInt(), -2);
+    QCOMPARE(tableOf(w)->rowCount(), 3);
+    QCOMPARE(cell(w, 2, nameColumn), QString("q_2"));
+
+    w->findChild<QPushButton *>("fitUseButton")->click();
+    QCOMPARE(f->window.LineEdit_1->text(), QString("m*x + q_1 "));
+    const QString slope = f->window.fit.values.section(';', 0, 0);
+    QVERIFY2(slope.startsWith("m="), qPrintable(slope));
+    QVERIFY(std::fabs(slope.mid(2).toDouble() - sxy / sxx) <= 1e-9 * std::fabs(sxy / sxx));
+    f->window.findChild<QAction *>("termSvgAction")->trigger();
+    const QString svg = f->dir.filePath("several.svg");
+    f->window.bridge->setOutput(svg.toStdString());
+    auto *console = f->window.findChild<messageConsole *>();
+    const qsizetype said = console->text().size();
+    const std::size_t before = f->echo.str().size();
+    f->window.findChild<QPushButton *>("PushButton_1")->click();
+    f->window.bridge->doRawCommand("printerr 'plotted'");
+    QTRY_VERIFY(console->text().mid(said).contains("plotted"));
+    const QString plotted = QString::fromStdString(f->echo.str().substr(before));
+    QVERIFY2(plotted.contains(QRegularExpression("\nq_1 = -?[0-9.]+(e[-+]?\\d+)?\nq_2 = ")), qPrintable(plotted));
+    QVERIFY2(plotted.contains("m*x + q_1  with lines title 'fit: m*x + q_1 '"), qPrintable(plotted));
+    QVERIFY2(plotted.contains(", m*x + q_2 "), qPrintable(plotted));
+    const QStringList sent = plotted.split('\n') + QStringList{"printerr 'plotted'", "plotted"};
+    for (const QString &line : console->text().mid(said).split('\n'))
+        QVERIFY2(line.isEmpty() || sent.contains(line), qPrintable(line));
+    QTRY_VERIFY(QFile(svg).size() > 0);
 }
 
 void fitWindowTest::aFileOfCarriageReturnsIsFittedFromItsCopy_data()

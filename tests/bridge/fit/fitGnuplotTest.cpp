@@ -7,7 +7,10 @@
 #include "dataFileSniffer.h"
 #include "fitCases.h"
 #include "fitComposer.h"
+#include "fitCurves.h"
+#include "fitPolish.h"
 #include "fitReport.h"
+#include "fitResult.h"
 #include "gnuplotConnection.h"
 #include "gnuplotPump.h"
 #include "standInGnuplot.h"
@@ -48,6 +51,8 @@ protected:
                 heard += h.text;
                 if (report)
                     report->feed(h.text);
+                if (polishing)
+                    polishing->feed(h.text);
             }
         });
     }
@@ -92,6 +97,27 @@ protected:
         return result;
     }
 
+    // Tabor's polish of a converged fit, the model evaluated by gnuplot.
+    fitResult polished(const fitRequest &request, const fitReport &fitted)
+    {
+        std::vector<double> from;
+        for (const fitRequest::parameter &p : request.parameters)
+            if (!p.fixed)
+                from.push_back(valueOf(fitted, p.name));
+        fitPolish polish(request, from, false, 100);
+        polishing = &polish;
+        for (composition lines = polish.next(); !lines.steps.empty(); lines = polish.next()) {
+            connection.send(lines.commands());
+            pumpGnuplot(connection, [&] { return !polish.waiting(); }, std::chrono::seconds(60));
+            if (polish.waiting())
+                break;
+        }
+        polishing = nullptr;
+        EXPECT_EQ(polish.failure(), "");
+        EXPECT_EQ(polish.polishEnded(), levenbergMarquardt::state::converged);
+        return fitResult::of(polish, request.yErrors);
+    }
+
     double valueOf(const fitReport &r, const std::string &name, bool error = false) const
     {
         for (const auto &[n, v] : r.values())
@@ -105,6 +131,7 @@ protected:
     std::filesystem::path before;
     gnuplotConnection connection;
     fitReport *report = nullptr;
+    fitPolish *polishing = nullptr;
     std::string heard;
 };
 
@@ -245,6 +272,89 @@ TEST_F(fitGnuplot, readsTheFormsDataFileAsPlotReadsIt)
     expectDigits(valueOf(got, "q"), want.q, 6, "q");
     EXPECT_EQ(got.ndf(), 3);
 }
+
+// Two lines with a shared slope and their own intercepts, in two files
+// of their own layout, fitted at once: the least squares of the stacked
+// points, m = Σ(x - x̄ₖ)(y - ȳₖ) / Σ(x - x̄ₖ)² and qₖ = ȳₖ - m x̄ₖ, the
+// errors from s² (AᵀA)⁻¹ with s² the sum of squares over N - 3.
+// Weighted, every σ is 2 in each file's own error column: the same
+// values and errors, and a chi-square of a quarter of the sum of squares.
+class twoCurves : public fitGnuplot, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(twoCurves, sharingTheSlopeHaveTheStackedLeastSquaresAnswer)
+{
+    const bool weighted = GetParam();
+    std::vector<point> curves[2];
+    for (int i = 0; i < 12; ++i)
+        curves[0].push_back({0.5 * i, 1.75 * 0.5 * i + 2.5 + ((i * 5) % 7 - 3) * 0.11, 2});
+    for (int i = 0; i < 9; ++i)
+        curves[1].push_back({1.0 + 0.8 * i, 1.75 * (1.0 + 0.8 * i) - 4 + ((i * 3) % 5 - 2) * 0.17, 1});
+    double sxy = 0, sxx = 0, mean[2][2] = {{0, 0}, {0, 0}};
+    for (int k = 0; k < 2; ++k) {
+        for (const point &p : curves[k]) {
+            mean[k][0] += p.x / double(curves[k].size());
+            mean[k][1] += p.y / double(curves[k].size());
+        }
+        for (const point &p : curves[k]) {
+            sxy += (p.x - mean[k][0]) * (p.y - mean[k][1]);
+            sxx += (p.x - mean[k][0]) * (p.x - mean[k][0]);
+        }
+    }
+    const double m = sxy / sxx;
+    const double q[2] = {mean[0][1] - m * mean[0][0], mean[1][1] - m * mean[1][0]};
+    double ssr = 0;
+    for (int k = 0; k < 2; ++k)
+        for (const point &p : curves[k])
+            ssr += (p.y - m * p.x - q[k]) * (p.y - m * p.x - q[k]);
+    const double s2 = ssr / double(curves[0].size() + curves[1].size() - 3);
+    const double mError = std::sqrt(s2 / sxx);
+    double qError[2];
+    for (int k = 0; k < 2; ++k)
+        qError[k] = std::sqrt(s2 * (1 / double(curves[k].size()) + mean[k][0] * mean[k][0] / sxx));
+
+    // The second file has a comment and a row without a number, which the
+    // stacking leaves out as gnuplot's fit would; its Y is in column 3,
+    // its σ in column 2.
+    write("first.dat", curves[0]);
+    {
+        std::ofstream out(folder / "second.dat");
+        out.precision(17);
+        out << "# x unused y\n1 0 x\n";
+        for (const point &p : curves[1])
+            out << p.x << " 2 " << p.y << '\n';
+    }
+    dataReading first, second;
+    first.file = (folder / "first.dat").string();
+    first.columns = weighted ? "1:2:3" : "1:2";
+    second.file = (folder / "second.dat").string();
+    second.columns = weighted ? "1:3:2" : "1:3";
+    fitRequest one =
+        asked("m*t + q", "t", "", "", weighted, "", "", {{"m", 1, false}, {"q_1", 1, false}, {"q_2", 1, false}}, 7);
+    std::string why;
+    const fitRequest request = fitCurves::request(one, {first, second}, {"q"}, why);
+    ASSERT_EQ(why, "");
+    const fitReport got = run(request);
+    EXPECT_EQ(got.ended(), fitReport::outcome::converged) << heard;
+    EXPECT_EQ(got.ndf(), 18);
+    const fitResult result = polished(request, got);
+    ASSERT_EQ(result.parameters.size(), 3u);
+    EXPECT_EQ(result.points, 21u);
+    expectDigits(result.sumOfSquares, weighted ? ssr / 4 : ssr, 9, "the sum of squares");
+    const double want[3] = {m, q[0], q[1]}, wantError[3] = {mError, qError[0], qError[1]};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(result.parameters[k].name, request.parameters[k].name);
+        expectDigits(result.parameters[k].value, want[k], 9, result.parameters[k].name.c_str());
+        expectDigits(result.parameters[k].error, wantError[k], 6, "an error");
+    }
+    // gnuplot took every line without a word.
+    EXPECT_EQ(heard.find("line "), std::string::npos) << heard;
+    EXPECT_EQ(heard.find("warning"), std::string::npos) << heard;
+}
+
+INSTANTIATE_TEST_SUITE_P(weights, twoCurves, ::testing::Bool(),
+                         [](const auto &info) { return std::string(info.param ? "weighted" : "unweighted"); });
 
 struct failureCase {
     const char *name;

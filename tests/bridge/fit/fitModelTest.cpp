@@ -4,6 +4,7 @@
 // of a fit, and gnuplot's report read back in pieces of any size.
 #include "fitCases.h"
 #include "fitComposer.h"
+#include "fitCurves.h"
 #include "fitModel.h"
 #include "fitReport.h"
 #include "numberText.h"
@@ -56,6 +57,51 @@ const modelCase modelCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(models, modelParameters, ::testing::ValuesIn(modelCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A per-curve parameter renamed where gnuplot reads it as that variable
+// alone: not in a longer name, a string, a function's name, the X
+// variable or a sum's dummy.
+TEST(fitCurves, aCurvesModelRenamesOnlyItsOwnParameters)
+{
+    EXPECT_EQ(fitCurves::curveModel("a*exp(-t/tau) + tau2 + tau(t) + sum [tau=1:2] tau + \"tau\"", "t", {"tau"}, 1),
+              "a*exp(-t/tau_2) + tau2 + tau(t) + sum [tau=1:2] tau + \"tau\"");
+    EXPECT_EQ(fitCurves::curveModel("m*x + q", "", {"q", "m"}, 0), "m_1*x + q_1");
+    EXPECT_EQ(fitCurves::curveModel("m*x + q", "", {}, 0), "m*x + q");
+}
+
+// The joined model chooses each curve's model by the curve's number, and
+// refuses a per-curve name that the model holds already.
+TEST(fitCurves, theJoinedModelChoosesByTheCurve)
+{
+    dataReading a, b;
+    a.file = "a.dat";
+    b.file = "b b.dat";
+    b.columns = "1:3";
+    b.skip = 2;
+    fitRequest one = asked("m*x + q", "", "", "", false, "", "", {{"m", 1}, {"q_1", 1}, {"q_2", 1}}, 1);
+    std::string why;
+    const fitRequest r = fitCurves::request(one, {a, b}, {"q"}, why);
+    ASSERT_EQ(why, "");
+    EXPECT_EQ(r.model, "(tabor_fit_curve == 0 ? (m*x + q_1) : (m*x + q_2))");
+    EXPECT_EQ(r.curveVariable, "tabor_fit_curve");
+    const std::string lines = fitComposer::fit(r, why).commands();
+    EXPECT_NE(lines.find("fit [x=*:*] [tabor_fit_curve=*:*] (tabor_fit_curve == 0 ? (m*x + q_1) : (m*x + q_2)) "
+                         "tabor_fit_stack_x using (tabor_fit_stack_x[$1]):(tabor_fit_stack_curve[$1]):"
+                         "(tabor_fit_stack_y[$1]):(tabor_fit_stack_sigma[$1]) zerror via m,q_1,q_2\n"),
+              std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("stats [*:*][*:*] 'b b.dat' skip 2 using (tabor_fit_stack_a = column(1), "
+                         "tabor_fit_stack_b = column(3), tabor_fit_stack_e = 1,"),
+              std::string::npos)
+        << lines;
+
+    one.model = "m*x + q + q_2";
+    EXPECT_EQ(fitCurves::request(one, {a, b}, {"q"}, why).model, "");
+    EXPECT_EQ(why, "the model has a parameter named q_2 already");
+    why.clear();
+    EXPECT_EQ(fitCurves::request(one, {a}, {}, why).model, "");
+    EXPECT_EQ(why, "fewer than two curves");
+}
 
 TEST(fitComposer, fitsWithoutALogAndPrintsTheResultsToFullPrecision)
 {
