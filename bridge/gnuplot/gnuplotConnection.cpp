@@ -13,6 +13,7 @@
 #include <linux/close_range.h>
 #include <poll.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -33,6 +34,8 @@ constexpr std::size_t lastWordsLimit = std::size_t(1) << 20;
 // How long readErrors() gives a gnuplot that closed its standard error
 // to become reapable: exiting closes the descriptors just before it.
 constexpr int exitingMs = 50;
+// More than the start of any marker line.
+constexpr std::size_t lineBegunLimit = 64;
 
 bool isExecutableFile(const std::string &path)
 {
@@ -240,6 +243,7 @@ bool gnuplotConnection::spawn()
     in = toGnuplot[1];
     err = errors[0];
     taken = 0;
+    lineBegun.clear();
     return true;
 }
 
@@ -473,8 +477,19 @@ std::size_t gnuplotConnection::readRaw(bool &atEnd)
             atEnd = true;
         break;
     }
+    noteLineBegun(buffer, got);
     copyErrors(buffer, got);
     return got;
+}
+
+void gnuplotConnection::noteLineBegun(const char *data, std::size_t size)
+{
+    std::string_view piece(data, size);
+    if (const std::string_view::size_type end = piece.rfind('\n'); end != std::string_view::npos) {
+        lineBegun.clear();
+        piece.remove_prefix(end + 1);
+    }
+    lineBegun.append(piece.substr(0, lineBegunLimit - std::min(lineBegunLimit, lineBegun.size())));
 }
 
 std::size_t gnuplotConnection::readPiece(bool &atEnd)
@@ -565,6 +580,7 @@ gnuplotConnection::endingHandle gnuplotConnection::handOver(graces g, bool giveW
         c.err = err;
         c.errorCopy = errorCopy;
         c.shown = shownErrors;
+        c.lineBegun = lineBegun;
         // What goes at once, then what each finished work lets go.
         c.given.emplace_back();
         bool holds = held;
@@ -582,6 +598,7 @@ gnuplotConnection::endingHandle gnuplotConnection::handOver(graces g, bool giveW
     in = -1;
     err = -1;
     shownErrors = markerLineFilter();
+    lineBegun.clear();
     queue.clear();
     front = 0;
     queued = 0;

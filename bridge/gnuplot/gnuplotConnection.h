@@ -143,6 +143,8 @@ private:
     // Copies what of gnuplot's standard error Tabor's own shows.
     void copyErrors(const char *data, std::size_t size);
     void copyShown(const std::string &shown);
+    // Keeps the start of the line being read, which a reaper carries on.
+    void noteLineBegun(const char *data, std::size_t size);
 
     using timePoint = std::chrono::steady_clock::time_point;
     bool spawn();
@@ -190,4 +192,7 @@ private:
     listener onEvent;
     std::vector<char> readBuffer;
     markerLineFilter shownErrors;
+    // The start of the line of gnuplot's standard error being read, as
+    // much of it as tells whether it is a marker line.
+    std::string lineBegun;
 };

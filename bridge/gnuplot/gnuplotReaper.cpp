@@ -80,7 +80,10 @@ bool isReady(const gnuplotReaper::endingHandle &handle)
 class reaping
 {
 public:
-    reaping(gnuplotReaper::child c, gnuplotReaper::graces g) : c(std::move(c)), g(g) {}
+    reaping(gnuplotReaper::child handed, gnuplotReaper::graces g) : c(std::move(handed)), g(g)
+    {
+        countMarkers(c.lineBegun.data(), c.lineBegun.size());
+    }
     gnuplotReaper::ending run();
 
 private:
@@ -89,6 +92,8 @@ private:
     // Reads what is there now; false at its end.
     bool readSome();
     void heard(const char *data, std::size_t size);
+    // Follows the marker lines in what gnuplot wrote.
+    void countMarkers(const char *data, std::size_t size);
     void closeErrors();
     std::size_t left() const;
 
@@ -231,6 +236,11 @@ void reaping::heard(const char *data, std::size_t size)
     said.append(data, std::min(size, lastWordsLimit - std::min(lastWordsLimit, said.size())));
     if (c.errorCopy >= 0)
         gnuplotReaper::copyWithoutBlocking(c.errorCopy, c.shown.pass(std::string_view(data, size)));
+    countMarkers(data, size);
+}
+
+void reaping::countMarkers(const char *data, std::size_t size)
+{
     // Each marker line says that gnuplot has finished a work: the next may go.
     static const std::size_t prefixSize = std::strlen(workMarkers::prefix);
     for (std::size_t i = 0; i < size; ++i) {

@@ -33,6 +33,10 @@ public:
         // gnuplot has printed one more marker line (it has finished the
         // work before it).
         std::vector<std::string> given;
+        // The start of the line of its standard error that was being read
+        // when it was handed over (a marker's text may have come without
+        // its line feed, which gnuplot writes apart).
+        std::string lineBegun;
         int errorCopy = -1; // -1: nowhere
         markerLineFilter shown;
     };

@@ -8,6 +8,7 @@
 #include "messageConsole.h"
 #include "modalHelper.h"
 #include "plotExporter.h"
+#include "quickTry.h"
 #include "realTabor.h"
 #include "pngResolution.h"
 #include "standInGnuplot.h"

@@ -480,6 +480,30 @@ TEST_F(gnuplotConnectionTest, whatWaitsBehindARunningWorkGoesOnceItsMarkerCame)
     EXPECT_EQ(gnuplot.received(), "work 2\nwork 3\n");
 }
 
+// gnuplot writes a marker's text and its line feed in two writes: quit may
+// come between them, after the connection has read the text alone.
+TEST_F(gnuplotConnectionTest, whatWaitsGoesWhenTheMarkersLineFeedComesAfterQuit)
+{
+    standInGnuplot gnuplot(quiet + "read first\nprintf 'tabor-done 1' >&2\nread go < \"$dir/go\"\nprintf '\\n' >&2\n"
+                                   "read second\necho \"$second\" >> \"$dir/received\"\necho 'tabor-done 2' >&2\n"
+                                   "exec cat >> \"$dir/received\"\n");
+    trigger go(gnuplot.dir() + "/go");
+    ASSERT_TRUE(connection.start());
+    ASSERT_TRUE(connection.send("work 1\n", true));
+    ASSERT_TRUE(connection.send("work 2\n", true));
+    ASSERT_TRUE(errorsHold("tabor-done 1"));
+    ASSERT_TRUE(connection.holding());
+    // Far beyond any normal run: only the marker's end lets work 2 go.
+    connection.setGraces({20000, 100});
+    const gnuplotConnection::endingHandle end = connection.quit();
+    go.pull();
+    const gnuplotConnection::ending &ended = end.get();
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_EQ(ended.dropped, 0u);
+    EXPECT_EQ(ended.said, "\ntabor-done 2\n");
+    EXPECT_EQ(gnuplot.received(), "work 2\n");
+}
+
 TEST_F(gnuplotConnectionTest, gnuplotsQuitSideBySideAndTheExitWaitsForEveryOne)
 {
     gnuplotConnection::finishQuits();
