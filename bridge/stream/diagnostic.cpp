@@ -61,7 +61,8 @@ std::string diagnostic::english() const
     case id::gridWithoutBlankLines:
         return "Nothing is sent: the heat map or contour lines of " + text +
                " need a grid, and its x y z rows have no blank line after each row of the grid; for a matrix of Z "
-               "values, choose Read as a matrix in its style options.\n";
+               "values, choose Read as a matrix: in Options, Data File for the form's file, in the style options "
+               "for an added one.\n";
     case id::gridRowsUnequal:
         return "Nothing is sent: the heat map or contour lines need every row of the grid to hold as many points as "
                "the first, and the row from " +
@@ -71,8 +72,9 @@ std::string diagnostic::english() const
                " lacks one.\n";
     case id::gridFigureBeside:
         return "Nothing is sent: the heat map or contour lines of " + text +
-               " are drawn seen from above, which no other curve can share (the form's file or function, a 2D "
-               "curve, a 3D surface); draw them alone, or give them a panel of their own.\n";
+               " are drawn seen from above, which no other curve in their panel can share (a series or function "
+               "drawn otherwise, a 2D curve, a 3D surface); draw them alone, or give them a panel of their own: a "
+               "layout in Options, Panels..., and their panel in the Curves dialog's Panel column.\n";
     case id::histogramOfDates:
         return "Nothing is sent: the histogram of " + text +
                " counts numbers along X, and the plot reads dates and times there or the column holds them.\n";
@@ -82,9 +84,10 @@ std::string diagnostic::english() const
     case id::figureWithoutValues: return "Nothing is sent: " + text + " holds no numbers to draw.\n";
     case id::figureOnlyIn2D:
         return "Nothing is sent: the figure of " + text + " is drawn in 2D plots only; choose 2D for it.\n";
-    case id::gridFigureOfTheFormsFile:
-        return "Nothing is sent: a heat map or contour lines are drawn from a file added in the Curves dialog; add " +
-               text + " there and choose the figure for it.\n";
+    case id::gridFigureBesideFreePanel:
+        return "Nothing is sent: a heat map or contour lines are drawn seen from above, which no other curve in "
+               "their panel can share; panel " +
+               text + " is free: choose it for them, or for the other curves, in the Curves dialog's Panel column.\n";
     case id::stopped: return "Stopped.\n";
     case id::markerRejected:
         return "gnuplot did not take Tabor's line that asks it to say when it is done; something sent before left it "

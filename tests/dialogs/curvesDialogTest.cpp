@@ -809,10 +809,9 @@ void curvesDialogTest::theFormsOwnFileTakesAFigureIn2D()
     QCOMPARE(chosen.seriesLooks[0].style, std::string("histogram"));
     QCOMPARE(chosen.seriesLooks[0].figure.bins, figureOptions::binning::count);
 
-    // A grid's figures are an added file's only.
+    // Every figure is offered for the form's own file, a grid's too.
     for (const figureKinds::row &kind : figureKinds::kinds())
-        QCOMPARE(model->item(dialog.styleCombo->findData(QString::fromLatin1(kind.word)))->isEnabled(),
-                 !figureKinds::ofAddedFilesOnly(kind.what));
+        QVERIFY(model->item(dialog.styleCombo->findData(QString::fromLatin1(kind.word)))->isEnabled());
     s.filePlotType = "splot";
     dialog.showCurves(s);
     for (const figureKinds::row &kind : figureKinds::kinds())

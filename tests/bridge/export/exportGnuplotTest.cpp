@@ -289,12 +289,13 @@ std::vector<curveClause::style> lineStyles()
 INSTANTIATE_TEST_SUITE_P(export, realExportPoints, ::testing::ValuesIn(lineStyles()),
                          [](const auto &info) { return std::string(info.param.word); });
 
-// The figures a series of the form's own file may be drawn as.
+// The figures a series of the form's own file of columns may be drawn as;
+// a grid's have tests of their own.
 std::vector<figureKinds::row> formsFileKinds()
 {
     std::vector<figureKinds::row> kinds;
     for (const figureKinds::row &kind : figureKinds::kinds())
-        if (!figureKinds::ofAddedFilesOnly(kind.what))
+        if (!figureKinds::fromGrid(kind.what))
             kinds.push_back(kind);
     return kinds;
 }
