@@ -165,7 +165,7 @@ void figureOptionsDialog::addGridFields()
     if (fileMatrix) {
         matrixCheck->setChecked(*fileMatrix);
         matrixCheck->setEnabled(false);
-        matrixCheck->setToolTip(tr("The form's data file is read as a matrix when Options, Data File says so"));
+        matrixCheck->setToolTip(tr("The form's data file is read as a matrix when Options > Data File says so"));
     } else {
         matrixCheck->setToolTip(tr("Each line a row of the grid, each number a Z value; rows of numbers of equal "
                                    "length are columns of x y z too, so only you can tell"));

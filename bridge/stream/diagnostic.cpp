@@ -61,7 +61,7 @@ std::string diagnostic::english() const
     case id::gridWithoutBlankLines:
         return "Nothing is sent: the heat map or contour lines of " + text +
                " need a grid, and its x y z rows have no blank line after each row of the grid; for a matrix of Z "
-               "values, choose Read as a matrix: in Options, Data File for the form's file, in the style options "
+               "values, choose Read as a matrix: in Options > Data File for the form's file, in the style options "
                "for an added one.\n";
     case id::gridRowsUnequal:
         return "Nothing is sent: the heat map or contour lines need every row of the grid to hold as many points as "
@@ -74,7 +74,7 @@ std::string diagnostic::english() const
         return "Nothing is sent: the heat map or contour lines of " + text +
                " are drawn seen from above, which no other curve in their panel can share (a series or function "
                "drawn otherwise, a 2D curve, a 3D surface); draw them alone, or give them a panel of their own: a "
-               "layout in Options, Panels..., and their panel in the Curves dialog's Panel column.\n";
+               "layout in Options > Panels, and their panel in the Curves dialog's Panel field.\n";
     case id::histogramOfDates:
         return "Nothing is sent: the histogram of " + text +
                " counts numbers along X, and the plot reads dates and times there or the column holds them.\n";
@@ -87,7 +87,7 @@ std::string diagnostic::english() const
     case id::gridFigureBesideFreePanel:
         return "Nothing is sent: a heat map or contour lines are drawn seen from above, which no other curve in "
                "their panel can share; panel " +
-               text + " is free: choose it for them, or for the other curves, in the Curves dialog's Panel column.\n";
+               text + " is free: choose it for them, or for the other curves, in the Curves dialog's Panel field.\n";
     case id::stopped: return "Stopped.\n";
     case id::markerRejected:
         return "gnuplot did not take Tabor's line that asks it to say when it is done; something sent before left it "

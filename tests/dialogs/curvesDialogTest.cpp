@@ -703,9 +703,9 @@ void curvesDialogTest::aFigureIsChosenByItsFirstLettersAndShowsItsSettings()
                 bins->setCurrentIndex(1);
             if (auto *palette = options->findChild<QComboBox *>("paletteCombo"))
                 palette->setCurrentIndex(1);
-            // Either decimal sign is taken.
+            // Where the point is the decimal sign, commas stand between levels.
             if (auto *levels = options->findChild<QLineEdit *>("levelsEdit"))
-                levels->setText("-1 0 2,5");
+                levels->setText("-1, 0 2.5");
             if (auto *matrix = options->findChild<QCheckBox *>("matrixCheck"))
                 matrix->setChecked(true);
             options->findChild<QPushButton *>("okButton")->click();

@@ -371,7 +371,7 @@ void dataFileTest::aMatrixIsChosenForTheFilesHeatMapAndKept()
         w.bridge->setSettings(s);
         // Read as x y z rows, it is no grid: nothing is plotted.
         QCOMPARE(QString::fromStdString(f.plotLines()), QString());
-        QVERIFY(f.echoed().find("choose Read as a matrix: in Options, Data File") != std::string::npos);
+        QVERIFY(f.echoed().find("choose Read as a matrix: in Options > Data File") != std::string::npos);
         QVERIFY(inDialog(w, [](dataFileDialog *d) {
             QVERIFY(d->matrixCheck->isEnabled());
             QVERIFY(!d->matrixCheck->isChecked());
