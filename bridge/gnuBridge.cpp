@@ -86,8 +86,9 @@ plotSettings gnuBridge::filesRead(plotSettings s, const layoutReader &read) cons
     const dataFilePlan plan = curveClause::plotPlan(s);
     for (std::size_t series = 0; series < s.seriesGrids.size() && series < plan.series(); ++series)
         if (const plotCurve curve = figureKinds::formSeries(s, series); gridFigure::drawnFromGrid(curve))
-            s.seriesGrids[series] = gridLayout::ofFile(dataSource::fileRead(curve),
-                                                       gridFigure::readingOf(curve, figureKinds::seriesPlan(plan, series)));
+            s.seriesGrids[series] =
+                gridLayout::ofFile(dataSource::fileRead(curve),
+                                   gridFigure::readingOf(curve, figureKinds::seriesPlan(plan, series)));
     for (plotCurve &curve : s.curves)
         if (curve.kind == plotCurve::source::file) {
             curve.layout = read(curve.text, dataFileOptions());

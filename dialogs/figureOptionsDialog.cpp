@@ -124,10 +124,10 @@ void figureOptionsDialog::addHeatMapFields()
 {
     setWindowTitle(tr("Heat Map Options"));
     addGridFields();
-    paletteCombo = choice("paletteCombo",
-                          {tr("gnuplot's default"), tr("Viridis"), tr("Blue, white, red: signed data, white at 0"),
-                           tr("Grey")},
-                          int(options.colours), this);
+    paletteCombo =
+        choice("paletteCombo",
+               {tr("gnuplot's default"), tr("Viridis"), tr("Blue, white, red: signed data, white at 0"), tr("Grey")},
+               int(options.colours), this);
     addRow(tr("&Palette:"), paletteCombo, "paletteLabel");
     boxLabelEdit = dialogWidgets::named(new QLineEdit(QString::fromStdString(options.boxLabel), this), "boxLabelEdit");
     boxLabelEdit->setPlaceholderText(tr("none"));
@@ -150,7 +150,9 @@ void figureOptionsDialog::addContourFields()
     levelsNote = dialogWidgets::named(new QLabel(this), "levelsNote");
     levelsNote->setWordWrap(true);
     levelsNote->setTextFormat(Qt::PlainText);
-    levelsNote->setStyleSheet("color: #c00000");
+    // A red that reads on the window's ground, light or dark.
+    levelsNote->setStyleSheet(palette().color(QPalette::Window).lightness() < 128 ? "color: #ff8080"
+                                                                                  : "color: #c00000");
     form->addRow(levelsNote);
     levelLabelsCheck =
         dialogWidgets::named(new QCheckBox(tr("La&bel each line with its level"), this), "levelLabelsCheck");

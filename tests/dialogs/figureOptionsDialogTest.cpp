@@ -31,20 +31,62 @@ void figureOptionsDialogTest::levelsAreReadOrRefused_data()
     QTest::addColumn<QString>("kept");
     // The word said to be no number; empty for levels that read.
     QTest::addColumn<QString>("bad");
-    QTest::newRow("nothing") << "en_GB" << "" << "" << "";
-    QTest::newRow("blanks") << "en_GB" << "1 2  3" << "1 2 3" << "";
-    QTest::newRow("commas") << "en_GB" << "1,2,3" << "1 2 3" << "";
-    QTest::newRow("commasAndBlanks") << "en_GB" << " -1, 2.5 ,3e2 " << "-1 2.5 300" << "";
-    QTest::newRow("semicolons") << "en_GB" << "0.5;1" << "0.5 1" << "";
-    QTest::newRow("aWord") << "en_GB" << "1, 2, ten" << "" << "ten";
-    QTest::newRow("twoPoints") << "en_GB" << "1..2 3" << "" << "1..2";
-    QTest::newRow("notANumber") << "en_GB" << "nan" << "" << "nan";
-    QTest::newRow("infinite") << "en_GB" << "1 inf" << "" << "inf";
-    QTest::newRow("decimalCommas") << "de_DE" << "2,5 -1" << "2.5 -1" << "";
-    QTest::newRow("germanSemicolons") << "de_DE" << "1;2; 3,75" << "1 2 3.75" << "";
-    QTest::newRow("germanPoint") << "de_DE" << "2.5; 3" << "2.5 3" << "";
-    QTest::newRow("germanCommasAsSeparators") << "de_DE" << "1,2,3" << "" << "1,2,3";
-    QTest::newRow("germanBothSigns") << "de_DE" << "1,5.2" << "" << "1,5.2";
+    QTest::newRow("nothing") << "en_GB"
+                             << ""
+                             << ""
+                             << "";
+    QTest::newRow("blanks") << "en_GB"
+                            << "1 2  3"
+                            << "1 2 3"
+                            << "";
+    QTest::newRow("commas") << "en_GB"
+                            << "1,2,3"
+                            << "1 2 3"
+                            << "";
+    QTest::newRow("commasAndBlanks") << "en_GB"
+                                     << " -1, 2.5 ,3e2 "
+                                     << "-1 2.5 300"
+                                     << "";
+    QTest::newRow("semicolons") << "en_GB"
+                                << "0.5;1"
+                                << "0.5 1"
+                                << "";
+    QTest::newRow("aWord") << "en_GB"
+                           << "1, 2, ten"
+                           << ""
+                           << "ten";
+    QTest::newRow("twoPoints") << "en_GB"
+                               << "1..2 3"
+                               << ""
+                               << "1..2";
+    QTest::newRow("notANumber") << "en_GB"
+                                << "nan"
+                                << ""
+                                << "nan";
+    QTest::newRow("infinite") << "en_GB"
+                              << "1 inf"
+                              << ""
+                              << "inf";
+    QTest::newRow("decimalCommas") << "de_DE"
+                                   << "2,5 -1"
+                                   << "2.5 -1"
+                                   << "";
+    QTest::newRow("germanSemicolons") << "de_DE"
+                                      << "1;2; 3,75"
+                                      << "1 2 3.75"
+                                      << "";
+    QTest::newRow("germanPoint") << "de_DE"
+                                 << "2.5; 3"
+                                 << "2.5 3"
+                                 << "";
+    QTest::newRow("germanCommasAsSeparators") << "de_DE"
+                                              << "1,2,3"
+                                              << ""
+                                              << "1,2,3";
+    QTest::newRow("germanBothSigns") << "de_DE"
+                                     << "1,5.2"
+                                     << ""
+                                     << "1,5.2";
 }
 
 void figureOptionsDialogTest::levelsAreReadOrRefused()
