@@ -398,6 +398,10 @@ void dataFileTest::aMatrixIsChosenForTheFilesHeatMapAndKept()
         kept = formStore::take(w, formStore::scope::plot);
         formStore::keep(w);
     }
+    // What a session holds of the form.
+    QVERIFY(std::any_of(kept.begin(), kept.end(), [](const formStore::entry &e) {
+        return e.key == QLatin1String("dataMatrix") && e.value == QLatin1String("1");
+    }));
     windowFixture g;
     QStringList unusable;
     formStore::put(*g.window, formStore::kept(*g.window, unusable));

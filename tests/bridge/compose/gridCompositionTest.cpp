@@ -235,6 +235,11 @@ TEST(gridFigure, theFormsOwnFileIsDrawnAsTheFileAdded)
             EXPECT_EQ(line.find(" matrix ") != std::string::npos, matrix) << line;
             EXPECT_NE(ownPlot.commands().find("\nset view map\n"), std::string::npos) << ownPlot.commands();
         }
+    // In 3D its Z column is the plot's.
+    plotSettings threeD = ownGrid(evenGrid, "contours");
+    threeD.filePlotType = "splot";
+    EXPECT_EQ(plotLineOf(commandComposer::plot(threeD).commands()),
+              plotLineOf(commandComposer::plot(ownGrid(evenGrid, "contours")).commands()));
     // The matrix is the Data File dialog's choice; the look's own is an added file's.
     plotSettings s = ownGrid(evenGrid, "heatmap");
     s.seriesLooks[0].figure.matrix = true;
