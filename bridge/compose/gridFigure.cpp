@@ -7,6 +7,8 @@
 #include "figureText.h"
 #include "gnuplotString.h"
 
+#include <algorithm>
+
 namespace {
 
 using id = diagnostic::id;
@@ -253,7 +255,11 @@ figureKinds::drawn gridFigure::contours(const plotCurve &curve, const composedLi
 
 bool gridFigure::drawsGrid(const plotSettings &s, int panel)
 {
-    if (s.curves.empty() && s.seriesLooks.empty())
+    // Most figures have none: the panels are asked only of one that has.
+    const bool any = std::any_of(s.seriesLooks.begin(), s.seriesLooks.end(),
+                                 [](const curveLook &look) { return isGridWord(look.style); }) ||
+                     std::any_of(s.curves.begin(), s.curves.end(), drawnFromGrid);
+    if (!any)
         return false;
     for (const member &m : members(s))
         if (m.grid && (panel == 0 || m.panel == panel))
