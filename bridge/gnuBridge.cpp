@@ -81,6 +81,17 @@ plotSettings gnuBridge::filesRead(plotSettings s, const layoutReader &read) cons
     };
     s.dataCopy = copyOf(s.plotFilename, s.dataLayout);
     s.outputAccess = outputFolder::look(s.output);
+    // The form's series drawn as a heat map or contour lines read the whole file too.
+    s.seriesGrids.assign(s.plotFileFlag == 1 ? s.seriesLooks.size() : 0, gridLayout());
+    const dataFilePlan plan = curveClause::plotPlan(s);
+    for (std::size_t series = 0; series < s.seriesGrids.size() && series < plan.series(); ++series) {
+        const figureKinds::row *kind = figureKinds::find(s.seriesLooks[series].style);
+        if (!kind || !figureKinds::fromGrid(kind->what))
+            continue;
+        const plotCurve curve = figureKinds::formSeries(s, series);
+        s.seriesGrids[series] = gridLayout::ofFile(dataSource::fileRead(curve),
+                                                   gridFigure::readingOf(curve, figureKinds::seriesPlan(plan, series)));
+    }
     for (plotCurve &curve : s.curves)
         if (curve.kind == plotCurve::source::file) {
             curve.layout = read(curve.text, dataFileOptions());

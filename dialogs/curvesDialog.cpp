@@ -343,9 +343,7 @@ void curvesDialog::enableStyles(const row &r, bool function)
         const curveClause::style *s = curveClause::findStyle(styleCombo->itemData(i).toString().toStdString());
         const figureKinds::row *figure = s ? figureKinds::find(s->word) : nullptr;
         const bool errorStyle = s && s->dataOnly && !figure;
-        const bool series = r.from == row::origin::series;
-        model->item(i)->setEnabled(figure ? !function && !(threeD && figureKinds::only2D(figure->what)) &&
-                                                !(series && figureKinds::ofAddedFilesOnly(figure->what))
+        model->item(i)->setEnabled(figure ? !function && !(threeD && figureKinds::only2D(figure->what))
                                           : !function && (!errorStyle || errors));
     }
 }
@@ -450,7 +448,10 @@ void curvesDialog::editFigure()
     if (!kind || shown < 0 || std::size_t(shown) >= rows.size())
         return;
     curveLook &look = lookOf(rows[std::size_t(shown)]);
-    figureOptionsDialog options(kind->what, look.figure, this);
+    // The form's own file is read as a matrix when the Data File dialog says so.
+    const bool series = rows[std::size_t(shown)].from == row::origin::series;
+    figureOptionsDialog options(kind->what, look.figure, this,
+                                series ? std::optional<bool>(form.dataFile.matrix) : std::nullopt);
     if (options.exec() == QDialog::Accepted)
         look.figure = options.chosen();
 }

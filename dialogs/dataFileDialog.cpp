@@ -7,6 +7,7 @@
 #include "dataFileSniffer.h"
 #include "gnuBridge.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -97,6 +98,7 @@ void dataFileDialog::start()
     fill(headerBox, headerRows, current.header);
     fill(decimalBox, decimalRows, current.decimal);
     fill(dateOrderBox, dateOrderRows, current.dateOrder);
+    matrixCheck->setChecked(current.matrix);
     file = dataFileSniffer::sniffFile(fileName, current);
     fillColumns(current);
     fillPreview();
@@ -214,6 +216,8 @@ QString dataFileDialog::statusText() const
 dataFileOptions dataFileDialog::chosen() const
 {
     dataFileOptions choices;
+    // Kept whatever the file's state: it says how the file is meant.
+    choices.matrix = matrixCheck->isChecked();
     if (file.status != dataFileLayout::state::ok)
         return choices;
     choices.separator = choiceOf<options::separatorChoice>(separatorBox);

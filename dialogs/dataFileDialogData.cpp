@@ -4,6 +4,7 @@
 
 #include "dialogWidgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -28,6 +29,10 @@ dataFileDialogData::dataFileDialogData(QWidget *parent) : QDialog(parent)
     yColumnList = dialogWidgets::named(new QListWidget(this), "yColumnList");
     yColumnList->setMaximumHeight(fontMetrics().height() * 7);
     zColumnBox = dialogWidgets::named(new QComboBox(this), "zColumnBox");
+    matrixCheck = dialogWidgets::named(new QCheckBox(tr("Read as a &matrix of Z values"), this), "matrixCheck");
+    matrixCheck->setToolTip(tr("For a heat map or contour lines of this file: each line a row of the grid, each "
+                               "number a Z value. Rows of numbers of equal length are columns too, so only you can "
+                               "tell; a plot of its columns reads them as ever."));
     skippedList = dialogWidgets::named(new QListWidget(this), "skippedList");
     skippedList->setMaximumHeight(fontMetrics().height() * 5);
     previewTable = dialogWidgets::named(new QTableWidget(this), "previewTable");
@@ -51,6 +56,7 @@ dataFileDialogData::dataFileDialogData(QWidget *parent) : QDialog(parent)
     row(tr("&X column:"), xColumnBox, "xColumnLabel");
     row(tr("&Y columns:"), yColumnList, "yColumnLabel");
     row(tr("&Z column:"), zColumnBox, "zColumnLabel");
+    row(tr("Grid:"), matrixCheck, "matrixLabel");
     row(tr("Lines &before the data:"), skippedList, "skippedLabel");
     row(tr("&Preview:"), previewTable, "previewLabel");
 

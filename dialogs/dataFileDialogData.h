@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
@@ -28,6 +29,8 @@ public:
     QComboBox *xColumnBox;
     QListWidget *yColumnList;
     QComboBox *zColumnBox;
+    // A heat map's or contour lines' reading of the file.
+    QCheckBox *matrixCheck;
     QTableWidget *previewTable;
     // The lines before the data: comments, a preamble, the header.
     QListWidget *skippedList;

@@ -15,9 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -41,102 +44,151 @@ QComboBox *choice(const char *name, const QStringList &items, int current, QWidg
 
 } // namespace
 
-figureOptionsDialog::figureOptionsDialog(figureKinds::kind kind, const figureOptions &given, QWidget *parent)
-    : QDialog(parent), what(kind), options(given)
+figureOptionsDialog::figureOptionsDialog(figureKinds::kind kind, const figureOptions &given, QWidget *parent,
+                                         std::optional<bool> matrixOfFile)
+    : QDialog(parent), what(kind), options(given), fileMatrix(matrixOfFile)
 {
     setObjectName("figureOptionsDialog");
     setModal(true);
     auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
+    form = new QFormLayout;
     layout->addLayout(form);
-    auto row = [form, this](const QString &caption, QWidget *field, const char *name) {
-        form->addRow(dialogWidgets::buddyLabel(caption, field, name, this), field);
-    };
     switch (kind) {
-    case figureKinds::kind::histogram: {
-        setWindowTitle(tr("Histogram Options"));
-        binsCombo = choice("binsCombo",
-                           {tr("Freedman\u2013Diaconis rule: width 2 IQR / n^(1/3), from gnuplot's statistics"),
-                            tr("By count"), tr("By width")},
-                           int(given.bins), this);
-        row(tr("&Bins:"), binsCombo, "binsLabel");
-        binCountSpin = dialogWidgets::named(new numberSpin<QSpinBox>(this), "binCountSpin");
-        binCountSpin->setRange(1, 10000);
-        binCountSpin->setValue(given.binCount);
-        row(tr("&Count:"), binCountSpin, "binCountLabel");
-        binWidthSpin = dialogWidgets::named(new numberSpin<QDoubleSpinBox>(this), "binWidthSpin");
-        binWidthSpin->setDecimals(6);
-        binWidthSpin->setRange(0, 1e12);
-        binWidthSpin->setSpecialValueText(tr("not given"));
-        binWidthSpin->setValue(axesOptionTable::parsed(given.binWidth).value_or(0));
-        row(tr("&Width:"), binWidthSpin, "binWidthLabel");
-        scaleCombo = choice("scaleCombo", {tr("Counts"), tr("Percent"), tr("Density")}, int(given.normalised), this);
-        row(tr("&Normalised as:"), scaleCombo, "scaleLabel");
-        weightsSpin = columnSpin("weightsSpin", given.weights, tr("none: each value counts once"), this);
-        row(tr("W&eights column:"), weightsSpin, "weightsLabel");
-        drawnCombo = choice("drawnCombo", {tr("Boxes"), tr("Steps")}, given.steps ? 1 : 0, this);
-        row(tr("&Drawn as:"), drawnCombo, "drawnLabel");
-        connect(binsCombo, &QComboBox::currentIndexChanged, this, &figureOptionsDialog::showBins);
-        showBins();
-        break;
-    }
-    case figureKinds::kind::bars:
-        setWindowTitle(tr("Bar Chart Options"));
-        labelsSpin = columnSpin("labelsSpin", given.labels, tr("the file's column of text"), this);
-        row(tr("&Labels column:"), labelsSpin, "labelsLabel");
-        valuesEdit = dialogWidgets::named(new QLineEdit(this), "valuesEdit");
-        valuesEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9 ]*"), valuesEdit));
-        valuesEdit->setPlaceholderText(tr("the curve's Y column; or several: 2 3 4"));
-        valuesEdit->setText(QString::fromStdString(figureText::ofColumns(given.values)));
-        row(tr("&Value columns:"), valuesEdit, "valuesLabel");
-        arrangementCombo = choice("arrangementCombo", {tr("Clustered"), tr("Stacked")}, given.stacked ? 1 : 0, this);
-        row(tr("&Arrangement:"), arrangementCombo, "arrangementLabel");
-        errorsSpin = columnSpin("errorsSpin", given.errors, tr("none"), this);
-        errorsSpin->setToolTip(tr("Error bars are drawn on clustered bars only"));
-        row(tr("&Error column:"), errorsSpin, "errorsLabel");
-        break;
+    case figureKinds::kind::histogram: addHistogramFields(); break;
+    case figureKinds::kind::bars: addBarFields(); break;
     case figureKinds::kind::boxPlot:
         setWindowTitle(tr("Box Plot Options"));
         groupsSpin = columnSpin("groupsSpin", given.groups, tr("none: one box of all values"), this);
-        row(tr("&Groups from the labels of column:"), groupsSpin, "groupsLabel");
+        addRow(tr("&Groups from the labels of column:"), groupsSpin, "groupsLabel");
         break;
     case figureKinds::kind::band: setWindowTitle(tr("Band Options")); break;
-    case figureKinds::kind::heatMap:
-        setWindowTitle(tr("Heat Map Options"));
-        addGridFields(row);
-        paletteCombo = choice("paletteCombo",
-                              {tr("gnuplot's default"), tr("Viridis"), tr("Blue, white, red: signed data, white at 0"),
-                               tr("Grey")},
-                              int(given.colours), this);
-        row(tr("&Palette:"), paletteCombo, "paletteLabel");
-        boxLabelEdit =
-            dialogWidgets::named(new QLineEdit(QString::fromStdString(given.boxLabel), this), "boxLabelEdit");
-        boxLabelEdit->setPlaceholderText(tr("none"));
-        row(tr("Colour box &label:"), boxLabelEdit, "boxLabelLabel");
-        break;
-    case figureKinds::kind::contours: {
-        setWindowTitle(tr("Contour Lines Options"));
-        addGridFields(row);
-        levelsEdit = dialogWidgets::named(new QLineEdit(this), "levelsEdit");
-        levelsEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[-+0-9.,eE ]*"), levelsEdit));
-        levelsEdit->setPlaceholderText(tr("gnuplot's choice; or levels: -1 0 2,5"));
-        // Shown with the window's decimal sign; either sign is taken.
-        levelsEdit->setText(QString::fromStdString(given.levels).replace('.', locale().decimalPoint()));
-        row(tr("&Levels:"), levelsEdit, "levelsLabel");
-        levelLabelsCheck =
-            dialogWidgets::named(new QCheckBox(tr("La&bel each line with its level"), this), "levelLabelsCheck");
-        levelLabelsCheck->setChecked(given.levelLabels);
-        form->addRow(levelLabelsCheck);
-        break;
+    case figureKinds::kind::heatMap: addHeatMapFields(); break;
+    case figureKinds::kind::contours: addContourFields(); break;
     }
+    addButtons();
+    if (levelsEdit)
+        checkLevels();
+}
+
+void figureOptionsDialog::addRow(const QString &caption, QWidget *field, const char *name)
+{
+    form->addRow(dialogWidgets::buddyLabel(caption, field, name, this), field);
+}
+
+void figureOptionsDialog::addHistogramFields()
+{
+    setWindowTitle(tr("Histogram Options"));
+    binsCombo = choice("binsCombo",
+                       {tr("Freedman\u2013Diaconis rule: width 2 IQR / n^(1/3), from gnuplot's statistics"),
+                        tr("By count"), tr("By width")},
+                       int(options.bins), this);
+    addRow(tr("&Bins:"), binsCombo, "binsLabel");
+    binCountSpin = dialogWidgets::named(new numberSpin<QSpinBox>(this), "binCountSpin");
+    binCountSpin->setRange(1, 10000);
+    binCountSpin->setValue(options.binCount);
+    addRow(tr("&Count:"), binCountSpin, "binCountLabel");
+    binWidthSpin = dialogWidgets::named(new numberSpin<QDoubleSpinBox>(this), "binWidthSpin");
+    binWidthSpin->setDecimals(6);
+    binWidthSpin->setRange(0, 1e12);
+    binWidthSpin->setSpecialValueText(tr("not given"));
+    binWidthSpin->setValue(axesOptionTable::parsed(options.binWidth).value_or(0));
+    addRow(tr("&Width:"), binWidthSpin, "binWidthLabel");
+    scaleCombo = choice("scaleCombo", {tr("Counts"), tr("Percent"), tr("Density")}, int(options.normalised), this);
+    addRow(tr("&Normalised as:"), scaleCombo, "scaleLabel");
+    weightsSpin = columnSpin("weightsSpin", options.weights, tr("none: each value counts once"), this);
+    addRow(tr("W&eights column:"), weightsSpin, "weightsLabel");
+    drawnCombo = choice("drawnCombo", {tr("Boxes"), tr("Steps")}, options.steps ? 1 : 0, this);
+    addRow(tr("&Drawn as:"), drawnCombo, "drawnLabel");
+    connect(binsCombo, &QComboBox::currentIndexChanged, this, &figureOptionsDialog::showBins);
+    showBins();
+}
+
+void figureOptionsDialog::addBarFields()
+{
+    setWindowTitle(tr("Bar Chart Options"));
+    labelsSpin = columnSpin("labelsSpin", options.labels, tr("the file's column of text"), this);
+    addRow(tr("&Labels column:"), labelsSpin, "labelsLabel");
+    valuesEdit = dialogWidgets::named(new QLineEdit(this), "valuesEdit");
+    valuesEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9 ]*"), valuesEdit));
+    valuesEdit->setPlaceholderText(tr("the curve's Y column; or several: 2 3 4"));
+    valuesEdit->setText(QString::fromStdString(figureText::ofColumns(options.values)));
+    addRow(tr("&Value columns:"), valuesEdit, "valuesLabel");
+    arrangementCombo = choice("arrangementCombo", {tr("Clustered"), tr("Stacked")}, options.stacked ? 1 : 0, this);
+    addRow(tr("&Arrangement:"), arrangementCombo, "arrangementLabel");
+    errorsSpin = columnSpin("errorsSpin", options.errors, tr("none"), this);
+    errorsSpin->setToolTip(tr("Error bars are drawn on clustered bars only"));
+    addRow(tr("&Error column:"), errorsSpin, "errorsLabel");
+}
+
+void figureOptionsDialog::addHeatMapFields()
+{
+    setWindowTitle(tr("Heat Map Options"));
+    addGridFields();
+    paletteCombo =
+        choice("paletteCombo",
+               {tr("gnuplot's default"), tr("Viridis"), tr("Blue, white, red: signed data, white at 0"), tr("Grey")},
+               int(options.colours), this);
+    addRow(tr("&Palette:"), paletteCombo, "paletteLabel");
+    boxLabelEdit = dialogWidgets::named(new QLineEdit(QString::fromStdString(options.boxLabel), this), "boxLabelEdit");
+    boxLabelEdit->setPlaceholderText(tr("none"));
+    addRow(tr("Colour box &label:"), boxLabelEdit, "boxLabelLabel");
+}
+
+void figureOptionsDialog::addContourFields()
+{
+    setWindowTitle(tr("Contour Lines Options"));
+    addGridFields();
+    const bool comma = locale().decimalPoint() == ',';
+    levelsEdit = dialogWidgets::named(new QLineEdit(this), "levelsEdit");
+    levelsEdit->setPlaceholderText(comma ? tr("gnuplot's choice; or levels: -1; 0; 2,5")
+                                         : tr("gnuplot's choice; or levels: -1, 0, 2.5"));
+    levelsEdit->setToolTip(comma ? tr("Numbers between blanks or semicolons, with a decimal comma or point")
+                                 : tr("Numbers between blanks or commas, with a decimal point"));
+    // Shown with the window's decimal sign.
+    levelsEdit->setText(QString::fromStdString(options.levels).replace('.', locale().decimalPoint()));
+    addRow(tr("&Levels:"), levelsEdit, "levelsLabel");
+    levelsNote = dialogWidgets::named(new QLabel(this), "levelsNote");
+    levelsNote->setWordWrap(true);
+    levelsNote->setTextFormat(Qt::PlainText);
+    // A red that reads on the window's ground, light or dark.
+    levelsNote->setStyleSheet(palette().color(QPalette::Window).lightness() < 128 ? "color: #ff8080"
+                                                                                  : "color: #c00000");
+    form->addRow(levelsNote);
+    levelLabelsCheck =
+        dialogWidgets::named(new QCheckBox(tr("La&bel each line with its level"), this), "levelLabelsCheck");
+    levelLabelsCheck->setChecked(options.levelLabels);
+    form->addRow(levelLabelsCheck);
+    connect(levelsEdit, &QLineEdit::textChanged, this, &figureOptionsDialog::checkLevels);
+}
+
+void figureOptionsDialog::addGridFields()
+{
+    matrixCheck = dialogWidgets::named(new QCheckBox(tr("Read as a &matrix of Z values"), this), "matrixCheck");
+    if (fileMatrix) {
+        matrixCheck->setChecked(*fileMatrix);
+        matrixCheck->setEnabled(false);
+        matrixCheck->setToolTip(tr("The form's data file is read as a matrix when Options > Data File says so"));
+    } else {
+        matrixCheck->setToolTip(tr("Each line a row of the grid, each number a Z value; rows of numbers of equal "
+                                   "length are columns of x y z too, so only you can tell"));
+        matrixCheck->setChecked(options.matrix);
     }
+    addRow(tr("Grid:"), matrixCheck, "matrixLabel");
+    zColumnSpin = columnSpin("zColumnSpin", options.zColumn, tr("the column after Y"), this);
+    addRow(tr("&Z column:"), zColumnSpin, "zColumnLabel");
+    connect(matrixCheck, &QCheckBox::toggled, this, &figureOptionsDialog::showGrid);
+    showGrid();
+}
+
+void figureOptionsDialog::addButtons()
+{
     auto *buttons = dialogWidgets::named(new QDialogButtonBox(this), "buttonBox");
-    auto *ok = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
+    okButton = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
     dialogWidgets::named(buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole), "cancelButton");
-    ok->setDefault(true);
+    okButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout()->addWidget(buttons);
 }
 
 void figureOptionsDialog::showBins()
@@ -145,20 +197,45 @@ void figureOptionsDialog::showBins()
     binWidthSpin->setEnabled(binsCombo->currentIndex() == int(figureOptions::binning::width));
 }
 
-void figureOptionsDialog::addGridFields(const std::function<void(const QString &, QWidget *, const char *)> &row)
+void figureOptionsDialog::showGrid() { zColumnSpin->setEnabled(!matrixCheck->isChecked()); }
+
+void figureOptionsDialog::checkLevels()
 {
-    matrixCheck = dialogWidgets::named(new QCheckBox(tr("Read as a &matrix of Z values"), this), "matrixCheck");
-    matrixCheck->setToolTip(tr("Each line a row of the grid, each number a Z value; rows of numbers of equal "
-                               "length are columns of x y z too, so only you can tell"));
-    matrixCheck->setChecked(options.matrix);
-    row(tr("Grid:"), matrixCheck, "matrixLabel");
-    zColumnSpin = columnSpin("zColumnSpin", options.zColumn, tr("the column after Y"), this);
-    row(tr("&Z column:"), zColumnSpin, "zColumnLabel");
-    connect(matrixCheck, &QCheckBox::toggled, this, &figureOptionsDialog::showGrid);
-    showGrid();
+    QString bad;
+    const bool reads = levelsOf(levelsEdit->text(), locale().decimalPoint().at(0), &bad).has_value();
+    const bool comma = locale().decimalPoint() == ',';
+    levelsNote->setText(reads ? QString()
+                        : comma
+                            ? tr("\u201c%1\u201d is no number: type the levels as numbers between blanks or "
+                                 "semicolons, such as -1; 0; 2,5.")
+                                  .arg(bad)
+                            : tr("\u201c%1\u201d is no number: type the levels as numbers between blanks or commas, "
+                                 "such as -1, 0, 2.5.")
+                                  .arg(bad));
+    levelsNote->setVisible(!reads);
+    okButton->setEnabled(reads);
 }
 
-void figureOptionsDialog::showGrid() { zColumnSpin->setEnabled(!matrixCheck->isChecked()); }
+std::optional<std::string> figureOptionsDialog::levelsOf(const QString &typed, QChar decimal, QString *bad)
+{
+    const bool comma = decimal == ',';
+    const QStringList words = typed.split(QRegularExpression(comma ? "[\\s;]+" : "[\\s,;]+"), Qt::SkipEmptyParts);
+    std::string levels;
+    for (const QString &word : words) {
+        QString number = word;
+        // Either decimal sign, once.
+        if (comma && !(word.contains(',') && word.contains('.')) && word.count(',') <= 1)
+            number.replace(',', '.');
+        const auto level = axesOptionTable::parsed(number.toStdString());
+        if (!level || !std::isfinite(*level)) {
+            if (bad)
+                *bad = word;
+            return std::nullopt;
+        }
+        levels += (levels.empty() ? "" : " ") + axesOptionTable::formatted(*level);
+    }
+    return levels;
+}
 
 figureOptions figureOptionsDialog::chosen() const
 {
@@ -182,19 +259,20 @@ figureOptions figureOptionsDialog::chosen() const
     case figureKinds::kind::boxPlot: f.groups = groupsSpin->value(); break;
     case figureKinds::kind::band: break;
     case figureKinds::kind::heatMap:
-        f.matrix = matrixCheck->isChecked();
+    case figureKinds::kind::contours:
+        // The form's file keeps its matrix choice in the Data File dialog.
+        if (!fileMatrix)
+            f.matrix = matrixCheck->isChecked();
         f.zColumn = zColumnSpin->value();
-        f.colours = figureOptions::palette(paletteCombo->currentIndex());
-        f.boxLabel = boxLabelEdit->text().simplified().toStdString();
-        break;
-    case figureKinds::kind::contours: {
-        f.matrix = matrixCheck->isChecked();
-        f.zColumn = zColumnSpin->value();
-        const std::string levels = levelsEdit->text().replace(',', '.').simplified().toStdString();
-        f.levels = figureText::toLevels(levels) ? levels : std::string();
+        if (what == figureKinds::kind::heatMap) {
+            f.colours = figureOptions::palette(paletteCombo->currentIndex());
+            f.boxLabel = boxLabelEdit->text().simplified().toStdString();
+            break;
+        }
+        // OK waits for levels that read.
+        f.levels = levelsOf(levelsEdit->text(), locale().decimalPoint().at(0)).value_or(options.levels);
         f.levelLabels = levelLabelsCheck->isChecked();
         break;
-    }
     }
     return f;
 }

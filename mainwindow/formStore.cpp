@@ -489,6 +489,15 @@ std::vector<part> dataFileParts()
          },
          QT_TRANSLATE_NOOP("formStore", "columns' numbers between commas")},
         columnPart<&dataFileOptions::zColumn>("dataZColumn"),
+        {"dataMatrix", true,
+         [](const taborMainData &f) { return QString(f.bridge->getDataFileOptions().matrix ? "1" : "0"); },
+         [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },
+         [](taborMainData &f, const QString &v) {
+             dataFileOptions options = f.bridge->getDataFileOptions();
+             options.matrix = v == "1";
+             f.bridge->setDataFileOptions(options);
+         },
+         takesFlag},
         {"replotWhenFileChanges", true,
          [](const taborMainData &f) { return QString(f.replotAction->isChecked() ? "1" : "0"); },
          [](const taborMainData &, const QString &v) { return v == "1" || v == "0"; },

@@ -139,8 +139,8 @@ const wording wordings[] = {
     {id::gridWithoutBlankLines, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "Nothing is sent: the heat map or contour lines of %1 need a grid, and its x y z rows have no "
-                       "blank line after each row of the grid; for a matrix of Z values, choose Read as a matrix in "
-                       "its style options.\n")},
+                       "blank line after each row of the grid; for a matrix of Z values, choose Read as a matrix: in "
+                       "Options > Data File for the form's file, in the style options for an added one.\n")},
     {id::gridRowsUnequal, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "Nothing is sent: the heat map or contour lines need every row of the grid to hold as many "
@@ -152,8 +152,9 @@ const wording wordings[] = {
     {id::gridFigureBeside, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "Nothing is sent: the heat map or contour lines of %1 are drawn seen from above, which no "
-                       "other curve can share (the form's file or function, a 2D curve, a 3D surface); draw them "
-                       "alone, or give them a panel of their own.\n")},
+                       "other curve in their panel can share (a series or function drawn otherwise, a 2D curve, a "
+                       "3D surface); draw them alone, or give them a panel of their own: a layout in Options > "
+                       "Panels, and their panel in the Curves dialog's Panel field.\n")},
     {id::histogramOfDates, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: the histogram of %1 counts numbers along X, and the "
                                             "plot reads dates and times there or the column holds them.\n")},
@@ -165,9 +166,11 @@ const wording wordings[] = {
     {id::figureOnlyIn2D, argument::text,
      QT_TRANSLATE_NOOP("diagnosticWording",
                        "Nothing is sent: the figure of %1 is drawn in 2D plots only; choose 2D for it.\n")},
-    {id::gridFigureOfTheFormsFile, argument::text,
-     QT_TRANSLATE_NOOP("diagnosticWording", "Nothing is sent: a heat map or contour lines are drawn from a file added "
-                                            "in the Curves dialog; add %1 there and choose the figure for it.\n")},
+    {id::gridFigureBesideFreePanel, argument::text,
+     QT_TRANSLATE_NOOP("diagnosticWording",
+                       "Nothing is sent: a heat map or contour lines are drawn seen from above, which no other curve "
+                       "in their panel can share; panel %1 is free: choose it for them, or for the other curves, in "
+                       "the Curves dialog's Panel field.\n")},
 };
 
 struct fieldWording {

@@ -684,6 +684,18 @@
         <source>Lines &amp;before the data:</source>
         <translation>Zeilen vor den Date&amp;n:</translation>
     </message>
+    <message>
+        <source>Read as a &amp;matrix of Z values</source>
+        <translation>Als &amp;Matrix von Z-Werten lesen</translation>
+    </message>
+    <message>
+        <source>For a heat map or contour lines of this file: each line a row of the grid, each number a Z value. Rows of numbers of equal length are columns too, so only you can tell; a plot of its columns reads them as ever.</source>
+        <translation>Für Heatmap oder Höhenlinien dieser Datei: jede Zeile eine Gitterzeile, jede Zahl ein Z-Wert. Zeilen gleich vieler Zahlen sind auch Spalten, das können nur Sie entscheiden; ein Plot ihrer Spalten liest sie wie immer.</translation>
+    </message>
+    <message>
+        <source>Grid:</source>
+        <translation>Gitter:</translation>
+    </message>
 </context>
 <context>
     <name>diagnosticWording</name>
@@ -1242,9 +1254,9 @@ Laden von %1
 </translation>
     </message>
     <message>
-        <source>Nothing is sent: the heat map or contour lines of %1 need a grid, and its x y z rows have no blank line after each row of the grid; for a matrix of Z values, choose Read as a matrix in its style options.
+        <source>Nothing is sent: the heat map or contour lines of %1 need a grid, and its x y z rows have no blank line after each row of the grid; for a matrix of Z values, choose Read as a matrix: in Options &gt; Data File for the form&apos;s file, in the style options for an added one.
 </source>
-        <translation>Nichts wird gesendet: Heatmap oder Höhenlinien von %1 brauchen ein Gitter, und die x-y-z-Zeilen haben keine Leerzeile nach jeder Gitterzeile; für eine Matrix von Z-Werten wählen Sie in den Stiloptionen „Als Matrix von Z-Werten lesen“.
+        <translation>Nichts wird gesendet: Heatmap oder Höhenlinien von %1 brauchen ein Gitter, und die x-y-z-Zeilen haben keine Leerzeile nach jeder Gitterzeile; für eine Matrix von Z-Werten wählen Sie „Als Matrix von Z-Werten lesen“: unter Optionen &gt; Datendatei für die Datei des Formulars, in den Stiloptionen für eine hinzugefügte.
 </translation>
     </message>
     <message>
@@ -1260,9 +1272,9 @@ Laden von %1
 </translation>
     </message>
     <message>
-        <source>Nothing is sent: the heat map or contour lines of %1 are drawn seen from above, which no other curve can share (the form&apos;s file or function, a 2D curve, a 3D surface); draw them alone, or give them a panel of their own.
+        <source>Nothing is sent: the heat map or contour lines of %1 are drawn seen from above, which no other curve in their panel can share (a series or function drawn otherwise, a 2D curve, a 3D surface); draw them alone, or give them a panel of their own: a layout in Options &gt; Panels, and their panel in the Curves dialog&apos;s Panel field.
 </source>
-        <translation>Nichts wird gesendet: Heatmap oder Höhenlinien von %1 werden von oben gesehen gezeichnet, was keine andere Kurve teilen kann (Datei oder Funktion des Formulars, eine 2D-Kurve, eine 3D-Fläche); zeichnen Sie sie allein oder in einem eigenen Feld.
+        <translation>Nichts wird gesendet: Heatmap oder Höhenlinien von %1 werden von oben gesehen gezeichnet, was keine andere Kurve in ihrem Teilbild teilen kann (eine anders gezeichnete Reihe oder Funktion, eine 2D-Kurve, eine 3D-Fläche); zeichnen Sie sie allein oder geben Sie ihnen ein eigenes Teilbild: eine Anordnung unter Optionen &gt; Teilbilder und ihr Teilbild im Feld Teilbild des Dialogs Kurven.
 </translation>
     </message>
     <message>
@@ -1290,9 +1302,9 @@ Laden von %1
 </translation>
     </message>
     <message>
-        <source>Nothing is sent: a heat map or contour lines are drawn from a file added in the Curves dialog; add %1 there and choose the figure for it.
+        <source>Nothing is sent: a heat map or contour lines are drawn seen from above, which no other curve in their panel can share; panel %1 is free: choose it for them, or for the other curves, in the Curves dialog&apos;s Panel field.
 </source>
-        <translation>Nichts wird gesendet: Heatmap und Höhenlinien werden aus einer im Dialog Kurven hinzugefügten Datei gezeichnet; fügen Sie %1 dort hinzu und wählen Sie die Figur dafür.
+        <translation>Nichts wird gesendet: Heatmap und Höhenlinien werden von oben gesehen gezeichnet, was keine andere Kurve in ihrem Teilbild teilen kann; Teilbild %1 ist frei: wählen Sie es für sie oder für die anderen Kurven im Feld Teilbild des Dialogs Kurven.
 </translation>
     </message>
 </context>
@@ -3032,8 +3044,32 @@ Das Programm wird jetzt beendet</translation>
         <translation>Höhenlinien-Optionen</translation>
     </message>
     <message>
-        <source>gnuplot&apos;s choice; or levels: -1 0 2,5</source>
-        <translation>gnuplots Wahl; oder Höhen: -1 0 2,5</translation>
+        <source>gnuplot&apos;s choice; or levels: -1; 0; 2,5</source>
+        <translation>gnuplots Wahl; oder Höhen: -1; 0; 2,5</translation>
+    </message>
+    <message>
+        <source>gnuplot&apos;s choice; or levels: -1, 0, 2.5</source>
+        <translation>gnuplots Wahl; oder Höhen: -1, 0, 2.5</translation>
+    </message>
+    <message>
+        <source>Numbers between blanks or semicolons, with a decimal comma or point</source>
+        <translation>Zahlen zwischen Leerzeichen oder Semikolons, mit Dezimalkomma oder -punkt</translation>
+    </message>
+    <message>
+        <source>Numbers between blanks or commas, with a decimal point</source>
+        <translation>Zahlen zwischen Leerzeichen oder Kommas, mit Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>“%1” is no number: type the levels as numbers between blanks or semicolons, such as -1; 0; 2,5.</source>
+        <translation>„%1“ ist keine Zahl: geben Sie die Höhen als Zahlen zwischen Leerzeichen oder Semikolons ein, etwa -1; 0; 2,5.</translation>
+    </message>
+    <message>
+        <source>“%1” is no number: type the levels as numbers between blanks or commas, such as -1, 0, 2.5.</source>
+        <translation>„%1“ ist keine Zahl: geben Sie die Höhen als Zahlen zwischen Leerzeichen oder Kommas ein, etwa -1, 0, 2.5.</translation>
+    </message>
+    <message>
+        <source>The form&apos;s data file is read as a matrix when Options &gt; Data File says so</source>
+        <translation>Die Datendatei des Formulars wird als Matrix gelesen, wenn Optionen &gt; Datendatei es sagt</translation>
     </message>
     <message>
         <source>&amp;Levels:</source>

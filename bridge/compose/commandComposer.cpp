@@ -410,6 +410,9 @@ public:
             return c.result;
         }
         ranges = rangeClauses();
+        // A heat map's view and palette hold for the whole figure.
+        for (const composition::step &step : gridFigure::settings(s).steps)
+            dataBlocks.steps.push_back(step);
         if (s.panels.count() > 1)
             return composePanels(inForce);
         makeFileClause();
@@ -471,19 +474,17 @@ private:
     std::optional<diagnostic> figureRefusal() const
     {
         if (plotsFile())
-            for (std::size_t series = 0; series < plan.series(); ++series) {
-                const figureKinds::row *figure =
-                    drawsFigure(series) ? figureKinds::find(s.seriesLooks[series].style) : nullptr;
-                if (figure && figureKinds::ofAddedFilesOnly(figure->what))
-                    return diagnostic{id::gridFigureOfTheFormsFile, formField::dataFile, s.plotFilename};
+            for (std::size_t series = 0; series < plan.series(); ++series)
                 if (auto refused = figureKinds::refusal(seriesCurve(series), seriesPlan(series)))
                     return refused;
-            }
         for (const plotCurve &curve : s.curves)
             if (auto refused = figureKinds::refusal(curve, curveClause::planOf(curve)))
                 return refused;
         return std::nullopt;
     }
+
+    // Whether the panel made now, or the figure of one, draws grid figures.
+    bool gridHere() const { return gridFigure::drawsGrid(s, panel); }
 
     bool plotsFile() const
     {
@@ -491,28 +492,8 @@ private:
                s.plotFilename.find_first_of("\n\r") == std::string::npos;
     }
 
-    // A series of the form's data file as a curve of its own look, which
-    // figureKinds draws as it draws an added file's.
-    plotCurve seriesCurve(std::size_t series) const
-    {
-        plotCurve curve;
-        curve.kind = plotCurve::source::file;
-        curve.text = s.plotFilename;
-        curve.layout = s.dataLayout;
-        curve.copy = s.dataCopy;
-        if (series < s.seriesLooks.size())
-            curve.look = s.seriesLooks[series];
-        return curve;
-    }
-
-    // The plan of the series alone: its Y column is the figure's value.
-    dataFilePlan seriesPlan(std::size_t series) const
-    {
-        dataFilePlan one = plan;
-        if (!one.ys.empty())
-            one.ys = {one.ys[std::min(series, one.ys.size() - 1)]};
-        return one;
-    }
+    plotCurve seriesCurve(std::size_t series) const { return figureKinds::formSeries(s, series); }
+    dataFilePlan seriesPlan(std::size_t series) const { return figureKinds::seriesPlan(plan, series); }
 
     bool drawsFigure(std::size_t series) const
     {
@@ -601,7 +582,9 @@ private:
             c.say({id::noFileToPlot, formField::none, {}});
             return;
         }
-        fileClause.append(c.usable(s.filePlotType, formField::filePlotType), formField::filePlotType);
+        // A grid figure is drawn seen from above, by splot.
+        fileClause.append(gridHere() ? std::string("splot") : c.usable(s.filePlotType, formField::filePlotType),
+                          formField::filePlotType);
         if (!ranges.text.empty()) {
             fileClause.append(" ");
             appendLine(fileClause, ranges);
@@ -746,16 +729,12 @@ private:
         const std::string &word = !fileClause.text.empty()   ? s.filePlotType
                                   : !funcClause.text.empty() ? s.funcPlotType
                                                              : std::string("plot");
-        if (plotSettings::threeD(word)) {
+        if (plotSettings::threeD(word) && !gridHere()) {
             c.say({id::curvesOnlyIn2D, formField::none, {}});
             return;
         }
         int index = panel > 0 ? curveClause::formRows(s, plan)
                               : (fileClause.text.empty() ? 0 : int(plan.series())) + (funcClause.text.empty() ? 0 : 1);
-        // A heat map's view and palette hold for the whole figure.
-        if (panel <= 1)
-            for (const composition::step &step : gridFigure::settings(s).steps)
-                dataBlocks.steps.push_back(step);
         for (const plotCurve &curve : s.curves) {
             if (!inPanel(index)) {
                 ++index;
@@ -787,7 +766,7 @@ private:
         if (!addedClauses.text.empty() && fileClause.text.empty() && funcClause.text.empty()) {
             composedLine head;
             // A grid figure is drawn seen from above, by splot.
-            head.append(gridFigure::drawsGrid(s) ? "splot " : "plot ");
+            head.append(gridHere() ? "splot " : "plot ");
             if (!ranges.text.empty()) {
                 appendLine(head, ranges);
                 head.append(" ");
@@ -952,6 +931,9 @@ private:
         c.send(dataBlocks);
         c.send(panelLines::start(s.panels, hasLineBreak(s.title) ? std::string() : s.title));
         const int count = s.panels.count();
+        // The grid figures' settings hold from before the layout on.
+        bool seenFromAbove = gridFigure::drawsGrid(s);
+        const bool anyGrid = seenFromAbove;
         for (int p = 1; p <= count; ++p) {
             if (s.panels.sharesX() && p == 1)
                 c.send(panelLines::innerX());
@@ -959,6 +941,11 @@ private:
                 sendBottomX();
             c.send(panelLines::letter(s.panels, p));
             const composedLine &plotLine = panelPlots[std::size_t(p - 1)];
+            // Seen from above in a panel of grid figures only, and never in another.
+            if (anyGrid && !plotLine.text.empty() && gridFigure::drawsGrid(s, p) != seenFromAbove) {
+                seenFromAbove = !seenFromAbove;
+                c.send(gridFigure::panelTurn(s, seenFromAbove));
+            }
             c.send(plotLine.text.empty() ? panelLines::skip() : plotLine);
         }
         c.send(panelLines::end(s.panels));

@@ -299,7 +299,33 @@ bool figureKinds::only2D(kind what)
     return what == kind::histogram || what == kind::bars || what == kind::boxPlot || what == kind::band;
 }
 
-bool figureKinds::ofAddedFilesOnly(kind what) { return what == kind::heatMap || what == kind::contours; }
+bool figureKinds::fromGrid(kind what) { return what == kind::heatMap || what == kind::contours; }
+
+plotCurve figureKinds::formSeries(const plotSettings &s, std::size_t series)
+{
+    plotCurve curve;
+    curve.kind = plotCurve::source::file;
+    curve.text = s.plotFilename;
+    curve.layout = s.dataLayout;
+    curve.copy = s.dataCopy;
+    if (series < s.seriesLooks.size())
+        curve.look = s.seriesLooks[series];
+    const row *r = find(curve.look.style);
+    if (r && fromGrid(r->what)) {
+        curve.look.figure.matrix = s.dataFile.matrix;
+        if (series < s.seriesGrids.size())
+            curve.grid = s.seriesGrids[series];
+    }
+    return curve;
+}
+
+dataFilePlan figureKinds::seriesPlan(const dataFilePlan &plan, std::size_t series)
+{
+    dataFilePlan one = plan;
+    if (!one.ys.empty())
+        one.ys = {one.ys[std::min(series, one.ys.size() - 1)]};
+    return one;
+}
 
 std::optional<diagnostic> figureKinds::refusal(const plotCurve &curve, const dataFilePlan &file)
 {

@@ -6,6 +6,7 @@
 #include "curveSpec.h"
 #include "dataFilePlan.h"
 #include "diagnostic.h"
+#include "plotSettings.h"
 
 #include <optional>
 #include <string>
@@ -30,9 +31,15 @@ public:
     static const row *find(const std::string &style);
     // Drawn in 2D plots only: refused in 3D, not offered there.
     static bool only2D(kind what);
-    // Drawn from an added file only: a grid of Z values is no series of
-    // the form's file.
-    static bool ofAddedFilesOnly(kind what);
+    // A heat map or contour lines, which read a grid of Z values.
+    static bool fromGrid(kind what);
+
+    // A series of the form's data file as a curve of its own look, drawn
+    // as an added file's is: with the grid the whole file holds, read as a
+    // matrix where the Data File dialog says so.
+    static plotCurve formSeries(const plotSettings &s, std::size_t series);
+    // The plan of that series alone: its Y column is the figure's value.
+    static dataFilePlan seriesPlan(const dataFilePlan &plan, std::size_t series);
 
     // Why the curve cannot be drawn as its kind; none for a curve that can
     // or has no kind. file: the curve's plan.

@@ -3,8 +3,11 @@
 #include "gridFigure.h"
 
 #include "axesOptionTable.h"
+#include "curveClause.h"
 #include "figureText.h"
 #include "gnuplotString.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,11 +20,51 @@ bool isKind(const plotCurve &curve, figureKinds::kind what)
     return curve.kind == plotCurve::source::file && r && r->what == what;
 }
 
-const plotCurve *first(const plotSettings &s, figureKinds::kind what)
+bool isGridWord(const std::string &style)
 {
+    const figureKinds::row *r = figureKinds::find(style);
+    return r && (r->what == figureKinds::kind::heatMap || r->what == figureKinds::kind::contours);
+}
+
+// A row of the Curves list as the panels and the view see it.
+struct member {
+    bool grid = false;
+    // What it draws, for a message; empty for a curve that draws nothing.
+    std::string name;
+    int panel = 1;
+};
+
+// The figure's curves in the Curves list's order: the form's series, its
+// function, the added curves.
+std::vector<member> members(const plotSettings &s)
+{
+    std::vector<member> rows;
+    const dataFilePlan plan = curveClause::plotPlan(s);
+    if (s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none")
+        for (std::size_t series = 0; series < plan.series(); ++series)
+            rows.push_back({series < s.seriesLooks.size() && isGridWord(s.seriesLooks[series].style), s.plotFilename});
+    if (s.plotFuncFlag == 1 && !s.plotFunction.empty())
+        rows.push_back({false, s.plotFunction});
+    for (const plotCurve &c : s.curves)
+        rows.push_back({gridFigure::drawnFromGrid(c), c.text});
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].panel = s.panels.panelOf(int(i), int(rows.size()));
+    return rows;
+}
+
+// The look of the first curve drawn as what, the form's series first.
+const curveLook *first(const plotSettings &s, figureKinds::kind what)
+{
+    const dataFilePlan plan = curveClause::plotPlan(s);
+    if (s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none")
+        for (std::size_t series = 0; series < plan.series() && series < s.seriesLooks.size(); ++series) {
+            const figureKinds::row *r = figureKinds::find(s.seriesLooks[series].style);
+            if (r && r->what == what)
+                return &s.seriesLooks[series];
+        }
     for (const plotCurve &c : s.curves)
         if (isKind(c, what))
-            return &c;
+            return &c.look;
     return nullptr;
 }
 
@@ -32,7 +75,13 @@ std::string fileName(const std::string &path)
 }
 
 int yOf(const dataFilePlan &file) { return file.ys.empty() ? 2 : file.ys.front(); }
-int zOf(const figureOptions &f, const dataFilePlan &file) { return f.zColumn > 0 ? f.zColumn : yOf(file) + 1; }
+// A 3D plan's Z column, else the column after Y.
+int zOf(const figureOptions &f, const dataFilePlan &file)
+{
+    if (f.zColumn > 0)
+        return f.zColumn;
+    return file.threeD && file.z > 0 ? file.z : yOf(file) + 1;
+}
 
 // The data a grid figure reads, with " matrix" for a matrix of Z values.
 void appendGrid(composedLine &clause, const plotCurve &curve, const composedLine &source, const dataFilePlan &file,
@@ -129,17 +178,29 @@ std::optional<diagnostic> gridFigure::refusal(const plotCurve &curve)
 
 std::optional<diagnostic> gridFigure::sharing(const plotSettings &s)
 {
-    const plotCurve *grid = nullptr;
-    bool others = (s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none") ||
-                  (s.plotFuncFlag == 1 && !s.plotFunction.empty());
-    for (const plotCurve &c : s.curves) {
-        if (drawnFromGrid(c))
-            grid = grid ? grid : &c;
-        else if (!c.text.empty())
-            others = true;
+    const std::vector<member> rows = members(s);
+    const int count = s.panels.count();
+    std::vector<bool> used(std::size_t(count) + 1, false);
+    for (const member &m : rows)
+        used[std::size_t(m.panel)] = used[std::size_t(m.panel)] || !m.name.empty();
+    for (int panel = 1; panel <= count; ++panel) {
+        const member *grid = nullptr;
+        bool others = false;
+        for (const member &m : rows) {
+            if (m.panel != panel || m.name.empty())
+                continue;
+            if (m.grid)
+                grid = grid ? grid : &m;
+            else
+                others = true;
+        }
+        if (!grid || !others)
+            continue;
+        for (int free = 1; free <= count; ++free)
+            if (!used[std::size_t(free)])
+                return diagnostic{id::gridFigureBesideFreePanel, formField::curve, std::to_string(free)};
+        return diagnostic{id::gridFigureBeside, formField::curve, grid->name};
     }
-    if (grid && others)
-        return diagnostic{id::gridFigureBeside, formField::curve, grid->text};
     return std::nullopt;
 }
 
@@ -192,12 +253,31 @@ figureKinds::drawn gridFigure::contours(const plotCurve &curve, const composedLi
     return d;
 }
 
-bool gridFigure::drawsGrid(const plotSettings &s)
+bool gridFigure::drawsGrid(const plotSettings &s, int panel)
 {
-    for (const plotCurve &c : s.curves)
-        if (drawnFromGrid(c))
+    // Most figures have none: the panels are asked only of one that has.
+    const bool any = std::any_of(s.seriesLooks.begin(), s.seriesLooks.end(),
+                                 [](const curveLook &look) { return isGridWord(look.style); }) ||
+                     std::any_of(s.curves.begin(), s.curves.end(), drawnFromGrid);
+    if (!any)
+        return false;
+    for (const member &m : members(s))
+        if (m.grid && (panel == 0 || m.panel == panel))
             return true;
     return false;
+}
+
+composition gridFigure::panelTurn(const plotSettings &s, bool toGrid)
+{
+    composition lines;
+    if (!toGrid) {
+        line(lines, "unset view");
+        line(lines, "unset contour");
+        return lines;
+    }
+    line(lines, "set view map");
+    line(lines, first(s, figureKinds::kind::contours) ? "set contour base" : "unset contour");
+    return lines;
 }
 
 // Measured on gnuplot 5.4 and 6.0: contour lines take one colour only
@@ -211,8 +291,8 @@ composition gridFigure::settings(const plotSettings &s)
     if (!drawsGrid(s))
         return lines;
     line(lines, "set view map");
-    const plotCurve *map = first(s, figureKinds::kind::heatMap);
-    const figureOptions colours = map ? map->look.figure : figureOptions();
+    const curveLook *map = first(s, figureKinds::kind::heatMap);
+    const figureOptions colours = map ? map->figure : figureOptions();
     line(lines, paletteLine(colours.colours));
     if (colours.boxLabel.empty() || colours.boxLabel.find_first_of("\n\r") != std::string::npos) {
         line(lines, "unset cblabel");
@@ -223,13 +303,13 @@ composition gridFigure::settings(const plotSettings &s)
         lines.add(std::move(label));
     }
     line(lines, "set cbrange [*:*]");
-    const plotCurve *contour = first(s, figureKinds::kind::contours);
+    const curveLook *contour = first(s, figureKinds::kind::contours);
     if (!contour) {
         line(lines, "unset contour");
         return lines;
     }
     line(lines, "set contour base");
-    line(lines, levelsLine(contour->look.figure));
+    line(lines, levelsLine(contour->figure));
     line(lines, "set cntrlabel onecolor start 3 interval 30");
     return lines;
 }

@@ -25,8 +25,10 @@ public:
     static gridLayout::reading readingOf(const plotCurve &curve, const dataFilePlan &file);
     // A curve whose file is no grid, named with what it lacks.
     static std::optional<diagnostic> refusal(const plotCurve &curve);
-    // A heat map or contour lines beside a curve that cannot share their
-    // plot: the form's file or function, a 2D curve.
+    // A heat map or contour lines beside a curve in their panel that
+    // cannot share its plot: a series of the form's file drawn otherwise,
+    // the form's function, a 2D curve. The message names a panel of the
+    // layout left free, if one is.
     static std::optional<diagnostic> sharing(const plotSettings &s);
 
     static figureKinds::drawn heatMap(const plotCurve &curve, const composedLine &source, const dataFilePlan &file,
@@ -41,5 +43,10 @@ public:
     // What undoes them, for a plot without grid figures after one with
     // (inForce's, or what now says gnuplot holds).
     static composition restoring(const plotSettings &now, const std::optional<plotSettings> &inForce);
-    static bool drawsGrid(const plotSettings &s);
+    // Whether a curve of the figure, or of its panel (from 1; 0 for the
+    // whole figure), is drawn from a grid.
+    static bool drawsGrid(const plotSettings &s, int panel = 0);
+    // Before a panel of a figure in panels that draws grid figures, or
+    // one that does not after one that does: the view and contours it needs.
+    static composition panelTurn(const plotSettings &s, bool toGrid);
 };

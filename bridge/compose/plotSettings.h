@@ -67,6 +67,9 @@ struct plotSettings {
     // The Curves dialog's choices for the form's own curves: one per
     // series of the data file, in order, and the function's.
     std::vector<curveLook> seriesLooks;
+    // The grid that each series drawn as a heat map or contour lines finds
+    // in the whole data file, in the order of seriesLooks.
+    std::vector<gridLayout> seriesGrids;
     curveLook functionLook;
     // A missing value in the form's data file breaks its lines.
     bool fileBreaksAtMissing = false;

@@ -26,12 +26,16 @@ struct dataFileOptions {
     // Empty: the detected default.
     std::vector<int> yColumns;
     int zColumn = detected;
+    // A heat map or contour lines read the file as a matrix of Z values,
+    // which rows of numbers of equal length are as well as columns: only
+    // the user can tell. A plot of its columns reads them as ever.
+    bool matrix = false;
 
     bool operator==(const dataFileOptions &other) const
     {
         return separator == other.separator && header == other.header && decimal == other.decimal &&
                dateOrder == other.dateOrder && xColumn == other.xColumn && yColumns == other.yColumns &&
-               zColumn == other.zColumn;
+               zColumn == other.zColumn && matrix == other.matrix;
     }
     bool operator!=(const dataFileOptions &other) const { return !(*this == other); }
 };

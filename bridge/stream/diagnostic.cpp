@@ -97,13 +97,13 @@ const words rows[] = {
     {id::bandWithoutEdges, argument::text,
      "Nothing is sent: the filled band of %1 needs its edges, as Y error columns: low:high, or one column of deltas around Y.\n"},
     {id::gridWithoutBlankLines, argument::text,
-     "Nothing is sent: the heat map or contour lines of %1 need a grid, and its x y z rows have no blank line after each row of the grid; for a matrix of Z values, choose Read as a matrix in its style options.\n"},
+     "Nothing is sent: the heat map or contour lines of %1 need a grid, and its x y z rows have no blank line after each row of the grid; for a matrix of Z values, choose Read as a matrix: in Options > Data File for the form's file, in the style options for an added one.\n"},
     {id::gridRowsUnequal, argument::text,
      "Nothing is sent: the heat map or contour lines need every row of the grid to hold as many points as the first, and the row from %1 does not.\n"},
     {id::gridWithoutNumbers, argument::text,
      "Nothing is sent: the heat map or contour lines need numbers in their x, y and z columns, and %1 lacks one.\n"},
     {id::gridFigureBeside, argument::text,
-     "Nothing is sent: the heat map or contour lines of %1 are drawn seen from above, which no other curve can share (the form's file or function, a 2D curve, a 3D surface); draw them alone, or give them a panel of their own.\n"},
+     "Nothing is sent: the heat map or contour lines of %1 are drawn seen from above, which no other curve in their panel can share (a series or function drawn otherwise, a 2D curve, a 3D surface); draw them alone, or give them a panel of their own: a layout in Options > Panels, and their panel in the Curves dialog's Panel field.\n"},
     {id::histogramOfDates, argument::text,
      "Nothing is sent: the histogram of %1 counts numbers along X, and the plot reads dates and times there or the column holds them.\n"},
     {id::barsOnTimeAxis, argument::text,
@@ -111,8 +111,8 @@ const words rows[] = {
     {id::figureWithoutValues, argument::text, "Nothing is sent: %1 holds no numbers to draw.\n"},
     {id::figureOnlyIn2D, argument::text,
      "Nothing is sent: the figure of %1 is drawn in 2D plots only; choose 2D for it.\n"},
-    {id::gridFigureOfTheFormsFile, argument::text,
-     "Nothing is sent: a heat map or contour lines are drawn from a file added in the Curves dialog; add %1 there and choose the figure for it.\n"},
+    {id::gridFigureBesideFreePanel, argument::text,
+     "Nothing is sent: a heat map or contour lines are drawn seen from above, which no other curve in their panel can share; panel %1 is free: choose it for them, or for the other curves, in the Curves dialog's Panel field.\n"},
 };
 
 std::string valueOf(const diagnostic &note, argument a)

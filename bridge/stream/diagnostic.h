@@ -59,7 +59,7 @@ struct diagnostic {
         barsOnTimeAxis,             // text: the curve (its file)
         figureWithoutValues,        // text: the curve (its column and file)
         figureOnlyIn2D,             // text: the curve (its file)
-        gridFigureOfTheFormsFile,   // text: the form's file
+        gridFigureBesideFreePanel,  // text: the free panel's number
         stopped,
         markerRejected,
         waitingPlotReplaced,

@@ -704,9 +704,9 @@ void curvesDialogTest::aFigureIsChosenByItsFirstLettersAndShowsItsSettings()
                 bins->setCurrentIndex(1);
             if (auto *palette = options->findChild<QComboBox *>("paletteCombo"))
                 palette->setCurrentIndex(1);
-            // Either decimal sign is taken.
+            // Where the point is the decimal sign, commas stand between levels.
             if (auto *levels = options->findChild<QLineEdit *>("levelsEdit"))
-                levels->setText("-1 0 2,5");
+                levels->setText("-1, 0 2.5");
             if (auto *matrix = options->findChild<QCheckBox *>("matrixCheck"))
                 matrix->setChecked(true);
             options->findChild<QPushButton *>("okButton")->click();
@@ -810,10 +810,9 @@ void curvesDialogTest::theFormsOwnFileTakesAFigureIn2D()
     QCOMPARE(chosen.seriesLooks[0].style, std::string("histogram"));
     QCOMPARE(chosen.seriesLooks[0].figure.bins, figureOptions::binning::count);
 
-    // A grid's figures are an added file's only.
+    // Every figure is offered for the form's own file, a grid's too.
     for (const figureKinds::row &kind : figureKinds::kinds())
-        QCOMPARE(model->item(dialog.styleCombo->findData(QString::fromLatin1(kind.word)))->isEnabled(),
-                 !figureKinds::ofAddedFilesOnly(kind.what));
+        QVERIFY(model->item(dialog.styleCombo->findData(QString::fromLatin1(kind.word)))->isEnabled());
     s.filePlotType = "splot";
     dialog.showCurves(s);
     for (const figureKinds::row &kind : figureKinds::kinds())

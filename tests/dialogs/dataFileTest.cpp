@@ -4,6 +4,7 @@
 // a recording gnuplot.
 #include "dataFileDialog.h"
 #include "dataFileWatcher.h"
+#include "formStore.h"
 #include "gnuBridge.h"
 #include "modalHelper.h"
 #include "windowFixture.h"
@@ -38,6 +39,7 @@ private slots:
     void unreadableFilesOfferOnlyTheDefaults_data();
     void unreadableFilesOfferOnlyTheDefaults();
     void everyControlHasAMnemonic();
+    void aMatrixIsChosenForTheFilesHeatMapAndKept();
     void whatTheFileLeavesOpenIsShownAndCanBeChanged_data();
     void whatTheFileLeavesOpenIsShownAndCanBeChanged();
     void replotsWhenTheFileGrows();
@@ -344,7 +346,69 @@ void dataFileTest::everyControlHasAMnemonic()
         QVERIFY2(text.contains('&'), name);
         keys.insert(text.at(text.indexOf('&') + 1).toLower());
     }
-    QCOMPARE(keys.size(), 11);
+    const QString matrix = d.matrixCheck->text();
+    QVERIFY(matrix.contains('&'));
+    keys.insert(matrix.at(matrix.indexOf('&') + 1).toLower());
+    QCOMPARE(keys.size(), 12);
+}
+
+// Rows of numbers of equal length read as columns until the user says the
+// file is a matrix: then its heat map reads it so, its plot of columns as
+// before; the choice comes back with the dialog and with the kept form.
+void dataFileTest::aMatrixIsChosenForTheFilesHeatMapAndKept()
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "m.dat", "1 2 3\n4 5 6\n7 8 9\n");
+    formStore::record kept;
+    std::string plot;
+    {
+        windowFixture f;
+        taborMain &w = *f.window;
+        openFile(w, path);
+        plotSettings s = w.bridge->settings();
+        curveLook map;
+        map.style = "heatmap";
+        s.seriesLooks = {map};
+        w.bridge->setSettings(s);
+        // Read as x y z rows, it is no grid: nothing is plotted.
+        QCOMPARE(QString::fromStdString(f.plotLines()), QString());
+        QVERIFY(f.echoed().find("choose Read as a matrix: in Options > Data File") != std::string::npos);
+        QVERIFY(inDialog(w, [](dataFileDialog *d) {
+            QVERIFY(d->matrixCheck->isEnabled());
+            QVERIFY(!d->matrixCheck->isChecked());
+            d->matrixCheck->setChecked(true);
+            press(d, "okButton");
+        }));
+        QVERIFY(w.bridge->getDataFileOptions().matrix);
+        plot = f.plotLines();
+        QVERIFY2(plot.find("splot '" + path.toStdString() + "' matrix using 1:2:3 with image") != std::string::npos,
+                 plot.c_str());
+        QVERIFY(inDialog(w, [](dataFileDialog *d) {
+            QVERIFY(d->matrixCheck->isChecked());
+            press(d, "cancelButton");
+        }));
+        // A plot of its columns is the same with the choice or without.
+        s = w.bridge->settings();
+        s.seriesLooks.clear();
+        w.bridge->setSettings(s);
+        const std::string columns = f.plotLines();
+        QCOMPARE(QString::fromStdString(columns.substr(columns.rfind("\nplot ") + 1)),
+                 QString::fromStdString("plot '" + path.toStdString() + "' with points\n"));
+        s.seriesLooks = {map};
+        w.bridge->setSettings(s);
+        kept = formStore::take(w, formStore::scope::plot);
+        formStore::keep(w);
+    }
+    // What a session holds of the form.
+    QVERIFY(std::any_of(kept.begin(), kept.end(), [](const formStore::entry &e) {
+        return e.key == QLatin1String("dataMatrix") && e.value == QLatin1String("1");
+    }));
+    windowFixture g;
+    QStringList unusable;
+    formStore::put(*g.window, formStore::kept(*g.window, unusable));
+    QVERIFY2(unusable.isEmpty(), qPrintable(unusable.join(',')));
+    QVERIFY(g.window->bridge->getDataFileOptions().matrix);
+    QCOMPARE(QString::fromStdString(g.plotLines()), QString::fromStdString(plot));
 }
 
 void dataFileTest::whatTheFileLeavesOpenIsShownAndCanBeChanged_data()

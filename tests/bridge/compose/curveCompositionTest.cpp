@@ -272,21 +272,4 @@ TEST(curveComposition, theFormsOwnFigureIn3DOrAlongDatesIsRefused)
     EXPECT_EQ(dated.diagnostics()[0].text, "column 2 of a.dat");
 }
 
-// A heat map or contour lines read a grid from a file of their own: the
-// form's series gets none, nothing is sent.
-TEST(curveComposition, aGridFigureOfTheFormsOwnFileIsRefused)
-{
-    for (const char *style : {"heatmap", "contours"}) {
-        plotSettings s = form();
-        curveLook grid;
-        grid.style = style;
-        s.seriesLooks = {grid};
-        const composition refused = commandComposer::plot(s);
-        EXPECT_EQ(refused.commands(), "") << style;
-        ASSERT_EQ(refused.diagnostics().size(), 1u) << style;
-        EXPECT_EQ(refused.diagnostics()[0].what, diagnostic::id::gridFigureOfTheFormsFile);
-        EXPECT_EQ(refused.diagnostics()[0].text, "a.dat");
-    }
-}
-
 } // namespace

@@ -686,6 +686,8 @@ struct heatCase {
     bool matrix;
     // What draws it: an image of an even grid, pm3d of an uneven one.
     const char *with;
+    // The form's own data file, read as a matrix where the Data File dialog says so.
+    bool ofTheFormsFile = false;
 };
 
 void PrintTo(const heatCase &c, std::ostream *os) { *os << c.name; }
@@ -698,6 +700,9 @@ const heatCase heatCases[] = {
     {"evenGridAsImage", {0, 0.5, 1, 1.5, 2}, false, " with image nocontours notitle"},
     {"unevenGridAsPm3d", {0, 1, 3, 7}, false, " with pm3d nocontours notitle"},
     {"matrixAsImage", {0, 1, 2, 3}, true, "matrix using 1:2:3 with image"},
+    {"evenGridOfTheFormsFile", {0, 0.5, 1, 1.5, 2}, false, " with image nocontours notitle", true},
+    {"unevenGridOfTheFormsFile", {0, 1, 3, 7}, false, " with pm3d nocontours notitle", true},
+    {"matrixOfTheFormsFile", {0, 1, 2, 3}, true, "matrix using 1:2:3 with image", true},
 };
 
 TEST_P(heatMaps, drawTheZOfEveryGridPointSeenFromAbove)
@@ -720,7 +725,15 @@ TEST_P(heatMaps, drawTheZOfEveryGridPointSeenFromAbove)
     curve.look.figure.matrix = c.matrix;
     curve.look.figure.colours = figureOptions::palette::viridis;
     curve.look.figure.boxLabel = "z in K";
-    s.curves = {curve};
+    if (c.ofTheFormsFile) {
+        s.plotFileFlag = 1;
+        s.plotFilename = curve.text;
+        s.dataFile.matrix = c.matrix;
+        curve.look.figure.matrix = false;
+        s.seriesLooks = {curve.look};
+    } else {
+        s.curves = {curve};
+    }
     EXPECT_EQ(g.draw(s), "");
     // Measured on gnuplot 5.4 and 6.0: set table writes no pm3d; it writes
     // the points that pm3d colours as points.
@@ -902,6 +915,66 @@ plotSettings fitted(const figureGnuplot &g, const fittedDecay &d, fitFigure::ban
 }
 
 // The fitted curve in t, with no X range, is drawn in t over the data.
+// A heat map of the form's file in a panel of its own beside a panel of a
+// 2D curve: both drawn into one table inside the layout, the heat map
+// seen from above and the curve's panel not.
+TEST_F(figures, aHeatMapPanelBesideA2DPanel)
+{
+    const std::vector<double> xs = {0, 1, 2}, ys = {0, 1};
+    for (const bool mapFirst : {true, false}) {
+        plotSettings s = g.form();
+        s.plotFileFlag = 1;
+        s.plotFilename = g.write("grid.dat", gridFile(xs, ys));
+        curveLook map;
+        map.style = "heatmap";
+        s.seriesLooks = {map};
+        s.curves = {figureGnuplot::file(g.write("line.dat", "1 1\n2 4\n3 9\n"), "lines")};
+        s.panels.layout = panelLayout::arrangement::twoSideBySide;
+        s.panels.curvePanels = mapFirst ? std::vector<int>{1, 2} : std::vector<int>{2, 1};
+        EXPECT_EQ(g.draw(s), "") << g.drawn;
+        // The table and the view of each panel, asked for inside the layout.
+        std::string probe;
+        std::istringstream lines(g.drawn);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.rfind("plot ", 0) == 0 || line.rfind("splot ", 0) == 0)
+                probe += "show view\n";
+            if (line == "unset multiplot")
+                probe += "unset table\n";
+            probe += line + "\n";
+            if (line.rfind("set multiplot layout", 0) == 0)
+                probe += "set table '" + (g.dir / "table.txt").string() + "'\n";
+        }
+        g.write("probe.gp", probe);
+        const std::string command =
+            "cd '" + g.dir.string() + "' && " + testGnuplot::shellWord() + " probe.gp 2> errors.txt";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const std::string views = readFile((g.dir / "errors.txt").string());
+        const std::string::size_type mapView = views.find("view is map");
+        const std::string::size_type otherView = views.find("view is 60 rot_x");
+        ASSERT_NE(mapView, std::string::npos) << views << g.drawn;
+        ASSERT_NE(otherView, std::string::npos) << views << g.drawn;
+        EXPECT_EQ(mapView < otherView, mapFirst) << views;
+        const splotTable t = readSplot(readFile((g.dir / "table.txt").string()));
+        // The surface's points, x y z; the curve's have x and y only.
+        ASSERT_EQ(t.surfaces.size(), 1u) << g.drawn;
+        std::size_t points = 0;
+        for (const std::vector<double> &p : t.surfaces[0])
+            if (p.size() >= 3) {
+                ++points;
+                EXPECT_NEAR(p[2], gridZ(p[0], p[1]), sixDigits(gridZ(p[0], p[1])));
+            }
+        EXPECT_EQ(points, xs.size() * ys.size()) << g.drawn;
+        // The 2D panel's curve: its three points, x and y alone.
+        std::vector<std::vector<double>> curve;
+        for (const table &part : figureGnuplot::read(readFile((g.dir / "table.txt").string())))
+            for (const std::vector<double> &p : part)
+                if (p.size() == 2)
+                    curve.push_back(p);
+        EXPECT_EQ(curve, (table{{1, 1}, {2, 4}, {3, 9}})) << g.drawn;
+    }
+}
+
 TEST_F(figures, aFittedCurveInItsXVariableWithoutARangeIsDrawnInIt)
 {
     const fittedDecay d;

@@ -289,16 +289,6 @@ std::vector<curveClause::style> lineStyles()
 INSTANTIATE_TEST_SUITE_P(export, realExportPoints, ::testing::ValuesIn(lineStyles()),
                          [](const auto &info) { return std::string(info.param.word); });
 
-// The figures a series of the form's own file may be drawn as.
-std::vector<figureKinds::row> formsFileKinds()
-{
-    std::vector<figureKinds::row> kinds;
-    for (const figureKinds::row &kind : figureKinds::kinds())
-        if (!figureKinds::ofAddedFilesOnly(kind.what))
-            kinds.push_back(kind);
-    return kinds;
-}
-
 class realExportFigures : public ::testing::TestWithParam<figureKinds::row>
 {
 };
@@ -309,7 +299,10 @@ TEST_P(realExportFigures, theFormsOwnFigureExportsSilently)
 {
     ASSERT_TRUE(testGnuplot::installed()) << "the tests need gnuplot";
     standInGnuplot gnuplot{standInGnuplot::real{}};
-    std::ofstream(gnuplot.dir() + "/data.dat") << "name low high\nfirst 1 2\nsecond 2 3\nthird 3 5\nfourth 2 4\n";
+    // A grid of x y z rows for a heat map or contour lines.
+    std::ofstream(gnuplot.dir() + "/data.dat")
+        << (figureKinds::fromGrid(GetParam().what) ? "0 0 1\n1 0 2\n\n0 1 3\n1 1 4\n"
+                                                   : "name low high\nfirst 1 2\nsecond 2 3\nthird 3 5\nfourth 2 4\n");
     gnuBridge bridge;
     std::ostringstream echo;
     bridge.setEchoStream(echo);
@@ -329,10 +322,14 @@ TEST_P(realExportFigures, theFormsOwnFigureExportsSilently)
     EXPECT_EQ(gnuplot.errors(), "tabor-export-begin 1\ntabor-export-done 1\n") << echo.str();
     EXPECT_NE(echo.str().find(GetParam().what == figureKinds::kind::histogram ? "boxxyerror" : "with "),
               std::string::npos);
+    if (figureKinds::fromGrid(GetParam().what)) {
+        EXPECT_NE(echo.str().find("splot '" + gnuplot.dir() + "/data.dat' using 1:2:3 with "), std::string::npos)
+            << echo.str();
+    }
     EXPECT_TRUE(exportFormat::isFinished(driverNamed("PDF", "pdfcairo"), readFile(made)));
 }
 
-INSTANTIATE_TEST_SUITE_P(export, realExportFigures, ::testing::ValuesIn(formsFileKinds()),
+INSTANTIATE_TEST_SUITE_P(export, realExportFigures, ::testing::ValuesIn(figureKinds::kinds()),
                          [](const auto &info) { return std::string(info.param.word); });
 
 // Why an export leaves the output closed rather than opening again the
