@@ -472,7 +472,8 @@ private:
     {
         if (plotsFile())
             for (std::size_t series = 0; series < plan.series(); ++series) {
-                const figureKinds::row *figure = drawsFigure(series) ? figureKinds::find(s.seriesLooks[series].style) : nullptr;
+                const figureKinds::row *figure =
+                    drawsFigure(series) ? figureKinds::find(s.seriesLooks[series].style) : nullptr;
                 if (figure && figureKinds::ofAddedFilesOnly(figure->what))
                     return diagnostic{id::gridFigureOfTheFormsFile, formField::dataFile, s.plotFilename};
                 if (auto refused = figureKinds::refusal(seriesCurve(series), seriesPlan(series)))

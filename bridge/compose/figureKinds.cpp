@@ -299,10 +299,7 @@ bool figureKinds::only2D(kind what)
     return what == kind::histogram || what == kind::bars || what == kind::boxPlot || what == kind::band;
 }
 
-bool figureKinds::ofAddedFilesOnly(kind what)
-{
-    return what == kind::heatMap || what == kind::contours;
-}
+bool figureKinds::ofAddedFilesOnly(kind what) { return what == kind::heatMap || what == kind::contours; }
 
 std::optional<diagnostic> figureKinds::refusal(const plotCurve &curve, const dataFilePlan &file)
 {

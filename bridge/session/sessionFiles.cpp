@@ -125,10 +125,7 @@ composedLine edited(const composedLine &line, std::vector<edit> edits)
 }
 
 // Only a plot line keys its clauses; a stats or a fit reads the file too.
-bool keysClauses(const std::string &text)
-{
-    return at(text, 0, "plot ") || at(text, 0, "splot ");
-}
+bool keysClauses(const std::string &text) { return at(text, 0, "plot ") || at(text, 0, "splot "); }
 
 bool namesFile(formField field)
 {
