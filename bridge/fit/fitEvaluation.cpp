@@ -25,14 +25,6 @@ constexpr const char *count = "tabor_fit_count";
 constexpr int pointsAPiece = 32;
 const std::string pieceOf = "1 + int((" + std::string(count) + " - 1) / " + std::to_string(pointsAPiece) + ")";
 
-composedLine lineOf(const std::string &text)
-{
-    composedLine line;
-    line.append(text);
-    line.append("\n");
-    return line;
-}
-
 std::string valueOf(const std::string &piece) { return fitFigurePlot::columnValue(piece); }
 
 bool parsed(std::string_view word, double &value)

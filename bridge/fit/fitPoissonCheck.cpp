@@ -10,14 +10,6 @@
 
 namespace {
 
-composedLine lineOf(const std::string &text)
-{
-    composedLine line;
-    line.append(text);
-    line.append("\n");
-    return line;
-}
-
 std::string valueOf(const std::string &piece)
 {
     if (!piece.empty() &&
