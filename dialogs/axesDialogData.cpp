@@ -196,12 +196,8 @@ axesDialogData::axesDialogData(QWidget *parent) : QDialog(parent)
     widthRow->addRow(dialogWidgets::buddyLabel(tr("Line wi&dth:"), lineWidth, "lineWidthLabel", this), lineWidth);
     layout->addLayout(widthRow);
 
-    auto *buttons = dialogWidgets::named(new QDialogButtonBox(this), "buttonBox");
-    okButton = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
-    cancelButton =
-        dialogWidgets::named(buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole), "cancelButton");
-    okButton->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    const dialogWidgets::buttonRow buttons = dialogWidgets::okCancel(this, tr("&OK"), tr("&Cancel"));
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    layout->addWidget(buttons.box);
 }
