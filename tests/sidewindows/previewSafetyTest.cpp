@@ -223,6 +223,9 @@ void previewSafetyTest::theFormAnswersWhileThePreviewDraws()
     // well within the watchdog's patience.
     auto *watchdog = p->findChild<QTimer *>("previewWatchdog");
     QVERIFY(watchdog);
+    // Patience a loaded machine cannot outlast: the render is not to be
+    // replaced here, only to be in flight.
+    watchdog->setInterval(60000);
     window->LineEdit_1->setText("sum [i=1:100000] sin(i*x)/i");
     QTRY_VERIFY_WITH_TIMEOUT(watchdog->isActive(), 20000);
     // A key posted to a field is taken while that render is in flight.
