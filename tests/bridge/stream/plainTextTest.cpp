@@ -16,7 +16,7 @@ std::string feedUntil(const std::vector<std::string> &pieces, const std::string 
     std::string partial;
     for (const std::string &piece : pieces) {
         bool done = false;
-        const std::string rest = plainText::fedLines(piece, partial, [&](const std::string &line) {
+        std::string rest = plainText::fedLines(piece, partial, [&](const std::string &line) {
             read.push_back(line);
             done = line == last;
             return done;
