@@ -240,12 +240,8 @@ QGroupBox *axesDialogData::makeSurfaceGroup()
 
 QDialogButtonBox *axesDialogData::makeButtons()
 {
-    auto *buttons = dialogWidgets::named(new QDialogButtonBox(this), "buttonBox");
-    okButton = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
-    cancelButton =
-        dialogWidgets::named(buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole), "cancelButton");
-    okButton->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    return buttons;
+    const dialogWidgets::buttonRow buttons = dialogWidgets::okCancel(this, tr("&OK"), tr("&Cancel"));
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    return buttons.box;
 }

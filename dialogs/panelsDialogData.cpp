@@ -33,12 +33,8 @@ panelsDialogData::panelsDialogData(QWidget *parent) : QDialog(parent)
     noteLabel->setWordWrap(true);
     layout->addWidget(noteLabel);
 
-    auto *buttons = dialogWidgets::named(new QDialogButtonBox(this), "buttonBox");
-    okButton = dialogWidgets::named(buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole), "okButton");
-    cancelButton =
-        dialogWidgets::named(buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole), "cancelButton");
-    okButton->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    const dialogWidgets::buttonRow buttons = dialogWidgets::okCancel(this, tr("&OK"), tr("&Cancel"));
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
+    layout->addWidget(buttons.box);
 }

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+class QDialog;
+class QDialogButtonBox;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // What the dialogs laid out by Qt's layouts make their widgets with:
@@ -21,4 +24,13 @@ public:
     }
 
     static QLabel *buddyLabel(const QString &text, QWidget *buddy, const char *name, QWidget *parent = nullptr);
+
+    // A dialog's OK button, its default, and Cancel, with the texts given
+    // in the dialog's words, in a box that accepts or rejects the dialog.
+    struct buttonRow {
+        QDialogButtonBox *box;
+        QPushButton *ok;
+        QPushButton *cancel;
+    };
+    static buttonRow okCancel(QDialog *dialog, const QString &ok, const QString &cancel);
 };

@@ -10,14 +10,6 @@
 
 namespace {
 
-composedLine lineOf(const std::string &text)
-{
-    composedLine line;
-    line.append(text);
-    line.append("\n");
-    return line;
-}
-
 // A number inside an expression, a negative one between parentheses.
 std::string number(double value) { return "(" + numberText::exact(value) + ")"; }
 

@@ -9,13 +9,6 @@ namespace {
 // The letters' label, one tag for every panel.
 const char *const letterTag = "9001";
 
-composedLine lineOf(const std::string &text)
-{
-    composedLine line;
-    line.append(text + "\n");
-    return line;
-}
-
 } // namespace
 
 composition panelLines::start(const panelLayout &layout, const std::string &title)

@@ -134,70 +134,72 @@ bool validDay(int year, int month, int day)
     return year >= 1800 && year < 2200 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
+// The numbers a shape's letters stand for: how many digits, in what range.
+struct numberPart {
+    char letter;
+    std::size_t atLeast, most;
+    int low, high;
+};
+constexpr numberPart numberParts[] = {
+    {'Y', 4, 4, 0, 9999}, {'y', 2, 2, 0, 99}, {'m', 1, 2, 1, 12}, {'d', 1, 2, 1, 31},
+    {'n', 1, 2, 1, 31},   {'H', 1, 2, 0, 23}, {'M', 2, 2, 0, 59}, {'S', 2, 2, 0, 60},
+};
+
+const numberPart *numberPartOf(char letter)
+{
+    for (const numberPart &part : numberParts)
+        if (part.letter == letter)
+            return &part;
+    return nullptr;
+}
+
+// Reads the number a letter stands for; the two of n n go into found, and
+// seconds may have a fraction.
+bool readNumber(std::string_view text, const numberPart &part, std::size_t &at, int &ns, timeMatch &found)
+{
+    int value = 0;
+    if (!digits(text, at, part.atLeast, part.most, value) || value < part.low || value > part.high)
+        return false;
+    if (part.letter == 'n')
+        (ns++ == 0 ? found.first : found.second) = value;
+    if (part.letter == 'S' && at + 1 < text.size() && text[at] == '.' && isDigit(text[at + 1])) {
+        ++at;
+        digits(text, at, 1, 9, value);
+    }
+    return true;
+}
+
+// Eight digits of a valid day: YYYYMMDD.
+bool compactDate(std::string_view text, std::size_t &at)
+{
+    int year, month, day;
+    return digits(text, at, 4, 4, year) && digits(text, at, 2, 2, month) && digits(text, at, 2, 2, day) &&
+           validDay(year, month, day);
+}
+
+// Reads what one letter of a shape stands for: a number, a month's name,
+// a compact date, or else the character itself.
+bool readPart(std::string_view text, char letter, std::size_t &at, int &ns, timeMatch &found)
+{
+    if (const numberPart *part = numberPartOf(letter))
+        return readNumber(text, *part, at, ns, found);
+    if (letter == 'b' || letter == 'B')
+        return monthName(text, at, letter == 'B');
+    if (letter == 'C')
+        return compactDate(text, at);
+    if (at >= text.size() || text[at] != letter)
+        return false;
+    ++at;
+    return true;
+}
+
 bool matches(std::string_view text, const timeShape &s, timeMatch &found)
 {
     std::size_t at = 0;
-    int value = 0, ns = 0;
-    for (const char *p = s.shape; *p; ++p) {
-        switch (*p) {
-        case 'Y':
-            if (!digits(text, at, 4, 4, value))
-                return false;
-            break;
-        case 'y':
-            if (!digits(text, at, 2, 2, value))
-                return false;
-            break;
-        case 'm':
-            if (!digits(text, at, 1, 2, value) || value < 1 || value > 12)
-                return false;
-            break;
-        case 'd':
-            if (!digits(text, at, 1, 2, value) || value < 1 || value > 31)
-                return false;
-            break;
-        case 'n':
-            if (!digits(text, at, 1, 2, value) || value < 1 || value > 31)
-                return false;
-            (ns++ == 0 ? found.first : found.second) = value;
-            break;
-        case 'H':
-            if (!digits(text, at, 1, 2, value) || value > 23)
-                return false;
-            break;
-        case 'M':
-            if (!digits(text, at, 2, 2, value) || value > 59)
-                return false;
-            break;
-        case 'S':
-            if (!digits(text, at, 2, 2, value) || value > 60)
-                return false;
-            if (at + 1 < text.size() && text[at] == '.' && isDigit(text[at + 1])) {
-                ++at;
-                digits(text, at, 1, 9, value);
-            }
-            break;
-        case 'b':
-            if (!monthName(text, at, false))
-                return false;
-            break;
-        case 'B':
-            if (!monthName(text, at, true))
-                return false;
-            break;
-        case 'C': {
-            int year, month, day;
-            if (!digits(text, at, 4, 4, year) || !digits(text, at, 2, 2, month) || !digits(text, at, 2, 2, day) ||
-                !validDay(year, month, day))
-                return false;
-            break;
-        }
-        default:
-            if (at >= text.size() || text[at] != *p)
-                return false;
-            ++at;
-        }
-    }
+    int ns = 0;
+    for (const char *p = s.shape; *p; ++p)
+        if (!readPart(text, *p, at, ns, found))
+            return false;
     if (at != text.size())
         return false;
     found.format = s.format;

@@ -21,13 +21,6 @@ bool isPlotLine(const composedLine &line)
     return false;
 }
 
-composedLine lineOf(const std::string &text)
-{
-    composedLine line;
-    line.append(text + "\n");
-    return line;
-}
-
 composedLine marker(const std::string &text)
 {
     // printerr reaches standard error whatever set print a raw command made.

@@ -183,6 +183,50 @@ std::vector<std::string> keyFit::wrapped(const std::string &text, double ems, co
     return lines;
 }
 
+namespace {
+
+// Copies a composed line's text into another piece by piece, each byte
+// with the span it had.
+class spanCopy
+{
+public:
+    spanCopy(const composedLine &from, composedLine &to) : from(from), to(to) {}
+    // The bytes from where the copy stands up to end.
+    void upTo(std::size_t end)
+    {
+        const std::string &t = from.text;
+        for (const composedLine::span &s : from.spans)
+            if (s.end > at && s.begin < end) {
+                const std::size_t b = std::max(s.begin, at), e = std::min(s.end, end);
+                to.append(t.substr(at, b - at));
+                to.append(t.substr(b, e - b), s.field, s.curve);
+                at = e;
+            }
+        to.append(t.substr(at, end - at));
+        at = end;
+    }
+    // The bytes up to end left out.
+    void skipTo(std::size_t end) { at = end; }
+
+private:
+    const composedLine &from;
+    composedLine &to;
+    std::size_t at = 0;
+};
+
+// An entry's wrapped lines as gnuplot reads them in its place.
+std::string wrappedTitle(const keyFit::entry &e, const std::vector<std::string> &parts)
+{
+    std::string joined;
+    for (const std::string &part : parts)
+        joined += (joined.empty() ? "" : "\n") + part;
+    const std::string lines = gnuplotString::lines(joined);
+    // gnuplot writes its own titles as they are, without enhanced text.
+    return e.begin == e.end ? " title " + lines + " noenhanced" : lines;
+}
+
+} // namespace
+
 keyFit::fitted keyFit::fit(const composedLine &plotLine, double pageEms, const widthOf &drawn)
 {
     // gnuplot reckons its key's size with every character as wide as a
@@ -204,19 +248,7 @@ keyFit::fitted keyFit::fit(const composedLine &plotLine, double pageEms, const w
     const double room = pageEms - besides - 2;
     composedLine line;
     line.echoed = plotLine.echoed;
-    std::size_t at = 0;
-    const std::string &t = plotLine.text;
-    auto copyTo = [&](std::size_t to) {
-        for (const composedLine::span &s : plotLine.spans)
-            if (s.end > at && s.begin < to) {
-                const std::size_t b = std::max(s.begin, at), e = std::min(s.end, to);
-                line.append(t.substr(at, b - at));
-                line.append(t.substr(b, e - b), s.field, s.curve);
-                at = e;
-            }
-        line.append(t.substr(at, to - at));
-        at = to;
-    };
+    spanCopy copy(plotLine, line);
     std::size_t longest = 0, counted = 0;
     for (const entry &e : found) {
         if (width(e.text) <= room) {
@@ -224,21 +256,16 @@ keyFit::fitted keyFit::fit(const composedLine &plotLine, double pageEms, const w
             counted = std::max(counted, e.text.size());
             continue;
         }
-        copyTo(e.begin);
+        copy.upTo(e.begin);
         const std::vector<std::string> parts = wrapped(e.text, room, width);
         for (const std::string &part : parts)
             longest = std::max(longest, part.size());
         counted = std::max(counted, e.text.size() + parts.size() - 1);
         result.keyHeight = std::max(result.keyHeight, int(parts.size()) - 1);
-        std::string joined;
-        for (const std::string &part : parts)
-            joined += (joined.empty() ? "" : "\n") + part;
-        const std::string lines = gnuplotString::lines(joined);
-        // gnuplot writes its own titles as they are, without enhanced text.
-        line.append(e.begin == e.end ? " title " + lines + " noenhanced" : lines);
-        at = e.end;
+        line.append(wrappedTitle(e, parts));
+        copy.skipTo(e.end);
     }
-    copyTo(t.size());
+    copy.upTo(plotLine.text.size());
     result.line = std::move(line);
     result.keyWidth = int(longest) - int(counted);
     return result;

@@ -8,14 +8,6 @@
 
 namespace {
 
-composedLine lineOf(const std::string &text)
-{
-    composedLine line;
-    line.append(text);
-    line.append("\n");
-    return line;
-}
-
 // A variable's value, or NaN where gnuplot has none (an error before a
 // fit's first success).
 std::string orNaN(const std::string &name) { return "exists(\"" + name + "\") ? " + name + " : NaN"; }

@@ -15,13 +15,6 @@ namespace {
 constexpr const char *prefix = "tabor_fit_stack_";
 const char *const arrays[] = {"x", "curve", "y", "sigma"};
 
-composedLine lineOf(const std::string &text)
-{
-    composedLine line;
-    line.append(text);
-    line.append("\n");
-    return line;
-}
 
 std::string named(const std::string &what) { return prefix + what; }
 

@@ -25,14 +25,6 @@ constexpr const char *count = "tabor_fit_count";
 constexpr int pointsAPiece = 32;
 const std::string pieceOf = "1 + int((" + std::string(count) + " - 1) / " + std::to_string(pointsAPiece) + ")";
 
-composedLine lineOf(const std::string &text)
-{
-    composedLine line;
-    line.append(text);
-    line.append("\n");
-    return line;
-}
-
 std::string valueOf(const std::string &piece) { return fitFigurePlot::columnValue(piece); }
 
 bool parsed(std::string_view word, double &value)
@@ -207,19 +199,12 @@ fitEvaluation::fitEvaluation(int serial, std::size_t sets) : serial(serial), set
 
 std::string fitEvaluation::feed(const std::string &piece)
 {
-    std::size_t from = 0;
-    while (!finished) {
-        const std::size_t end = piece.find('\n', from);
-        if (end == std::string::npos) {
-            partial.append(piece, from, std::string::npos);
-            return std::string();
-        }
-        partial.append(piece, from, end - from);
-        line(partial);
-        partial.clear();
-        from = end + 1;
-    }
-    return piece.substr(from);
+    if (finished)
+        return piece;
+    return plainText::fedLines(piece, partial, [this](const std::string &text) {
+        line(text);
+        return finished;
+    });
 }
 
 void fitEvaluation::line(const std::string &raw)

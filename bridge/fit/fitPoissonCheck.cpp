@@ -11,14 +11,6 @@
 
 namespace {
 
-composedLine lineOf(const std::string &text)
-{
-    composedLine line;
-    line.append(text);
-    line.append("\n");
-    return line;
-}
-
 std::string valueOf(const std::string &piece)
 {
     if (!piece.empty() &&
@@ -71,17 +63,10 @@ std::string fitPoissonCheck::poissonColumns(const std::string &columns)
 
 std::string fitPoissonCheck::feed(const std::string &piece)
 {
-    std::size_t from = 0;
-    while (!finished) {
-        const std::size_t end = piece.find('\n', from);
-        if (end == std::string::npos) {
-            partial.append(piece, from, std::string::npos);
-            return std::string();
-        }
-        partial.append(piece, from, end - from);
-        const std::string text(plainText::trimmed(partial, " \t\r"));
-        partial.clear();
-        from = end + 1;
+    if (finished)
+        return piece;
+    return plainText::fedLines(piece, partial, [this](const std::string &line) {
+        const std::string text(plainText::trimmed(line, " \t\r"));
         const std::string start = std::string(mark) + " " + std::to_string(serial) + " ";
         if (text.compare(0, start.size(), start) == 0) {
             std::istringstream words(text.substr(start.size()));
@@ -91,6 +76,6 @@ std::string fitPoissonCheck::feed(const std::string &piece)
                    text.find("warning:") == std::string::npos) {
             failureText = text.substr(text.find(": ") + 2);
         }
-    }
-    return piece.substr(from);
+        return finished;
+    });
 }

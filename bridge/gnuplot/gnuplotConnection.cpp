@@ -103,6 +103,61 @@ void pause1ms()
     nanosleep(&step, nullptr);
 }
 
+// What the child of a sandboxed start needs, all made before the fork:
+// after it, in a process of many threads, only async-signal-safe calls
+// are sound.
+struct childPlan {
+    int input, errors;
+    int report; // why gnuplot did not run is written here
+    int lastFd;
+    const char *path;
+    char **argv;
+    const gnuplotSandbox &walls;
+};
+
+// In the child: gnuplot's descriptors in place, ours closed, signals as a
+// new program finds them, the sandbox entered, gnuplot run.
+[[noreturn]] void becomeGnuplot(const childPlan &plan)
+{
+    int why = 0;
+    if (dup2(plan.input, STDIN_FILENO) < 0 || dup2(plan.errors, STDERR_FILENO) < 0)
+        why = errno;
+    // Nothing of ours but the three standard descriptors and the
+    // report reaches gnuplot.
+    if (why == 0 && syscall(SYS_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC) != 0)
+        for (int fd = 3; fd <= plan.lastFd; ++fd)
+            if (fd != plan.report)
+                ::close(fd);
+    fcntl(plan.report, F_SETFD, FD_CLOEXEC);
+    struct sigaction usual {
+    };
+    usual.sa_handler = SIG_DFL;
+    sigaction(SIGPIPE, &usual, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (why == 0 && !plan.walls.enter())
+        why = errno ? errno : EPERM;
+    if (why == 0) {
+        execve(plan.path, plan.argv, environ);
+        why = errno;
+    }
+    while (::write(plan.report, &why, sizeof why) < 0 && errno == EINTR) {
+    }
+    _exit(127);
+}
+
+// True when the child wrote why it did not run gnuplot; closes report.
+bool childFailed(int report)
+{
+    int why = 0;
+    ssize_t n;
+    while ((n = ::read(report, &why, sizeof why)) < 0 && errno == EINTR) {
+    }
+    ::close(report);
+    return n > 0;
+}
+
 } // namespace
 
 gnuplotConnection::graces &gnuplotConnection::defaultGraces()
@@ -138,50 +193,18 @@ pid_t gnuplotConnection::spawnSandboxed(int input, int errors)
     int told[2];
     if (pipe2(told, O_CLOEXEC) != 0)
         return -1;
-    // Everything the child needs is made before the fork: after it, in a
-    // process of many threads, only async-signal-safe calls are sound.
-    const char *path = program.c_str();
     char *argv[] = {const_cast<char *>("gnuplot"), nullptr};
     const long openMax = sysconf(_SC_OPEN_MAX);
     const int lastFd = openMax > 0 && openMax < INT_MAX ? int(openMax) - 1 : 1023;
+    const childPlan plan{input, errors, told[1], lastFd, program.c_str(), argv, walls};
     const pid_t child = fork();
-    if (child == 0) {
-        int why = 0;
-        if (dup2(input, STDIN_FILENO) < 0 || dup2(errors, STDERR_FILENO) < 0)
-            why = errno;
-        // Nothing of ours but the three standard descriptors and the
-        // report reaches gnuplot.
-        if (why == 0 && syscall(SYS_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC) != 0)
-            for (int fd = 3; fd <= lastFd; ++fd)
-                if (fd != told[1])
-                    ::close(fd);
-        fcntl(told[1], F_SETFD, FD_CLOEXEC);
-        struct sigaction usual {
-        };
-        usual.sa_handler = SIG_DFL;
-        sigaction(SIGPIPE, &usual, nullptr);
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
-        if (why == 0 && !walls.enter())
-            why = errno ? errno : EPERM;
-        if (why == 0) {
-            execve(path, argv, environ);
-            why = errno;
-        }
-        while (::write(told[1], &why, sizeof why) < 0 && errno == EINTR) {
-        }
-        _exit(127);
-    }
+    if (child == 0)
+        becomeGnuplot(plan);
     ::close(told[1]);
-    int why = 0;
-    ssize_t n;
-    while ((n = ::read(told[0], &why, sizeof why)) < 0 && errno == EINTR) {
-    }
-    ::close(told[0]);
+    const bool failed = childFailed(told[0]);
     if (child < 0)
         return -1;
-    if (n > 0) {
+    if (failed) {
         int status;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }

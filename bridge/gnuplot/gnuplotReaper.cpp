@@ -89,6 +89,11 @@ public:
 private:
     void give(clock_type::time_point deadline);
     bool waitForEnd(clock_type::time_point deadline, int &status);
+    // Waits for the end until deadline, then asks with SIGTERM and ends
+    // it with SIGKILL; its exit status.
+    int ended(clock_type::time_point deadline);
+    // What gnuplot wrote last, read to its end or the limit.
+    void readLastWords();
     // Reads what is there now; false at its end.
     bool readSome();
     void heard(const char *data, std::size_t size);
@@ -117,20 +122,33 @@ gnuplotReaper::ending reaping::run()
     result.dropped = left();
     ::close(c.in);
     c.in = -1;
+    result.status = ended(deadline);
+    readLastWords();
+    closeErrors();
+    if (c.errorCopy >= 0)
+        gnuplotReaper::copyWithoutBlocking(c.errorCopy, c.shown.finish());
+    result.said = std::move(said);
+    return result;
+}
+
+int reaping::ended(clock_type::time_point deadline)
+{
     int status = -1;
-    bool gone = waitForEnd(deadline, status);
-    if (!gone) {
-        kill(c.pid, SIGTERM);
-        gone = waitForEnd(clock_type::now() + std::chrono::milliseconds(std::max(g.termMs, 0)), status);
+    if (waitForEnd(deadline, status))
+        return status;
+    kill(c.pid, SIGTERM);
+    if (waitForEnd(clock_type::now() + std::chrono::milliseconds(std::max(g.termMs, 0)), status))
+        return status;
+    kill(c.pid, SIGKILL);
+    int raw = 0;
+    pid_t done;
+    while ((done = waitpid(c.pid, &raw, 0)) < 0 && errno == EINTR) {
     }
-    if (!gone) {
-        kill(c.pid, SIGKILL);
-        int raw = 0;
-        pid_t done;
-        while ((done = waitpid(c.pid, &raw, 0)) < 0 && errno == EINTR) {
-        }
-        status = done == c.pid ? exitStatus(raw) : -1;
-    }
+    return done == c.pid ? exitStatus(raw) : -1;
+}
+
+void reaping::readLastWords()
+{
     std::size_t words = 0;
     char buffer[4096];
     while (c.err >= 0 && words < lastWordsLimit) {
@@ -142,12 +160,6 @@ gnuplotReaper::ending reaping::run()
         words += std::size_t(n);
         heard(buffer, std::size_t(n));
     }
-    closeErrors();
-    if (c.errorCopy >= 0)
-        gnuplotReaper::copyWithoutBlocking(c.errorCopy, c.shown.finish());
-    result.status = status;
-    result.said = std::move(said);
-    return result;
 }
 
 std::size_t reaping::left() const

@@ -15,13 +15,6 @@
 
 namespace {
 
-composedLine lineOf(const std::string &text)
-{
-    composedLine line;
-    line.append(text + "\n");
-    return line;
-}
-
 using drawnFile = previewComposer::drawnFile;
 
 // The added curve whose file span names, by its place in the form's

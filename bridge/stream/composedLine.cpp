@@ -23,3 +23,10 @@ void composedLine::append(const std::string &piece, formField field, int curve)
         spans.push_back({text.size(), text.size() + piece.size(), field, curve});
     text += piece;
 }
+
+composedLine lineOf(const std::string &text)
+{
+    composedLine line;
+    line.append(text + "\n");
+    return line;
+}

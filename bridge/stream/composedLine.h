@@ -30,3 +30,6 @@ struct composedLine {
 
     void append(const std::string &piece, formField field = formField::none, int curve = -1);
 };
+
+// A line of text that no field made, its line feed added.
+composedLine lineOf(const std::string &text);

@@ -61,13 +61,6 @@ Widget *child(QWidget *parent, const char *name)
     return found;
 }
 
-// The letter a text's mnemonic stands for; 0 without one.
-QChar mnemonicOf(const QString &text)
-{
-    const QKeySequence key = QKeySequence::mnemonic(text);
-    return key.isEmpty() ? QChar() : QChar(key[0].key()).toLower();
-}
-
 // The dialog's input controls: every button, number field and list.
 QList<QWidget *> inputControls(QWidget *dialog)
 {
@@ -79,30 +72,6 @@ QList<QWidget *> inputControls(QWidget *dialog)
             !qobject_cast<QComboBox *>(widget->parentWidget()) && !qobject_cast<QTabBar *>(widget->parentWidget()))
             controls << widget;
     return controls;
-}
-
-// Each mnemonic and the control it reaches: a button itself, or a label's
-// buddy; those of the axis pages not shown are not there.
-QList<QPair<QChar, QWidget *>> mnemonics(QWidget *dialog)
-{
-    QList<QPair<QChar, QWidget *>> reached;
-    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(dialog))
-            continue;
-        QWidget *target = nullptr;
-        QString text;
-        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            target = button;
-            text = button->text();
-        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
-            target = label->buddy();
-            text = label->text();
-        }
-        const QChar letter = mnemonicOf(text);
-        if (target && !letter.isNull())
-            reached.append({letter, target});
-    }
-    return reached;
 }
 
 std::string lineOf(const std::string &lines, const std::string &start)
@@ -243,13 +212,9 @@ void axesDialogTest::everyControlHasAMnemonicOfItsOwn()
     const int pageControls[] = {7, 5, 8, 2};
     for (int page = 0; page < dialog.axisPages->count(); ++page) {
         dialog.axisPages->setCurrentIndex(page);
-        QSet<QChar> letters;
-        QSet<QWidget *> targets;
-        for (const auto &[letter, target] : mnemonics(&dialog)) {
-            QVERIFY2(!letters.contains(letter), qPrintable(QString("mnemonic ") + letter + " twice"));
-            letters << letter;
-            targets << target;
-        }
+        const QList<QPair<QChar, QWidget *>> mnemonics = mnemonicsOf(&dialog, true);
+        QCOMPARE(lettersTwice(mnemonics), QString());
+        const QSet<QWidget *> targets = targetsOf(mnemonics);
         for (QWidget *control : inputControls(&dialog))
             QVERIFY2(targets.contains(control), qPrintable(control->objectName()));
         QCOMPARE(targets.size(), 15 + pageControls[page]);
@@ -265,7 +230,7 @@ void axesDialogTest::eachMnemonicMovesTheFocusToItsControl()
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     for (int page = 0; page < dialog.axisPages->count(); ++page) {
         dialog.axisPages->setCurrentIndex(page);
-        for (const auto &[letter, target] : mnemonics(&dialog)) {
+        for (const auto &[letter, target] : mnemonicsOf(&dialog, true)) {
             // The controls outside the pages are tried with the first.
             if (qobject_cast<QPushButton *>(target) || (page > 0 && !dialog.axisPages->isAncestorOf(target)))
                 continue;

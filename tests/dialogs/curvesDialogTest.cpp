@@ -13,6 +13,7 @@
 #include "messageConsole.h"
 #include "modalHelper.h"
 #include "windowLocale.h"
+#include "widgetText.h"
 #include "windowFixture.h"
 #include "quickTry.h"
 
@@ -79,13 +80,6 @@ template <class Widget>
 Widget *child(QWidget *parent, const char *name)
 {
     return parent->findChild<Widget *>(QString::fromLatin1(name));
-}
-
-// The letter a text's mnemonic stands for; 0 without one.
-QChar mnemonicOf(const QString &text)
-{
-    const QKeySequence key = QKeySequence::mnemonic(text);
-    return key.isEmpty() ? QChar() : QChar(key[0].key()).toLower();
 }
 
 // The form of a window with a data file of two Y columns and a function.
@@ -156,25 +150,9 @@ void curvesDialogTest::opensModalWithTheFormsCurvesAndTheFocusOnTheList()
 void curvesDialogTest::everyControlHasAMnemonicOfItsOwn()
 {
     curvesDialog dialog;
-    QSet<QChar> letters;
-    QSet<QWidget *> reached;
-    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
-        QWidget *target = nullptr;
-        QString text;
-        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            target = button;
-            text = button->text();
-        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
-            target = label->buddy();
-            text = label->text();
-        }
-        const QChar letter = mnemonicOf(text);
-        if (!target || letter.isNull())
-            continue;
-        QVERIFY2(!letters.contains(letter), qPrintable(QString("mnemonic ") + letter + " twice"));
-        letters << letter;
-        reached << target;
-    }
+    const QList<QPair<QChar, QWidget *>> mnemonics = mnemonicsOf(&dialog);
+    QCOMPARE(lettersTwice(mnemonics), QString());
+    const QSet<QWidget *> reached = targetsOf(mnemonics);
     for (QWidget *widget : dialog.findChildren<QWidget *>()) {
         const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSpinBox *>(widget) ||
                              qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget) ||

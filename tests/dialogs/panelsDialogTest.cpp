@@ -6,8 +6,10 @@
 #include "curvesDialog.h"
 #include "formStore.h"
 #include "gnuBridge.h"
+#include "inDialog.h"
 #include "modalHelper.h"
 #include "panelsDialog.h"
+#include "widgetText.h"
 #include "windowFixture.h"
 
 #include <QAbstractButton>
@@ -41,19 +43,6 @@ private slots:
 };
 
 namespace {
-
-// Runs act on the modal dialog that the item opens.
-template <class Dialog>
-void inDialog(windowFixture &f, const char *item, std::function<void(Dialog *)> act)
-{
-    whenModal([act](QWidget *modal) {
-        auto *dialog = qobject_cast<Dialog *>(modal);
-        QVERIFY(dialog);
-        act(dialog);
-    });
-    f.window->findChild<QAction *>(item)->trigger();
-    QVERIFY(modalHelperActed());
-}
 
 // The form's function and two more curves.
 void threeCurves(windowFixture &f)
@@ -101,26 +90,9 @@ void panelsDialogTest::opensModalWithTheFormsLayout()
 void panelsDialogTest::everyControlHasAMnemonicOfItsOwn()
 {
     panelsDialog dialog;
-    QSet<QChar> letters;
-    QSet<QWidget *> reached;
-    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
-        QString text;
-        QWidget *target = nullptr;
-        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            target = button;
-            text = button->text();
-        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
-            target = label->buddy();
-            text = label->text();
-        }
-        const QKeySequence key = QKeySequence::mnemonic(text);
-        if (!target || key.isEmpty())
-            continue;
-        const QChar letter = QChar(key[0].key()).toLower();
-        QVERIFY2(!letters.contains(letter), qPrintable(QString("mnemonic ") + letter + " twice"));
-        letters << letter;
-        reached << target;
-    }
+    const QList<QPair<QChar, QWidget *>> mnemonics = mnemonicsOf(&dialog);
+    QCOMPARE(lettersTwice(mnemonics), QString());
+    const QSet<QWidget *> reached = targetsOf(mnemonics);
     const QSet<QWidget *> controls = {dialog.layoutCombo, dialog.sharedXCheck, dialog.lettersCheck, dialog.okButton,
                                       dialog.cancelButton};
     QCOMPARE(reached, controls);

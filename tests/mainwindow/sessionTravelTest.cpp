@@ -112,6 +112,16 @@ void plotAndSave(windowFixture &f, const QString &file, const QString &image, co
     w.saveSessionFile(session, withData);
 }
 
+// A window of its own plots file, holding data, to image and saves the
+// session at session, then closes.
+void saveSession(const QString &file, const QByteArray &data, const QString &image, const QString &session,
+                 bool withData, const std::vector<curveLook> &chosen = {})
+{
+    write(file, data);
+    windowFixture f;
+    plotAndSave(f, file, image, session, withData, chosen);
+}
+
 // What gnuplot alone, run from folder, writes of the session's plot to a
 // table: empty when it said anything on its standard error.
 QByteArray tableAlone(const QString &session, const QString &folder)
@@ -177,11 +187,7 @@ void sessionTravelTest::aMovedSessionPlotsFromItsNewPlace()
     QTemporaryDir top;
     const QString project = top.path() + "/project", moved = top.path() + "/moved", elsewhere = top.path() + "/else";
     QVERIFY(QDir().mkpath(project + "/runs") && QDir().mkpath(elsewhere));
-    write(project + "/runs/run.dat", squares);
-    {
-        windowFixture f;
-        plotAndSave(f, project + "/runs/run.dat", elsewhere + "/out.pbm", project + "/s.gp", false);
-    }
+    saveSession(project + "/runs/run.dat", squares, elsewhere + "/out.pbm", project + "/s.gp", false);
     const QByteArray script = contentOf(project + "/s.gp");
     QVERIFY(script.contains("\n# form dataFile = \"runs/run.dat\"\n"));
     QVERIFY(!script.contains(project.toUtf8() + "/runs"));
@@ -213,11 +219,7 @@ void sessionTravelTest::withDataOpensOnceItsFilesAreGone()
     QTemporaryDir top;
     const QString project = top.path() + "/project", elsewhere = top.path() + "/else";
     QVERIFY(QDir().mkpath(project) && QDir().mkpath(elsewhere));
-    write(project + "/run.dat", data);
-    {
-        windowFixture f;
-        plotAndSave(f, project + "/run.dat", elsewhere + "/out.pbm", elsewhere + "/s.gp", true);
-    }
+    saveSession(project + "/run.dat", data, elsewhere + "/out.pbm", elsewhere + "/s.gp", true);
     QVERIFY(QFile::remove(project + "/run.dat"));
     const QByteArray script = contentOf(elsewhere + "/s.gp");
     QVERIFY2(script.contains("\n$TaborData1 << " + end.toUtf8() + "\n"), script.constData());
@@ -341,11 +343,7 @@ void sessionTravelTest::aConvertedFileIsNamedAsTheUsersOwn()
     QTemporaryDir top;
     const QString project = top.path() + "/project", elsewhere = top.path() + "/else";
     QVERIFY(QDir().mkpath(project) && QDir().mkpath(elsewhere));
-    write(project + "/run.dat", data);
-    {
-        windowFixture f;
-        plotAndSave(f, project + "/run.dat", elsewhere + "/out.pbm", project + "/s.gp", false);
-    }
+    saveSession(project + "/run.dat", data, elsewhere + "/out.pbm", project + "/s.gp", false);
     const QByteArray script = contentOf(project + "/s.gp");
     QVERIFY2(!script.contains("/converted/"), script.mid(script.indexOf("\n# form curves")).constData());
     QVERIFY(script.contains("\n# form dataFile = \"run.dat\"\n"));
@@ -367,11 +365,7 @@ void sessionTravelTest::anOutputInTheSessionsFolderIsNamedFromIt()
     QTemporaryDir top;
     const QString project = top.path() + "/project", moved = top.path() + "/moved", elsewhere = top.path() + "/else";
     QVERIFY(QDir().mkpath(project + "/figures") && QDir().mkpath(elsewhere));
-    write(project + "/run.dat", squares);
-    {
-        windowFixture f;
-        plotAndSave(f, project + "/run.dat", project + "/figures/out.pbm", project + "/s.gp", false);
-    }
+    saveSession(project + "/run.dat", squares, project + "/figures/out.pbm", project + "/s.gp", false);
     const QByteArray script = contentOf(project + "/s.gp");
     QVERIFY(script.contains("\n# form output = \"figures/out.pbm\"\n"));
     QVERIFY2(script.contains("\nset output TaborSessionFolder.'figures/out.pbm'\n"),
@@ -409,11 +403,7 @@ void sessionTravelTest::aSessionOpenedFromItsBlocksIsSavedWithThem()
     QTemporaryDir top;
     const QString project = top.path() + "/project", elsewhere = top.path() + "/else";
     QVERIFY(QDir().mkpath(project + "/runs") && QDir().mkpath(elsewhere));
-    write(project + "/runs/run.dat", squares);
-    {
-        windowFixture f;
-        plotAndSave(f, project + "/runs/run.dat", elsewhere + "/out.pbm", project + "/held.gp", true);
-    }
+    saveSession(project + "/runs/run.dat", squares, elsewhere + "/out.pbm", project + "/held.gp", true);
     QVERIFY(QFile::remove(project + "/runs/run.dat"));
     windowFixture f;
     f.window->openSessionFile(project + "/held.gp");
@@ -486,15 +476,11 @@ void sessionTravelTest::theFormsOwnHistogramTravelsWithItsData()
     QByteArray data;
     for (double v : values)
         data += QByteArray::number(v) + "\n";
-    write(top.path() + "/values.dat", data);
     curveLook histogram;
     histogram.style = "histogram";
     histogram.figure.bins = figureOptions::binning::count;
     histogram.figure.binCount = 2;
-    {
-        windowFixture f;
-        plotAndSave(f, top.path() + "/values.dat", top.path() + "/out.pbm", top.path() + "/s.gp", true, {histogram});
-    }
+    saveSession(top.path() + "/values.dat", data, top.path() + "/out.pbm", top.path() + "/s.gp", true, {histogram});
     QVERIFY(QFile::remove(top.path() + "/values.dat"));
     // Two bins of width 1 from the least value; the greatest in the last.
     std::vector<int> counts(2);

@@ -13,6 +13,7 @@
 #include "formStore.h"
 #include "formUndo.h"
 #include "gnuBridge.h"
+#include "inDialog.h"
 #include "modalHelper.h"
 #include "panelsDialog.h"
 #include "windowFixture.h"
@@ -81,18 +82,6 @@ void typeInto(QLineEdit *edit, const QString &text)
 {
     edit->setFocus();
     QTest::keyClicks(edit, text);
-}
-
-template <class Dialog>
-void inDialog(windowFixture &f, const char *item, std::function<void(Dialog *)> act)
-{
-    whenModal([act](QWidget *modal) {
-        auto *dialog = qobject_cast<Dialog *>(modal);
-        QVERIFY(dialog);
-        act(dialog);
-    });
-    trigger(f, item);
-    QVERIFY(modalHelperActed());
 }
 
 // The Panels dialog's layout at index, with letters.

@@ -73,6 +73,8 @@ private:
     struct fixture {
         fixture();
         fitWindow *open();
+        // The form's data file: name in dir, holding text.
+        void useData(const QString &name, const QByteArray &text);
         QTemporaryDir dir;
         std::ostringstream echo;
         taborMain window;
@@ -141,6 +143,15 @@ fitWindowTest::fixture::fixture()
     file.close();
     window.Label_2->setText(data);
     window.CheckBox_1->setChecked(true);
+}
+
+void fitWindowTest::fixture::useData(const QString &name, const QByteArray &text)
+{
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    window.Label_2->setText(file.fileName());
 }
 
 fitWindow *fitWindowTest::fixture::open()
@@ -909,12 +920,7 @@ void fitWindowTest::theWholeTableShowsWhenTheWindowOpens()
 // The error bars chosen for the form's curve in the Curves dialog.
 void fitWindowTest::theCurvesErrorColumnIsOfferedFirst()
 {
-    const QString data = f->dir.filePath("bars.dat");
-    QFile file(data);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("1 2 0.5 0.1\n2 4 0.5 0.2\n3 6 0.5 0.3\n");
-    file.close();
-    f->window.Label_2->setText(data);
+    f->useData("bars.dat", "1 2 0.5 0.1\n2 4 0.5 0.2\n3 6 0.5 0.3\n");
     plotSettings settings = f->window.bridge->settings();
     settings.seriesLooks.resize(1);
     settings.seriesLooks[0].yError.what = errorColumns::kind::one;
@@ -932,12 +938,7 @@ void fitWindowTest::theCurvesErrorColumnIsOfferedFirst()
 
 void fitWindowTest::poissonWeightsRefuseYAtOrBelowZero()
 {
-    const QString data = f->dir.filePath("counts.dat");
-    QFile file(data);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("# counts\n1 5\n2 7\n3 0\n4 -1\n5 12\n");
-    file.close();
-    f->window.Label_2->setText(data);
+    f->useData("counts.dat", "# counts\n1 5\n2 7\n3 0\n4 -1\n5 12\n");
     fitWindow *w = f->open();
     QTRY_VERIFY(w->isVisible());
     w->setLocale(QLocale(QLocale::German, QLocale::Germany));

@@ -219,6 +219,8 @@ void previewSafetyTest::theFormAnswersWhileThePreviewDraws()
     // well within the watchdog's patience, made long for it.
     auto *watchdog = p->findChild<QTimer *>("previewWatchdog");
     QVERIFY(watchdog);
+    // Patience a loaded machine cannot outlast: the render is not to be
+    // replaced here, only to be in flight.
     p->setLongestRender(60000);
     window->LineEdit_1->setText("sum [i=1:20000] sin(i*x)/i");
     QTRY_VERIFY_WITH_TIMEOUT(watchdog->isActive(), 20000);

@@ -42,6 +42,18 @@ std::string::size_type lastPlotLine(const std::string &commands)
 // One tabulated curve: its rows of numbers.
 using table = std::vector<std::vector<double>>;
 
+// The numbers of a line of gnuplot's table; a field that reads as none is left out.
+std::vector<double> numbersOf(const std::string &line)
+{
+    std::istringstream fields(line);
+    std::vector<double> numbers;
+    std::string field;
+    while (fields >> field)
+        if (const auto value = axesOptionTable::parsed(field))
+            numbers.push_back(*value);
+    return numbers;
+}
+
 class figureGnuplot
 {
 public:
@@ -114,13 +126,7 @@ public:
             }
             if (line.empty() || line[0] == '#' || curves.empty())
                 continue;
-            std::istringstream fields(line);
-            std::vector<double> numbers;
-            std::string field;
-            while (fields >> field)
-                if (const auto value = axesOptionTable::parsed(field))
-                    numbers.push_back(*value);
-            curves.back().push_back(numbers);
+            curves.back().push_back(numbersOf(line));
         }
         return curves;
     }
@@ -667,12 +673,7 @@ splotTable readSplot(const std::string &text)
             t.contours.emplace_back(std::stod(label), table());
             into = &t.contours.back().second;
         } else if (!line.empty() && line[0] != '#' && into) {
-            std::istringstream fields(line);
-            std::vector<double> numbers;
-            std::string field;
-            while (fields >> field)
-                if (const auto value = axesOptionTable::parsed(field))
-                    numbers.push_back(*value);
+            const std::vector<double> numbers = numbersOf(line);
             if (!numbers.empty())
                 into->push_back(numbers);
         }

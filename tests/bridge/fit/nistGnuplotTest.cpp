@@ -349,6 +349,28 @@ bool nearTo(double got, double wanted, double digits)
     return std::fabs(got - wanted) <= std::pow(10.0, -digits) * std::fabs(wanted);
 }
 
+// The fit of a line q + m*x to columns of file, both starting at 1.
+fitRequest lineRequest(const std::string &file, const std::string &columns, bool yErrors)
+{
+    fitRequest request;
+    request.model = "q + m*x";
+    request.dataFile = file;
+    request.columns = columns;
+    request.yErrors = yErrors;
+    request.serial = 1;
+    request.parameters = {{"q", 1, false}, {"m", 1, false}};
+    return request;
+}
+
+// gnuplot's answer to the Poisson check of request, work serial, read
+// by check.
+void runCheck(runner &gnuplot, fitPoissonCheck &check, const fitRequest &request, int serial)
+{
+    gnuplot.exchange(
+        fitPoissonCheck::lines(request, serial).commands(), [&](std::string &heard) { heard = check.feed(heard); },
+        [&] { return check.done(); });
+}
+
 // A weighted straight line through gnuplot and the polish: every figure
 // of the report against the closed form worked out here.
 TEST(weightedReport, figuresAreTheClosedForms)
@@ -395,13 +417,7 @@ TEST(weightedReport, figuresAreTheClosedForms)
 
     runner gnuplot;
     ASSERT_TRUE(gnuplot.started) << "gnuplot could not be started";
-    fitRequest request;
-    request.model = "q + m*x";
-    request.dataFile = file;
-    request.columns = "1:2:3";
-    request.yErrors = true;
-    request.serial = 1;
-    request.parameters = {{"q", 1, false}, {"m", 1, false}};
+    fitRequest request = lineRequest(file, "1:2:3", true);
     const std::unique_ptr<fitPolish> polished = fitAndPolish(gnuplot, request);
     ASSERT_TRUE(polished);
     const fitPolish &polish = *polished;
@@ -453,16 +469,9 @@ TEST(poissonWeights, fitAsTheClosedFormWithTheRootOfY)
     const weightedLine want = closedForm(x, y, sigma);
     runner gnuplot;
     ASSERT_TRUE(gnuplot.started) << "gnuplot could not be started";
-    fitRequest request;
-    request.model = "q + m*x";
-    request.dataFile = file.path;
-    request.columns = "1:2";
-    request.serial = 1;
-    request.parameters = {{"q", 1, false}, {"m", 1, false}};
+    fitRequest request = lineRequest(file.path, "1:2", false);
     fitPoissonCheck check(7);
-    gnuplot.exchange(
-        fitPoissonCheck::lines(request, 7).commands(), [&](std::string &heard) { heard = check.feed(heard); },
-        [&] { return check.done(); });
+    runCheck(gnuplot, check, request, 7);
     ASSERT_TRUE(check.done()) << gnuplot.heard;
     EXPECT_EQ(check.count(), 0);
     request.columns = fitPoissonCheck::poissonColumns(request.columns);
@@ -487,17 +496,10 @@ TEST(poissonWeights, pointsAtOrBelowZeroAreCountedAndTheFirstNamed)
     const pointsFile file("zeros.dat", x, y, std::vector<double>(x.size(), 1));
     runner gnuplot;
     ASSERT_TRUE(gnuplot.started) << "gnuplot could not be started";
-    fitRequest request;
-    request.model = "q + m*x";
-    request.dataFile = file.path;
-    request.columns = "1:2";
+    fitRequest request = lineRequest(file.path, "1:2", false);
     request.xEnd = "5.5";
-    request.serial = 1;
-    request.parameters = {{"q", 1, false}, {"m", 1, false}};
     fitPoissonCheck check(3);
-    gnuplot.exchange(
-        fitPoissonCheck::lines(request, 3).commands(), [&](std::string &heard) { heard = check.feed(heard); },
-        [&] { return check.done(); });
+    runCheck(gnuplot, check, request, 3);
     ASSERT_TRUE(check.done()) << gnuplot.heard;
     // x = 6 lies beyond the range's end.
     EXPECT_EQ(check.count(), 2);
@@ -529,12 +531,7 @@ TEST(fitBounds, keepTheParameterInsideAndTheAnswerWithin)
     const weightedLine want = closedForm(x, y, sigma);
     runner gnuplot;
     ASSERT_TRUE(gnuplot.started) << "gnuplot could not be started";
-    fitRequest request;
-    request.model = "q + m*x";
-    request.dataFile = file.path;
-    request.columns = "1:2:3";
-    request.yErrors = true;
-    request.serial = 1;
+    fitRequest request = lineRequest(file.path, "1:2:3", true);
     request.parameters = {{"q", 1, false, -10, HUGE_VAL}, {"m", 1, false, 0, 5}};
     const fitRequest inner = fitBounds::inner(request);
     EXPECT_EQ(inner.parameters[0].name, "tabor_bound_q");

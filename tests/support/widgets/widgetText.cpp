@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,4 +27,46 @@ QString textOf(const QWidget *widget)
         return items.join('|');
     }
     return QString();
+}
+
+QList<QPair<QChar, QWidget *>> mnemonicsOf(QWidget *dialog, bool shownOnly)
+{
+    QList<QPair<QChar, QWidget *>> reached;
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        if (shownOnly && !widget->isVisibleTo(dialog))
+            continue;
+        QWidget *target = nullptr;
+        QString text;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            target = button;
+            text = button->text();
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            target = label->buddy();
+            text = label->text();
+        }
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (target && !key.isEmpty())
+            reached.append({QChar(key[0].key()).toLower(), target});
+    }
+    return reached;
+}
+
+QString lettersTwice(const QList<QPair<QChar, QWidget *>> &mnemonics)
+{
+    QSet<QChar> seen;
+    QString twice;
+    for (const auto &[letter, target] : mnemonics) {
+        if (seen.contains(letter) && !twice.contains(letter))
+            twice += letter;
+        seen << letter;
+    }
+    return twice;
+}
+
+QSet<QWidget *> targetsOf(const QList<QPair<QChar, QWidget *>> &mnemonics)
+{
+    QSet<QWidget *> targets;
+    for (const auto &[letter, target] : mnemonics)
+        targets << target;
+    return targets;
 }
