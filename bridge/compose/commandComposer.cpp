@@ -433,6 +433,8 @@ private:
             makeFileClause();
             makeFunctionClause();
             makeAddedClauses();
+            typeNotUsed = typeNotUsed ||
+                          (!fileClause.text.empty() && !funcClause.text.empty() && s.funcPlotType != s.filePlotType);
             panelPlots.push_back(plotsNothing() ? composedLine() : joinedPlotLine());
             panelText = panelText || !isAscii(panelPlots.back().text);
         }
@@ -472,7 +474,8 @@ private:
     {
         if (plotsFile())
             for (std::size_t series = 0; series < plan.series(); ++series) {
-                const figureKinds::row *figure = drawsFigure(series) ? figureKinds::find(s.seriesLooks[series].style) : nullptr;
+                const figureKinds::row *figure =
+                    drawsFigure(series) ? figureKinds::find(s.seriesLooks[series].style) : nullptr;
                 if (figure && figureKinds::ofAddedFilesOnly(figure->what))
                     return diagnostic{id::gridFigureOfTheFormsFile, formField::dataFile, s.plotFilename};
                 if (auto refused = figureKinds::refusal(seriesCurve(series), seriesPlan(series)))
@@ -944,6 +947,8 @@ private:
     {
         if (!out.empty() && !terminalTable::fitsOutput(term, out))
             c.say({id::outputDoesNotFitTerminal, formField::output, terminalTable::wordOf(term)});
+        if (typeNotUsed)
+            c.say({id::functionTypeNotUsed, formField::funcPlotType, s.filePlotType});
         const bool function = s.plotFuncFlag == 1 && !s.plotFunction.empty();
         if (function)
             for (const auto &[name, value] : s.functionValues)
@@ -1043,6 +1048,8 @@ private:
     std::vector<composedLine> panelPlots;
     // Whether a panel's plot line holds text beyond ASCII.
     bool panelText = false;
+    // Whether a panel draws the function by the file's plot type, not its own.
+    bool typeNotUsed = false;
     composedLine xLabelLine;
     composedLine yLabelLine;
 };

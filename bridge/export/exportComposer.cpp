@@ -120,6 +120,17 @@ bool plotsSomething(const composition &plot)
     return false;
 }
 
+// Whether the plot lays its figure out in panels: inside a multiplot
+// gnuplot refuses to open the output again ("you can't change the output
+// in multiplot mode", 5.4 and 6.0), so no plot there is drawn twice.
+bool drawsPanels(const composition &plot)
+{
+    for (const composition::step &step : plot.steps)
+        if (const auto *line = std::get_if<composedLine>(&step); line && line->text.rfind("set multiplot", 0) == 0)
+            return true;
+    return false;
+}
+
 // What the export changes of the form's figure to fit its size: the tick
 // steps of these axes, and the key, which may go below.
 struct fitting {
@@ -250,6 +261,8 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
         return result;
     }
     fitting f = fittingFor(form, r);
+    if (drawsPanels(plot))
+        f.axes.clear();
     composedLine output;
     output.append("set output ");
     output.append(gnuplotString::quoted(temporary), formField::exportFile);
