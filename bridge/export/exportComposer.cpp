@@ -69,8 +69,8 @@ composedLine terminalLine(const exportRequest &r, const exportFormat::driver &dr
 }
 
 // The axes whose step the export chooses: those the user left to gnuplot,
-// with their labels upright.
-std::vector<tickStep::axis> chosenAxes(const plotSettings &form)
+// in the Axes dialog and by commands, with their labels upright.
+std::vector<tickStep::axis> chosenAxes(const plotSettings &form, const givenSettings &given)
 {
     const axesOptions &a = form.axes;
     const bool time = !curveClause::plotPlan(form).timeFormat.empty();
@@ -84,14 +84,14 @@ std::vector<tickStep::axis> chosenAxes(const plotSettings &form)
     // A surface's axes are drawn in perspective, not along the plot's edges.
     if (plotSettings::threeD(form.filePlotType) || plotSettings::threeD(form.funcPlotType))
         return axes;
-    if (a.ticStepX == "auto" && a.rotateX == "0") {
+    if (a.ticStepX == "auto" && a.rotateX == "0" && !given.xTics) {
         // A date's label is measured as its day over its time, the widest gnuplot writes.
         axes.push_back(time ? tickStep::axis{'x', tickStep::scale::time, chosen(a.dateFormatX, "%d/%m\n%H:%M")}
                             : tickStep::axis{'x', scaleOf(a.logScaleX), chosen(a.formatX, "% h")});
         axes.back().fixedLow = !form.xRangeStart.empty();
         axes.back().fixedHigh = !form.xRangeEnd.empty();
     }
-    if (a.ticStepY == "auto") {
+    if (a.ticStepY == "auto" && !given.yTics) {
         axes.push_back({'y', scaleOf(a.logScaleY), chosen(a.formatY, "% h")});
         axes.back().fixedLow = !form.yRangeStart.empty();
         axes.back().fixedHigh = !form.yRangeEnd.empty();
@@ -151,8 +151,8 @@ fitting fittingFor(const plotSettings &form, const exportRequest &r)
     fitting f;
     if (!r.font.width)
         return f;
-    f.axes = chosenAxes(form);
-    f.fitsKey = form.axes.key == "shown";
+    f.axes = chosenAxes(form, r.given);
+    f.fitsKey = form.axes.key == "shown" && !r.given.key;
     f.dateTicks = !curveClause::plotPlan(form).timeFormat.empty();
     const double perInch = exportFormat::unitOf(r.unit).perInch;
     const double inches = perInch > 0 ? r.width / perInch : r.width / exportComposer::resolutionOf(r);

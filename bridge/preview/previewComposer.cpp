@@ -108,7 +108,9 @@ composition composed(const previewComposer::render &r, std::vector<drawnFile> &f
     // After a reset nothing of the form is held, unless a replayed command set it.
     const std::optional<plotSettings> held =
         r.replayed.empty() ? std::optional<plotSettings>(plotSettings()) : std::nullopt;
-    const composition drawn = exportComposer::compose(*r.form, held, r.size, *r.driver, r.picture, r.serial);
+    exportRequest size = r.size;
+    size.given = givenSettings::of(r.replayed);
+    const composition drawn = exportComposer::compose(*r.form, held, size, *r.driver, r.picture, r.serial);
     const std::string done = "printerr " + gnuplotString::quoted(exportComposer::doneMarker(r.serial)) + "\n";
     // The added curves' rows follow the form's own in the Curves list.
     const int firstAdded = curveClause::formRows(*r.form, curveClause::plotPlan(*r.form));

@@ -187,6 +187,70 @@ TEST_P(tickLabels, fitThePageWithoutOverlapping)
 INSTANTIATE_TEST_SUITE_P(export, tickLabels, ::testing::ValuesIn(labelCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct givenCase {
+    const char *name;
+    const char *command; // the user's own, before the export
+    const char *shown;   // what gnuplot shows of it after the export
+    const char *shownWith;
+    const char *neverSent; // what the export would otherwise choose and reset
+};
+
+void PrintTo(const givenCase &c, std::ostream *os) { *os << c.name; }
+
+// 85 x 60 mm over 0 to 1000, where the export would choose X's step and
+// move the long key below the plot.
+const givenCase givenCases[] = {
+    {"xTicsAbbreviated", "set xtic 300", "show xtics", "series by 300", "set xtics"},
+    {"aFormatOfX", "set fo x '%.1f'", "show format", "x-axis: \"%.1f\"", "set xtics"},
+    {"theKey", "set key left top", "show key", "position: top left", "set key"},
+    {"theKeyAbbreviated", "set k box", "show key", "boxed", "set key"},
+};
+
+class givenLabels : public ::testing::TestWithParam<givenCase>
+{
+};
+
+// What the user set by a command is neither chosen nor reset by an export.
+TEST_P(givenLabels, areLeftAsTheUserSetThem)
+{
+    ASSERT_TRUE(testGnuplot::installed()) << "the tests need gnuplot";
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "givenLabels";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    const givenCase &c = GetParam();
+    const std::string dir = std::filesystem::temp_directory_path() / ("givenLabels-" + std::string(c.name));
+    std::filesystem::create_directories(dir);
+    plotSettings s = plotSettings::defaults();
+    s.terminal.clear();
+    s.plotFunction = "x";
+    s.plotFuncFlag = 1;
+    s.xRangeStart = "0";
+    s.xRangeEnd = "1000";
+    s.functionLook.title = "the measurements of the second run at the far station, corrected";
+    exportRequest r;
+    r.format = "PDF";
+    r.unit = exportUnit::millimetres;
+    r.width = 85;
+    r.height = 60;
+    r.font = exportFont::metrics();
+    r.given = givenSettings::of({c.command});
+    const std::string pdf = dir + "/out.pdf";
+    const composition steps = exportComposer::compose(s, std::nullopt, r, driverNamed("PDF", "pdfcairo"), pdf, 1);
+    const std::string commands = steps.commands();
+    EXPECT_EQ(commands.find(c.neverSent), std::string::npos) << commands;
+    std::ofstream(dir + "/in.gp") << c.command << "\n" << commands << c.shown << "\n";
+    const std::string errors = run(testGnuplot::shellWord() + " '" + dir + "/in.gp' 2>&1 >/dev/null");
+    EXPECT_NE(errors.find(c.shownWith), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("line "), std::string::npos) << errors;
+    if (!HasFailure())
+        std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(export, givenLabels, ::testing::ValuesIn(givenCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // Qt's widths of the export's font are those of the words gnuplot draws.
 TEST(exportFontWidths, areGnuplots)
 {
