@@ -56,6 +56,16 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
     setObjectName("previewWindow");
     setWindowTitle(tr("Tabor Preview"));
     setSizeGripEnabled(true);
+    addWidgets();
+    addTimers();
+    addChannels();
+    follow();
+    // After those: a step draws at once, without the pause.
+    addHistoryActions();
+}
+
+void previewWindow::addWidgets()
+{
     canvas = new previewCanvas(this);
     canvas->setObjectName("previewCanvas");
     asExported = new QCheckBox(tr("As &exported"), this);
@@ -77,7 +87,10 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
     layout->addWidget(canvas, 1);
     layout->addWidget(notice);
     layout->addLayout(bottom);
+}
 
+void previewWindow::addTimers()
+{
     pause = new QTimer(this);
     pause->setObjectName("previewPause");
     pause->setSingleShot(true);
@@ -95,6 +108,10 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
         if (std::exchange(again, false))
             render();
     });
+}
+
+void previewWindow::addChannels()
+{
     gnuplotChannels::ends ends;
     ends.errorChannel = [this] { return gnuplot ? gnuplot->errorChannel() : -1; };
     ends.readErrors = [this] {
@@ -107,7 +124,10 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
             gnuplot->writeSome();
     };
     channels = new gnuplotChannels(std::move(ends), this);
+}
 
+void previewWindow::follow()
+{
     connect(asExported, &QCheckBox::toggled, this, &previewWindow::changed);
     connect(canvas, &previewCanvas::dragged, this, &previewWindow::zoom);
     connect(canvas, &previewCanvas::doubleClicked, this, &previewWindow::unzoom);
@@ -121,8 +141,6 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
         connect(box, &QCheckBox::toggled, this, &previewWindow::changed);
     for (QAction *item : form->findChildren<QAction *>())
         connect(item, &QAction::triggered, this, &previewWindow::changed);
-    // After those: a step draws at once, without the pause.
-    addHistoryActions();
 }
 
 previewWindow::~previewWindow() { end(); }

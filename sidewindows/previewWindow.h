@@ -109,6 +109,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The constructor's parts: the canvas, notice and readout; the pause
+    // and the watchdog; the channels to the preview's gnuplot; the
+    // canvas's and the form's changes followed.
+    void addWidgets();
+    void addTimers();
+    void addChannels();
+    void follow();
     void render();
     // Goes on with a render once the files its commands load were read.
     void draw(const previewReplay::outcome &replay);
