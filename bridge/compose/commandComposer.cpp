@@ -954,7 +954,9 @@ private:
             for (const auto &[name, value] : s.functionValues)
                 c.send(settingLine(name + " =", formField::function, numberText::exact(value)));
         c.send(dataBlocks);
-        c.send(panelLines::start(s.panels, hasLineBreak(s.title) ? std::string() : s.title));
+        c.send(panelLines::start(s.panels, hasLineBreak(s.title) ? std::string() : s.title,
+                                 c.usable(s.titleOffsetX, formField::titleOffsetX),
+                                 c.usable(s.titleOffsetY, formField::titleOffsetY)));
         const int count = s.panels.count();
         for (int p = 1; p <= count; ++p) {
             if (s.panels.sharesX() && p == 1)

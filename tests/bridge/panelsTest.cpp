@@ -186,6 +186,35 @@ TEST(panelStream, eachPanelNamesTheFileItReads)
                              quoted + " with points\nplot " + quoted + " using 1:3 with points\nunset multiplot\n");
 }
 
+// The figure's title over the panels stands where its offsets put it, as one plot's does.
+TEST(panelStream, theTitleTakesItsOffsets)
+{
+    const struct {
+        std::pair<const char *, const char *> given;
+        const char *sent;
+    } offsets[] = {{{"2", "-1"}, "offset 2,-1"}, {{"", "-1"}, "offset 0,-1"}, {{"3", ""}, "offset 3"}};
+    for (const auto &[given, sent] : offsets) {
+        bridgeFixture f;
+        applySettings(f.bridge, {{"setPlotFuncFlag", "1"},
+                                 {"setPlotFunction", "x"},
+                                 {"setTitle", "Runs"},
+                                 {"setTitleOffsetX", given.first},
+                                 {"setTitleOffsetY", given.second}});
+        plotSettings s = f.bridge.settings();
+        plotCurve square;
+        square.text = "x**2";
+        s.curves = {square};
+        s.panels.layout = arrangement::twoStacked;
+        f.bridge.setSettings(s);
+        f.bridge.doPlot();
+        const std::string expected = "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal x11\nset size \n"
+                                     "set title 'Runs' " + std::string(sent) + "\n"
+                                     "set multiplot layout 2,1 title 'Runs' " + sent + "\nset title\n"
+                                     "plot x with lines\nplot x**2 with lines\nunset multiplot\n";
+        EXPECT_EQ(f.piped(), expected) << given.first << "," << given.second;
+    }
+}
+
 struct textCase {
     const char *name;
     const char *text;
