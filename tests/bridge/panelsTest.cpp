@@ -208,8 +208,12 @@ TEST(panelStream, theTitleTakesItsOffsets)
         f.bridge.setSettings(s);
         f.bridge.doPlot();
         const std::string expected = "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal x11\nset size \n"
-                                     "set title 'Runs' " + std::string(sent) + "\n"
-                                     "set multiplot layout 2,1 title 'Runs' " + sent + "\nset title\n"
+                                     "set title 'Runs' " +
+                                     std::string(sent) +
+                                     "\n"
+                                     "set multiplot layout 2,1 title 'Runs' " +
+                                     sent +
+                                     "\nset title\n"
                                      "plot x with lines\nplot x**2 with lines\nunset multiplot\n";
         EXPECT_EQ(f.piped(), expected) << given.first << "," << given.second;
     }
