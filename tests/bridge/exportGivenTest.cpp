@@ -54,6 +54,34 @@ TEST_P(exportGiven, isNeitherChosenNorReset)
     }
 }
 
+// A step the Axes dialog set is the export's too, and stays after it.
+TEST(exportGivenByTheForm, aStepOfTheAxesDialogIsNeitherChosenNorReset)
+{
+    bridgeFixture f;
+    applySettings(f.bridge, {{"setPlotFuncFlag", "1"},
+                             {"setPlotFunction", "x"},
+                             {"setXRangeStart", "0"},
+                             {"setXRangeEnd", "1000"}});
+    plotSettings s = f.bridge.settings();
+    s.axes.ticStepX = "300";
+    f.bridge.setSettings(s);
+    exportRequest request;
+    request.format = "PDF";
+    request.unit = exportUnit::millimetres;
+    request.width = 85;
+    request.height = 60;
+    request.font.width = [](const std::string &text) { return 0.6 * double(text.size()); };
+    request.font.lineHeight = 1.16;
+    const exportFormat::driver &driver = *exportFormat::driverFor(*exportFormat::byName("PDF"), {"pdfcairo"});
+    ASSERT_TRUE(f.bridge.doExport(request, driver, f.gnuplot.dir() + "/out.pdf", 1));
+    const std::string piped = f.piped();
+    EXPECT_NE(piped.find("set xtics 300\n"), std::string::npos) << piped;
+    EXPECT_EQ(piped.find("set xtics taborS"), std::string::npos) << piped;
+    EXPECT_EQ(piped.find("set xtics autofreq"), std::string::npos) << piped;
+    // Y, left to gnuplot, is the export's to choose.
+    EXPECT_NE(piped.find("set ytics taborS"), std::string::npos) << piped;
+}
+
 INSTANTIATE_TEST_SUITE_P(export, exportGiven, ::testing::ValuesIn(givenCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
