@@ -382,7 +382,10 @@ void previewWindow::readLine(const std::string &line)
     if (line == previewComposer::doneMarker(serial)) {
         finish();
     } else if (const std::optional<previewMap> map = previewMap::read(line, serial)) {
-        if (map->panel > 0)
+        // An export that chooses the panels' steps draws them twice: the second is the picture's.
+        if (map->panel > 0 && std::size_t(map->panel) <= drawnPanels.size())
+            drawnPanels[std::size_t(map->panel - 1)] = *map;
+        else if (map->panel > 0)
             drawnPanels.push_back(*map);
         else
             drawnMap = map;

@@ -175,9 +175,7 @@ TEST_P(tickLabels, fitThePageWithoutOverlapping)
         EXPECT_GE(w.y0, 0) << w.text;
         EXPECT_LE(w.y1, p.height) << w.text;
     }
-    // In panels the export draws once and leaves the steps to gnuplot:
-    // gnuplot opens no output again inside a multiplot.
-    for (std::size_t i = 0; c.drawn != figure::panels && i < p.words.size(); ++i)
+    for (std::size_t i = 0; i < p.words.size(); ++i)
         for (std::size_t j = i + 1; j < p.words.size(); ++j)
             EXPECT_FALSE(overlap(p.words[i], p.words[j])) << p.words[i].text << " over " << p.words[j].text;
     if (!HasFailure())
