@@ -139,7 +139,9 @@ bool gnuBridge::doExport(const exportRequest &request, const exportFormat::drive
 {
     gnuplot.startIfEnded();
     const plotSettings s = toSend();
-    const composition steps = exportComposer::compose(s, heldByGnuplot(), request, driver, temporary, serial);
+    exportRequest asked = request;
+    asked.given = givenSettings::of(givenCommands());
+    const composition steps = exportComposer::compose(s, heldByGnuplot(), asked, driver, temporary, serial);
     send(steps);
     if (steps.commands().empty())
         return false;

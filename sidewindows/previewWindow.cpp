@@ -56,6 +56,16 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
     setObjectName("previewWindow");
     setWindowTitle(tr("Tabor Preview"));
     setSizeGripEnabled(true);
+    addWidgets();
+    addTimers();
+    addChannels();
+    follow();
+    // After those: a step draws at once, without the pause.
+    addHistoryActions();
+}
+
+void previewWindow::addWidgets()
+{
     canvas = new previewCanvas(this);
     canvas->setObjectName("previewCanvas");
     asExported = new QCheckBox(tr("As &exported"), this);
@@ -77,7 +87,10 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
     layout->addWidget(canvas, 1);
     layout->addWidget(notice);
     layout->addLayout(bottom);
+}
 
+void previewWindow::addTimers()
+{
     pause = new QTimer(this);
     pause->setObjectName("previewPause");
     pause->setSingleShot(true);
@@ -95,6 +108,10 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
         if (std::exchange(again, false))
             render();
     });
+}
+
+void previewWindow::addChannels()
+{
     gnuplotChannels::ends ends;
     ends.errorChannel = [this] { return gnuplot ? gnuplot->errorChannel() : -1; };
     ends.readErrors = [this] {
@@ -107,7 +124,10 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
             gnuplot->writeSome();
     };
     channels = new gnuplotChannels(std::move(ends), this);
+}
 
+void previewWindow::follow()
+{
     connect(asExported, &QCheckBox::toggled, this, &previewWindow::changed);
     connect(canvas, &previewCanvas::dragged, this, &previewWindow::zoom);
     connect(canvas, &previewCanvas::doubleClicked, this, &previewWindow::unzoom);
@@ -121,8 +141,6 @@ previewWindow::previewWindow(QWidget *form, const gnuBridge *bridge, const QList
         connect(box, &QCheckBox::toggled, this, &previewWindow::changed);
     for (QAction *item : form->findChildren<QAction *>())
         connect(item, &QAction::triggered, this, &previewWindow::changed);
-    // After those: a step draws at once, without the pause.
-    addHistoryActions();
 }
 
 previewWindow::~previewWindow() { end(); }
@@ -302,6 +320,9 @@ void previewWindow::draw(const previewReplay::outcome &replay)
         notices << tr("Not run here, since only settings of the look and definitions are: %1")
                        .arg(left.join(QStringLiteral("; ")));
     }
+    if (drawn.panels.count() > 1)
+        notices << tr("In panels the pointer reads each panel's own axes; the wheel, a drag and a rectangle "
+                      "change X alone, and Control does not snap to points.");
     // Each file by its own size and rows, as detection read its start.
     const long every = drawn.plotFileFlag == 1 ? heads.thinning(drawn.plotFilename) : 1;
     std::vector<long> curveEvery;
@@ -325,6 +346,7 @@ void previewWindow::draw(const previewReplay::outcome &replay)
     drawnAxes = axesOf(lines.commands());
     drawnAgain = previewComposer::plotAgain(lines);
     drawnMap.reset();
+    drawnPanels.clear();
     if (!gnuplot->send(lines.commands())) {
         failed(tr("The preview's gnuplot could not be started."));
         return;
@@ -364,7 +386,13 @@ void previewWindow::readLine(const std::string &line)
     if (line == previewComposer::doneMarker(serial)) {
         finish();
     } else if (const std::optional<previewMap> map = previewMap::read(line, serial)) {
-        drawnMap = map;
+        // An export that chooses the panels' steps draws them twice: the second is the picture's.
+        if (map->panel > 0 && std::size_t(map->panel) <= drawnPanels.size())
+            drawnPanels[std::size_t(map->panel - 1)] = *map;
+        else if (map->panel > 0)
+            drawnPanels.push_back(*map);
+        else
+            drawnMap = map;
     } else if (line == previewTable::doneMarker(tableAsked)) {
         readTable();
     } else if (!previewComposer::isOwnLine(line)) {
@@ -385,6 +413,7 @@ void previewWindow::finish()
         canvas->setComplaint({});
         shownSettings = drawn;
         shownMap = drawnMap;
+        shownPanels = drawnPanels;
         shownAxes = drawnAxes;
     } else {
         canvas->setComplaint(complaints.trimmed());
@@ -483,7 +512,19 @@ void previewWindow::addHistoryActions()
 bool previewWindow::isZoomable() const
 {
     const plotSettings &s = shownSettings;
-    return shownMap && !plotSettings::threeD(s.plotFileFlag == 1 ? s.filePlotType : s.funcPlotType);
+    return (shownMap || !shownPanels.empty()) &&
+           !plotSettings::threeD(s.plotFileFlag == 1 ? s.filePlotType : s.funcPlotType);
+}
+
+const previewMap *previewWindow::mapAt(const QPointF &pixels) const
+{
+    if (shownPanels.empty())
+        return shownMap ? &*shownMap : nullptr;
+    const int height = canvas->picture().height();
+    for (const previewMap &m : shownPanels)
+        if (m.inside(pixels.x(), pixels.y(), height))
+            return &m;
+    return nullptr;
 }
 
 previewWindow::axesDrawn previewWindow::axesOf(const std::string &commands) const
@@ -502,22 +543,20 @@ previewWindow::axesDrawn previewWindow::axesOf(const std::string &commands) cons
     return axes;
 }
 
-zoomHistory::ranges previewWindow::rangesNow() const
+zoomHistory::ranges previewWindow::rangesNow(const previewMap &m) const
 {
     const bool asked = drawing || again || pause->isActive();
     if (asked && !history.empty() && formRanges() == stepTexts)
         return history.current();
-    return shownRanges();
+    return shownRanges(m);
 }
 
-zoomHistory::ranges previewWindow::shownRanges() const
+zoomHistory::ranges previewWindow::shownRanges(const previewMap &m) const
 {
     const axesOptions &a = shownSettings.axes;
-    zoomHistory::ranges r{{shownMap->xMin, shownMap->xMax, a.logScaleX != "off"},
-                          {shownMap->yMin, shownMap->yMax, a.logScaleY != "off"},
-                          std::nullopt};
+    zoomHistory::ranges r{{m.xMin, m.xMax, a.logScaleX != "off"}, {m.yMin, m.yMax, a.logScaleY != "off"}, std::nullopt};
     if (shownAxes.y2)
-        r.y2 = zoomHistory::axis{shownMap->y2Min, shownMap->y2Max, a.logScaleY2 != "off"};
+        r.y2 = zoomHistory::axis{m.y2Min, m.y2Max, a.logScaleY2 != "off"};
     return r;
 }
 
@@ -562,12 +601,22 @@ void previewWindow::setFormRanges(const QStringList &texts)
         render();
 }
 
-void previewWindow::explore(const zoomHistory::ranges &next)
+QStringList previewWindow::xAlone(QStringList texts) const
+{
+    if (!shownPanels.empty()) {
+        const QStringList form = formRanges();
+        for (int i = 2; i < form.size(); ++i)
+            texts[i] = form.at(i);
+    }
+    return texts;
+}
+
+void previewWindow::explore(const zoomHistory::ranges &next, const previewMap &from)
 {
     const QStringList before = formRanges();
     if (history.empty() || history.atFirst())
         unzoomed = before;
-    const QStringList after = rangeTexts(next);
+    const QStringList after = xAlone(rangeTexts(next));
     // The history holds what the fields say, so that a step back gives the same texts.
     auto asWritten = [&after](const zoomHistory::axis &a, int at) {
         return zoomHistory::axis{after.at(at).toDouble(), after.at(at + 1).toDouble(), a.logarithmic};
@@ -575,7 +624,7 @@ void previewWindow::explore(const zoomHistory::ranges &next)
     zoomHistory::ranges kept{asWritten(next.x, 0), asWritten(next.y, 2), std::nullopt};
     if (next.y2)
         kept.y2 = asWritten(*next.y2, 4);
-    history.take(rangesNow(), kept);
+    history.take(rangesNow(from), kept);
     setFormRanges(after);
     emit zoomStepped(before, after);
 }
@@ -583,42 +632,47 @@ void previewWindow::explore(const zoomHistory::ranges &next)
 void previewWindow::land(const zoomHistory::step &step)
 {
     const QStringList before = formRanges();
-    const QStringList after = history.atFirst() && unzoomed ? *unzoomed : rangeTexts(step.after);
+    const QStringList after = history.atFirst() && unzoomed ? *unzoomed : xAlone(rangeTexts(step.after));
     setFormRanges(after);
     emit zoomStepped(before, after);
 }
 
 void previewWindow::zoom(const QRectF &pixels)
 {
-    if (!isZoomable())
+    const previewMap *m = isZoomable() ? mapAt(pixels.center()) : nullptr;
+    if (!m)
         return;
     const int height = canvas->picture().height();
-    const previewMap &m = *shownMap;
-    explore(zoomHistory::rectangle(rangesNow(), m.fractionX(pixels.left()), m.fractionX(pixels.right()),
-                                   m.fractionY(pixels.bottom(), height), m.fractionY(pixels.top(), height)));
+    explore(zoomHistory::rectangle(rangesNow(*m), m->fractionX(pixels.left()), m->fractionX(pixels.right()),
+                                   m->fractionY(pixels.bottom(), height), m->fractionY(pixels.top(), height)),
+            *m);
 }
 
 void previewWindow::wheel(const QPointF &pixels, int notches, Qt::KeyboardModifiers modifiers)
 {
-    if (!isZoomable())
+    const previewMap *m = isZoomable() ? mapAt(pixels) : nullptr;
+    if (!m)
         return;
     const int height = canvas->picture().height();
+    // The panels share the form's one Y range: a zoom in one of them changes X alone.
     const bool alongX = !modifiers.testFlag(Qt::ControlModifier);
-    const bool alongY = !modifiers.testFlag(Qt::ShiftModifier);
+    const bool alongY = !modifiers.testFlag(Qt::ShiftModifier) && shownPanels.empty();
     if (!alongX && !alongY)
         return;
-    explore(zoomHistory::wheel(rangesNow(), shownMap->fractionX(pixels.x()), shownMap->fractionY(pixels.y(), height),
-                               notches, alongX, alongY));
+    explore(zoomHistory::wheel(rangesNow(*m), m->fractionX(pixels.x()), m->fractionY(pixels.y(), height), notches,
+                               alongX, alongY),
+            *m);
 }
 
 void previewWindow::pan(const QPointF &from, const QPointF &to)
 {
-    if (!isZoomable())
+    const previewMap *m = isZoomable() ? mapAt(from) : nullptr;
+    if (!m)
         return;
     const int height = canvas->picture().height();
-    const previewMap &m = *shownMap;
-    explore(zoomHistory::pan(rangesNow(), m.fractionX(to.x()) - m.fractionX(from.x()),
-                             m.fractionY(to.y(), height) - m.fractionY(from.y(), height)));
+    explore(zoomHistory::pan(rangesNow(*m), m->fractionX(to.x()) - m->fractionX(from.x()),
+                             m->fractionY(to.y(), height) - m->fractionY(from.y(), height)),
+            *m);
 }
 
 void previewWindow::unzoom()
@@ -662,7 +716,7 @@ QString previewWindow::snapped(const QPointF &pixels)
         return {};
     }
     const int height = canvas->picture().height();
-    const zoomHistory::ranges shown = shownRanges();
+    const zoomHistory::ranges shown = shownRanges(*shownMap);
     // A curve on Y2 maps by Y2's range, when the table's curves are the clauses.
     const bool byClause = shown.y2 && shownAxes.y2Curves.size() == points.size();
     const previewTable::curve *nearest = nullptr;
@@ -712,16 +766,18 @@ void previewWindow::hover(const QPointF &pixels, bool outside, Qt::KeyboardModif
     const int height = canvas->picture().height();
     pointer = pixels;
     pointerModifiers = modifiers;
-    if (outside || !isZoomable() || !shownMap->inside(pixels.x(), pixels.y(), height)) {
+    const previewMap *m = outside || !isZoomable() ? nullptr : mapAt(pixels);
+    if (!m || !m->inside(pixels.x(), pixels.y(), height)) {
         coordinates->clear();
         return;
     }
-    if (modifiers.testFlag(Qt::ControlModifier)) {
+    // The points of a figure in panels are not told apart by panel: no snapping there.
+    if (modifiers.testFlag(Qt::ControlModifier) && shownPanels.empty()) {
         coordinates->setText(snapped(pixels));
         return;
     }
-    const zoomHistory::ranges shown = shownRanges();
-    const double fx = shownMap->fractionX(pixels.x()), fy = shownMap->fractionY(pixels.y(), height);
+    const zoomHistory::ranges shown = shownRanges(*m);
+    const double fx = m->fractionX(pixels.x()), fy = m->fractionY(pixels.y(), height);
     auto read = [this](const zoomHistory::axis &a, double t, bool time) {
         const double value = a.at(t);
         return axisText(value, a.logarithmic ? value : a.high - a.low, time);

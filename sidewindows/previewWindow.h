@@ -83,6 +83,8 @@ public:
     int finishedRenders() const { return finished; }
     // How the picture shown maps to the plot's coordinates.
     const std::optional<previewMap> &mapping() const { return shownMap; }
+    // Of a figure in panels, each drawn panel's mapping instead.
+    const std::vector<previewMap> &panelMappings() const { return shownPanels; }
     // From now on the starts of data files are read by read; nothing read
     // before is kept.
     void setHeadReader(fileHeadCache::reader read) { heads = fileHeadCache(std::move(read)); }
@@ -111,6 +113,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The constructor's parts: the canvas, notice and readout; the pause
+    // and the watchdog; the channels to the preview's gnuplot; the
+    // canvas's and the form's changes followed.
+    void addWidgets();
+    void addTimers();
+    void addChannels();
+    void follow();
     void render();
     // Goes on with a render once the files its commands load were read.
     void draw(const previewReplay::outcome &replay);
@@ -138,12 +147,16 @@ private:
     axesDrawn axesOf(const std::string &commands) const;
     // The ranges a step starts from: those of the picture shown, or those
     // asked for while a new picture is drawn.
-    zoomHistory::ranges rangesNow() const;
-    zoomHistory::ranges shownRanges() const;
+    zoomHistory::ranges rangesNow(const previewMap &m) const;
+    zoomHistory::ranges shownRanges(const previewMap &m) const;
+    // The mapping of the panel under a pixel, or of the whole picture.
+    const previewMap *mapAt(const QPointF &pixels) const;
+    // The range texts with the form's own Y and Y2 kept in a figure in panels.
+    QStringList xAlone(QStringList texts) const;
     // The form's range texts of ranges, rounded to the digits that count.
     QStringList rangeTexts(const zoomHistory::ranges &ranges) const;
     QStringList formRanges() const;
-    void explore(const zoomHistory::ranges &next);
+    void explore(const zoomHistory::ranges &next, const previewMap &from);
     void land(const zoomHistory::step &step);
     void setFormRanges(const QStringList &texts);
     void zoom(const QRectF &pixels);
@@ -203,6 +216,8 @@ private:
     QStringList screened;
     std::optional<previewMap> drawnMap;
     std::optional<previewMap> shownMap;
+    std::vector<previewMap> drawnPanels;
+    std::vector<previewMap> shownPanels;
     // The X and Y fields before the first zoom.
     std::optional<QStringList> unzoomed;
     axesDrawn drawnAxes;

@@ -2198,6 +2198,10 @@ Iterationen: %4</translation>
         <translation>Hier nicht ausgeführt, da hier nur Einstellungen des Aussehens und Definitionen laufen: %1</translation>
     </message>
     <message>
+        <source>In panels the pointer reads each panel&apos;s own axes; the wheel, a drag and a rectangle change X alone, and Control does not snap to points.</source>
+        <translation>In Feldern liest der Zeiger die Achsen des Feldes, über dem er steht; Mausrad, Ziehen und Rechteck ändern nur X, und Strg rastet nicht an Punkten ein.</translation>
+    </message>
+    <message>
         <source>Added curve %1</source>
         <translation>Hinzugefügte Kurve %1</translation>
     </message>

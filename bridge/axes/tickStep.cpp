@@ -23,6 +23,9 @@ std::string upper(const tickStep::axis &a) { return std::string(1, char(a.name -
 // Set once the export chose the axis's step, for the step to go back.
 std::string changed(const tickStep::axis &a) { return "taborChanged" + axisName(a); }
 
+// The step chosen for a panel of a figure in panels.
+std::string kept(const tickStep::axis &a, int panel) { return "taborKept" + axisName(a) + std::to_string(panel); }
+
 } // namespace
 
 const std::string &tickStep::alphabet()
@@ -139,6 +142,23 @@ std::vector<std::string> tickStep::choosingLines(const axis &a)
     };
     lines.insert(lines.end(), choosing.begin(), choosing.end());
     return lines;
+}
+
+std::string tickStep::keepingLine(const axis &a, int panel)
+{
+    return "if (exists(\"" + changed(a) + "\")) { " + kept(a, panel) + " = " +
+           (a.kind == scale::log ? "10**taborS" : "taborS") + "; set " + axisName(a) + "tics autofreq; undefine " +
+           changed(a) + " }";
+}
+
+std::string tickStep::keptLine(const axis &a, int panel)
+{
+    return "if (exists(\"" + kept(a, panel) + "\")) { set " + axisName(a) + "tics " + kept(a, panel) + " }";
+}
+
+std::string tickStep::unkeptLine(const axis &a, int panel)
+{
+    return "if (exists(\"" + kept(a, panel) + "\")) { set " + axisName(a) + "tics autofreq }";
 }
 
 std::string tickStep::restoringLine(const axis &a)

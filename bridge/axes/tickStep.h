@@ -37,4 +37,11 @@ public:
     static std::vector<std::string> choosingLines(const axis &a);
     // After the export: undoes what choosingLines set.
     static std::string restoringLine(const axis &a);
+    // Of a figure in panels, drawn once to choose and again to keep:
+    // after choosingLines, the step chosen kept for panel and the axis's
+    // own step given back for the next panel; before the panel's plot
+    // drawn again, its kept step set, and after it taken back.
+    static std::string keepingLine(const axis &a, int panel);
+    static std::string keptLine(const axis &a, int panel);
+    static std::string unkeptLine(const axis &a, int panel);
 };

@@ -436,6 +436,8 @@ private:
             makeFileClause();
             makeFunctionClause();
             makeAddedClauses();
+            typeNotUsed = typeNotUsed ||
+                          (!fileClause.text.empty() && !funcClause.text.empty() && s.funcPlotType != s.filePlotType);
             panelPlots.push_back(plotsNothing() ? composedLine() : joinedPlotLine());
             panelText = panelText || !isAscii(panelPlots.back().text);
         }
@@ -924,12 +926,16 @@ private:
     {
         if (!out.empty() && !terminalTable::fitsOutput(term, out))
             c.say({id::outputDoesNotFitTerminal, formField::output, terminalTable::wordOf(term)});
+        if (typeNotUsed)
+            c.say({id::functionTypeNotUsed, formField::funcPlotType, s.filePlotType});
         const bool function = s.plotFuncFlag == 1 && !s.plotFunction.empty();
         if (function)
             for (const auto &[name, value] : s.functionValues)
                 c.send(settingLine(name + " =", formField::function, numberText::exact(value)));
         c.send(dataBlocks);
-        c.send(panelLines::start(s.panels, hasLineBreak(s.title) ? std::string() : s.title));
+        c.send(panelLines::start(s.panels, hasLineBreak(s.title) ? std::string() : s.title,
+                                 c.usable(s.titleOffsetX, formField::titleOffsetX),
+                                 c.usable(s.titleOffsetY, formField::titleOffsetY)));
         const int count = s.panels.count();
         // The grid figures' settings hold from before the layout on.
         bool seenFromAbove = gridFigure::drawsGrid(s);
@@ -1031,6 +1037,8 @@ private:
     std::vector<composedLine> panelPlots;
     // Whether a panel's plot line holds text beyond ASCII.
     bool panelText = false;
+    // Whether a panel draws the function by the file's plot type, not its own.
+    bool typeNotUsed = false;
     composedLine xLabelLine;
     composedLine yLabelLine;
 };

@@ -11,7 +11,8 @@ const char *const letterTag = "9001";
 
 } // namespace
 
-composition panelLines::start(const panelLayout &layout, const std::string &title)
+composition panelLines::start(const panelLayout &layout, const std::string &title, const std::string &offsetX,
+                              const std::string &offsetY)
 {
     const panelLayout::row &r = panelLayout::rowOf(layout.layout);
     composedLine line;
@@ -19,6 +20,15 @@ composition panelLines::start(const panelLayout &layout, const std::string &titl
     if (!title.empty()) {
         line.append(" title ");
         line.append(gnuplotString::quoted(title), formField::title);
+        // As the title of one plot takes them, in characters.
+        if (!offsetX.empty() || !offsetY.empty()) {
+            line.append(" offset ");
+            line.append(offsetX.empty() ? std::string("0") : offsetX, formField::titleOffsetX);
+            if (!offsetY.empty()) {
+                line.append(",");
+                line.append(offsetY, formField::titleOffsetY);
+            }
+        }
     }
     // In characters, so that the margins follow the font: the Y tick
     // labels and label on the left, the X tick labels and label below,

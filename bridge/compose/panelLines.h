@@ -15,9 +15,11 @@ class panelLines
 {
 public:
     // The layout started, the figure's title (the form's, usable) on it
-    // and the panels' own titles cleared. A shared X axis leaves no gap
-    // between the panels and fixed margins, so that their axes line up.
-    static composition start(const panelLayout &layout, const std::string &title);
+    // at its offsets (usable; an absent one is zero) and the panels' own
+    // titles cleared. A shared X axis leaves no gap between the panels
+    // and fixed margins, so that their axes line up.
+    static composition start(const panelLayout &layout, const std::string &title, const std::string &offsetX = {},
+                             const std::string &offsetY = {});
     // The letter of the panel (from 1) in its corner; empty without letters.
     static composedLine letter(const panelLayout &layout, int panel);
     // What a panel above the bottom one of a shared X axis leaves out.

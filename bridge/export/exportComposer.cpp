@@ -62,8 +62,8 @@ composedLine terminalLine(const exportRequest &r, const exportFormat::driver &dr
 }
 
 // The axes whose step the export chooses: those the user left to gnuplot,
-// with their labels upright.
-std::vector<tickStep::axis> chosenAxes(const plotSettings &form)
+// in the Axes dialog and by commands, with their labels upright.
+std::vector<tickStep::axis> chosenAxes(const plotSettings &form, const givenSettings &given)
 {
     const axesOptions &a = form.axes;
     const bool time = !curveClause::plotPlan(form).timeFormat.empty();
@@ -77,14 +77,14 @@ std::vector<tickStep::axis> chosenAxes(const plotSettings &form)
     // A surface's axes are drawn in perspective, not along the plot's edges.
     if (plotSettings::threeD(form.filePlotType) || plotSettings::threeD(form.funcPlotType))
         return axes;
-    if (a.ticStepX == "auto" && a.rotateX == "0") {
+    if (a.ticStepX == "auto" && a.rotateX == "0" && !given.xTics) {
         // A date's label is measured as its day over its time, the widest gnuplot writes.
         axes.push_back(time ? tickStep::axis{'x', tickStep::scale::time, chosen(a.dateFormatX, "%d/%m\n%H:%M")}
                             : tickStep::axis{'x', scaleOf(a.logScaleX), chosen(a.formatX, "% h")});
         axes.back().fixedLow = !form.xRangeStart.empty();
         axes.back().fixedHigh = !form.xRangeEnd.empty();
     }
-    if (a.ticStepY == "auto") {
+    if (a.ticStepY == "auto" && !given.yTics) {
         axes.push_back({'y', scaleOf(a.logScaleY), chosen(a.formatY, "% h")});
         axes.back().fixedLow = !form.yRangeStart.empty();
         axes.back().fixedHigh = !form.yRangeEnd.empty();
@@ -139,6 +139,16 @@ bool plotsSomething(const composition &plot)
     return false;
 }
 
+// Whether the plot draws a fit's residuals under it, in a multiplot of
+// its own whose panels keep each other's mapping: its steps are gnuplot's.
+bool drawsResiduals(const composition &plot)
+{
+    for (const composition::step &step : plot.steps)
+        if (const auto *line = std::get_if<composedLine>(&step); line && line->text == "set multiplot\n")
+            return true;
+    return false;
+}
+
 // What the export changes of the form's figure to fit its size: the tick
 // steps of these axes, and the key, which may go below.
 struct fitting {
@@ -159,8 +169,8 @@ fitting fittingFor(const plotSettings &form, const exportRequest &r)
     fitting f;
     if (!r.font.width)
         return f;
-    f.axes = chosenAxes(form);
-    f.fitsKey = form.axes.key == "shown";
+    f.axes = chosenAxes(form, r.given);
+    f.fitsKey = form.axes.key == "shown" && !r.given.key;
     f.dateTicks = !curveClause::plotPlan(form).timeFormat.empty();
     const double perInch = exportFormat::unitOf(r.unit).perInch;
     const double inches = perInch > 0 ? r.width / perInch : r.width / exportComposer::resolutionOf(r);
@@ -174,15 +184,80 @@ const axesOptionTable::row &keyPlace() { return *axesOptionTable::find("keyPlace
 // widths and axes to choose for, a first plot tells gnuplot the ranges and
 // the plot's size, from which it chooses the tick steps; the output opened
 // again starts the file afresh for the plot that stays.
+// The plot line with its key fitted, after what moves the key.
+composedLine keyFitted(composition &result, const composedLine &line, const plotSettings &form, const exportRequest &r,
+                       fitting &f)
+{
+    const keyFit::fitted key = f.fitsKey ? keyFit::fit(line, f.pageEms, r.font.width) : keyFit::fitted{line, false};
+    if (key.below && form.axes.keyPlace != "below") {
+        f.keyBelow = true;
+        for (const std::string &below : axesOptionTable::settingLines(keyPlace(), "below"))
+            result.add(lineOf(below));
+    }
+    const int height = key.keyHeight + (key.below && f.dateTicks ? 2 : 0);
+    if (key.keyWidth != 0 || height != 0) {
+        f.keyWidth = key.keyWidth;
+        f.keyHeight = height;
+        result.add(lineOf("set key width " + std::to_string(key.keyWidth) + " height " + std::to_string(height)));
+    }
+    return key.line;
+}
+
+// A figure's layout in panels drawn twice, since gnuplot opens no output
+// inside a multiplot ("you can't change the output in multiplot mode",
+// 5.4 and 6.0): first to choose each panel's steps, after each panel's
+// plot, where gnuplot's values are that panel's; then, in the file opened
+// anew, each panel with its own.
+void addPanels(composition &result, const std::vector<composedLine> &layout, const plotSettings &form,
+               const exportRequest &r, fitting &f, const composedLine &output)
+{
+    for (const bool choosing : {true, false}) {
+        int panel = 0;
+        for (const composedLine &line : layout) {
+            if (!isPlotLine(line)) {
+                result.add(line);
+                continue;
+            }
+            ++panel;
+            for (const tickStep::axis &a : f.axes)
+                if (!choosing)
+                    result.add(lineOf(tickStep::keptLine(a, panel)));
+            result.add(keyFitted(result, line, form, r, f));
+            // The font's measure is known once the terminal has drawn.
+            if (choosing && panel == 1)
+                for (const std::string &measuring : tickStep::measuringLines(r.font))
+                    result.add(lineOf(measuring));
+            for (const tickStep::axis &a : f.axes)
+                if (choosing) {
+                    for (const std::string &chosen : tickStep::choosingLines(a))
+                        result.add(lineOf(chosen));
+                    result.add(lineOf(tickStep::keepingLine(a, panel)));
+                } else {
+                    result.add(lineOf(tickStep::unkeptLine(a, panel)));
+                }
+        }
+        if (choosing)
+            result.add(output);
+    }
+}
+
 void addDrawing(composition &result, const composition &plot, const plotSettings &form, const exportRequest &r,
                 const exportFormat::driver &driver, fitting &f, const composedLine &output)
 {
     const std::vector<tickStep::axis> &axes = f.axes;
     const composedLine *drawing = drawingLine(plot);
+    // The lines of a layout in panels, gathered to be drawn twice.
+    std::optional<std::vector<composedLine>> layout;
     for (const composition::step &step : plot.steps) {
         const auto *line = std::get_if<composedLine>(&step);
         if (!line) {
             result.add(std::get<diagnostic>(step));
+        } else if (layout || (!axes.empty() && line->text.rfind("set multiplot layout ", 0) == 0)) {
+            (layout ? *layout : layout.emplace()).push_back(*line);
+            if (line->text == "unset multiplot\n") {
+                addPanels(result, *layout, form, r, f, output);
+                layout.reset();
+            }
         } else if (line->text == "set output\n") {
             // An output that cannot be opened leaves the one before: not
             // standard output, which the plot would pour into.
@@ -191,21 +266,8 @@ void addDrawing(composition &result, const composition &plot, const plotSettings
         } else if (line->text == "set terminal \n") {
             result.add(terminalLine(r, driver));
         } else if (line == drawing && (f.fitsKey || !axes.empty())) {
-            const keyFit::fitted key =
-                f.fitsKey ? keyFit::fit(*line, f.pageEms, r.font.width) : keyFit::fitted{*line, false};
-            if (key.below && form.axes.keyPlace != "below") {
-                f.keyBelow = true;
-                for (const std::string &below : axesOptionTable::settingLines(keyPlace(), "below"))
-                    result.add(lineOf(below));
-            }
-            const int height = key.keyHeight + (key.below && f.dateTicks ? 2 : 0);
-            if (key.keyWidth != 0 || height != 0) {
-                f.keyWidth = key.keyWidth;
-                f.keyHeight = height;
-                result.add(
-                    lineOf("set key width " + std::to_string(key.keyWidth) + " height " + std::to_string(height)));
-            }
-            result.add(key.line);
+            const composedLine fitted = keyFitted(result, *line, form, r, f);
+            result.add(fitted);
             if (axes.empty())
                 continue;
             for (const std::string &measuring : tickStep::measuringLines(r.font))
@@ -214,7 +276,7 @@ void addDrawing(composition &result, const composition &plot, const plotSettings
                 for (const std::string &choosing : tickStep::choosingLines(a))
                     result.add(lineOf(choosing));
             result.add(output);
-            result.add(key.line);
+            result.add(fitted);
         } else {
             result.add(*line);
         }
@@ -269,7 +331,9 @@ composition exportComposer::compose(const plotSettings &form, const std::optiona
             result.add(note);
         return result;
     }
-    fitting f = drawingLine(plot) ? fittingFor(form, r) : fitting();
+    fitting f = fittingFor(form, r);
+    if (drawsResiduals(plot))
+        f.axes.clear();
     composedLine output;
     output.append("set output ");
     output.append(gnuplotString::quoted(temporary), formField::exportFile);

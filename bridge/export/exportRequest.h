@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exportFormat.h"
+#include "givenSettings.h"
 #include "tickStep.h"
 
 #include <string>
@@ -19,4 +20,6 @@ struct exportRequest {
     double fontPoints = 10;
     // The export font's widths; without them gnuplot chooses the tick steps alone.
     tickStep::metrics font;
+    // What the user's own commands set, which the export does not choose.
+    givenSettings given;
 };

@@ -66,6 +66,21 @@ composedLine thinned(const composedLine &line, const previewComposer::render &r,
     return result;
 }
 
+// The panel that line leaves gnuplot in, when panel was the one before
+// it: a figure's layout starts before its first panel (0), each plot and
+// each panel left empty takes the next one, and the layout's end leaves
+// the panels (-1, as before the layout).
+int panelAfter(const std::string &line, int panel)
+{
+    if (line.rfind("set multiplot layout ", 0) == 0)
+        return 0;
+    if (line == "unset multiplot\n")
+        return -1;
+    if (panel >= 0 && (line.rfind("plot ", 0) == 0 || line == "set multiplot next\n"))
+        return panel + 1;
+    return panel;
+}
+
 // The render's lines; the files they read go to files.
 composition composed(const previewComposer::render &r, std::vector<drawnFile> &files)
 {
@@ -86,12 +101,17 @@ composition composed(const previewComposer::render &r, std::vector<drawnFile> &f
     // After a reset nothing of the form is held, unless a replayed command set it.
     const std::optional<plotSettings> held =
         r.replayed.empty() ? std::optional<plotSettings>(plotSettings()) : std::nullopt;
-    const composition drawn = exportComposer::compose(*r.form, held, r.size, *r.driver, r.picture, r.serial);
+    exportRequest size = r.size;
+    size.given = givenSettings::of(r.replayed);
+    const composition drawn = exportComposer::compose(*r.form, held, size, *r.driver, r.picture, r.serial);
     const std::string done = "printerr " + gnuplotString::quoted(exportComposer::doneMarker(r.serial)) + "\n";
     // The added curves' rows follow the form's own in the Curves list.
     const int firstAdded = curveClause::formRows(*r.form, curveClause::plotPlan(*r.form));
     bool plotted = false;
     bool upperPanel = false;
+    // The panel of a figure in panels that the line is in, as panelAfter counts.
+    int panel = -1;
+    bool panels = false;
     for (const composition::step &step : drawn.steps) {
         const auto *line = std::get_if<composedLine>(&step);
         if (!line) {
@@ -101,11 +121,16 @@ composition composed(const previewComposer::render &r, std::vector<drawnFile> &f
         plotted = true;
         upperPanel = upperPanel || line->text.rfind(fitFigurePlot::upperPrefix, 0) == 0;
         result.add(thinned(*line, r, firstAdded, files));
+        panel = panelAfter(line->text, panel);
+        panels = panels || panel > 0;
+        if (panel > 0 && line->text.rfind("plot ", 0) == 0)
+            result.add(lineOf(previewMap::request(r.serial, false, panel)));
         // What follows the export's end sets the screen's terminal back.
         if (line->text == done)
             break;
     }
-    if (plotted)
+    // After a layout gnuplot's mapping is only its last panel's.
+    if (plotted && !panels)
         result.add(lineOf(previewMap::request(r.serial, upperPanel)));
     result.add(lineOf("printerr " + gnuplotString::quoted(previewComposer::doneMarker(r.serial))));
     return result;

@@ -21,7 +21,7 @@ double along(double from, double to, double t, bool logarithmic)
 
 } // namespace
 
-std::string previewMap::request(int serial, bool upperPanel)
+std::string previewMap::request(int serial, bool upperPanel, int panel)
 {
     // Full precision, whatever gnuplot's own printing of numbers.
     std::string format, values;
@@ -29,7 +29,8 @@ std::string previewMap::request(int serial, bool upperPanel)
         format += " %.17g";
         values += ", " + (upperPanel ? fitFigurePlot::upperPrefix : std::string("GPVAL_")) + name;
     }
-    return "printerr sprintf(\"" + std::string(prefix) + std::to_string(serial) + format + "\"" + values + ")";
+    const std::string of = panel > 0 ? " panel " + std::to_string(panel) : std::string();
+    return "printerr sprintf(\"" + std::string(prefix) + std::to_string(serial) + of + format + "\"" + values + ")";
 }
 
 std::optional<previewMap> previewMap::read(const std::string &line, int serial)
@@ -38,10 +39,17 @@ std::optional<previewMap> previewMap::read(const std::string &line, int serial)
     if (line.rfind(head, 0) != 0)
         return std::nullopt;
     previewMap m;
-    double *const fields[] = {&m.termXMin, &m.termXMax, &m.termYMin, &m.termYMax, &m.xMin,
-                              &m.xMax,     &m.yMin,     &m.yMax,     &m.y2Min,    &m.y2Max};
     const char *at = line.data() + head.size();
     const char *const end = line.data() + line.size();
+    if (const std::string word = "panel "; line.compare(head.size(), word.size(), word) == 0) {
+        at += word.size();
+        const auto [next, error] = std::from_chars(at, end, m.panel);
+        if (error != std::errc() || m.panel < 1)
+            return std::nullopt;
+        at = next;
+    }
+    double *const fields[] = {&m.termXMin, &m.termXMax, &m.termYMin, &m.termYMax, &m.xMin,
+                              &m.xMax,     &m.yMin,     &m.yMax,     &m.y2Min,    &m.y2Max};
     for (double *field : fields) {
         while (at < end && *at == ' ')
             ++at;

@@ -14,11 +14,17 @@ struct previewMap {
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     // gnuplot keeps a range for Y2 whether or not a curve uses it.
     double y2Min = 0, y2Max = 0;
+    // The panel of a figure in panels (from 1) that this is the mapping
+    // of; 0 for the whole picture.
+    int panel = 0;
 
     // The line that has gnuplot print the mapping of render serial: of
     // its last plot, or of the upper panel of a figure with the
-    // residuals of a fit under it, which kept its mapping.
-    static std::string request(int serial, bool upperPanel = false);
+    // residuals of a fit under it, which kept its mapping. Inside a
+    // multiplot gnuplot's values are those of the panel just drawn
+    // (measured on 5.4 and 6.0), so right after a panel's plot the line
+    // of that panel gives its own.
+    static std::string request(int serial, bool upperPanel = false, int panel = 0);
     // The mapping from the line gnuplot printed for serial; nothing for
     // any other line or one of an empty plot area.
     static std::optional<previewMap> read(const std::string &line, int serial);

@@ -205,3 +205,33 @@ TEST_F(panelGnuplot, anExportedPdfIsTheFiguresSizeWithEveryPanelsTicks)
 }
 
 } // namespace
+
+namespace {
+
+// The title over the panels moved by its offsets, in characters, as one plot's title is.
+TEST_F(panelGnuplot, theTitleStandsWhereItsOffsetsPutIt)
+{
+    applySettings(bridge, {{"setTerminal", "svg"}});
+    layOut(arrangement::twoStacked, false, false, {"100*x"});
+    exportRequest request;
+    request.format = "PDF";
+    request.unit = exportUnit::millimetres;
+    request.width = 85;
+    request.height = 60;
+    const exportFormat::driver &driver = *exportFormat::driverFor(*exportFormat::byName("PDF"), {"pdfcairo"});
+    ASSERT_TRUE(bridge.doExport(request, driver, path("plain.pdf"), 1));
+    applySettings(bridge, {{"setTitleOffsetX", "4"}, {"setTitleOffsetY", "-1"}});
+    ASSERT_TRUE(bridge.doExport(request, driver, path("moved.pdf"), 2));
+    EXPECT_EQ(errors(), "tabor-export-begin 1\ntabor-export-done 1\ntabor-export-begin 2\ntabor-export-done 2\n")
+        << echo.str();
+    double width = 0, height = 0;
+    const std::vector<word> plain = named(wordsOf(path("plain.pdf"), width, height), "Runs");
+    const std::vector<word> moved = named(wordsOf(path("moved.pdf"), width, height), "Runs");
+    ASSERT_EQ(plain.size(), 1u);
+    ASSERT_EQ(moved.size(), 1u);
+    // Right and down (pdftotext counts from the top), by about a character's width and a line.
+    EXPECT_GT(moved.front().xMin - plain.front().xMin, 4 * 3.0);
+    EXPECT_GT(moved.front().yMin - plain.front().yMin, 6.0);
+}
+
+} // namespace

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A figure in panels, byte for byte as the recording stand-in receives it.
 #include "bridgeFixture.h"
+#include "commandComposer.h"
 #include "panelLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -184,6 +186,39 @@ TEST(panelStream, eachPanelNamesTheFileItReads)
                              quoted + " with points\nplot " + quoted + " using 1:3 with points\nunset multiplot\n");
 }
 
+// The figure's title over the panels stands where its offsets put it, as one plot's does.
+TEST(panelStream, theTitleTakesItsOffsets)
+{
+    const struct {
+        std::pair<const char *, const char *> given;
+        const char *sent;
+    } offsets[] = {{{"2", "-1"}, "offset 2,-1"}, {{"", "-1"}, "offset 0,-1"}, {{"3", ""}, "offset 3"}};
+    for (const auto &[given, sent] : offsets) {
+        bridgeFixture f;
+        applySettings(f.bridge, {{"setPlotFuncFlag", "1"},
+                                 {"setPlotFunction", "x"},
+                                 {"setTitle", "Runs"},
+                                 {"setTitleOffsetX", given.first},
+                                 {"setTitleOffsetY", given.second}});
+        plotSettings s = f.bridge.settings();
+        plotCurve square;
+        square.text = "x**2";
+        s.curves = {square};
+        s.panels.layout = arrangement::twoStacked;
+        f.bridge.setSettings(s);
+        f.bridge.doPlot();
+        const std::string expected = "set xlabel\nset ylabel\nset zlabel\nset output\nset terminal x11\nset size \n"
+                                     "set title 'Runs' " +
+                                     std::string(sent) +
+                                     "\n"
+                                     "set multiplot layout 2,1 title 'Runs' " +
+                                     sent +
+                                     "\nset title\n"
+                                     "plot x with lines\nplot x**2 with lines\nunset multiplot\n";
+        EXPECT_EQ(f.piped(), expected) << given.first << "," << given.second;
+    }
+}
+
 struct textCase {
     const char *name;
     const char *text;
@@ -248,3 +283,49 @@ TEST(panelStream, theBottomPanelHasTheChosenXFormatAgain)
 }
 
 } // namespace
+
+namespace {
+
+struct typeCase {
+    const char *name;
+    std::vector<int> chosen; // the file's series, then the function
+    const char *funcPlotType;
+    bool warned;
+};
+
+void PrintTo(const typeCase &c, std::ostream *os) { *os << c.name; }
+
+const typeCase typeCases[] = {
+    {"bothInOnePanel", {1, 1}, "splot", true},
+    {"eachInAPanelOfItsOwn", {1, 2}, "splot", false},
+    {"theSameType", {1, 1}, "plot", false},
+};
+
+class functionType : public ::testing::TestWithParam<typeCase>
+{
+};
+
+} // namespace
+
+// A function drawn in one panel with a file takes the file's plot type, as in one plot.
+TEST_P(functionType, isWarnedOfWhereAPanelDrawsItByTheFiles)
+{
+    const typeCase &c = GetParam();
+    plotSettings s;
+    s.plotFileFlag = 1;
+    s.plotFilename = "data.dat";
+    s.plotFuncFlag = 1;
+    s.plotFunction = "x";
+    s.filePlotType = "plot";
+    s.funcPlotType = c.funcPlotType;
+    s.panels.layout = arrangement::twoStacked;
+    s.panels.curvePanels = c.chosen;
+    const std::vector<diagnostic> notes = commandComposer::plot(s).diagnostics();
+    const auto warned = std::count_if(notes.begin(), notes.end(), [](const diagnostic &d) {
+        return d.what == diagnostic::id::functionTypeNotUsed;
+    });
+    EXPECT_EQ(warned, c.warned ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(panels, functionType, ::testing::ValuesIn(typeCases),
+                         [](const auto &info) { return std::string(info.param.name); });

@@ -51,6 +51,7 @@ private slots:
     void aCurveOnY2SnapsByY2sMapping();
     void theHistoryGoesBackAndForth();
     void aZoomIsOneUndoStep();
+    void eachPanelReadsItsOwnAxesAndZoomsX();
 
 private:
     struct fixture {
@@ -587,3 +588,80 @@ void previewExploreTest::aZoomIsOneUndoStep()
 
 QTEST_MAIN(previewExploreTest)
 #include "previewExploreTest.moc"
+
+void previewExploreTest::eachPanelReadsItsOwnAxesAndZoomsX()
+{
+    // Two stacked panels of Y ranges of their own: the form's function
+    // over the added 100*x.
+    f->setFields({"0", "10", "", ""});
+    plotCurve steep;
+    steep.text = "100*x";
+    f->addCurve(steep);
+    plotSettings s = f->window.bridge->settings();
+    s.panels.layout = panelLayout::arrangement::twoStacked;
+    f->window.bridge->setSettings(s);
+    previewWindow *p = f->open();
+    QVERIFY(p);
+    QVERIFY(!p->mapping());
+    QVERIFY(p->findChild<QLabel *>("previewNotice")->text().contains("change X alone"));
+    const std::vector<previewMap> panels = p->panelMappings();
+    QCOMPARE(panels.size(), std::size_t(2));
+    QCOMPARE(panels[0].panel, 1);
+    QCOMPARE(panels[1].panel, 2);
+    QCOMPARE(panels[1].yMax, 1000.0);
+    QVERIFY(panels[0].yMax < 2);
+    const int height = p->picture().height();
+    previewCanvas *canvas = f->canvas();
+    const QPointF origin = canvas->toPicture(QPointF(0, 0));
+    const double scale = canvas->toPicture(QPointF(100, 0)).x() - origin.x();
+    // The widget's point at fractions tx, ty of a panel's plot area.
+    auto at = [&](const previewMap &m, double tx, double ty) {
+        const double px = m.termXMin + tx * (m.termXMax - m.termXMin);
+        const double py = (height - 1) - (m.termYMin + ty * (m.termYMax - m.termYMin));
+        return QPoint(int(std::lround((px - origin.x()) * 100 / scale)),
+                      int(std::lround((py - origin.y()) * 100 / scale)));
+    };
+    // What the pointer at a widget's point reads in a panel, by gnuplot's mapping of it.
+    auto expected = [&](const previewMap &m, QPoint point) {
+        const QPointF pixel = canvas->toPicture(point);
+        const double tx = (pixel.x() - m.termXMin) / (m.termXMax - m.termXMin);
+        const double ty = ((height - 1) - pixel.y() - m.termYMin) / (m.termYMax - m.termYMin);
+        return std::pair(along(m.xMin, m.xMax, tx, false), along(m.yMin, m.yMax, ty, false));
+    };
+    for (const previewMap &m : panels)
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+            const QPoint point = at(m, 0.3, 0.6);
+            moveWith(canvas, point, modifiers);
+            // Control does not snap in panels: the pointer's own coordinates.
+            const QStringList parts = readoutParts(f->readout());
+            QVERIFY2(parts.size() >= 3 && parts[0].isEmpty(), qPrintable(f->readout()));
+            const auto [x, y] = expected(m, point);
+            QVERIFY2(std::fabs(parts[1].toDouble() - x) <= 0.002 * (m.xMax - m.xMin), qPrintable(f->readout()));
+            QVERIFY2(std::fabs(parts[2].toDouble() - y) <= 0.002 * (m.yMax - m.yMin), qPrintable(f->readout()));
+        }
+
+    // A notch in the lower panel zooms X around the pointer by that
+    // panel's mapping; the form's Y fields stay as they were.
+    const previewMap &lower = panels[1];
+    const QPoint point = at(lower, 0.25, 0.5);
+    const double tx = (canvas->toPicture(point).x() - lower.termXMin) / (lower.termXMax - lower.termXMin);
+    turnWheel(canvas, point, 1);
+    const double k = 0.8;
+    const double x0 = along(lower.xMin, lower.xMax, tx * (1 - k), false);
+    const double x1 = along(lower.xMin, lower.xMax, tx + (1 - tx) * k, false);
+    QStringList fields = f->fields();
+    QVERIFY2(std::fabs(fields[0].toDouble() - x0) <= 0.001 * (x1 - x0), qPrintable(fields.join(' ')));
+    QVERIFY2(std::fabs(fields[1].toDouble() - x1) <= 0.001 * (x1 - x0), qPrintable(fields.join(' ')));
+    QCOMPARE(fields.mid(2), QStringList({"", ""}));
+    f->drawn();
+    QCOMPARE(p->panelMappings().size(), std::size_t(2));
+    for (const previewMap &m : p->panelMappings())
+        QCOMPARE(m.xMin, fields[0].toDouble());
+    // Control alone would zoom Y only: nothing in panels.
+    turnWheel(canvas, at(p->panelMappings()[0], 0.5, 0.5), 1, Qt::ControlModifier);
+    QCOMPARE(f->fields(), fields);
+    // Back one step: the X the form had.
+    p->findChild<QAction *>("previewBackAction")->trigger();
+    QCOMPARE(f->fields(), QStringList({"0", "10", "", ""}));
+}

@@ -37,7 +37,8 @@ struct page {
 
 // What is plotted: a function over a range the form gives, or a data file
 // that the test writes (its X range left to autoscaling).
-enum class figure { function, rows, logRows, days, longName };
+// panels: the function over 100*x in two stacked panels.
+enum class figure { function, rows, logRows, days, longName, panels };
 
 struct labelCase {
     const char *name;
@@ -51,6 +52,7 @@ const labelCase labelCases[] = {
     {"small_log", 85, 60, figure::logRows},           {"large_log", 170, 100, figure::logRows},
     {"small_three_days", 85, 60, figure::days},       {"large_three_days", 170, 100, figure::days},
     {"small_long_key", 85, 60, figure::longName},     {"large_long_key", 170, 100, figure::longName},
+    {"small_panels", 85, 60, figure::panels},         {"large_panels", 170, 100, figure::panels},
 };
 
 void PrintTo(const labelCase &c, std::ostream *os) { *os << c.name; }
@@ -101,11 +103,17 @@ plotSettings formFor(const labelCase &c, const std::string &dir)
 {
     plotSettings s = plotSettings::defaults();
     s.terminal.clear();
-    if (c.drawn == figure::function) {
+    if (c.drawn == figure::function || c.drawn == figure::panels) {
         s.plotFunction = "x";
         s.plotFuncFlag = 1;
         s.xRangeStart = "0";
         s.xRangeEnd = "1000";
+        if (c.drawn == figure::panels) {
+            plotCurve steep;
+            steep.text = "100*x";
+            s.curves = {steep};
+            s.panels.layout = panelLayout::arrangement::twoStacked;
+        }
         return s;
     }
     const std::string name = c.drawn == figure::longName
@@ -181,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(export, tickLabels, ::testing::ValuesIn(labelCases),
 // Figures whose stream holds more than one plot line: a histogram counts
 // its bins into a table first, a heat map sets its colour box label, a
 // figure in panels or with a fit's residuals is a multiplot. Exported
-// with the font's widths, each draws once into a whole file, quietly.
+// with the font's widths, each draws into one whole file, quietly.
 enum class otherFigure { histogram, heatMap, panels, fitResiduals };
 
 struct otherCase {
@@ -288,6 +296,70 @@ const otherCase otherCases[] = {{"histogram", otherFigure::histogram},
                                 {"fitResiduals", otherFigure::fitResiduals}};
 
 INSTANTIATE_TEST_SUITE_P(export, otherFigures, ::testing::ValuesIn(otherCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct givenCase {
+    const char *name;
+    const char *command; // the user's own, before the export
+    const char *shown;   // what gnuplot shows of it after the export
+    const char *shownWith;
+    const char *neverSent; // what the export would otherwise choose and reset
+};
+
+void PrintTo(const givenCase &c, std::ostream *os) { *os << c.name; }
+
+// 85 x 60 mm over 0 to 1000, where the export would choose X's step and
+// move the long key below the plot.
+const givenCase givenCases[] = {
+    {"xTicsAbbreviated", "set xtic 300", "show xtics", "series by 300", "set xtics"},
+    {"aFormatOfX", "set fo x '%.1f'", "show format", "x-axis: \"%.1f\"", "set xtics"},
+    {"theKey", "set key left top", "show key", "position: top left", "set key"},
+    {"theKeyAbbreviated", "set k box", "show key", "boxed", "set key"},
+};
+
+class givenLabels : public ::testing::TestWithParam<givenCase>
+{
+};
+
+// What the user set by a command is neither chosen nor reset by an export.
+TEST_P(givenLabels, areLeftAsTheUserSetThem)
+{
+    ASSERT_TRUE(testGnuplot::installed()) << "the tests need gnuplot";
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "givenLabels";
+    char *argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    const givenCase &c = GetParam();
+    const std::string dir = std::filesystem::temp_directory_path() / ("givenLabels-" + std::string(c.name));
+    std::filesystem::create_directories(dir);
+    plotSettings s = plotSettings::defaults();
+    s.terminal.clear();
+    s.plotFunction = "x";
+    s.plotFuncFlag = 1;
+    s.xRangeStart = "0";
+    s.xRangeEnd = "1000";
+    s.functionLook.title = "the measurements of the second run at the far station, corrected";
+    exportRequest r;
+    r.format = "PDF";
+    r.unit = exportUnit::millimetres;
+    r.width = 85;
+    r.height = 60;
+    r.font = exportFont::metrics();
+    r.given = givenSettings::of({c.command});
+    const std::string pdf = dir + "/out.pdf";
+    const composition steps = exportComposer::compose(s, std::nullopt, r, driverNamed("PDF", "pdfcairo"), pdf, 1);
+    const std::string commands = steps.commands();
+    EXPECT_EQ(commands.find(c.neverSent), std::string::npos) << commands;
+    std::ofstream(dir + "/in.gp") << c.command << "\n" << commands << c.shown << "\n";
+    const std::string errors = run(testGnuplot::shellWord() + " '" + dir + "/in.gp' 2>&1 >/dev/null");
+    EXPECT_NE(errors.find(c.shownWith), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("line "), std::string::npos) << errors;
+    if (!HasFailure())
+        std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(export, givenLabels, ::testing::ValuesIn(givenCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Qt's widths of the export's font are those of the words gnuplot draws.

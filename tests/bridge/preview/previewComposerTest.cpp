@@ -332,3 +332,23 @@ TEST(previewComposer, ownLinesStartWithTabor)
 }
 
 } // namespace
+
+namespace {
+
+// A replayed command that sets an axis's tics leaves that axis's step to it, as in an export.
+TEST(previewComposer, leavesTheStepOfTicsAReplayedCommandSet)
+{
+    const plotSettings form = functionForm("x");
+    for (const bool given : {false, true}) {
+        previewComposer::render r{&form, {}, pixelsOf(800, 600), &pngDriver(), "/tmp/p/preview.png", 3, 1};
+        if (given)
+            r.replayed = {"set xtic 300"};
+        r.size.font.width = [](const std::string &text) { return 0.6 * double(text.size()); };
+        r.size.font.lineHeight = 1.16;
+        const std::string commands = previewComposer::compose(r).commands();
+        EXPECT_EQ(commands.find("set xtics taborS") == std::string::npos, given) << commands;
+        EXPECT_NE(commands.find("set ytics taborS"), std::string::npos) << commands;
+    }
+}
+
+} // namespace

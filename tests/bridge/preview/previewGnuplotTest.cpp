@@ -191,7 +191,7 @@ TEST_F(previewGnuplot, aThinnedHeatMapWithContoursIsDrawnWithoutAMapping)
 
 // Every panel drawn into the one picture; gnuplot's mapping afterwards is
 // the last panel's, which lies in the picture's bottom half.
-TEST_F(previewGnuplot, aFigureInPanelsIsDrawnWholeAndMapsItsLastPanel)
+TEST_F(previewGnuplot, aFigureInPanelsIsDrawnWholeAndMapsEachPanel)
 {
     plotSettings form = functionForm("x");
     form.xRangeStart = "0";
@@ -206,13 +206,25 @@ TEST_F(previewGnuplot, aFigureInPanelsIsDrawnWholeAndMapsItsLastPanel)
     const std::string err = run(previewComposer::compose(r).commands());
     EXPECT_EQ(foreign(err), "");
     EXPECT_EQ(pngSize(), (std::pair<int, int>(400, 600)));
-    const std::optional<previewMap> m = mapIn(err, 4);
-    ASSERT_TRUE(m) << err;
-    EXPECT_DOUBLE_EQ(m->xMin, 0);
-    EXPECT_DOUBLE_EQ(m->xMax, 5);
-    EXPECT_DOUBLE_EQ(m->yMax, 25);
-    EXPECT_LT(m->termYMax, 300 + 60);
-    EXPECT_GT(m->termYMin, 0);
+    // No mapping of the whole picture: gnuplot's would be the last panel's.
+    std::vector<previewMap> panels;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (auto m = previewMap::read(line, 4)) {
+            EXPECT_EQ(m->panel, int(panels.size()) + 1) << line;
+            panels.push_back(*m);
+        }
+    ASSERT_EQ(panels.size(), 2u) << err;
+    const double yMax[] = {5, 25};
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_DOUBLE_EQ(panels[k].xMin, 0);
+        EXPECT_DOUBLE_EQ(panels[k].xMax, 5);
+        EXPECT_DOUBLE_EQ(panels[k].yMax, yMax[k]);
+    }
+    // The upper panel above the lower, both within the picture, with no gap between them.
+    EXPECT_GT(panels[1].termYMin, 0);
+    EXPECT_LT(panels[0].termYMax, 600);
+    EXPECT_NEAR(panels[0].termYMin, panels[1].termYMax, 2);
 }
 
 // The form's own file drawn as a histogram, thinned as every big file is:

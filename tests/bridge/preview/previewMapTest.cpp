@@ -37,6 +37,21 @@ TEST(previewMap, takesOnlyItsOwnWholeLine)
     EXPECT_FALSE(previewMap::read("tabor-preview-map 4 36 36 31 583 -10 10 -5 5 -10 10", 4));
 }
 
+TEST(previewMap, readsAPanelsOwnLine)
+{
+    const std::string line = previewMap::request(7, false, 2);
+    EXPECT_NE(line.find("\"tabor-preview-map 7 panel 2 %.17g"), std::string::npos) << line;
+    const std::optional<previewMap> m =
+        previewMap::read("tabor-preview-map 7 panel 2 55 609 37.25 220.875 0 10 0 1000 0 10", 7);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->panel, 2);
+    EXPECT_DOUBLE_EQ(m->termXMin, 55);
+    EXPECT_DOUBLE_EQ(m->yMax, 1000);
+    EXPECT_EQ(previewMap::read(printed, 4)->panel, 0);
+    EXPECT_FALSE(previewMap::read("tabor-preview-map 7 panel 0 55 609 37 220 0 10 0 1000 0 10", 7));
+    EXPECT_FALSE(previewMap::read("tabor-preview-map 7 panel x 55 609 37 220 0 10 0 1000 0 10", 7));
+}
+
 struct pixelCase {
     const char *name;
     double x, y; // the picture's pixel, from the top left
