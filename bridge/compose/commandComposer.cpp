@@ -885,7 +885,7 @@ private:
         if (f) {
             c.send(fitFigurePlot::before(*f));
             if (f->drawsResiduals())
-                panels = fitFigurePlot::residualPanels(*f, xLabelLine, yLabelLine, logY(), yAxisBack());
+                panels = fitFigurePlot::residualPanels(*f, xLabelLine, yLabelLine, logY(), yAxisBack(), xFormatBack());
             c.send(panels.before);
         }
         c.send(joinedPlotLine());
@@ -967,6 +967,14 @@ private:
         composer again;
         c.send(again.label("xlabel", s.xLabel, s.xLabelOffsetX, s.xLabelOffsetY, formField::xLabel,
                            id::xLabelOffsetsOnly));
+        for (const composition::step &step : xFormatBack().steps)
+            c.send(std::get<composedLine>(step));
+    }
+
+    // The X tick labels' format as the form gives it, after a panel above
+    // that left the labels out.
+    composition xFormatBack() const
+    {
         const axesOptions used = axesInUse(s, plan);
         axesOptions format;
         format.formatX = used.formatX;
@@ -975,9 +983,11 @@ private:
         // gnuplot's own.
         axesOptions other;
         (plan.timeFormat.empty() ? other.formatX : other.dateFormatX) = "%g";
+        composition lines;
         for (const composition::step &step : axesLines::settingLines(format, other).steps)
             if (const auto *line = std::get_if<composedLine>(&step))
-                c.send(*line);
+                lines.add(*line);
+        return lines;
     }
 
     // The clauses drawn under the others go first, after the plot line's

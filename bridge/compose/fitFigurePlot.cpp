@@ -112,13 +112,16 @@ composedLine fitFigurePlot::bandClause(const fitFigure &f)
 }
 
 fitFigurePlot::panels fitFigurePlot::residualPanels(const fitFigure &f, const composedLine &xLabel,
-                                                    const composedLine &yLabel, bool logY, const composition &yAxisBack)
+                                                    const composedLine &yLabel, bool logY, const composition &yAxisBack,
+                                                    const composition &xFormatBack)
 {
     panels p;
-    // The upper panel above a third of the page, its X label left to the
-    // lower one, which takes its left and right edges from the upper.
+    // The upper panel above a third of the page, its X label and tick
+    // labels left to the lower one, which takes its left and right edges
+    // from the upper.
     p.before.add(lineOf("set multiplot"));
     p.before.add(lineOf("set xlabel"));
+    p.before.add(lineOf("set format x ''"));
     p.before.add(lineOf("set bmargin at screen 0.34"));
     const std::string edge = "*GPVAL_TERM_SCALE*1.0/GPVAL_TERM_XSIZE";
     if (!f.results.empty())
@@ -130,6 +133,7 @@ fitFigurePlot::panels fitFigurePlot::residualPanels(const fitFigure &f, const co
     p.after.add(lineOf("set tmargin at screen 0.27"));
     p.after.add(lineOf("unset bmargin"));
     p.after.add(xLabel);
+    p.after.steps.insert(p.after.steps.end(), xFormatBack.steps.begin(), xFormatBack.steps.end());
     p.after.add(lineOf("set ylabel " + gnuplotString::quoted(f.residualsLabel)));
     // Residuals of either sign.
     if (logY)

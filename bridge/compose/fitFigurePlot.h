@@ -27,13 +27,15 @@ public:
     // panel with its zero line, the multiplot ended and every setting it
     // changed given back. xLabel and yLabel: the form's label lines,
     // which the lower panel's take the place of; logY: the form's Y axis
-    // is logarithmic; yAxisBack: what gives the form's Y axis back after.
+    // is logarithmic; yAxisBack: what gives the form's Y axis back after;
+    // xFormatBack: the form's X tick labels, which the upper panel leaves
+    // to the lower.
     struct panels {
         composition before;
         composition after;
     };
     static panels residualPanels(const fitFigure &f, const composedLine &xLabel, const composedLine &yLabel, bool logY,
-                                 const composition &yAxisBack);
+                                 const composition &yAxisBack, const composition &xFormatBack);
     // What ends the plot line's figure: the results' label taken away.
     static composition after(const fitFigure &f);
 

@@ -15,7 +15,6 @@ namespace {
 constexpr const char *prefix = "tabor_fit_stack_";
 const char *const arrays[] = {"x", "curve", "y", "sigma"};
 
-
 std::string named(const std::string &what) { return prefix + what; }
 
 // One stats pass over a curve: its X, Y and σ read once into variables,

@@ -108,7 +108,8 @@ protected:
         polishing = &polish;
         for (composition lines = polish.next(); !lines.steps.empty(); lines = polish.next()) {
             connection.send(lines.commands());
-            pumpGnuplot(connection, [&] { return !polish.waiting(); }, std::chrono::seconds(60));
+            pumpGnuplot(
+                connection, [&] { return !polish.waiting(); }, std::chrono::seconds(60));
             if (polish.waiting())
                 break;
         }

@@ -75,7 +75,8 @@ TEST_F(sessionInGnuplot, aFitsFigureIsDrawnAgainByGnuplotAlone)
     // The band's key sample is filled (5.4 with *, 6.0 with #).
     EXPECT_TRUE(std::regex_search(drawn, std::regex("95 % band [*#]{4}"))) << drawn;
     EXPECT_NE(drawn.find("a = 60.0 ± 0.8"), std::string::npos) << drawn;
-    // Two panels, each with the X axis's tics from 100 to 900.
+    // Two panels sharing X: only the lower one labels its tics from 100 to
+    // 900, so that the upper one's labels never run into it.
     std::istringstream lines(drawn);
     int axes = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -83,7 +84,7 @@ TEST_F(sessionInGnuplot, aFitsFigureIsDrawnAgainByGnuplotAlone)
         axes +=
             first != std::string::npos && line.compare(first, 3, "100") == 0 && line.find("900") != std::string::npos;
     }
-    EXPECT_EQ(axes, 2) << drawn;
+    EXPECT_EQ(axes, 1) << drawn;
 }
 
 TEST_F(sessionInGnuplot, gnuplotTakesResetAndForgetsRawSettings)
