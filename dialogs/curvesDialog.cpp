@@ -114,7 +114,7 @@ void curvesDialog::showCurves(const plotSettings &settings, const std::map<int, 
     for (const auto &[index, message] : marked)
         if (index >= 0 && std::size_t(index) < rows.size())
             rows[std::size_t(index)].mark = message;
-    showPanels(settings.panels);
+    showPanels(curveClause::listedPanels(settings, plan));
     {
         const QSignalBlocker blocker(curveList);
         curveList->clear();
@@ -538,12 +538,24 @@ void curvesDialog::panelChosen(int index)
 
 void curvesDialog::takePanels(plotSettings &base) const
 {
-    base.panels.curvePanels.clear();
-    for (const row &r : rows)
-        base.panels.curvePanels.push_back(r.panel);
-    // Rows left at none are no choice at all.
-    while (!base.panels.curvePanels.empty() && base.panels.curvePanels.back() == 0)
-        base.panels.curvePanels.pop_back();
+    panelLayout &panels = base.panels;
+    panels.curvePanels.clear();
+    panels.seriesPanels.clear();
+    panels.addedPanels.clear();
+    for (const row &r : rows) {
+        switch (r.from) {
+        case row::origin::series:
+            panels.seriesPanels.resize(std::max(panels.seriesPanels.size(), r.series + 1));
+            panels.seriesPanels[r.series] = r.panel;
+            break;
+        case row::origin::function: panels.functionPanel = r.panel; break;
+        case row::origin::added: panels.addedPanels.push_back(r.panel); break;
+        }
+    }
+    // Curves left at none are no choice at all.
+    for (std::vector<int> *list : {&panels.seriesPanels, &panels.addedPanels})
+        while (!list->empty() && list->back() == 0)
+            list->pop_back();
 }
 
 QString curvesDialog::panelNote(const row &r) const
