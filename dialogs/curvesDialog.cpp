@@ -3,6 +3,7 @@
 #include "curvesDialog.h"
 
 #include "axesOptionTable.h"
+#include "colourSets.h"
 #include "columnWords.h"
 #include "curveClause.h"
 #include "curveText.h"
@@ -63,6 +64,8 @@ curvesDialog::curvesDialog(QWidget *parent) : curvesDialogData(parent)
     connect(upButton, &QPushButton::clicked, this, [this] { move(-1); });
     connect(downButton, &QPushButton::clicked, this, [this] { move(1); });
     connect(colourCombo, &QComboBox::activated, this, &curvesDialog::colourChosen);
+    connect(colourSetCombo, &QComboBox::currentIndexChanged, this, &curvesDialog::nameSequence);
+    nameSequence();
     connect(figureButton, &QPushButton::clicked, this, &curvesDialog::editFigure);
     connect(panelCombo, &QComboBox::activated, this, &curvesDialog::panelChosen);
     for (QLineEdit *edit : {functionEdit, titleEdit, yErrorEdit, xErrorEdit})
@@ -247,6 +250,13 @@ void curvesDialog::showColourSet(const std::string &key)
 {
     const int index = colourSetCombo->findData(QString::fromStdString(key));
     colourSetCombo->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void curvesDialog::nameSequence()
+{
+    const bool own = colourSetCombo->currentData().toString() == QLatin1String(colourSets::ownKey());
+    colourCombo->setItemText(sequenceItem, own ? tr("gnuplot's sequence")
+                                               : tr("the sequence of %1").arg(colourSetCombo->currentText()));
 }
 
 void curvesDialog::colourChosen(int index)
