@@ -3,6 +3,7 @@
 #include "curvesDialog.h"
 
 #include "axesOptionTable.h"
+#include "colourSets.h"
 #include "columnWords.h"
 #include "curveClause.h"
 #include "curveText.h"
@@ -63,6 +64,8 @@ curvesDialog::curvesDialog(QWidget *parent) : curvesDialogData(parent)
     connect(upButton, &QPushButton::clicked, this, [this] { move(-1); });
     connect(downButton, &QPushButton::clicked, this, [this] { move(1); });
     connect(colourCombo, &QComboBox::activated, this, &curvesDialog::colourChosen);
+    connect(colourSetCombo, &QComboBox::currentIndexChanged, this, &curvesDialog::nameSequence);
+    nameSequence();
     connect(figureButton, &QPushButton::clicked, this, &curvesDialog::editFigure);
     connect(panelCombo, &QComboBox::activated, this, &curvesDialog::panelChosen);
     for (QLineEdit *edit : {functionEdit, titleEdit, yErrorEdit, xErrorEdit})
@@ -114,7 +117,7 @@ void curvesDialog::showCurves(const plotSettings &settings, const std::map<int, 
     for (const auto &[index, message] : marked)
         if (index >= 0 && std::size_t(index) < rows.size())
             rows[std::size_t(index)].mark = message;
-    showPanels(settings.panels);
+    showPanels(curveClause::listedPanels(settings, plan));
     {
         const QSignalBlocker blocker(curveList);
         curveList->clear();
@@ -247,6 +250,13 @@ void curvesDialog::showColourSet(const std::string &key)
 {
     const int index = colourSetCombo->findData(QString::fromStdString(key));
     colourSetCombo->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void curvesDialog::nameSequence()
+{
+    const bool own = colourSetCombo->currentData().toString() == QLatin1String(colourSets::ownKey());
+    colourCombo->setItemText(sequenceItem, own ? tr("gnuplot's sequence")
+                                               : tr("the sequence of %1").arg(colourSetCombo->currentText()));
 }
 
 void curvesDialog::colourChosen(int index)
@@ -538,12 +548,24 @@ void curvesDialog::panelChosen(int index)
 
 void curvesDialog::takePanels(plotSettings &base) const
 {
-    base.panels.curvePanels.clear();
-    for (const row &r : rows)
-        base.panels.curvePanels.push_back(r.panel);
-    // Rows left at none are no choice at all.
-    while (!base.panels.curvePanels.empty() && base.panels.curvePanels.back() == 0)
-        base.panels.curvePanels.pop_back();
+    panelLayout &panels = base.panels;
+    panels.curvePanels.clear();
+    panels.seriesPanels.clear();
+    panels.addedPanels.clear();
+    for (const row &r : rows) {
+        switch (r.from) {
+        case row::origin::series:
+            panels.seriesPanels.resize(std::max(panels.seriesPanels.size(), r.series + 1));
+            panels.seriesPanels[r.series] = r.panel;
+            break;
+        case row::origin::function: panels.functionPanel = r.panel; break;
+        case row::origin::added: panels.addedPanels.push_back(r.panel); break;
+        }
+    }
+    // Curves left at none are no choice at all.
+    for (std::vector<int> *list : {&panels.seriesPanels, &panels.addedPanels})
+        while (!list->empty() && list->back() == 0)
+            list->pop_back();
 }
 
 QString curvesDialog::panelNote(const row &r) const

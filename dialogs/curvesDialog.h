@@ -37,7 +37,7 @@ public:
     // the plot's data.
     bool addFile(const QString &path);
     void addFunction();
-    // The chosen curve's colour; empty for gnuplot's sequence.
+    // The chosen curve's colour; empty for the colour set's sequence.
     void setColour(const QString &colour);
 
 protected:
@@ -60,6 +60,8 @@ private:
     void move(int by);
     void colourChosen(int index);
     void showColourSet(const std::string &key);
+    // The automatic colour named after the colour set the curves take.
+    void nameSequence();
     // Shows the row's choices in the fields.
     void showRow(int index);
     // The styles the row may take: data-only ones for data, figures in 2D.

@@ -244,6 +244,10 @@
         <translation>Folge von gnuplot</translation>
     </message>
     <message>
+        <source>the sequence of %1</source>
+        <translation>Folge von %1</translation>
+    </message>
+    <message>
         <source>Choose...</source>
         <translation>Wählen...</translation>
     </message>

@@ -470,7 +470,8 @@ private:
     {
         if (panel == 0)
             return true;
-        return s.panels.panelOf(index, curveClause::formRows(s, plan) + int(s.curves.size())) == panel;
+        return curveClause::listedPanels(s, plan).panelOf(index, curveClause::formRows(s, plan) +
+                                                                     int(s.curves.size())) == panel;
     }
 
     std::optional<diagnostic> figureRefusal() const

@@ -469,6 +469,13 @@ int curveClause::formRows(const plotSettings &s, const dataFilePlan &plan)
     return (file ? int(plan.series()) : 0) + (function ? 1 : 0);
 }
 
+panelLayout curveClause::listedPanels(const plotSettings &s, const dataFilePlan &plan)
+{
+    const bool file = s.plotFileFlag == 1 && !s.plotFilename.empty() && s.plotFilename != "none";
+    const bool function = s.plotFuncFlag == 1 && !s.plotFunction.empty();
+    return s.panels.listed(file ? int(plan.series()) : 0, function, int(s.curves.size()));
+}
+
 std::string curveClause::sourceOf(const plotSettings &s, int index)
 {
     const dataFilePlan plan = plotPlan(s);

@@ -92,6 +92,9 @@ public:
     static std::string blockName(int index);
     // How many rows the form's own curves take in the Curves list.
     static int formRows(const plotSettings &s, const dataFilePlan &plan);
+    // The figure's layout with each curve's panel by its row in the Curves
+    // list.
+    static panelLayout listedPanels(const plotSettings &s, const dataFilePlan &plan);
     // The data file or function of the Curves list's row index; empty
     // when there is none.
     static std::string sourceOf(const plotSettings &s, int index);

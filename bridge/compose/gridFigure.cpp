@@ -47,8 +47,9 @@ std::vector<member> members(const plotSettings &s)
         rows.push_back({false, s.plotFunction});
     for (const plotCurve &c : s.curves)
         rows.push_back({gridFigure::drawnFromGrid(c), c.text});
+    const panelLayout listed = curveClause::listedPanels(s, plan);
     for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i].panel = s.panels.panelOf(int(i), int(rows.size()));
+        rows[i].panel = listed.panelOf(int(i), int(rows.size()));
     return rows;
 }
 

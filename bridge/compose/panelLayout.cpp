@@ -35,6 +35,20 @@ bool toPanels(const std::string &value, std::vector<int> &panels)
     return true;
 }
 
+void appendPanels(std::string &text, const char *key, const std::vector<int> &panels)
+{
+    text += key;
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        text += (i ? "," : "") + std::to_string(panels[i]);
+}
+
+// Some choices, or none, for count curves.
+void appendChoices(std::vector<int> &list, const std::vector<int> &panels, int count)
+{
+    for (std::size_t i = 0; i < std::size_t(std::max(count, 0)); ++i)
+        list.push_back(i < panels.size() ? panels[i] : 0);
+}
+
 } // namespace
 
 const std::vector<panelLayout::row> &panelLayout::arrangements()
@@ -79,6 +93,18 @@ int panelLayout::panelOf(int index, int curves) const
     return chosen <= 0 ? 1 : std::min(chosen, panels);
 }
 
+panelLayout panelLayout::listed(int series, bool function, int added) const
+{
+    if (!curvePanels.empty())
+        return *this;
+    panelLayout result = *this;
+    appendChoices(result.curvePanels, seriesPanels, series);
+    if (function)
+        result.curvePanels.push_back(functionPanel);
+    appendChoices(result.curvePanels, addedPanels, added);
+    return result;
+}
+
 std::string panelLayout::text() const
 {
     if (*this == panelLayout())
@@ -86,9 +112,13 @@ std::string panelLayout::text() const
     std::string result = std::string("layout=") + rowOf(layout).word;
     result += std::string(";sharedX=") + (sharedX ? "1" : "0");
     result += std::string(";letters=") + (letters ? "1" : "0");
-    result += ";curves=";
-    for (std::size_t i = 0; i < curvePanels.size(); ++i)
-        result += (i ? "," : "") + std::to_string(curvePanels[i]);
+    appendPanels(result, ";curves=", curvePanels);
+    if (!seriesPanels.empty())
+        appendPanels(result, ";series=", seriesPanels);
+    if (functionPanel != 0)
+        result += ";function=" + std::to_string(functionPanel);
+    if (!addedPanels.empty())
+        appendPanels(result, ";added=", addedPanels);
     return result;
 }
 
@@ -119,6 +149,14 @@ bool panelLayout::fromText(const std::string &text, panelLayout &layout)
             ok = toFlag(value, read.letters);
         } else if (key == "curves") {
             ok = toPanels(value, read.curvePanels);
+        } else if (key == "series") {
+            ok = toPanels(value, read.seriesPanels);
+        } else if (key == "added") {
+            ok = toPanels(value, read.addedPanels);
+        } else if (key == "function") {
+            std::vector<int> one;
+            ok = toPanels(value, one) && one.size() == 1;
+            read.functionPanel = ok ? one.front() : 0;
         }
         if (!ok)
             return false;

@@ -25,8 +25,15 @@ struct panelLayout {
     bool sharedX = false;
     // (a), (b), ... in each panel's corner.
     bool letters = false;
-    // The panel each curve of the Curves list chose, in its order, 1 the
-    // first; 0, or no entry, for a curve that chose none.
+    // The panel each curve chose, 1 the first; 0, or no entry, for a curve
+    // that chose none: the form's series by their number, its function, the
+    // added curves in their order. Kept by the curve, so that a row coming
+    // or going before it in the Curves list does not move it.
+    std::vector<int> seriesPanels;
+    int functionPanel = 0;
+    std::vector<int> addedPanels;
+    // The choices by place in the Curves list, as older texts keep them:
+    // used as they are, before the choices above, until chosen anew.
     std::vector<int> curvePanels;
 
     int count() const;
@@ -38,6 +45,9 @@ struct panelLayout {
     // layout's); as many curves as panels and none chosen, one a panel in
     // order; else the first.
     int panelOf(int index, int curves) const;
+    // This layout with curvePanels the choices of the Curves list of series
+    // of the form's file, its function if drawn, and added curves.
+    panelLayout listed(int series, bool function, int added) const;
 
     // key=value entries between semicolons; the empty text for the
     // layout a figure starts with. Reading is strict.
@@ -46,7 +56,8 @@ struct panelLayout {
 
     bool operator==(const panelLayout &o) const
     {
-        return layout == o.layout && sharedX == o.sharedX && letters == o.letters && curvePanels == o.curvePanels;
+        return layout == o.layout && sharedX == o.sharedX && letters == o.letters && curvePanels == o.curvePanels &&
+               seriesPanels == o.seriesPanels && functionPanel == o.functionPanel && addedPanels == o.addedPanels;
     }
     bool operator!=(const panelLayout &o) const { return !(*this == o); }
 };

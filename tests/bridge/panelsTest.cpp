@@ -186,6 +186,71 @@ TEST(panelStream, eachPanelNamesTheFileItReads)
                              quoted + " with points\nplot " + quoted + " using 1:3 with points\nunset multiplot\n");
 }
 
+// The plot lines of a stream, one a panel.
+std::vector<std::string> plotLines(const std::string &stream)
+{
+    std::vector<std::string> lines;
+    std::string::size_type at = 0;
+    while (at < stream.size()) {
+        const std::string::size_type end = std::min(stream.find('\n', at), stream.size());
+        if (stream.compare(at, 5, "plot ") == 0)
+            lines.push_back(stream.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// A curve keeps the panel it chose when the form's function comes into the
+// Curves list before it, and when its own row goes again.
+TEST(panelStream, aCurveKeepsItsPanelWhenTheFunctionIsSwitchedOn)
+{
+    bridgeFixture f;
+    const std::string file = f.gnuplot.dir() + "/hist.dat";
+    std::ofstream(file) << "1 2\n2 4\n3 8\n";
+    applySettings(f.bridge, {{"setPlotFunction", "sin(x)"}});
+    plotSettings s = f.bridge.settings();
+    for (const std::string &text : {file, std::string("x**2")}) {
+        plotCurve curve;
+        curve.kind = text == file ? plotCurve::source::file : plotCurve::source::function;
+        curve.text = text;
+        s.curves.push_back(curve);
+    }
+    s.panels.layout = arrangement::twoStacked;
+    s.panels.addedPanels = {2, 1};
+    f.bridge.setSettings(s);
+    for (const char *flag : {"0", "1", "0"}) {
+        applySettings(f.bridge, {{"setPlotFuncFlag", flag}});
+        const std::size_t before = f.piped().size();
+        f.bridge.doPlot();
+        const std::vector<std::string> lines = plotLines(f.piped().substr(before));
+        ASSERT_EQ(lines.size(), 2U) << f.piped().substr(before);
+        EXPECT_EQ(lines[0].find(file), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("x**2"), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find("sin(x)") != std::string::npos, flag[0] == '1') << lines[0];
+        EXPECT_NE(lines[1].find(file), std::string::npos) << lines[1];
+        EXPECT_EQ(lines[1].find("sin(x)"), std::string::npos) << lines[1];
+    }
+}
+
+// A layout kept by place in the Curves list, as older texts have it, is
+// read as it was.
+TEST(panelStream, anOlderLayoutByPlaceIsReadAsBefore)
+{
+    bridgeFixture f;
+    applySettings(f.bridge, {{"setPlotFuncFlag", "1"}, {"setPlotFunction", "sin(x)"}});
+    plotSettings s = f.bridge.settings();
+    plotCurve curve;
+    curve.text = "x**2";
+    s.curves.push_back(curve);
+    ASSERT_TRUE(panelLayout::fromText("layout=twoStacked;sharedX=0;letters=0;curves=2,1", s.panels));
+    f.bridge.setSettings(s);
+    f.bridge.doPlot();
+    const std::vector<std::string> lines = plotLines(f.piped());
+    ASSERT_EQ(lines.size(), 2U) << f.piped();
+    EXPECT_NE(lines[0].find("x**2"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("sin(x)"), std::string::npos) << lines[1];
+}
+
 // The figure's title over the panels stands where its offsets put it, as one plot's does.
 TEST(panelStream, theTitleTakesItsOffsets)
 {
@@ -235,6 +300,9 @@ const textCase textCases[] = {
     {"anUnknownKey", "layout=twoStacked;colour=1", false},
     {"noLayout", "sharedX=1", false},
     {"aFlagThatIsNoFlag", "layout=twoStacked;sharedX=yes", false},
+    {"eachCurvesOwnChoice", "layout=twoStacked;sharedX=0;letters=0;curves=;series=0,2;function=1;added=2", true},
+    {"twoChoicesOfTheFunction", "layout=twoStacked;sharedX=0;letters=0;curves=;function=1,2", false},
+    {"aSeriesBeyondFour", "layout=twoStacked;sharedX=0;letters=0;curves=;series=7", false},
 };
 
 class panelText : public ::testing::TestWithParam<textCase>

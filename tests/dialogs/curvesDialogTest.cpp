@@ -426,6 +426,13 @@ void curvesDialogTest::aColourSetColoursEveryCurveAndStaysForNewFigures()
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(sets));
         QTest::keyClick(sets, Qt::Key_O);
         QCOMPARE(sets->currentText(), QString("Okabe-Ito (colour-blind safe)"));
+        // A curve without its own colour takes the set's, and says so.
+        auto *colour = dialog->findChild<QComboBox *>("colourCombo");
+        QVERIFY(colour);
+        QCOMPARE(colour->itemText(0), QString("the sequence of Okabe-Ito (colour-blind safe)"));
+        sets->setCurrentIndex(0);
+        QCOMPARE(colour->itemText(0), QString("gnuplot's sequence"));
+        sets->setCurrentIndex(1);
         dialog->accept();
     });
     f.window->findChild<QAction *>("optionsCurvesAction")->trigger();
@@ -445,6 +452,8 @@ void curvesDialogTest::aColourSetColoursEveryCurveAndStaysForNewFigures()
         auto *dialog = qobject_cast<curvesDialog *>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->findChild<QComboBox *>("colourSetCombo")->currentData().toString(), QString("okabeIto"));
+        QCOMPARE(dialog->findChild<QComboBox *>("colourCombo")->itemText(0),
+                 QString("the sequence of Okabe-Ito (colour-blind safe)"));
         dialog->reject();
     });
     f.window->findChild<QAction *>("optionsCurvesAction")->trigger();

@@ -207,7 +207,9 @@ void panelsDialogTest::eachCurveChoosesItsPanelInTheCurvesDialog()
         QCOMPARE(d->panelCombo->currentIndex(), 2);
         d->okButton->click();
     });
-    QCOMPARE(f.window->bridge->settings().panels.curvePanels, std::vector<int>({0, 0, 2}));
+    // Kept by the curve: the second added curve, whatever comes before it.
+    QCOMPARE(f.window->bridge->settings().panels.addedPanels, std::vector<int>({0, 2}));
+    QVERIFY(f.window->bridge->settings().panels.curvePanels.empty());
     const std::string sent = f.plotLines();
     QVERIFY2(sent.find("plot x with lines, x**2 with lines\nplot x**3 with lines\n") != std::string::npos,
              sent.c_str());
