@@ -498,6 +498,23 @@ private:
     plotCurve seriesCurve(std::size_t series) const { return figureKinds::formSeries(s, series); }
     dataFilePlan seriesPlan(std::size_t series) const { return figureKinds::seriesPlan(plan, series); }
 
+    // Whether the plot draws a bar chart.
+    bool drawsBars() const
+    {
+        const auto isBars = [](const curveLook &look) {
+            const figureKinds::row *r = figureKinds::find(look.style);
+            return r && r->what == figureKinds::kind::bars;
+        };
+        for (const plotCurve &curve : s.curves)
+            if (curve.kind == plotCurve::source::file && isBars(curve.look))
+                return true;
+        if (plotsFile())
+            for (std::size_t series = 0; series < plan.series() && series < s.seriesLooks.size(); ++series)
+                if (isBars(s.seriesLooks[series]))
+                    return true;
+        return false;
+    }
+
     bool drawsFigure(std::size_t series) const
     {
         return series < s.seriesLooks.size() && figureKinds::find(s.seriesLooks[series].style);
@@ -549,11 +566,19 @@ private:
         // not: gnuplot would read the variable as an undefined one.
         const bool namesX = s.plotFuncFlag == 1 && !s.functionValues.empty() && !s.xVariableName.empty() &&
                             s.xRangeStart.empty() && s.xRangeEnd.empty();
-        const composedLine xRange =
+        composedLine xRange =
             c.range(s.xVariableName, namesX ? "*" : s.xRangeStart, namesX ? "*" : s.xRangeEnd, formField::xVariable,
                     formField::xStart, formField::xEnd, id::xVariableWithoutRange);
-        const composedLine yRange = c.range(s.yVariableName, s.yRangeStart, s.yRangeEnd, formField::yVariable,
-                                            formField::yStart, formField::yEnd, id::yVariableWithoutRange);
+        composedLine yRange = c.range(s.yVariableName, s.yRangeStart, s.yRangeEnd, formField::yVariable,
+                                      formField::yStart, formField::yEnd, id::yVariableWithoutRange);
+        // Measured on gnuplot 5.4 and 6.0: bars autoscale Y from their
+        // lowest top (1 for bars of 1, 2 and 3) or error bar's end, and lose
+        // their feet; held to take in zero, Y starts where they stand.
+        if (yRange.text.empty() && drawsBars()) {
+            if (xRange.text.empty())
+                xRange.append("[]");
+            yRange.append("[*<0:0<*]");
+        }
         composedLine zRange;
         const std::string zStart = c.usable(s.zRangeStart, formField::zStart);
         const std::string zEnd = c.usable(s.zRangeEnd, formField::zEnd);

@@ -568,6 +568,28 @@ TEST_P(barCharts, drawEachValueColumnAsBarsOfItsHeights)
 INSTANTIATE_TEST_SUITE_P(figures, barCharts, ::testing::ValuesIn(barCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Drawn on a terminal, every bar chart's Y axis starts at zero, where its
+// bars stand: gnuplot's own autoscaling started at the lowest bar's top or
+// error bar's end.
+TEST_P(barCharts, standOnAYAxisFromZero)
+{
+    const barCase &c = GetParam();
+    plotSettings s = g.form();
+    plotCurve curve = figureGnuplot::file(g.write("bars.dat", barFile), "barchart", 2);
+    curve.look.figure.stacked = c.stacked;
+    curve.look.figure.values = c.values;
+    curve.look.figure.errors = c.errors;
+    s.curves = {curve};
+    gnuBridge bridge;
+    bridge.setSettings(s);
+    const std::string commands = bridge.composeFirstPlot().commands();
+    const std::string script = g.write("drawn.gp", commands + "printerr sprintf('tabor-ymin %g', GPVAL_Y_MIN)\n");
+    const std::string errors = g.write("drawn.err", "");
+    const std::string command = testGnuplot::shellWord() + " '" + script + "' 2> '" + errors + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(readFile(errors), "tabor-ymin 0\n") << commands;
+}
+
 // set table gives a box plot's points; their quartiles, counted here, are
 // gnuplot's own statistics of the column.
 TEST_F(figures, boxPlotDrawsTheColumnWhoseQuartilesStatsGives)
