@@ -26,6 +26,21 @@ class exportGiven : public ::testing::TestWithParam<givenCase>
 {
 };
 
+// An 85 x 60 mm PDF of what the form draws, with font widths: any widths
+// will do, they only have to be there for the export to fit its ticks.
+bool exportsAPdf(bridgeFixture &f)
+{
+    exportRequest request;
+    request.format = "PDF";
+    request.unit = exportUnit::millimetres;
+    request.width = 85;
+    request.height = 60;
+    request.font.width = [](const std::string &text) { return 0.6 * double(text.size()); };
+    request.font.lineHeight = 1.16;
+    const exportFormat::driver &driver = *exportFormat::driverFor(*exportFormat::byName("PDF"), {"pdfcairo"});
+    return f.bridge.doExport(request, driver, f.gnuplot.dir() + "/out.pdf", 1);
+}
+
 TEST_P(exportGiven, isNeitherChosenNorReset)
 {
     const givenCase &c = GetParam();
@@ -40,16 +55,7 @@ TEST_P(exportGiven, isNeitherChosenNorReset)
         f.bridge.setSettings(s);
         if (given)
             f.bridge.doRawCommand(c.command);
-        exportRequest request;
-        request.format = "PDF";
-        request.unit = exportUnit::millimetres;
-        request.width = 85;
-        request.height = 60;
-        // Any widths will do: they only have to be there.
-        request.font.width = [](const std::string &text) { return 0.6 * double(text.size()); };
-        request.font.lineHeight = 1.16;
-        const exportFormat::driver &driver = *exportFormat::driverFor(*exportFormat::byName("PDF"), {"pdfcairo"});
-        ASSERT_TRUE(f.bridge.doExport(request, driver, f.gnuplot.dir() + "/out.pdf", 1));
+        ASSERT_TRUE(exportsAPdf(f));
         EXPECT_EQ(f.piped().find(c.chosen) == std::string::npos, given) << f.piped();
     }
 }
@@ -65,15 +71,7 @@ TEST(exportGivenByTheForm, aStepOfTheAxesDialogIsNeitherChosenNorReset)
     plotSettings s = f.bridge.settings();
     s.axes.ticStepX = "300";
     f.bridge.setSettings(s);
-    exportRequest request;
-    request.format = "PDF";
-    request.unit = exportUnit::millimetres;
-    request.width = 85;
-    request.height = 60;
-    request.font.width = [](const std::string &text) { return 0.6 * double(text.size()); };
-    request.font.lineHeight = 1.16;
-    const exportFormat::driver &driver = *exportFormat::driverFor(*exportFormat::byName("PDF"), {"pdfcairo"});
-    ASSERT_TRUE(f.bridge.doExport(request, driver, f.gnuplot.dir() + "/out.pdf", 1));
+    ASSERT_TRUE(exportsAPdf(f));
     const std::string piped = f.piped();
     EXPECT_NE(piped.find("set xtics 300\n"), std::string::npos) << piped;
     EXPECT_EQ(piped.find("set xtics taborS"), std::string::npos) << piped;

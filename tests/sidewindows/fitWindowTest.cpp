@@ -118,6 +118,17 @@ QString cell(fitWindow *w, int row, int column) { return tableOf(w)->item(row, c
 
 void setStart(fitWindow *w, int row, const QString &value) { tableOf(w)->item(row, 1)->setText(value); }
 
+// A data file added as a curve beside the form's own.
+void addDataCurve(gnuBridge *bridge, const QString &path)
+{
+    plotSettings settings = bridge->settings();
+    plotCurve added;
+    added.kind = plotCurve::source::file;
+    added.text = path.toStdString();
+    settings.curves.push_back(added);
+    bridge->setSettings(settings);
+}
+
 bool fitEnded(fitWindow *w) { return w->findChild<QPushButton *>("fitButton")->isEnabled(); }
 
 // gnuplot has the file open: it reads it.
@@ -491,12 +502,7 @@ void fitWindowTest::anAddedDataCurveIsFittedAsItIsRead()
     for (int i = 0; i < 10; ++i)
         file.write(QByteArray::number(i) + ',' + QByteArray::number(2 * i + 5) + '\n');
     file.close();
-    plotSettings settings = f->window.bridge->settings();
-    plotCurve added;
-    added.kind = plotCurve::source::file;
-    added.text = csv.toStdString();
-    settings.curves.push_back(added);
-    f->window.bridge->setSettings(settings);
+    addDataCurve(f->window.bridge, csv);
     fitWindow *w = f->open();
     QTRY_VERIFY(w->isVisible());
     auto *data = w->findChild<QComboBox *>("fitDataBox");
@@ -526,12 +532,7 @@ void fitWindowTest::severalCurvesShareAParameterAndEachIsDrawn()
     for (int i = 0; i < 10; ++i)
         file.write(QByteArray::number(i) + ' ' + QByteArray::number(3 * i + 5) + '\n');
     file.close();
-    plotSettings settings = f->window.bridge->settings();
-    plotCurve added;
-    added.kind = plotCurve::source::file;
-    added.text = other.toStdString();
-    settings.curves.push_back(added);
-    f->window.bridge->setSettings(settings);
+    addDataCurve(f->window.bridge, other);
     fitWindow *w = f->open();
     QTRY_VERIFY(w->isVisible());
     auto *model = w->findChild<QLineEdit *>("fitModelEdit");

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 
 namespace {
@@ -56,6 +57,28 @@ const labelCase labelCases[] = {
 };
 
 void PrintTo(const labelCase &c, std::ostream *os) { *os << c.name; }
+
+// Qt's font metrics need an application: one offscreen, for a test.
+std::unique_ptr<QGuiApplication> offscreenApp()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tickLabels";
+    static char *argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// A PDF export of a size in millimetres, with the widths of its font.
+exportRequest pdfOfTheFont(double width, double height)
+{
+    exportRequest r;
+    r.format = "PDF";
+    r.unit = exportUnit::millimetres;
+    r.width = width;
+    r.height = height;
+    r.font = exportFont::metrics();
+    return r;
+}
 
 std::string run(const std::string &command)
 {
@@ -144,22 +167,13 @@ class tickLabels : public ::testing::TestWithParam<labelCase>
 TEST_P(tickLabels, fitThePageWithoutOverlapping)
 {
     ASSERT_TRUE(testGnuplot::installed()) << "the tests need gnuplot";
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "tickLabels";
-    char *argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QGuiApplication> app = offscreenApp();
     const labelCase &c = GetParam();
     const std::string dir = std::filesystem::temp_directory_path() / ("tickLabels-" + std::string(c.name));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const plotSettings s = formFor(c, dir);
-    exportRequest r;
-    r.format = "PDF";
-    r.unit = exportUnit::millimetres;
-    r.width = c.width;
-    r.height = c.height;
-    r.font = exportFont::metrics();
+    const exportRequest r = pdfOfTheFont(c.width, c.height);
     const std::string pdf = dir + "/out.pdf";
     const composition steps = exportComposer::compose(s, std::nullopt, r, driverNamed("PDF", "pdfcairo"), pdf, 1);
     std::ofstream(dir + "/in.gp") << steps.commands();
@@ -256,22 +270,13 @@ class otherFigures : public ::testing::TestWithParam<otherCase>
 TEST_P(otherFigures, exportQuietlyWithTheFontsWidths)
 {
     ASSERT_TRUE(testGnuplot::installed()) << "the tests need gnuplot";
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "otherFigures";
-    char *argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QGuiApplication> app = offscreenApp();
     const otherCase &c = GetParam();
     const std::string dir = std::filesystem::temp_directory_path() / ("otherFigures-" + std::string(c.name));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const plotSettings s = otherForm(c.drawn, dir);
-    exportRequest r;
-    r.format = "PDF";
-    r.unit = exportUnit::millimetres;
-    r.width = 85;
-    r.height = 60;
-    r.font = exportFont::metrics();
+    const exportRequest r = pdfOfTheFont(85, 60);
     const std::string pdf = dir + "/out.pdf";
     const composition steps = exportComposer::compose(s, std::nullopt, r, driverNamed("PDF", "pdfcairo"), pdf, 1);
     for (const diagnostic &note : steps.diagnostics())
@@ -325,11 +330,7 @@ class givenLabels : public ::testing::TestWithParam<givenCase>
 TEST_P(givenLabels, areLeftAsTheUserSetThem)
 {
     ASSERT_TRUE(testGnuplot::installed()) << "the tests need gnuplot";
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "givenLabels";
-    char *argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QGuiApplication> app = offscreenApp();
     const givenCase &c = GetParam();
     const std::string dir = std::filesystem::temp_directory_path() / ("givenLabels-" + std::string(c.name));
     std::filesystem::create_directories(dir);
@@ -340,12 +341,7 @@ TEST_P(givenLabels, areLeftAsTheUserSetThem)
     s.xRangeStart = "0";
     s.xRangeEnd = "1000";
     s.functionLook.title = "the measurements of the second run at the far station, corrected";
-    exportRequest r;
-    r.format = "PDF";
-    r.unit = exportUnit::millimetres;
-    r.width = 85;
-    r.height = 60;
-    r.font = exportFont::metrics();
+    exportRequest r = pdfOfTheFont(85, 60);
     r.given = givenSettings::of({c.command});
     const std::string pdf = dir + "/out.pdf";
     const composition steps = exportComposer::compose(s, std::nullopt, r, driverNamed("PDF", "pdfcairo"), pdf, 1);
@@ -366,11 +362,7 @@ INSTANTIATE_TEST_SUITE_P(export, givenLabels, ::testing::ValuesIn(givenCases),
 TEST(exportFontWidths, areGnuplots)
 {
     ASSERT_TRUE(testGnuplot::installed()) << "the tests need gnuplot";
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "exportFontWidths";
-    char *argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QGuiApplication> app = offscreenApp();
     const std::string dir = std::filesystem::temp_directory_path() / "exportFontWidths";
     std::filesystem::create_directories(dir);
     const char *const texts[] = {"1000", "03/02", "12:00", "Wavelength", "-0.0125"};
