@@ -8,6 +8,7 @@
 #include "gnuplotString.h"
 #include "keyFit.h"
 #include "numberText.h"
+#include "plainText.h"
 
 #include <cmath>
 
@@ -105,8 +106,6 @@ composition formPlot(const plotSettings &form, const std::optional<plotSettings>
     return commandComposer::plot(drawn, inForce, points);
 }
 
-bool startsWith(const std::string &text, const char *word) { return text.rfind(word, 0) == 0; }
-
 // The line that draws the figure, whose ticks and key an export fits: the
 // last plot or splot outside a table (a histogram counts its bins into
 // one first). None in a multiplot, whose panels gnuplot lays out and which
@@ -119,13 +118,13 @@ const composedLine *drawingLine(const composition &plot)
         const auto *line = std::get_if<composedLine>(&step);
         if (!line)
             continue;
-        if (startsWith(line->text, "set multiplot"))
+        if (plainText::startsWith(line->text, "set multiplot"))
             return nullptr;
-        if (startsWith(line->text, "set table"))
+        if (plainText::startsWith(line->text, "set table"))
             table = true;
-        else if (startsWith(line->text, "unset table"))
+        else if (plainText::startsWith(line->text, "unset table"))
             table = false;
-        else if (!table && (startsWith(line->text, "plot ") || startsWith(line->text, "splot ")))
+        else if (!table && (plainText::startsWith(line->text, "plot ") || plainText::startsWith(line->text, "splot ")))
             drawing = line;
     }
     return drawing;

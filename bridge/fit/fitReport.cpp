@@ -19,12 +19,10 @@ constexpr std::size_t longestLine = 4096;
 
 const char *const prompt = "(S)top fit, (C)ontinue, (E)xecute FIT_SCRIPT:";
 
-bool startsWith(const std::string &text, const std::string &start) { return text.rfind(start, 0) == 0; }
-
 std::string trimmed(const std::string &text) { return std::string(plainText::trimmed(text, " \t\r")); }
 
 // A line of Tabor's own, whatever it holds.
-bool isMarker(const std::string &line) { return startsWith(trimmed(line), "tabor-fit-"); }
+bool isMarker(const std::string &line) { return plainText::startsWith(trimmed(line), "tabor-fit-"); }
 
 bool parsed(const std::string &word, double &value)
 {
@@ -99,15 +97,15 @@ void fitReport::line(const std::string &raw)
     if (text.find("the fit converged") != std::string::npos) {
         how = outcome::converged;
         iterations = numberAfter(text, "After ");
-    } else if (startsWith(text, "Maximum iteration count")) {
+    } else if (plainText::startsWith(text, "Maximum iteration count")) {
         how = outcome::maxIterations;
         iterations = numberAfter(text, "(");
-    } else if (startsWith(text, "The fit was stopped by the user")) {
+    } else if (plainText::startsWith(text, "The fit was stopped by the user")) {
         how = outcome::stoppedByUser;
         iterations = numberAfter(text, "after ");
-    } else if (startsWith(text, "line ") && text.find(": ") != std::string::npos) {
+    } else if (plainText::startsWith(text, "line ") && text.find(": ") != std::string::npos) {
         const std::string words = text.substr(text.find(": ") + 2);
-        if (!startsWith(words, "warning:")) {
+        if (!plainText::startsWith(words, "warning:")) {
             how = outcome::failed;
             failureText = words;
         }

@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::string_view prompt = "gnuplot> ";
 
-bool startsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
-
 // The byte the caret stands under, counted in the line after the prompt.
 std::optional<std::size_t> caretColumn(std::string_view line)
 {
@@ -34,13 +32,13 @@ std::size_t messageStart(std::string_view line)
             return at;
         at += 2;
     }
-    if (!startsWith(line.substr(at), "line "))
+    if (!plainText::startsWith(line.substr(at), "line "))
         return std::string_view::npos;
     at += 5;
     const std::size_t digits = at;
     while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at])))
         ++at;
-    if (at == digits || !startsWith(line.substr(at), ": "))
+    if (at == digits || !plainText::startsWith(line.substr(at), ": "))
         return std::string_view::npos;
     return at + 2;
 }
@@ -82,7 +80,7 @@ std::vector<gnuplotComplaint::complaint> gnuplotComplaint::read(std::string_view
 void gnuplotComplaint::take(const std::string &line, std::vector<complaint> &out)
 {
     const std::string_view text = line;
-    if (startsWith(text, prompt)) {
+    if (plainText::startsWith(text, prompt)) {
         echoed = line.substr(prompt.size());
         caret.reset();
         return;
@@ -98,9 +96,9 @@ void gnuplotComplaint::take(const std::string &line, std::vector<complaint> &out
         c.line = echoed;
         c.column = echoed ? caret : std::nullopt;
         c.message = std::string(plainText::trimmed(text.substr(start), " "));
-        c.warning = startsWith(c.message, "warning: ");
+        c.warning = plainText::startsWith(c.message, "warning: ");
         out.push_back(std::move(c));
-    } else if (startsWith(text, "Warning: ")) {
+    } else if (plainText::startsWith(text, "Warning: ")) {
         out.push_back({std::nullopt, std::nullopt, line, true});
     }
     echoed.reset();
@@ -111,7 +109,7 @@ std::optional<gnuplotComplaint::badData> gnuplotComplaint::badDataIn(const std::
 {
     constexpr std::string_view opening = "Bad data on line ";
     constexpr std::string_view middle = " of file ";
-    if (!startsWith(message, opening))
+    if (!plainText::startsWith(message, opening))
         return std::nullopt;
     std::size_t at = opening.size();
     badData found;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sessionScript.h"
 
+#include "plainText.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -35,11 +37,6 @@ constexpr const char *folderLines[] = {
 constexpr std::string_view plotHeading = "# What Plot sends:";
 constexpr std::string_view saidPrefix = "# Tabor says: ";
 constexpr std::string_view endLine = "# End of the Tabor session.";
-
-bool startsWith(const std::string &text, std::string_view prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
 
 bool allDigits(const std::string &text)
 {
@@ -128,7 +125,7 @@ std::string rawCaption(std::size_t lines)
 // The number of lines a raw command caption announces; 0 when line is none.
 std::size_t rawLines(const std::string &line)
 {
-    if (!startsWith(line, rawPrefix))
+    if (!plainText::startsWith(line, rawPrefix))
         return 0;
     const std::string rest = line.substr(rawPrefix.size());
     const std::string::size_type blank = rest.find(' ');
@@ -308,7 +305,7 @@ private:
     // figure was plotted; the lines about the form.
     bool header()
     {
-        if (!startsWith(lines[0], versionPrefix))
+        if (!plainText::startsWith(lines[0], versionPrefix))
             return fail(id::notASession, 1);
         const std::string version = lines[0].substr(versionPrefix.size());
         if (!allDigits(version) || std::stoi(version) < 1)
@@ -333,7 +330,7 @@ private:
         if (!there())
             return false;
         const std::string::size_type middle = line()->find(writtenMiddle);
-        if (!startsWith(*line(), writtenPrefix) || middle == std::string::npos || line()->back() != '.')
+        if (!plainText::startsWith(*line(), writtenPrefix) || middle == std::string::npos || line()->back() != '.')
             return fail(id::malformed, at + 1);
         sessionScript &session = result.session;
         session.taborVersion = line()->substr(writtenPrefix.size(), middle - writtenPrefix.size());
@@ -359,7 +356,7 @@ private:
     // The settings of the form, those of unknown keys left out.
     bool formLines(const std::vector<std::string> &knownKeys)
     {
-        for (; line() && startsWith(*line(), formPrefix); ++at) {
+        for (; line() && plainText::startsWith(*line(), formPrefix); ++at) {
             const std::string rest = line()->substr(formPrefix.size());
             const std::string::size_type equals = rest.find(" = ");
             if (equals == std::string::npos || !isKey(rest.substr(0, equals)))
@@ -386,7 +383,7 @@ private:
         if (*line() != rawHeading)
             return fail(id::malformed, at + 1);
         ++at;
-        while (line() && startsWith(*line(), rawPrefix)) {
+        while (line() && plainText::startsWith(*line(), rawPrefix)) {
             const std::size_t count = rawLines(*line());
             if (count == 0)
                 return fail(id::malformed, at + 1);
@@ -412,7 +409,7 @@ private:
                 return false;
         }
         std::vector<sessionScript::dataBlock> &held = result.session.blocks;
-        for (; line() && startsWith(*line(), blockPrefix); ++at) {
+        for (; line() && plainText::startsWith(*line(), blockPrefix); ++at) {
             const std::optional<std::string> file = unescaped(line()->substr(blockPrefix.size()));
             if (!file)
                 return fail(id::malformed, at + 1);
@@ -420,11 +417,11 @@ private:
             if (!there())
                 return false;
             const std::string opening = sessionScript::blockName(held.size()) + " << ";
-            if (!startsWith(*line(), opening) || !isWord(line()->substr(opening.size())))
+            if (!plainText::startsWith(*line(), opening) || !isWord(line()->substr(opening.size())))
                 return fail(id::malformed, at + 1);
             const std::string end = line()->substr(opening.size());
             std::string data;
-            for (++at; line() && !startsWith(*line(), end); ++at)
+            for (++at; line() && !plainText::startsWith(*line(), end); ++at)
                 data += *line() + '\n';
             if (!there())
                 return false;

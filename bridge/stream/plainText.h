@@ -8,6 +8,10 @@
 
 // Small readings of the plain text gnuplot prints.
 struct plainText {
+    static bool startsWith(std::string_view text, std::string_view start)
+    {
+        return text.substr(0, start.size()) == start;
+    }
     // text without the characters of blanks at either end.
     static std::string_view trimmed(std::string_view text, std::string_view blanks);
     // Hands take each whole line of piece, without its line feed, the line
